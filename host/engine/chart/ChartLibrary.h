@@ -1,0 +1,90 @@
+#pragma once
+
+#include "host/engine/chart/ChartSnapshot.h"
+
+#include <QObject>
+
+#include <mutex>
+
+namespace host {
+
+class Catalogue;
+class CurrentCharts;
+
+struct CellInstallation {
+    enum class Outcome { Installed, AlreadyInstalled, Failed };
+
+    QString name;
+    Outcome outcome = Outcome::Failed;
+    QString error;        ///< a sentence for the operator
+    CellRecordPtr record; ///< null on failure
+};
+
+/// The installed charts: their files, their catalogue and the cache of loaded cells. Every function may be called on
+/// any thread. Changes are stored before they show in a snapshot; one that fails leaves everything as it was.
+class ChartLibrary : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr size_t kDefaultCacheBytes = 128 << 20;
+
+    /// Keeps everything under `directory`, and reads only the catalogue.
+    explicit ChartLibrary(const QString &directory, size_t cacheBytes = kDefaultCacheBytes, QObject *parent = nullptr);
+    ~ChartLibrary() override;
+
+    ChartSnapshot snapshot() const;
+    /// Gives the latest snapshot to holders that may outlive the library.
+    std::shared_ptr<const CurrentCharts> current() const { return m_current; }
+
+    /// Replaces the way cell files are read, and has cells that failed tried again.
+    void setFileReader(FileReader reader);
+
+    /// Installs every cell under a folder, or one base file, with the updates found for it there. The dataset is named
+    /// after the folder unless a name is given. Files that were installed before are not read again. Blocks.
+    std::vector<CellInstallation> installFolder(const QString &path, QString dataSet = {});
+    /// Reads the cell and copies it into the library with its updates and the files that it names, in place of the
+    /// dataset's cell of that name. `files` are updates, texts and pictures; the library looks beside the base too.
+    CellInstallation installCell(const QString &dataSet, const CellSource &source, const CellState &state = {},
+                                 const QStringList &files = {});
+
+    bool setVisible(const std::vector<qint64> &cellIds, bool visible);
+    bool setState(qint64 cellId, const CellState &state);
+    /// Shows the cell as it was after an update; later update files stay on disk. Blocks while it reads the cell.
+    bool setLastUpdate(qint64 cellId, int updateNumber);
+    bool addDataSet(const QString &name);
+    bool removeCell(qint64 cellId);
+    bool removeDataSet(const QString &name);
+
+signals:
+    /// There is a new snapshot. Emitted on the thread that made the change.
+    void changed();
+    /// An installed cell could not be read; once for each failure, on the thread that tried.
+    void cellFailed(const QString &name, const QString &error);
+
+private:
+    using Edit = std::function<bool(Catalogue &, ChartSnapshot::Contents &)>;
+
+    bool change(const Edit &edit);
+    bool changeCells(const std::vector<qint64> &cellIds, const std::function<void(CellRecord &)> &edit);
+    bool removeCells(const std::function<bool(const CellRecord &)> &doomed, const QString &dataSet);
+    void removeUnlistedFolders() const;
+
+    QString m_cellsDirectory;
+    std::mutex m_changeMutex;
+    std::unique_ptr<Catalogue> m_catalogue;
+    std::shared_ptr<CellCache> m_cache;
+    std::shared_ptr<CurrentCharts> m_current;
+};
+
+/// The place where a library publishes its snapshots. Any thread.
+class CurrentCharts {
+public:
+    ChartSnapshot get() const;
+    void set(ChartSnapshot snapshot);
+
+private:
+    mutable std::mutex m_mutex;
+    ChartSnapshot m_snapshot;
+};
+
+} // namespace host

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "host/engine/chart/CellReader.h"
+
+namespace host {
+
+class CellCache;
+class Shape;
+
+/// What the operator or the installer decides about an installed cell.
+struct CellState {
+    bool visible = true;
+    bool official = true;
+    bool withdrawn = false;
+    qint64 permitExpiryMs = 0; ///< since 1970; 0 without a permit
+};
+
+/// The catalogue's entry of an installed cell.
+struct CellRecord {
+    qint64 id = 0; ///< stays when the cell is updated or replaced by a new edition
+    QString dataSet;
+    CellSource source; ///< the cell's text and picture files lie in the same folder
+    QString origin;    ///< fingerprint of the files it was installed from
+    CellState state;
+    CellInfo info;
+};
+
+using CellRecordPtr = std::shared_ptr<const CellRecord>;
+
+/// The installed charts at one moment. Cheap to copy, and usable on any thread even after the library has changed or
+/// gone. Whatever returns features blocks while it reads cells that are not in the cache.
+class ChartSnapshot {
+public:
+    struct Contents {
+        QStringList dataSets;             ///< sorted; a dataset may be empty
+        std::vector<CellRecordPtr> cells; ///< the largest scale first
+    };
+
+    ChartSnapshot();
+    ChartSnapshot(Contents contents, std::shared_ptr<CellCache> cache);
+
+    /// True for copies of one snapshot.
+    bool operator==(const ChartSnapshot &) const = default;
+
+    const QStringList &dataSets() const { return m_contents->dataSets; }
+    /// All of them, hidden ones too, the largest scale first.
+    const std::vector<CellRecordPtr> &cells() const { return m_contents->cells; }
+    CellRecordPtr find(qint64 id) const;
+    CellRecordPtr find(const QString &dataSet, const QString &name) const;
+    /// The visible cells that cover a position, the largest scale first.
+    std::vector<CellRecordPtr> cellsAt(QPointF lonLat) const;
+
+    /// Null when the cell cannot be read; the library has then reported why.
+    CellPtr load(const CellRecord &record) const;
+
+    /// The features that meet a zone, each part of the zone being answered by the visible cell of the largest scale
+    /// that covers it. A zone across the 180th meridian has longitudes that run on past it.
+    std::vector<FeatureRef> bestScaleFeatures(const Shape &zone) const;
+    /// The same with the cells in a given order of precedence.
+    std::vector<FeatureRef> featuresTouching(const Shape &zone, const std::vector<CellRecordPtr> &cells) const;
+
+private:
+    std::shared_ptr<const Contents> m_contents;
+    std::shared_ptr<CellCache> m_cache;
+};
+
+/// The part of a cell's coverage, repeated around the globe, that can meet a box whose longitudes run past 180.
+Shape coverageNear(const CellInfo &info, const GeoBox &box);
+
+} // namespace host

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "host/engine/chart/ChartSnapshot.h"
+#include "host/engine/geo/Viewport.h"
+#include "host/engine/portrayal/PortrayalSettings.h"
+
+namespace host {
+
+/// The scale that decides which cells and features are drawn: the fixed scale if there is one, else the true scale.
+double contentScale(const Viewport &viewport, const ChartStyle &style);
+
+/// The visible cells that cover a position and may be drawn at a content scale, the one on top first.
+std::vector<CellRecordPtr> quiltAt(const ChartSnapshot &charts, QPointF lonLat, double scale);
+
+/// The cells of which something shows in the viewport, the one on top first. Reads no cell.
+std::vector<CellRecordPtr> quilt(const ChartSnapshot &charts, const Viewport &viewport, double scale);
+
+/// The box around a viewport in degrees; its longitudes run on past 180.
+GeoBox geoBounds(const Viewport &viewport);
+
+} // namespace host
