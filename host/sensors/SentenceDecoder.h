@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/sensors/SensorRecords.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+class Sentence;
+
+using SensorRecords = std::vector<std::shared_ptr<qorvanta::sensors::SensorData>>;
+
+/// Turns sentences into sensor records. Some depend on earlier ones, so one thread at a time may use it.
+class SentenceDecoder {
+public:
+    /// What the sentences of one source need to know of those before them.
+    struct Memory {
+        double trueHeading = qorvanta::sensors::kMissing; ///< from HDT or THS
+        std::int64_t trueHeadingTimeMs = 0;
+        std::optional<qorvanta::sensors::UswRadioTargetInfo> reportAwaitingExpansion;
+    };
+
+    /// The records of the sentence, its main one first; none for a sentence that is unknown or too short.
+    SensorRecords decode(const Sentence &sentence, const std::string &source, std::int64_t nowMs);
+
+private:
+    std::map<std::string, Memory> m_memories;
+    /// Shared, since a receiver on one port often knows the variation that the compass on another lacks.
+    double m_variation = qorvanta::sensors::kMissing;
+};
+
+} // namespace host
