@@ -391,6 +391,7 @@ enum class FeatureAttributeCodeEnum : int {
     ArpaTargetNumber = 52070,
     ItemIndex = 56001,     ///< a list whose first element is the row of an alert, track point or vertex
     AlertPriority = 56004, ///< of an object found by the grounding check
+    HazardName = 56005,    ///< of the same: its charted class with its name, depth or clearance
     EventNumber = 56102,
     MarkNumber = 1000002, ///< of a point of interest or user marker
     MarkName = 1000010,
