@@ -35,6 +35,7 @@ struct CellReading {
 /// Blocks; any thread.
 CellReading readCell(const CellSource &source, const FileReader &reader = readPlainFile);
 
+bool isUpdateFileOf(const QString &path, const QString &cellName);
 /// The update files that lie beside a base file, by ascending number.
 QStringList updateFilesOf(const QString &basePath);
 

@@ -43,7 +43,8 @@ public:
     /// after the folder unless a name is given. Files that were installed before are not read again. Blocks.
     std::vector<CellInstallation> installFolder(const QString &path, QString dataSet = {});
     /// Reads the cell and copies it into the library with its updates and the files that it names, in place of the
-    /// dataset's cell of that name. `files` are updates, texts and pictures; the library looks beside the base too.
+    /// dataset's cell of that name unless that is newer.
+    /// `files` are updates, texts and pictures; the library looks beside the base too.
     CellInstallation installCell(const QString &dataSet, const CellSource &source, const CellState &state = {},
                                  const QStringList &files = {});
 
@@ -66,7 +67,8 @@ private:
 
     bool change(const Edit &edit);
     bool changeCells(const std::vector<qint64> &cellIds, const std::function<void(CellRecord &)> &edit);
-    bool removeCells(const std::function<bool(const CellRecord &)> &doomed, const QString &dataSet);
+    /// The reason for a failure, or nothing.
+    QString enter(CellRecord record);
     void removeUnlistedFolders() const;
 
     QString m_cellsDirectory;

@@ -13,6 +13,8 @@ struct CellState {
     bool official = true;
     bool withdrawn = false;
     qint64 permitExpiryMs = 0; ///< since 1970; 0 without a permit
+    QDate confirmedOn = {}; ///< when its supplier last stated that there is no later update
+    int latestUpdate = 0; ///< the highest update number known to exist
 };
 
 /// The catalogue's entry of an installed cell.
@@ -23,6 +25,9 @@ struct CellRecord {
     QString origin;    ///< fingerprint of the files it was installed from
     CellState state;
     CellInfo info;
+
+    /// True when an update is known to exist that the cell lacks.
+    bool isBehind() const { return state.latestUpdate > info.updateNumber; }
 };
 
 using CellRecordPtr = std::shared_ptr<const CellRecord>;

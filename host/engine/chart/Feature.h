@@ -53,6 +53,8 @@ struct Feature {
     bool hasAnyValue(AttributeCode code, std::initializer_list<int> wanted) const;
     /// OBJNAM, or NOBJNM when that is preferred and present.
     QString name(bool national = false) const;
+    /// Lower for what an operator wants to read first: points, lines, areas, and last what describes the chart itself.
+    int listingRank() const;
     /// The first vertex. The feature must have a geometry.
     QPointF position() const { return parts.front().front(); }
 };

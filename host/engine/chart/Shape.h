@@ -2,6 +2,8 @@
 
 #include "host/engine/chart/Feature.h"
 
+#include <QGeoCoordinate>
+
 #include <memory>
 
 struct GEOSGeom_t;
@@ -11,6 +13,11 @@ namespace host {
 
 /// The calling thread's GEOS context.
 GEOSContextHandle_HS *geosContext();
+/// For destroying GEOS objects, which may outlive their thread and its context.
+GEOSContextHandle_HS *geosDisposalContext();
+
+/// The positions as (longitude, latitude), each step taking the short way: longitudes may run on past 180.
+QPolygonF unwrappedPath(const std::vector<QGeoCoordinate> &positions);
 
 /// A GEOS geometry in (longitude, latitude), for one thread at a time. Malformed input gives an empty shape.
 class Shape {
@@ -30,6 +37,7 @@ public:
     GeoBox bounds() const;
     bool intersects(const Shape &other) const;
     Shape intersection(const Shape &other) const;
+    Shape united(const Shape &other) const;
     Shape difference(const Shape &other) const;
     Shape shifted(double eastwardDeg) const;
     /// Its points, lines and rings as lists of vertices.

@@ -1,0 +1,84 @@
+#include "host/engine/chart/CellCache.h"
+
+namespace host {
+
+CellCache::CellCache(size_t capacityBytes)
+    : m_capacityBytes(capacityBytes)
+{
+}
+
+CellPtr CellCache::load(const CellRecord &record)
+{
+    const std::shared_ptr<Slot> slot = slotFor(record.source);
+    std::unique_lock loading(slot->loading);
+    if (slot->failed)
+        return nullptr;
+
+    CellReading reading{slot->cell.lock(), {}};
+    if (!reading.cell)
+        reading = read(record.source);
+    slot->cell = reading.cell;
+    slot->failed = !reading.cell;
+    loading.unlock();
+
+    if (reading.cell)
+        keep(reading.cell);
+    else
+        report(record.info.name, reading.error);
+    return reading.cell;
+}
+
+CellReading CellCache::read(const CellSource &source) const
+{
+    std::unique_lock lock(m_mutex);
+    const FileReader reader = m_reader;
+    lock.unlock();
+    return readCell(source, reader);
+}
+
+void CellCache::setReader(FileReader reader)
+{
+    const std::lock_guard lock(m_mutex);
+    m_reader = std::move(reader);
+    m_slots.clear();
+    m_kept.clear();
+}
+
+void CellCache::setFailureHandler(FailureHandler handler)
+{
+    const std::lock_guard lock(m_handlerMutex);
+    m_failureHandler = std::move(handler);
+}
+
+std::shared_ptr<CellCache::Slot> CellCache::slotFor(const CellSource &source)
+{
+    const std::lock_guard lock(m_mutex);
+    std::shared_ptr<Slot> &slot = m_slots[{source.path, source.lastUpdate}];
+    if (!slot)
+        slot = std::make_shared<Slot>();
+    return slot;
+}
+
+void CellCache::keep(const CellPtr &cell)
+{
+    const std::lock_guard lock(m_mutex);
+    std::erase(m_kept, cell);
+    m_kept.push_back(cell);
+
+    size_t bytes = 0;
+    for (const CellPtr &kept : m_kept)
+        bytes += kept->sizeInBytes();
+    while (bytes > m_capacityBytes && m_kept.size() > 1) {
+        bytes -= m_kept.front()->sizeInBytes();
+        m_kept.erase(m_kept.begin());
+    }
+}
+
+void CellCache::report(const QString &name, const QString &error)
+{
+    const std::lock_guard lock(m_handlerMutex);
+    if (m_failureHandler)
+        m_failureHandler(name, error);
+}
+
+} // namespace host

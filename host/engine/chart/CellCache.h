@@ -1,0 +1,49 @@
+#pragma once
+
+#include "host/engine/chart/ChartSnapshot.h"
+
+#include <map>
+#include <mutex>
+
+namespace host {
+
+/// The cells most recently used, up to a size. Different cells load side by side, and one cell only once however many
+/// threads ask for it. Any thread.
+class CellCache {
+public:
+    using FailureHandler = std::function<void(const QString &name, const QString &error)>;
+
+    explicit CellCache(size_t capacityBytes);
+
+    /// Null for a cell that cannot be read, which is not tried again until the reader changes.
+    CellPtr load(const CellRecord &record);
+    /// Reads past the cache.
+    CellReading read(const CellSource &source) const;
+
+    void setReader(FileReader reader);
+    /// Once this returns, the former handler is no longer running.
+    void setFailureHandler(FailureHandler handler);
+
+private:
+    struct Slot {
+        std::mutex loading;
+        std::weak_ptr<const Cell> cell; ///< finds an evicted cell that is still in use
+        bool failed = false;
+    };
+    using Key = std::pair<QString, int>;
+
+    std::shared_ptr<Slot> slotFor(const CellSource &source);
+    void keep(const CellPtr &cell);
+    void report(const QString &name, const QString &error);
+
+    const size_t m_capacityBytes;
+    mutable std::mutex m_mutex;
+    FileReader m_reader = readPlainFile;
+    std::map<Key, std::shared_ptr<Slot>> m_slots;
+    std::vector<CellPtr> m_kept; ///< the most recently used last
+
+    std::recursive_mutex m_handlerMutex;
+    FailureHandler m_failureHandler;
+};
+
+} // namespace host

@@ -1,0 +1,128 @@
+#include "host/engine/chart/CellReader.h"
+
+#include "host/engine/chart/FileIdentity.h"
+#include "host/engine/chart/GdalCell.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace host {
+
+namespace {
+
+/// Gathers the files of a cell, checking that each follows on the one before.
+class CellFiles {
+public:
+    CellFiles(const CellSource &source, const FileReader &reader)
+        : m_source(source)
+        , m_reader(reader)
+    {
+    }
+
+    bool addBase()
+    {
+        const std::optional<FileIdentity> base = add(m_source.path);
+        if (!base)
+            return false;
+        m_info.name = QFileInfo(m_source.path).completeBaseName();
+        m_info.edition = base->edition;
+        m_info.baseUpdateNumber = m_info.updateNumber = base->updateNumber;
+        m_info.editionDate = m_info.updateDate = base->issueDate;
+        return true;
+    }
+
+    bool addUpdate(const QString &path)
+    {
+        const int number = QFileInfo(path).suffix().toInt();
+        if (number <= m_info.baseUpdateNumber || number > m_source.lastUpdate)
+            return true;
+        if (number != m_info.updateNumber + 1)
+            return fail(QStringLiteral("Update %1 of %2 is missing.").arg(m_info.updateNumber + 1).arg(m_info.name));
+
+        const std::optional<FileIdentity> update = add(path);
+        if (!update)
+            return false;
+        if (update->edition == 0)
+            return fail(QStringLiteral("Update %1 cancels %2.").arg(number).arg(m_info.name));
+        if (update->edition != m_info.edition || update->updateNumber != number)
+            return fail(QStringLiteral("%1 is not update %2 of edition %3.")
+                            .arg(QFileInfo(path).fileName())
+                            .arg(number)
+                            .arg(m_info.edition));
+        m_info.updateNumber = number;
+        m_info.updateDate = update->issueDate;
+        return true;
+    }
+
+    CellReading assemble() const { return assembleCell(m_info, m_files); }
+    CellReading failure() const { return {nullptr, m_error}; }
+
+private:
+    std::optional<FileIdentity> add(const QString &path)
+    {
+        std::optional<QByteArray> bytes = m_reader(m_source, path, m_error);
+        if (!bytes)
+            return {};
+        std::optional<FileIdentity> identity = identify(*bytes);
+        if (!identity)
+            fail(QStringLiteral("%1 is cut short, damaged or not an S-57 file.").arg(QFileInfo(path).fileName()));
+        m_files.push_back(std::move(*bytes));
+        return identity;
+    }
+
+    bool fail(const QString &error)
+    {
+        m_error = error;
+        return false;
+    }
+
+    const CellSource &m_source;
+    const FileReader &m_reader;
+    CellInfo m_info;
+    std::vector<QByteArray> m_files;
+    QString m_error;
+};
+
+} // namespace
+
+std::optional<QByteArray> readPlainFile(const CellSource &, const QString &path, QString &error)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        return file.readAll();
+    error = QStringLiteral("%1 cannot be read: %2.").arg(QFileInfo(path).fileName(), file.errorString());
+    return {};
+}
+
+CellReading readCell(const CellSource &source, const FileReader &reader)
+{
+    CellFiles files(source, reader);
+    if (!files.addBase())
+        return files.failure();
+    for (const QString &update : updateFilesOf(source.path)) {
+        if (!files.addUpdate(update))
+            return files.failure();
+    }
+    return files.assemble();
+}
+
+bool isUpdateFileOf(const QString &path, const QString &cellName)
+{
+    constexpr int kSuffixLength = 3;
+    const QFileInfo file(path);
+    return file.suffix().size() == kSuffixLength && file.suffix().toInt() > 0 && file.completeBaseName() == cellName;
+}
+
+QStringList updateFilesOf(const QString &basePath)
+{
+    const QFileInfo base(basePath);
+    QStringList updates;
+    for (const QString &name : base.dir().entryList(QDir::Files, QDir::Name)) {
+        if (isUpdateFileOf(name, base.completeBaseName()))
+            updates << base.dir().filePath(name);
+    }
+    return updates;
+}
+
+} // namespace host
