@@ -1,0 +1,64 @@
+import QtQuick 2.15
+import "Internal"
+
+// A banner that unrolls for three seconds on `showInfo`, its own or that of `target`.
+Rectangle {
+    id: banner
+
+    property var target: null
+
+    function showInfo(info) {
+        if (lifetime.running && info === label.info)
+            return;
+        label.info = info;
+        closing.stop();
+        opening.restart();
+        lifetime.restart();
+    }
+
+    function _close() {
+        lifetime.stop();
+        opening.stop();
+        closing.restart();
+    }
+
+    z: 1000
+    implicitWidth: parent ? parent.width : 0
+    height: 0
+    clip: true
+    color: styles.bottomWidget.colorBarBackground
+
+    BoldText {
+        id: label
+
+        property string info: ""
+
+        x: 5
+        width: banner.width - 10
+        topPadding: 5 * sf
+        bottomPadding: 5 * sf
+        text: info
+        textFormat: Text.RichText
+        wrapMode: Text.WordWrap
+        font.family: fontSemiBold.name
+        font.pixelSize: 18 * sf
+        color: styles.bottomWidget.colorTitleText
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: banner._close()
+    }
+
+    NumberAnimation { id: opening; target: banner; property: "height"; from: 0; to: label.height; duration: 200 }
+    NumberAnimation { id: closing; target: banner; property: "height"; to: 0; duration: 200 }
+    Timer { id: lifetime; interval: 3000; onTriggered: banner._close() }
+
+    Connections {
+        target: banner.target
+        ignoreUnknownSignals: true
+        function onShowInfo(info) {
+            banner.showInfo(info);
+        }
+    }
+}
