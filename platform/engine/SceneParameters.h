@@ -93,6 +93,8 @@ enum class PortrayalParameterScene : unsigned {
     PP_AisRelativeVector = 3036,
     PP_AisAsmSubLayers = 3038, ///< mask of AIS_ASMSubLayer bits
     PP_AisShowSyntheticTargets = 3039,
+
+    PP_RadarMode = 9000, ///< while on, the chart is drawn only if Layer::RadarModeChart is visible
 };
 
 /// Scene-wide choices, all numbers.

@@ -1,0 +1,115 @@
+#include "host/engine/SdkManager.h"
+
+#include "host/engine/OverlayManager.h"
+#include "host/engine/SencManager.h"
+#include "host/engine/UserObjectsManager.h"
+#include "host/engine/chart/S57Dictionary.h"
+#include "host/engine/geo/Geodesy.h"
+#include "host/engine/ownship/OwnShipManager.h"
+#include "host/engine/scene/SceneFBO.h"
+#include "platform/engine/IDictionaries.h"
+
+#include <cmath>
+
+namespace host {
+
+namespace {
+
+bool give(const geodesy::Leg &leg, double &distanceNm, double &azimuth, double &reverseAzimuth)
+{
+    if (!std::isfinite(leg.distanceNm + leg.bearingDeg))
+        return false;
+    distanceNm = leg.distanceNm;
+    azimuth = leg.bearingDeg;
+    reverseAzimuth = leg.reverseBearingDeg;
+    return true;
+}
+
+bool give(const QGeoCoordinate &position, double &latitude, double &longitude)
+{
+    if (!position.isValid())
+        return false;
+    latitude = position.latitude();
+    longitude = position.longitude();
+    return true;
+}
+
+} // namespace
+
+class Dictionaries : public IDictionaries, public IS57Dictionary
+{
+public:
+    const IS57Dictionary *s57Dictionary() const override { return this; }
+
+    bool objectName(FeatureClassCodeEnum code, QString &name) const override
+    {
+        const QString known = S57Dictionary::instance().className(code);
+        if (!known.isEmpty())
+            name = known;
+        return !known.isEmpty();
+    }
+};
+
+SdkManager::SdkManager(const QString &chartsDirectory)
+    : m_library(std::make_shared<ChartLibrary>(chartsDirectory)),
+      m_dictionaries(std::make_unique<Dictionaries>()),
+      m_senc(std::make_unique<SencManager>(m_library)),
+      m_userObjects(std::make_unique<UserObjectsManager>()),
+      m_ownShips(std::make_unique<OwnShipManager>()),
+      m_radarOverlay(std::make_shared<OverlayManager>())
+{
+    SceneFBO::setLibrary(m_library);
+}
+
+SdkManager::~SdkManager() = default;
+
+ISencManager *SdkManager::getSencManager() const
+{
+    return m_senc.get();
+}
+
+IUserObjectsManager *SdkManager::getUserObjectsManager() const
+{
+    return m_userObjects.get();
+}
+
+IOwnShipManager *SdkManager::getOwnShipManager() const
+{
+    return m_ownShips.get();
+}
+
+IOverlayManager *SdkManager::getOverlayManager() const
+{
+    return m_radarOverlay.get();
+}
+
+const IDictionaries *SdkManager::dictionaries() const
+{
+    return m_dictionaries.get();
+}
+
+bool SdkManager::calculateGreatCircleDistance(double lat1, double lon1, double lat2, double lon2, double &distanceNm,
+                                              double &azimuth, double &reverseAzimuth) const
+{
+    return give(geodesy::greatCircle({lat1, lon1}, {lat2, lon2}), distanceNm, azimuth, reverseAzimuth);
+}
+
+bool SdkManager::calculateGreatCirclePoint(double lat, double lon, double azimuth, double distanceNm, double &endLat,
+                                           double &endLon) const
+{
+    return give(geodesy::greatCirclePoint({lat, lon}, azimuth, distanceNm), endLat, endLon);
+}
+
+bool SdkManager::calculateRhumbLineDistance(double lat1, double lon1, double lat2, double lon2, double &distanceNm,
+                                            double &azimuth, double &reverseAzimuth) const
+{
+    return give(geodesy::rhumbLine({lat1, lon1}, {lat2, lon2}), distanceNm, azimuth, reverseAzimuth);
+}
+
+bool SdkManager::calculateRhumbLinePoint(double lat, double lon, double azimuth, double distanceNm, double &endLat,
+                                         double &endLon) const
+{
+    return give(geodesy::rhumbLinePoint({lat, lon}, azimuth, distanceNm), endLat, endLon);
+}
+
+} // namespace host

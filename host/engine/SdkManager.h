@@ -1,0 +1,63 @@
+#pragma once
+
+#include "host/engine/layers/Guarded.h"
+#include "platform/engine/ISdkManager.h"
+
+#include <QString>
+
+namespace host {
+
+class ChartLibrary;
+class Dictionaries;
+class OverlayManager;
+class OwnShipManager;
+class SencManager;
+class UserObjectsManager;
+
+/// The chart engine: the chart library and the managers. Scene items draw the charts of the engine that was made last.
+/// Made on the GUI thread and held by std::shared_ptr; any thread may call it.
+class SdkManager : public ISdkWrapper, public ISdkManager, public std::enable_shared_from_this<SdkManager>
+{
+public:
+    explicit SdkManager(const QString &chartsDirectory);
+    ~SdkManager() override;
+
+    ChartLibrary &library() const { return *m_library; }
+
+    std::weak_ptr<ISdkManager> getSdkManager() override { return weak_from_this(); }
+
+    ISencManager *getSencManager() const override;
+    IUserObjectsManager *getUserObjectsManager() const override;
+    IOwnShipManager *getOwnShipManager() const override;
+    IOverlayManager *getOverlayManager() const override;
+    const IDictionaries *dictionaries() const override;
+
+    IRouteManager *getRoutesManager() const override { return nullptr; }         // SKELETON
+    IGroundCheckManager *groundCheckManager() const override { return nullptr; } // SKELETON
+
+    IAisManager *getAisManager() const override { return nullptr; }   // SKELETON
+    IArpaManager *getArpaManager() const override { return nullptr; } // SKELETON
+
+    void setLanguage(const std::string &language) override { m_language.set(language); }
+    std::string getLanguage() const override { return m_language.get(); }
+
+    bool calculateGreatCircleDistance(double lat1, double lon1, double lat2, double lon2, double &distanceNm,
+                                      double &azimuth, double &reverseAzimuth) const override;
+    bool calculateGreatCirclePoint(double lat, double lon, double azimuth, double distanceNm, double &endLat,
+                                   double &endLon) const override;
+    bool calculateRhumbLineDistance(double lat1, double lon1, double lat2, double lon2, double &distanceNm,
+                                    double &azimuth, double &reverseAzimuth) const override;
+    bool calculateRhumbLinePoint(double lat, double lon, double azimuth, double distanceNm, double &endLat,
+                                 double &endLon) const override;
+
+private:
+    const std::shared_ptr<ChartLibrary> m_library;
+    const std::unique_ptr<Dictionaries> m_dictionaries;
+    const std::unique_ptr<SencManager> m_senc;
+    const std::unique_ptr<UserObjectsManager> m_userObjects;
+    const std::unique_ptr<OwnShipManager> m_ownShips;
+    const std::shared_ptr<OverlayManager> m_radarOverlay;
+    Guarded<std::string> m_language;
+};
+
+} // namespace host

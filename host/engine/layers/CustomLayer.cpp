@@ -1,0 +1,78 @@
+#include "host/engine/layers/CustomLayer.h"
+
+#include "host/engine/layers/CellBoundaryLayer.h"
+#include "host/engine/layers/ErblLayer.h"
+#include "host/engine/layers/GeometryEditLayer.h"
+#include "host/engine/layers/MarkersLayer.h"
+#include "host/engine/layers/OutlineLayers.h"
+
+namespace host {
+
+namespace {
+
+template <class T>
+std::shared_ptr<CustomLayer> make(Stacking stacking)
+{
+    return std::make_shared<T>(stacking);
+}
+
+struct LayerKind {
+    Layer index;
+    std::shared_ptr<CustomLayer> (*make)(Stacking);
+    Stacking stacking;
+    bool visible = true;
+};
+
+constexpr LayerKind kLayers[] = {
+    {Layer::Reserved0, make<CustomLayer>, Stacking::Areas},
+
+    {Layer::Markers, make<MarkersLayer>, Stacking::Marks},
+    {Layer::Erbl, make<ErblLayer>, Stacking::Tools, false},
+    {Layer::ZoomTool, make<ZoomToolLayer>, Stacking::Tools},
+
+    {Layer::LogbookTrack, make<CustomLayer>, Stacking::Tracks},
+    {Layer::Alerts, make<CustomLayer>, Stacking::Marks},
+
+    {Layer::LoupeOutline, make<LoupeOutlineLayer>, Stacking::Tools, false},
+
+    {Layer::EventMarks, make<CustomLayer>, Stacking::Marks},
+    {Layer::Reserved8, make<CustomLayer>, Stacking::Areas},
+    {Layer::PointsOfInterest, make<CustomLayer>, Stacking::Marks},
+
+    {Layer::CellBoundary, make<CellBoundaryLayer>, Stacking::Areas},
+    {Layer::GeometryEdit, make<GeometryEditLayer>, Stacking::Tools},
+
+    {Layer::Sar, make<CustomLayer>, Stacking::Areas},
+
+    {Layer::Observations, make<CustomLayer>, Stacking::Marks},
+
+    {Layer::SulvaneTargets, make<CustomLayer>, Stacking::Targets},
+    {Layer::Rendezvous, make<CustomLayer>, Stacking::Targets},
+
+    {Layer::RadarModeChart, make<CustomLayer>, Stacking::Radar, false},
+
+    {Layer::GroundingCheckGeometry, make<CustomLayer>, Stacking::Areas},
+};
+
+} // namespace
+
+bool CustomLayer::setVisible(bool visible)
+{
+    if (m_visible.exchange(visible) != visible)
+        update();
+    return true;
+}
+
+std::shared_ptr<CustomLayer> makeCustomLayer(Layer index)
+{
+    for (const LayerKind &kind : kLayers) {
+        if (kind.index != index)
+            continue;
+        auto layer = kind.make(kind.stacking);
+        layer->setVisible(kind.visible);
+        return layer;
+    }
+    return nullptr;
+}
+
+} // namespace host

@@ -1,0 +1,81 @@
+#include "host/engine/ownship/OwnShipManager.h"
+
+#include "host/engine/layers/OverlayCanvas.h"
+
+namespace host {
+
+/// A lifebuoy where a person went overboard.
+class OverboardMark : public Overlay
+{
+public:
+    OverboardMark() : Overlay(Stacking::Highlight) {}
+
+    bool isShown() const override { return m_position.get().isValid(); }
+
+    void setPosition(const QGeoCoordinate &position)
+    {
+        m_position.set(position);
+        update();
+    }
+
+    void paint(OverlayCanvas &canvas) const override
+    {
+        constexpr int kQtAngleUnit = 16;
+        const QPointF centre = canvas.toScreen(m_position.get());
+        const double radius = canvas.mm(3.4);
+        const double thickness = canvas.mm(1.9);
+        if (!canvas.isInView(centre, canvas.mm(20)))
+            return;
+
+        const QRectF ring(centre - QPointF(radius, radius), QSizeF(radius, radius) * 2);
+        canvas.setPen(Colour::DNGHL, thickness);
+        canvas.painter.drawEllipse(ring);
+        canvas.setPen(Colour::CHWHT, thickness - 2);
+        for (const int band : {45, 135, 225, 315})
+            canvas.painter.drawArc(ring, (band - 18) * kQtAngleUnit, 36 * kQtAngleUnit);
+        canvas.setPen(Colour::DNGHL, 2);
+        canvas.painter.drawEllipse(centre, 1, 1);
+        canvas.drawLabel(centre + QPointF(radius + thickness, 0), QStringLiteral("POB"), Colour::DNGHL);
+    }
+
+private:
+    Guarded<QGeoCoordinate> m_position;
+};
+
+OwnShipManager::OwnShipManager()
+    : m_mainShip(std::make_shared<OwnShip>(drawMainShip)), m_secondShip(std::make_shared<OwnShip>(drawSecondShip)),
+      m_overboardMark(std::make_shared<OverboardMark>())
+{}
+
+void OwnShipManager::setScenes(const std::vector<ISDKScene *> &scenes)
+{
+    m_overboardMark->showOn(scenes);
+    m_secondShip->showOn(scenes);
+    m_mainShip->showOn(scenes);
+}
+
+std::weak_ptr<IOwnShip> OwnShipManager::getOwnShip(int index) const
+{
+    switch (index) {
+    case kMainShip: return m_mainShip;
+    case kSecondShip: return m_secondShip;
+    default: return {};
+    }
+}
+
+bool OwnShipManager::addManOverboard(const QGeoCoordinate &position)
+{
+    if (position.isValid())
+        m_overboardMark->setPosition(position);
+    return position.isValid();
+}
+
+bool OwnShipManager::removeManOverboard(int id)
+{
+    if (id != kManOverboardId || !m_overboardMark->isShown())
+        return false;
+    m_overboardMark->setPosition({});
+    return true;
+}
+
+} // namespace host

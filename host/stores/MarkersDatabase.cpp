@@ -1,0 +1,53 @@
+#include "host/stores/MarkersDatabase.h"
+
+namespace host {
+
+namespace {
+
+QVariantList valuesOf(const Marker &marker)
+{
+    return {marker.position.latitude(), marker.position.longitude(), marker.index};
+}
+
+} // namespace
+
+MarkersDatabase::MarkersDatabase(const QString &path) : m_database(path)
+{
+    m_database.execute("CREATE TABLE IF NOT EXISTS markers "
+                       "(number INTEGER PRIMARY KEY, latitude REAL NOT NULL, longitude REAL NOT NULL)");
+}
+
+bool MarkersDatabase::getAllMarkers(std::vector<Marker> &markers)
+{
+    const std::lock_guard lock(m_mutex);
+    markers.clear();
+    return m_database.execute("SELECT number, latitude, longitude FROM markers ORDER BY number", {},
+                              [&](const QVariantList &row) {
+                                  markers.push_back({row[0].toInt(), {row[1].toDouble(), row[2].toDouble()}});
+                              });
+}
+
+bool MarkersDatabase::insertMarker(const Marker &marker)
+{
+    return marker.position.isValid() &&
+           changeOne("INSERT INTO markers (latitude, longitude, number) VALUES (?, ?, ?)", valuesOf(marker));
+}
+
+bool MarkersDatabase::removeMarker(int index)
+{
+    return changeOne("DELETE FROM markers WHERE number = ?", {index});
+}
+
+bool MarkersDatabase::updateMarker(const Marker &marker)
+{
+    return marker.position.isValid() &&
+           changeOne("UPDATE markers SET latitude = ?, longitude = ? WHERE number = ?", valuesOf(marker));
+}
+
+bool MarkersDatabase::changeOne(const char *sql, const QVariantList &values)
+{
+    const std::lock_guard lock(m_mutex);
+    return m_database.execute(sql, values) && m_database.changedRows() == 1;
+}
+
+} // namespace host

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "host/stores/Sqlite.h"
+#include "platform/markers/IMarkersDatabase.h"
+
+#include <mutex>
+
+namespace host {
+
+/// The user markers in an SQLite file. Held by std::shared_ptr; any thread may call it.
+class MarkersDatabase : public IMarkers, public IMarkersDatabase, public std::enable_shared_from_this<MarkersDatabase>
+{
+public:
+    explicit MarkersDatabase(const QString &path);
+
+    std::weak_ptr<IMarkersDatabase> getMarkersDatabase() override { return weak_from_this(); }
+
+    bool getAllMarkers(std::vector<Marker> &markers) override;
+    bool insertMarker(const Marker &marker) override;
+    bool removeMarker(int index) override;
+    bool updateMarker(const Marker &marker) override;
+
+private:
+    bool changeOne(const char *sql, const QVariantList &values);
+
+    std::mutex m_mutex;
+    Sqlite m_database;
+};
+
+} // namespace host
