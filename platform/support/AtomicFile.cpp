@@ -1,0 +1,88 @@
+#include "platform/support/AtomicFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace support {
+namespace {
+
+constexpr qint64 kCopyBlockBytes = 1 << 20;
+
+WriteResult failure(const QString &path, const QString &reason)
+{
+    return {QStringLiteral("%1: %2").arg(path, reason)};
+}
+
+/// Makes a rename survive a power cut. Some file systems cannot, which is no reason to fail the write.
+void syncFolder(const QString &folder)
+{
+    const int descriptor = ::open(QFile::encodeName(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
+} // namespace
+
+WriteResult writeFile(const QString &path, const QByteArray &content, FileAccess access)
+{
+    return writeFile(
+        path, [&content](QFileDevice &file) { return file.write(content) == content.size(); }, access);
+}
+
+WriteResult writeFile(const QString &path, const std::function<bool(QFileDevice &)> &write, FileAccess access)
+{
+    // QSaveFile would refuse a read-only target.
+    const QString folder = QFileInfo(path).absolutePath();
+    QTemporaryFile file(folder + QStringLiteral("/.unfinished-XXXXXX"));
+    if (!file.open())
+        return failure(path, file.errorString());
+    const QString temporaryPath = file.fileName();
+
+    if (access == FileAccess::Everyone)
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    file.unsetError(); // media without permissions refuse the call above
+    if (!write(file) || !file.flush() || file.error() != QFile::NoError)
+        return failure(path, file.errorString());
+    if (::fsync(file.handle()) != 0 || ::rename(QFile::encodeName(temporaryPath), QFile::encodeName(path)) != 0)
+        return failure(path, qt_error_string(errno));
+
+    file.setAutoRemove(false);
+    syncFolder(folder);
+    return {};
+}
+
+WriteResult copyFile(const QString &from, const QString &to)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return failure(from, source.errorString());
+
+    return writeFile(to, [&source](QFileDevice &target) {
+        while (!source.atEnd()) {
+            const QByteArray block = source.read(kCopyBlockBytes);
+            if (block.isEmpty() || target.write(block) != block.size())
+                return false;
+        }
+        return true;
+    });
+}
+
+std::optional<QByteArray> readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray content = file.readAll();
+    return file.error() == QFile::NoError ? std::optional(std::move(content)) : std::nullopt;
+}
+
+} // namespace support

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFileDevice>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace support {
+
+/// The outcome of a write: true, or false with the reason.
+struct [[nodiscard]] WriteResult {
+    QString error;
+
+    explicit operator bool() const { return error.isEmpty(); }
+};
+
+enum class FileAccess { Everyone, OwnerOnly };
+
+/// Replaces the file as a whole: temporary file, flush, rename. After a failure or a power cut the old content is
+/// still there. A read-only file is replaced too, and the new one is writable. The folder must exist. Any thread.
+WriteResult writeFile(const QString &path, const QByteArray &content, FileAccess access = FileAccess::Everyone);
+
+/// The same for content that is produced piecewise. `write` returns false to give up.
+WriteResult writeFile(const QString &path, const std::function<bool(QFileDevice &)> &write,
+                      FileAccess access = FileAccess::Everyone);
+
+/// The same for a copy of another file or resource.
+WriteResult copyFile(const QString &from, const QString &to);
+
+/// The whole content; nothing when the file cannot be read.
+std::optional<QByteArray> readFile(const QString &path);
+
+} // namespace support

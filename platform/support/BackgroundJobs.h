@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <stop_token>
+#include <type_traits>
+#include <vector>
+
+namespace support {
+
+class BackgroundJobs;
+
+/// Jobs that must end together, such as all those of a module that is being released. GUI thread.
+class JobGroup
+{
+public:
+    /// Stops every job, waits for it and refuses new ones until `open`.
+    void close();
+    void open();
+
+private:
+    friend class BackgroundJobs;
+
+    std::recursive_mutex m_mutex;
+    std::vector<BackgroundJobs *> m_members;
+    bool m_closed = false;
+};
+
+/// The background work of one object. Make it that object's last member: its destructor stops the work and waits
+/// for it, while the other members still exist.
+///
+/// `work` captures its inputs by value and may take a std::stop_token. `done` gets what `work` returned, on the
+/// thread that created this object, and is dropped when the job was cancelled. Work must never wait for that thread.
+class BackgroundJobs
+{
+public:
+    explicit BackgroundJobs(JobGroup *group = nullptr);
+    BackgroundJobs(const BackgroundJobs &) = delete;
+    BackgroundJobs &operator=(const BackgroundJobs &) = delete;
+    ~BackgroundJobs();
+
+    /// Runs on the global thread pool. False when the group is closed.
+    template <class Work, class Done = std::nullptr_t>
+    bool run(Work work, Done done = nullptr)
+    {
+        return start(nullptr, package(std::move(work), std::move(done)), Lifetime::Finite);
+    }
+
+    /// Runs on a thread of its own with that name.
+    template <class Work, class Done = std::nullptr_t>
+    bool runNamed(const char *threadName, Work work, Done done = nullptr)
+    {
+        return start(threadName, package(std::move(work), std::move(done)), Lifetime::Finite);
+    }
+
+    /// Runs a loop on a named thread until it is asked to stop; it pauses with Clock::sleepFor.
+    bool runLoop(const char *threadName, std::function<void(std::stop_token)> loop)
+    {
+        return start(threadName, package(std::move(loop), nullptr), Lifetime::UntilStopped);
+    }
+
+    /// Hands an intermediate result from a job to the owner's thread. Dropped when this object is destroyed first.
+    void report(std::function<void()> action);
+
+    /// True from the start of a job until its `done` is called.
+    bool busy() const;
+    /// Asks the running jobs to stop and drops their results, without waiting. New jobs can be started.
+    void cancel();
+    /// Cancels, and waits until the work has ended.
+    void stop();
+
+    /// True while any job in the process, loops apart, is running or has a result to deliver.
+    static bool anyBusy();
+
+private:
+    enum class Lifetime { Finite, UntilStopped };
+    using Delivery = std::function<void()>;
+    using Task = std::function<Delivery(const std::stop_token &)>;
+    struct State;
+
+    template <class Work, class Done>
+    static Task package(Work work, Done done)
+    {
+        // Shared pointers let move-only captures and results pass through std::function.
+        return [work = std::make_shared<Work>(std::move(work)),
+                done = std::make_shared<Done>(std::move(done))](const std::stop_token &stop) -> Delivery {
+            const auto call = [&] {
+                if constexpr (std::is_invocable_v<Work &, std::stop_token>)
+                    return (*work)(stop);
+                else
+                    return (*work)();
+            };
+            using Result = decltype(call());
+            if constexpr (std::is_null_pointer_v<Done>) {
+                call();
+                return {};
+            } else if constexpr (std::is_void_v<Result>) {
+                call();
+                return [done] { (*done)(); };
+            } else {
+                return [done, result = std::make_shared<Result>(call())] { (*done)(std::move(*result)); };
+            }
+        };
+    }
+
+    bool start(const char *threadName, Task task, Lifetime lifetime);
+
+    JobGroup *m_group;
+    std::shared_ptr<State> m_state;
+    QObject m_receiver;
+};
+
+} // namespace support
