@@ -52,7 +52,7 @@ enum class Events : int {
 };
 
 /// What the operator asks for with Events::ExitApplication.
-enum class ExitCode : int { ServiceMode, Reboot, PowerOff, InstallUpdates, ScreenTest, Service };
+enum class ExitCode : int { ServiceMode, Reboot, PowerOff, InstallUpdates, ScreenTest, PrivilegedScreenTest };
 
 /// A person-overboard mark was set or removed.
 struct MobEvent {

@@ -1,0 +1,50 @@
+// The services that make up the host.
+
+#include "host/framework/Service.h"
+#include "platform/framework/IInterfaceManager.h"
+
+#include "host/engine/ChartEngine.h"
+
+namespace host {
+namespace {
+
+namespace ids = qorvanta::interface_manager::ids;
+
+template <class T>
+std::shared_ptr<Service> make(Context &context)
+{
+    return std::make_shared<T>(context);
+}
+
+constexpr ServiceEntry kServices[] = {
+    // {"alerts", ids::kAlerts, make<...>},
+
+    // {"sensors", ids::kSensors, make<...>},
+
+    // {"markers", ids::kMarkers, make<...>},
+
+    // {"routes", ids::kRoutes, make<...>},
+
+    {"engine", ids::kChartEngine, make<ChartEngine>},
+
+    // {"logbook", ids::kLogbook, make<...>},
+
+    // {"radar", ids::kRadar, make<...>},
+};
+
+} // namespace
+
+std::span<const ServiceEntry> serviceTable()
+{
+    return kServices;
+}
+
+QStringList serviceNames()
+{
+    QStringList names;
+    for (const ServiceEntry &entry : kServices)
+        names << entry.name;
+    return names;
+}
+
+} // namespace host

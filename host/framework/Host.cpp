@@ -1,0 +1,130 @@
+#include "host/framework/Host.h"
+
+#include "host/framework/Service.h"
+#include "platform/framework/IInterfaceManager.h"
+#include "platform/support/SystemPaths.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+
+#include <clocale>
+
+
+namespace host {
+
+namespace ids = qorvanta::interface_manager::ids;
+
+class Host::InterfaceManager : public qorvanta::interface_manager::IInterfaceManager
+{
+public:
+    explicit InterfaceManager(EventBus &events) : m_events(events) {}
+
+    std::weak_ptr<IBaseInterface> requestInterface(const std::string &id, const std::string &requesterId) override
+    {
+        if (id == ids::kEventDispatcher)
+            return m_events.dispatcherFor(requesterId);
+        const auto found = interfaces.find(id);
+        return found == interfaces.end() ? std::weak_ptr<IBaseInterface>() : found->second;
+    }
+
+    std::map<std::string, std::weak_ptr<IBaseInterface>> interfaces;
+
+private:
+    EventBus &m_events;
+};
+
+void Host::prepareQt()
+{
+    // The module sets up its scenes from the window's OpenGL signals, which must therefore come on the GUI thread.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    // The module scales its interface itself.
+    QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
+}
+
+Host::Host(Options options, Logger::Sink logSink)
+    : m_logger(std::make_shared<Logger>(options.logLevel, std::move(logSink))), m_module(ModuleLibrary::load()),
+      m_context(std::move(options)), m_interfaces(std::make_shared<InterfaceManager>(m_context.events()))
+{
+    Logger::current = m_logger;
+    describeApplication();
+    createServices();
+
+    m_context.events().listen(this, [this](int id, const EventBus::Identity &, const std::any &payload) {
+        int code = 0;
+        if (id != static_cast<int>(Events::ExitApplication) || !qorvanta::event_dispatch::can_any_cast(payload, code))
+            return;
+        HOST_LOG(Info) << "exit requested with code " << code;
+        emit exitRequested(code);
+    });
+}
+
+Host::~Host()
+{
+    m_context.events().stop();
+    m_module.finiInterface();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (auto service = m_context.m_services.rbegin(); service != m_context.m_services.rend(); ++service)
+        (*service)->stop();
+}
+
+void Host::startModule()
+{
+    m_module.initInterface();
+    std::weak_ptr<IBaseInterface> weakPlugin;
+    const auto plugin = m_module.getInterface(weakPlugin) ? weakPlugin.lock() : nullptr;
+    if (!plugin)
+        throw StartError("the module offers no interface");
+
+    InterfaceInfo info;
+    m_module.getInterfaceInfo(info);
+    HOST_LOG(Info) << "starting " << info.name << ' ' << info.version << ", priority " << m_module.getInterfacePriority()
+                   << ", in " << m_context.home().root();
+
+    plugin->acceptInterfaceManager(m_interfaces);
+    for (const auto &[id, interface] : m_interfaces->interfaces)
+        plugin->interfaceIsRegistered(id);
+    plugin->allInterfacesIsRegistered();
+}
+
+QQuickWindow *Host::window()
+{
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (auto *quickWindow = qobject_cast<QQuickWindow *>(window); quickWindow && quickWindow->isVisible())
+            return quickWindow;
+    }
+    return nullptr;
+}
+
+void Host::describeApplication()
+{
+    // Qt has adopted the user's locale, under which C libraries would read and write decimal commas.
+    std::setlocale(LC_NUMERIC, "C");
+
+    QCoreApplication::setApplicationName("halcyra");
+    QCoreApplication::setApplicationVersion(HALCYRA_VERSION);
+    QGuiApplication::setApplicationDisplayName("Halcyra");
+    qApp->setProperty("supportedLanguages", QStringList{"English", "Russian"});
+    qApp->setProperty("defaultOperatorPassword", m_context.home().setting("defaultOperatorPassword").toString());
+
+    qputenv(support::kSysrootVariable, QFile::encodeName(m_context.home().sysrootDir()));
+    if (!m_context.options().media.isEmpty())
+        qputenv(support::kMediaRootVariable, QFile::encodeName(m_context.options().media));
+}
+
+void Host::createServices()
+{
+    m_interfaces->interfaces = {{ids::kLogger, m_logger}, {ids::kApplicationSettings, m_context.m_home}};
+
+    for (const ServiceEntry &entry : serviceTable()) {
+        const auto service = m_context.options().without.contains(entry.name) ? nullptr : entry.create(m_context);
+        if (!service)
+            continue;
+        m_context.m_services.push_back(service);
+        if (entry.interfaceId)
+            m_interfaces->interfaces[entry.interfaceId] = std::dynamic_pointer_cast<IBaseInterface>(service);
+    }
+    for (const std::shared_ptr<Service> &service : m_context.m_services)
+        service->start();
+}
+
+} // namespace host

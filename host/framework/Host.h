@@ -1,0 +1,49 @@
+#pragma once
+
+#include "host/framework/Context.h"
+#include "host/framework/Logger.h"
+#include "host/framework/ModuleLibrary.h"
+
+#include <QObject>
+
+class QQuickWindow;
+
+namespace host {
+
+/// Runs the services and the module, from construction to destruction. GUI thread.
+class Host : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Must be called before the QApplication is created.
+    static void prepareQt();
+
+    /// Opens the home and starts the services. Throws StartError.
+    explicit Host(Options options, Logger::Sink logSink = {});
+    ~Host() override;
+
+    /// Starts the module, which opens its window. Throws StartError.
+    void startModule();
+
+    Context &context() { return m_context; }
+    /// The module's window; null when it has none.
+    static QQuickWindow *window();
+
+signals:
+    /// The operator has asked to end the program. The host never reboots or powers off its machine.
+    void exitRequested(int code);
+
+private:
+    class InterfaceManager;
+
+    void describeApplication();
+    void createServices();
+
+    std::shared_ptr<Logger> m_logger;
+    ModuleLibrary m_module;
+    Context m_context;
+    std::shared_ptr<InterfaceManager> m_interfaces;
+};
+
+} // namespace host

@@ -1,0 +1,64 @@
+#include "host/framework/Host.h"
+#include "host/framework/TerminationSignals.h"
+
+#include <QApplication>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kFailure = 1;
+constexpr int kWrongUsage = 2;
+
+bool saveScreenshot(const QString &file)
+{
+    QQuickWindow *window = host::Host::window();
+    if (window && window->grabWindow().save(file))
+        return true;
+    std::fprintf(stderr, "halcyra-host: cannot save a picture of the window as %s\n", qPrintable(file));
+    return false;
+}
+
+int run(const host::Options &options, char *programName)
+{
+    host::Host::prepareQt();
+    int argumentCount = 1;
+    QApplication application(argumentCount, &programName);
+    host::onTerminationSignal(&application, &QCoreApplication::quit);
+
+    host::Host host(options);
+    QObject::connect(&host, &host::Host::exitRequested, &application, &QCoreApplication::quit);
+    host.startModule();
+    if (!host::Host::window())
+        throw host::StartError("the module opened no window; the log says why");
+
+    if (options.exitAfterMs)
+        QTimer::singleShot(*options.exitAfterMs, &application, &QCoreApplication::quit);
+    QApplication::exec();
+    return options.screenshot.isEmpty() || saveScreenshot(options.screenshot) ? 0 : kFailure;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    try {
+        QStringList arguments;
+        for (int i = 1; i < argc; ++i)
+            arguments << QString::fromUtf8(argv[i]);
+
+        const auto options = host::Options::parse(arguments);
+        if (!options.help && !options.version)
+            return run(options, argv[0]);
+        std::fputs(options.help ? qPrintable(host::Options::usage()) : "Halcyra " HALCYRA_VERSION "\n", stdout);
+        return 0;
+    } catch (const host::UsageError &error) {
+        std::fprintf(stderr, "halcyra-host: %s\n", error.what());
+        return kWrongUsage;
+    } catch (const host::StartError &error) {
+        std::fprintf(stderr, "halcyra-host: %s\n", error.what());
+        return kFailure;
+    }
+}

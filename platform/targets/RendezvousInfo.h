@@ -1,0 +1,4 @@
+// SKELETON
+#pragma once
+
+struct RendezvousInfo {};

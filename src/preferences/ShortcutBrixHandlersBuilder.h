@@ -1,0 +1,6 @@
+// SKELETON
+#pragma once
+
+namespace qorvanta::ecs::gui {
+class ShortcutBrixHandlersBuilder {};
+}

@@ -1,0 +1,22 @@
+// SKELETON
+#pragma once
+
+#include "platform/radar/IRadarPlugin.h"
+#include <QObject>
+
+namespace qorvanta::ecs::gui {
+
+class RadarSensorSettingsModel : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit RadarSensorSettingsModel(QObject *parent = nullptr) : QObject(parent) {}
+    void initialize() {}
+    void setSettingsMap(const QMap<int, QVariantMap> &) {}
+    void setInfo(const RadarSettingMsg &) {}
+    void setRadarSetting(const RadarSettingMsg &) {}
+    void setIsRadarLayerOn(bool) {}
+};
+
+} // namespace qorvanta::ecs::gui

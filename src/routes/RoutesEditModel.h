@@ -1,0 +1,19 @@
+// SKELETON
+#pragma once
+
+#include <QObject>
+
+namespace qorvanta::ecs::gui {
+
+class RoutesEditModel : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit RoutesEditModel(QObject *parent = nullptr) : QObject(parent) {}
+    void initialize() {}
+    QObject *eventModel() { return {}; }
+    QObject *hazardsModel() { return {}; }
+};
+
+} // namespace qorvanta::ecs::gui

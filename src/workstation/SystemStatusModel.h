@@ -1,0 +1,18 @@
+// SKELETON
+#pragma once
+
+#include <QObject>
+
+namespace qorvanta::ecs::gui {
+
+class SystemStatusModel : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SystemStatusModel(QObject *parent = nullptr) : QObject(parent) {}
+    void initialize() {}
+    void alertsChanged() {}
+};
+
+} // namespace qorvanta::ecs::gui

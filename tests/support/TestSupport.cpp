@@ -1,0 +1,121 @@
+#include "support/TestSupport.h"
+
+#include "host/framework/Host.h"
+#include "platform/support/AtomicFile.h"
+#include "platform/support/BackgroundJobs.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDebug>
+#include <QDir>
+#include <QThread>
+
+void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+void PrintTo(const QByteArray &bytes, std::ostream *out)
+{
+    *out << testing::PrintToString(bytes.toStdString());
+}
+
+void PrintTo(const QVariant &value, std::ostream *out)
+{
+    QString text;
+    QDebug(&text) << value;
+    *out << text.toStdString();
+}
+
+namespace test {
+namespace {
+
+void processEvents()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString programFolder()
+{
+    return QFileInfo(QFile::symLinkTarget("/proc/self/exe")).absolutePath();
+}
+
+} // namespace
+
+bool waitFor(const std::function<bool()> &condition, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        processEvents();
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+void settle()
+{
+    // An event may post another or start a job, so one quiet pass proves nothing.
+    constexpr int kQuietPasses = 4;
+    int quietPasses = 0;
+    const bool settled = waitFor([&quietPasses] {
+        quietPasses = support::BackgroundJobs::anyBusy() ? 0 : quietPasses + 1;
+        return quietPasses > kQuietPasses;
+    });
+    EXPECT_TRUE(settled) << "background work did not end";
+}
+
+QString sourcePath(const QString &relativePath)
+{
+    QDir folder(programFolder());
+    while (!folder.exists("CMakePresets.json") && folder.cdUp()) {
+    }
+    return QDir::cleanPath(folder.filePath(relativePath));
+}
+
+QString dataPath(const QString &relativePath)
+{
+    return qEnvironmentVariable("HALCYRA_TEST_DATA", sourcePath("../shared/data")) + '/' + relativePath;
+}
+
+QString programPath(const QString &name)
+{
+    return programFolder() + '/' + name;
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const support::WriteResult written = support::writeFile(path, content);
+    EXPECT_TRUE(written) << qPrintable(written.error);
+}
+
+QByteArray readFile(const QString &path)
+{
+    return support::readFile(path).value_or(QByteArray());
+}
+
+ScopedVariable::ScopedVariable(const char *name, const QString &value) : m_name(name), m_previous(qgetenv(name))
+{
+    qputenv(m_name, value.toLocal8Bit());
+}
+
+ScopedVariable::~ScopedVariable()
+{
+    if (m_previous.isNull())
+        qunsetenv(m_name);
+    else
+        qputenv(m_name, m_previous);
+}
+
+void isolateProcess()
+{
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(QDir::cleanPath(programFolder() + "/../cache")));
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
+    host::Host::prepareQt();
+}
+
+} // namespace test

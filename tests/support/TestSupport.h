@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QFileInfo>
+#include <QString>
+#include <QVariant>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+// Lets GoogleTest show Qt's values.
+void PrintTo(const QString &text, std::ostream *out);
+void PrintTo(const QByteArray &bytes, std::ostream *out);
+void PrintTo(const QVariant &value, std::ostream *out);
+
+namespace test {
+
+/// Generous, because it only runs out when a test fails, and machines can be busy.
+inline constexpr int kPatienceMs = 30'000;
+
+/// Runs the event loop until the condition holds. False when it never did.
+[[nodiscard]] bool waitFor(const std::function<bool()> &condition, int timeoutMs = kPatienceMs);
+
+/// Runs the event loop until no background job is running and what they queued has been delivered.
+void settle();
+
+/// A path in the source tree.
+QString sourcePath(const QString &relativePath);
+
+/// A path in the real-world test data: HALCYRA_TEST_DATA, or ../shared/data beside the source tree.
+QString dataPath(const QString &relativePath);
+
+/// A program of this build.
+QString programPath(const QString &name);
+
+/// Writes a file, creating its folder.
+void writeFile(const QString &path, const QByteArray &content);
+/// Empty when it cannot be read.
+QByteArray readFile(const QString &path);
+
+/// Gives an environment variable a value for the length of a scope.
+class ScopedVariable
+{
+public:
+    ScopedVariable(const char *name, const QString &value);
+    ~ScopedVariable();
+
+private:
+    const char *m_name;
+    QByteArray m_previous;
+};
+
+/// To be called before the QApplication is created: keeps the process away from the machine's buses and caches.
+void isolateProcess();
+
+} // namespace test
+
+/// Skips the test, saying so, where that part of the real-world data is absent.
+#define REQUIRE_DATA(relativePath)                                                                                     \
+    if (!QFileInfo::exists(test::dataPath(relativePath)))                                                              \
+    GTEST_SKIP() << "real-world test data is absent: " << qPrintable(test::dataPath(relativePath))
