@@ -38,7 +38,8 @@ void printJson(const QJsonObject &object)
 int measureHere(const QString &name)
 {
     const Figure figure = benchmarks().at(name).measure();
-    printJson({{"ours", figure.ours}, {"reference", figure.reference}, {"unit", figure.unit}, {"skipped", figure.skipped}});
+    printJson(
+        {{"ours", figure.ours}, {"reference", figure.reference}, {"unit", figure.unit}, {"skipped", figure.skipped}});
     return 0;
 }
 
@@ -46,7 +47,8 @@ std::optional<Figure> measureInChild(const QString &name)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), QStringList{"--here", name} + QStringList(quick ? QStringList("--quick") : QStringList()));
+    child.start(QCoreApplication::applicationFilePath(),
+                QStringList{"--here", name} + QStringList(quick ? QStringList("--quick") : QStringList()));
     if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         return std::nullopt;
     const QJsonDocument result = QJsonDocument::fromJson(child.readAll().trimmed().split('\n').last());

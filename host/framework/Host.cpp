@@ -9,7 +9,6 @@
 
 #include <clocale>
 
-
 namespace host {
 
 namespace ids = qorvanta::interface_manager::ids;
@@ -42,8 +41,10 @@ void Host::prepareQt()
 }
 
 Host::Host(Options options, Logger::Sink logSink)
-    : m_logger(std::make_shared<Logger>(options.logLevel, std::move(logSink))), m_module(ModuleLibrary::load()),
-      m_context(std::move(options)), m_interfaces(std::make_shared<InterfaceManager>(m_context.events()))
+    : m_logger(std::make_shared<Logger>(options.logLevel, std::move(logSink))),
+      m_module(ModuleLibrary::load()),
+      m_context(std::move(options)),
+      m_interfaces(std::make_shared<InterfaceManager>(m_context.events()))
 {
     Logger::current = m_logger;
     describeApplication();
@@ -77,8 +78,8 @@ void Host::startModule()
 
     InterfaceInfo info;
     m_module.getInterfaceInfo(info);
-    HOST_LOG(Info) << "starting " << info.name << ' ' << info.version << ", priority " << m_module.getInterfacePriority()
-                   << ", in " << m_context.home().root();
+    HOST_LOG(Info) << "starting " << info.name << ' ' << info.version << ", priority "
+                   << m_module.getInterfacePriority() << ", in " << m_context.home().root();
 
     plugin->acceptInterfaceManager(m_interfaces);
     for (const auto &[id, interface] : m_interfaces->interfaces)

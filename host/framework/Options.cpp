@@ -84,7 +84,8 @@ Options Options::parse(const QStringList &arguments)
     static const QRegularExpression source(R"(^(udp:\d+|tcp:.+:\d+|serial:.+:\d+|file:.+)$)");
     options.nmea = parser.values("nmea");
     for (const QString &text : options.nmea)
-        require(source.match(text).hasMatch(), "nmea", text, "udp:PORT, tcp:HOST:PORT, serial:DEVICE:BAUD or file:PATH");
+        require(source.match(text).hasMatch(), "nmea", text,
+                "udp:PORT, tcp:HOST:PORT, serial:DEVICE:BAUD or file:PATH");
 
     options.without = parser.values("without");
     for (const QString &name : options.without)
@@ -103,7 +104,9 @@ QString Options::usage()
 {
     QString text = "Usage: halcyra-host [OPTION...]\n\n";
     for (const QCommandLineOption &option : knownOptions())
-        text += QStringLiteral("  --%1%2\n").arg(option.names().first() + ' ' + option.valueName(), -20).arg(option.description());
+        text += QStringLiteral("  --%1%2\n")
+                    .arg(option.names().first() + ' ' + option.valueName(), -20)
+                    .arg(option.description());
     return text;
 }
 

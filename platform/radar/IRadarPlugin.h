@@ -13,4 +13,5 @@ struct RadarSettingMsg {
 };
 
 class IRadarPlugin : public ISharedInterface
-{};
+{
+};

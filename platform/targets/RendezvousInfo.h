@@ -1,4 +1,5 @@
 // SKELETON
 #pragma once
 
-struct RendezvousInfo {};
+struct RendezvousInfo {
+};

@@ -129,8 +129,8 @@ void routeManOverboard(SARModel &rescue, const MobEvent &event)
 void routeRecordingStart(const std::any &payload)
 {
     if (auto *records = guiModel<RadarRecordModel>()) {
-        withPayload<std::filesystem::path>(
-            payload, kCastError, [records](const auto &file) { records->recordingStarted(file.string()); });
+        withPayload<std::filesystem::path>(payload, kCastError,
+                                           [records](const auto &file) { records->recordingStarted(file.string()); });
     }
 }
 
@@ -144,18 +144,12 @@ bool EventProcessorBase::ProcessEvent(int id, const event_dispatch::EventIdentit
         return true;
 
     switch (static_cast<Events>(id)) {
-    case Events::AlertChanged:
-        routeAlertChange(payload);
-        break;
+    case Events::AlertChanged: routeAlertChange(payload); break;
     case Events::BamSentence:
         deliver<std::string>(payload, kCastError, app().GetDataServer(), &DataServer::sendDataToBam);
         break;
-    case Events::SensorSwitched:
-        withPayload<sensors::SwitchSensor>(payload, kCastFailed, routeSensorSwitch);
-        break;
-    case Events::SensorData:
-        withPayload<sensors::SensorDataEvent>(payload, kCastFailed, routeSensorData);
-        break;
+    case Events::SensorSwitched: withPayload<sensors::SwitchSensor>(payload, kCastFailed, routeSensorSwitch); break;
+    case Events::SensorData: withPayload<sensors::SensorDataEvent>(payload, kCastFailed, routeSensorData); break;
     case Events::SensorBinaryData:
         consume<sensors::SensorBinaryDataEvent>(payload, "failed to cast event to BinaryFileData");
         break;
@@ -167,9 +161,7 @@ bool EventProcessorBase::ProcessEvent(int id, const event_dispatch::EventIdentit
         deliver<sensors::SensorWriteStatus>(payload, "failed to cast event to SensorWriteStatus", app().GetDataServer(),
                                             &DataServer::setSensorsWriteStatus);
         break;
-    case Events::PortConnectionStatus:
-        withPayload<std::string>(payload, kCastFailed, routePortStatus);
-        break;
+    case Events::PortConnectionStatus: withPayload<std::string>(payload, kCastFailed, routePortStatus); break;
     case Events::SensorConfigChanged:
         deliver<sensors::SensorConfig>(payload, kCastError, app().GetSensors(),
                                        &sensorsProc::Sensors::setSensorConfigChanged);
@@ -192,29 +184,21 @@ bool EventProcessorBase::ProcessEvent(int id, const event_dispatch::EventIdentit
     case Events::VoyageDeactivated:
         notify(app().GetVoyageProcessor(), &voyage::VoyageProcessor::onVoyageDeactivated);
         break;
-    case Events::AisTextMessages:
-        consume<unsigned int>(payload, kCastError);
-        break;
+    case Events::AisTextMessages: consume<unsigned int>(payload, kCastError); break;
     case Events::Rendezvous:
         deliver<RendezvousInfo>(payload, kCastError, guiModel<AisModel>(), &AisModel::setRendezvousInfo);
         break;
     case Events::CertificatesChanged:
         notify(app().certificatesWatcher(), &CertificatesWatcher::updateCertificates);
         break;
-    case Events::ChartsChanged:
-        notify(app().GetRoutes(), &Routes::resetAllRoutesCheckStatus);
-        break;
-    case Events::PluginReady:
-        deliver<InterfaceInfo>(payload, kCastError, &app(), &App::pluginReady);
-        break;
+    case Events::ChartsChanged: notify(app().GetRoutes(), &Routes::resetAllRoutesCheckStatus); break;
+    case Events::PluginReady: deliver<InterfaceInfo>(payload, kCastError, &app(), &App::pluginReady); break;
     case Events::RadarSettingsLoaded:
     case Events::RadarSettingsChanged:
         deliver<RadarMap>(payload, kCastError, guiModel<RadarSensorSettingsModel>(),
                           &RadarSensorSettingsModel::setSettingsMap);
         break;
-    case Events::RadarDeleted:
-        consume<int>(payload, kCastError);
-        break;
+    case Events::RadarDeleted: consume<int>(payload, kCastError); break;
     case Events::RadarInfo:
         deliver<RadarSettingMsg>(payload, kCastError, guiModel<RadarSensorSettingsModel>(),
                                  &RadarSensorSettingsModel::setInfo);
@@ -223,9 +207,7 @@ bool EventProcessorBase::ProcessEvent(int id, const event_dispatch::EventIdentit
         deliver<RadarSettingMsg>(payload, kCastError, guiModel<RadarSensorSettingsModel>(),
                                  &RadarSensorSettingsModel::setRadarSetting);
         break;
-    case Events::SyncStatus:
-        consume<qorvanta::sync::SyncProcessStatusStruct>(payload, kCastError);
-        break;
+    case Events::SyncStatus: consume<qorvanta::sync::SyncProcessStatusStruct>(payload, kCastError); break;
     case Events::ExternalButton:
         deliver<std::string>(payload, kCastError, app().GetExternalDevices(), routeButton);
         break;
@@ -235,32 +217,21 @@ bool EventProcessorBase::ProcessEvent(int id, const event_dispatch::EventIdentit
                                  &MasterSlaveHandler::handleBridgeEvent);
         }
         break;
-    case Events::ManOverboard:
-        deliver<MobEvent>(payload, kCastError, guiModel<SARModel>(), routeManOverboard);
-        break;
+    case Events::ManOverboard: deliver<MobEvent>(payload, kCastError, guiModel<SARModel>(), routeManOverboard); break;
     case Events::MasterSensorStatus:
         deliver<sensors::SensorStatusEvent>(payload, kCastError, app().GetSensors(), routeMasterSensorStatus);
         break;
     case Events::ChartsUpdatedOnMaster:
         showMessage(QObject::tr("ENCs collection has been updated on the master"), kChartsUpdatedMessageS);
         break;
-    case Events::NavtexReceived:
-        showMessage(QObject::tr("NAVTEX message received"));
-        break;
-    case Events::RadarRecordStarted:
-        routeRecordingStart(payload);
-        break;
-    case Events::RadarRecordStopped:
-        notify(guiModel<RadarRecordModel>(), &RadarRecordModel::recordingStopped);
-        break;
+    case Events::NavtexReceived: showMessage(QObject::tr("NAVTEX message received")); break;
+    case Events::RadarRecordStarted: routeRecordingStart(payload); break;
+    case Events::RadarRecordStopped: notify(guiModel<RadarRecordModel>(), &RadarRecordModel::recordingStopped); break;
     case Events::RadarAdded:
     case Events::Heartbeat:
     case Events::Idle:
-    case Events::Reserved:
-        break;
-    default:
-        ECS_ERROR << "Unknown eventId: " << id;
-        break;
+    case Events::Reserved: break;
+    default: ECS_ERROR << "Unknown eventId: " << id; break;
     }
     return true;
 }

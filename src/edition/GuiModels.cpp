@@ -1,6 +1,5 @@
 // The GUI models: which exist, their names in QML, and the order in which they are created and initialised.
 
-#include "edition/Publication.h"
 #include "chart/MarkersModel.h"
 #include "chart/ObjInfoTableModel.h"
 #include "chart/ObjInfoTreeModel.h"
@@ -9,6 +8,7 @@
 #include "chartdata/SencUpdateListModel.h"
 #include "chartdata/SencWidgetModel.h"
 #include "core/GuiBase.h"
+#include "edition/Publication.h"
 #include "logbook/LogbookModel.h"
 #include "ownship/DataServer.h"
 #include "ownship/DeadReconingModel.h"
@@ -86,13 +86,13 @@ void GuiBase::createModels()
     qmlRegisterType<QRVWindow>("QRVWindow", 1, 0, "QRVWindow");
     qmlRegisterType<GroundCheckWidgetPainter>("GroundCheckWidgetPainter", 1, 0, "GroundCheckWidgetPainter");
 
-    m_models.createEach<SettingsModel, AlertModel, VirtualKeyboardModel, NetworkDevicesModel, NetworkConnectionsModel,
-        Licenses, CommonModel, RoutesEditModel, RoutesListModel, VoyageWidgetModel, GroundCheckWidgetModel,
-        SencWidgetModel, ObjInfoTreeModel, ObjInfoTableModel, MarkersModel, TimeSettingModel, AisModel,
-        EchoSounderDiagramModel, SensorsListModel, MessagesModel, NavigationWidgetModel, SystemInfoModel, LoggerModel,
-        LogbookModel, RadarListModel, PasswordController, TooltipController, ToolsModel, SystemStatusModel,
-        RadarSensorSettingsModel, RadarTargetModel, ChartObjectsModel, BackupModel, TargetsTableModel,
-        DeadReconingModel, WindQmlModel>(this);
+    m_models.createEach<
+        SettingsModel, AlertModel, VirtualKeyboardModel, NetworkDevicesModel, NetworkConnectionsModel, Licenses,
+        CommonModel, RoutesEditModel, RoutesListModel, VoyageWidgetModel, GroundCheckWidgetModel, SencWidgetModel,
+        ObjInfoTreeModel, ObjInfoTableModel, MarkersModel, TimeSettingModel, AisModel, EchoSounderDiagramModel,
+        SensorsListModel, MessagesModel, NavigationWidgetModel, SystemInfoModel, LoggerModel, LogbookModel,
+        RadarListModel, PasswordController, TooltipController, ToolsModel, SystemStatusModel, RadarSensorSettingsModel,
+        RadarTargetModel, ChartObjectsModel, BackupModel, TargetsTableModel, DeadReconingModel, WindQmlModel>(this);
     m_models.create<WindModelController>(model<WindQmlModel>(), this);
     m_models.create<RadarRecordModel>(nullptr);
     m_models.createEach<VncModel, ShortcutsModel, TableViewManager, DocsModel, SARModel>(this);
@@ -129,16 +129,22 @@ bool GuiBase::initialize(QQmlApplicationEngine *engine)
         {"RoutesEventModel", partOf(model<RoutesEditModel>(), &RoutesEditModel::eventModel), nullptr},
         {"RoutesHazardsModel", partOf(model<RoutesEditModel>(), &RoutesEditModel::hazardsModel), nullptr},
         {"RoutesListModel", model<RoutesListModel>(), "Failed create RoutesListModel"},
-        {"RoutesEncsModel", partOf(model<RoutesListModel>(), &RoutesListModel::getEncsModel), "Failed create RoutesEncsModel"},
+        {"RoutesEncsModel", partOf(model<RoutesListModel>(), &RoutesListModel::getEncsModel),
+         "Failed create RoutesEncsModel"},
         {"VoyageModel", model<VoyageWidgetModel>(), "Failed create VoyageModel"},
         {"GroundCheckModel", model<GroundCheckWidgetModel>(), "Failed create GroundCheckModel"},
         {"SencModel", model<SencWidgetModel>(), "Failed create SencModel"},
-        {"SACertsModel", partOf(model<SencWidgetModel>(), &SencWidgetModel::GetSACertsModel), "Failed create SACertsModel"},
-        {"SencTreeModel", partOf(model<SencWidgetModel>(), &SencWidgetModel::GetSencTreeModel), "Failed create SencTreeModel"},
-        {"JournalModel", partOf(model<SencWidgetModel>(), &SencWidgetModel::GetJournalTable), "Failed create Journal model"},
+        {"SACertsModel", partOf(model<SencWidgetModel>(), &SencWidgetModel::GetSACertsModel),
+         "Failed create SACertsModel"},
+        {"SencTreeModel", partOf(model<SencWidgetModel>(), &SencWidgetModel::GetSencTreeModel),
+         "Failed create SencTreeModel"},
+        {"JournalModel", partOf(model<SencWidgetModel>(), &SencWidgetModel::GetJournalTable),
+         "Failed create Journal model"},
         {"SencUpdateListModel", updateList, "Failed create SencUpdateListModel model"},
-        {"UpdateRecordsModel", partOf(updateList, &SencUpdateListModel::getUpdateRecordsModel), "Failed create UpdateRecordsModel model"},
-        {"ObjectTreeModel", hasInspector ? model<ObjInfoTreeModel>() : nullptr, "Failed create models for object inspector"},
+        {"UpdateRecordsModel", partOf(updateList, &SencUpdateListModel::getUpdateRecordsModel),
+         "Failed create UpdateRecordsModel model"},
+        {"ObjectTreeModel", hasInspector ? model<ObjInfoTreeModel>() : nullptr,
+         "Failed create models for object inspector"},
         {"ObjectTableModel", hasInspector ? model<ObjInfoTableModel>() : nullptr, nullptr},
         {"MarkersModel", model<MarkersModel>(), "Failed create MarkersModel"},
         {"TimeSettingModel", model<TimeSettingModel>(), "Failed create TimeSettingModel"},
@@ -199,9 +205,10 @@ void GuiBase::initializeModels()
     if (auto *objectTree = model<ObjInfoTreeModel>())
         objectTree->initialize(model<ObjInfoTableModel>());
     initializeEach<GroundCheckWidgetModel, NetworkDevicesModel, NetworkConnectionsModel, MarkersModel, CommonModel,
-        AlertModel, SencWidgetModel, NavigationWidgetModel, AisModel, SensorsListModel, EchoSounderDiagramModel,
-        SystemInfoModel, SystemStatusModel, RadarListModel, RadarSensorSettingsModel, BackupModel, DeadReconingModel,
-        TimeSettingModel, WindModelController>(*this);
+                   AlertModel, SencWidgetModel, NavigationWidgetModel, AisModel, SensorsListModel,
+                   EchoSounderDiagramModel, SystemInfoModel, SystemStatusModel, RadarListModel,
+                   RadarSensorSettingsModel, BackupModel, DeadReconingModel, TimeSettingModel, WindModelController>(
+        *this);
     if (auto *shortcuts = model<ShortcutsModel>())
         shortcuts->initialize(model<ShortcutsManager>());
     initializeEach<SettingsModel>(*this);

@@ -2,5 +2,7 @@
 #pragma once
 
 namespace qorvanta::ecs::gui {
-class ShortcutBrixHandlersBuilder {};
-}
+class ShortcutBrixHandlersBuilder
+{
+};
+} // namespace qorvanta::ecs::gui

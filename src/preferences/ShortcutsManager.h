@@ -12,7 +12,8 @@ class ShortcutsManager : public QObject
     Q_OBJECT
 
 public:
-    ShortcutsManager(const QString &, std::shared_ptr<ShortcutBrixHandlersBuilder>, QObject *parent) : QObject(parent) {}
+    ShortcutsManager(const QString &, std::shared_ptr<ShortcutBrixHandlersBuilder>, QObject *parent) : QObject(parent)
+    {}
     bool initialize(QWindow *) { return true; }
     void setActive(bool) {}
 };

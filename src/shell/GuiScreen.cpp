@@ -9,10 +9,22 @@ void GuiBase::initializeScreen() {}
 void GuiBase::processDisplayBright() {}
 void GuiBase::followSettings() {}
 void GuiBase::restoreDisplayState() {}
-bool GuiBase::activateSTDDisplay() { return false; }
-bool GuiBase::deactivateSTDDisplay() { return false; }
-bool GuiBase::setSTDDisplayEnabled(bool) { return false; }
-bool GuiBase::getSTDDisplayEnabled() const { return false; }
+bool GuiBase::activateSTDDisplay()
+{
+    return false;
+}
+bool GuiBase::deactivateSTDDisplay()
+{
+    return false;
+}
+bool GuiBase::setSTDDisplayEnabled(bool)
+{
+    return false;
+}
+bool GuiBase::getSTDDisplayEnabled() const
+{
+    return false;
+}
 void GuiBase::sceneScaleChanged(const QString &, double) {}
 void GuiBase::scenePositionChanged(const QString &, const QGeoCoordinate &) {}
-}
+} // namespace qorvanta::ecs::gui

@@ -38,7 +38,8 @@ QStringList qmlWarnings;
 
 void recordQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    static const QRegularExpression fromQml(R"(qrc:|\.qml|\.js\b|QML|QQml|QQuick|QObject::|QMetaObject::|QMetaProperty)");
+    static const QRegularExpression fromQml(
+        R"(qrc:|\.qml|\.js\b|QML|QQml|QQuick|QObject::|QMetaObject::|QMetaProperty)");
     if (type != QtDebugMsg && type != QtInfoMsg && fromQml.match(context.file + text).hasMatch()) {
         const std::lock_guard lock(warningsMutex);
         qmlWarnings << text;
@@ -134,8 +135,9 @@ void Harness::start(const QStringList &options)
     };
     const QStringList folders = {"--home", home(), "--media", m_folder.filePath("media")};
     m_host = std::make_unique<host::Host>(host::Options::parse(folders + options), sink);
-    m_host->context().events().listen(
-        m_host.get(), [this](int id, const auto &, const std::any &payload) { m_events.push_back({id, payload}); });
+    m_host->context().events().listen(m_host.get(), [this](int id, const auto &, const std::any &payload) {
+        m_events.push_back({id, payload});
+    });
 
     m_host->startModule();
     if (!window())

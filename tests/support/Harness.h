@@ -22,7 +22,8 @@ class Harness
 {
 public:
     /// For a test that must prepare the home before `start`.
-    struct NotStarted {};
+    struct NotStarted {
+    };
 
     struct Event {
         int id;

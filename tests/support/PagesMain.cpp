@@ -29,7 +29,8 @@ int show(QStringList arguments)
     const QString palette = takeOption(arguments, "--palette");
     test::Harness harness(arguments);
     if (!palette.isEmpty())
-        harness.evaluate(QStringLiteral("Settings.ECS.setSetting(EcsSettings.SYSTEM_DISPLAY_PALETTE, %1)").arg(palette.toInt()));
+        harness.evaluate(
+            QStringLiteral("Settings.ECS.setSetting(EcsSettings.SYSTEM_DISPLAY_PALETTE, %1)").arg(palette.toInt()));
     harness.showPage(page);
 
     const host::Options &options = harness.host().context().options();
