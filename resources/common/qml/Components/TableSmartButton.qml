@@ -15,7 +15,7 @@ Button {
 
     implicitWidth: 35 * sf
     implicitHeight: 25 * sf
-    padding: 3 * sf
+    padding: 5 * sf
     hoverEnabled: true
 
     contentItem: ImageColored {

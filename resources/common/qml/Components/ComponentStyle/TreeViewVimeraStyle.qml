@@ -4,6 +4,8 @@ import ".."
 import "../Internal"
 
 TreeViewStyle {
+    readonly property FirstRowKeeper _firstRowKeeper: FirstRowKeeper { list: control.flickableItem }
+
     scrollToClickedPosition: true
     transientScrollBars: false
     backgroundColor: styles.bottomWidget.colorBackground
