@@ -4,6 +4,7 @@
 #include "platform/framework/IInterfaceManager.h"
 
 #include "host/engine/ChartEngine.h"
+#include "host/stores/MarkersDatabase.h"
 
 namespace host {
 namespace {
@@ -21,7 +22,7 @@ constexpr ServiceEntry kServices[] = {
 
     // {"sensors", ids::kSensors, make<...>},
 
-    // {"markers", ids::kMarkers, make<...>},
+    {"markers", ids::kMarkers, make<MarkersDatabase>},
 
     // {"routes", ids::kRoutes, make<...>},
 

@@ -1,18 +1,28 @@
-// SKELETON
 #pragma once
 
+#include "host/engine/SdkManager.h"
 #include "host/framework/Service.h"
-#include "platform/engine/ISdkManager.h"
-
-#include <QQmlEngine>
 
 namespace host {
 
+/// The chart engine as a service of the host: it installs the charts of the command line and supplies the scene items
+/// with their scenes.
 class ChartEngine : public Service, public ISdkWrapper
 {
 public:
-    explicit ChartEngine(Context &context) : Service(context) { qmlRegisterModule("SDKQMLGL", 1, 0); }
-    std::weak_ptr<ISdkManager> getSdkManager() override { return {}; }
+    explicit ChartEngine(Context &context);
+    ~ChartEngine() override;
+
+    SdkManager &manager() const { return *m_manager; }
+    std::weak_ptr<ISdkManager> getSdkManager() override { return m_manager; }
+
+    /// Installs a folder or an exchange set, and logs the cells that fail. Blocks.
+    void install(const QString &path, const QString &dataSet = {});
+
+    void start() override;
+
+private:
+    const std::shared_ptr<SdkManager> m_manager;
 };
 
 } // namespace host

@@ -6,7 +6,6 @@
 #include "host/engine/chart/S57Dictionary.h"
 #include "host/engine/geo/Geodesy.h"
 #include "host/engine/ownship/OwnShipManager.h"
-#include "host/engine/scene/SceneFBO.h"
 #include "platform/engine/IDictionaries.h"
 
 #include <cmath>
@@ -57,9 +56,7 @@ SdkManager::SdkManager(const QString &chartsDirectory)
       m_userObjects(std::make_unique<UserObjectsManager>()),
       m_ownShips(std::make_unique<OwnShipManager>()),
       m_radarOverlay(std::make_shared<OverlayManager>())
-{
-    SceneFBO::setLibrary(m_library);
-}
+{}
 
 SdkManager::~SdkManager() = default;
 

@@ -14,17 +14,14 @@ class OwnShipManager;
 class SencManager;
 class UserObjectsManager;
 
-/// The chart engine: the chart library and the managers. Scene items draw the charts of the engine that was made last.
-/// Made on the GUI thread and held by std::shared_ptr; any thread may call it.
-class SdkManager : public ISdkWrapper, public ISdkManager, public std::enable_shared_from_this<SdkManager>
+/// The chart library and the engine's managers. Made on the GUI thread; any thread may call it.
+class SdkManager : public ISdkManager
 {
 public:
     explicit SdkManager(const QString &chartsDirectory);
     ~SdkManager() override;
 
     ChartLibrary &library() const { return *m_library; }
-
-    std::weak_ptr<ISdkManager> getSdkManager() override { return weak_from_this(); }
 
     ISencManager *getSencManager() const override;
     IUserObjectsManager *getUserObjectsManager() const override;

@@ -1,5 +1,7 @@
 #include "host/stores/MarkersDatabase.h"
 
+#include "host/framework/Logger.h"
+
 namespace host {
 
 namespace {
@@ -11,10 +13,11 @@ QVariantList valuesOf(const Marker &marker)
 
 } // namespace
 
-MarkersDatabase::MarkersDatabase(const QString &path) : m_database(path)
+MarkersDatabase::MarkersDatabase(Context &context) : Service(context), m_database(context.home().dataDir() + "/markers.db")
 {
-    m_database.execute("CREATE TABLE IF NOT EXISTS markers "
-                       "(number INTEGER PRIMARY KEY, latitude REAL NOT NULL, longitude REAL NOT NULL)");
+    if (!m_database.execute("CREATE TABLE IF NOT EXISTS markers "
+                       "(number INTEGER PRIMARY KEY, latitude REAL NOT NULL, longitude REAL NOT NULL)"))
+        HOST_LOG(Error) << "The markers database cannot be opened: " << m_database.error();
 }
 
 bool MarkersDatabase::getAllMarkers(std::vector<Marker> &markers)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/framework/Service.h"
 #include "host/stores/Sqlite.h"
 #include "platform/markers/IMarkersDatabase.h"
 
@@ -7,11 +8,11 @@
 
 namespace host {
 
-/// The user markers in an SQLite file. Held by std::shared_ptr; any thread may call it.
-class MarkersDatabase : public IMarkers, public IMarkersDatabase, public std::enable_shared_from_this<MarkersDatabase>
+/// The user markers in an SQLite file. Any thread.
+class MarkersDatabase : public Service, public IMarkers, public IMarkersDatabase, public std::enable_shared_from_this<MarkersDatabase>
 {
 public:
-    explicit MarkersDatabase(const QString &path);
+    explicit MarkersDatabase(Context &context);
 
     std::weak_ptr<IMarkersDatabase> getMarkersDatabase() override { return weak_from_this(); }
 

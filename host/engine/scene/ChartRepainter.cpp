@@ -19,8 +19,8 @@ ChartRepainter::ChartRepainter(std::shared_ptr<const Scene> scene) : m_scene(std
 {
     m_checkTimer.setSingleShot(true);
     m_soonTimer.setSingleShot(true);
-    connect(&m_checkTimer, &QTimer::timeout, this, [this] { paintIfDue(Need::Now); });
-    connect(&m_soonTimer, &QTimer::timeout, this, [this] { paintIfDue(Need::Soon); });
+    connect(&m_checkTimer, &support::Timer::timeout, this, [this] { paintIfDue(Need::Now); });
+    connect(&m_soonTimer, &support::Timer::timeout, this, [this] { paintIfDue(Need::Soon); });
     connect(m_scene.get(), &Scene::viewChanged, this, &ChartRepainter::check);
     connect(m_scene.get(), &Scene::changed, this, &ChartRepainter::check);
     check();

@@ -3,8 +3,8 @@
 #include "host/engine/portrayal/ChartPainter.h"
 #include "host/engine/scene/Scene.h"
 #include "platform/support/BackgroundJobs.h"
+#include "platform/support/Timer.h"
 
-#include <QTimer>
 
 namespace host {
 
@@ -41,8 +41,8 @@ private:
     const std::shared_ptr<const Scene> m_scene;
     const ChartPainter m_painter;
     std::optional<Order> m_painted;
-    QTimer m_checkTimer;
-    QTimer m_soonTimer;
+    support::Timer m_checkTimer;
+    support::Timer m_soonTimer;
     support::BackgroundJobs m_jobs;
 };
 

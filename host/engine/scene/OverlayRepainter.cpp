@@ -1,6 +1,7 @@
 #include "host/engine/scene/OverlayRepainter.h"
 
 #include "host/engine/layers/OverlayCanvas.h"
+#include "platform/support/Clock.h"
 
 namespace host {
 
@@ -15,12 +16,11 @@ constexpr int kBurstMs = 30;
 OverlayRepainter::OverlayRepainter(std::shared_ptr<const Scene> scene) : m_scene(std::move(scene))
 {
     m_timer.setSingleShot(true);
-    m_sincePainting.start();
-    connect(&m_timer, &QTimer::timeout, this, &OverlayRepainter::paint);
+    connect(&m_timer, &support::Timer::timeout, this, &OverlayRepainter::paint);
     connect(m_scene.get(), &Scene::viewChanged, this, [this] { paintWithin(0); });
     connect(m_scene.get(), &Scene::changed, this, [this] { paintWithin(0); });
     connect(m_scene.get(), &Scene::drifted, this, [this] {
-        paintWithin(int(std::max<qint64>(kBurstMs, kDriftIntervalMs - m_sincePainting.elapsed())));
+        paintWithin(int(std::max<qint64>(kBurstMs, kDriftIntervalMs - (support::Clock::steadyMs() - m_paintedAtMs))));
     });
 }
 
@@ -37,7 +37,7 @@ void OverlayRepainter::paint()
     if (m_isOverdue || viewport.size.isEmpty())
         return;
 
-    m_sincePainting.restart();
+    m_paintedAtMs = support::Clock::steadyMs();
     m_jobs.run([this, viewport] { return draw(viewport); },
                [this, viewport](SparsePicture picture) { take(std::move(picture), viewport); });
 }

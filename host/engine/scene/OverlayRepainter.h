@@ -3,9 +3,8 @@
 #include "host/engine/scene/Scene.h"
 #include "host/engine/scene/SparsePicture.h"
 #include "platform/support/BackgroundJobs.h"
+#include "platform/support/Timer.h"
 
-#include <QElapsedTimer>
-#include <QTimer>
 
 namespace host {
 
@@ -37,8 +36,8 @@ private:
     Viewport m_viewport;
     QImage m_sheet; ///< the worker's
     bool m_isOverdue = false;
-    QElapsedTimer m_sincePainting;
-    QTimer m_timer;
+    qint64 m_paintedAtMs = 0;
+    support::Timer m_timer;
     support::BackgroundJobs m_jobs;
 };
 

@@ -17,10 +17,10 @@ namespace {
 
 constexpr int kCentrePauseMs = 500;
 
-std::weak_ptr<const ChartLibrary> &currentLibrary()
+SceneFBO::SceneFactory &sceneFactory()
 {
-    static std::weak_ptr<const ChartLibrary> library;
-    return library;
+    static SceneFBO::SceneFactory factory;
+    return factory;
 }
 
 double pixelsPerMetreOf(const QQuickWindow *window)
@@ -52,23 +52,22 @@ SceneFBO::SceneFBO(QQuickItem *parent) : IScene(parent)
     setAcceptHoverEvents(true);
     setAcceptTouchEvents(true);
     m_centrePause.setSingleShot(true);
-    connect(&m_centrePause, &QTimer::timeout, this, &SceneFBO::announceCentre);
+    connect(&m_centrePause, &support::Timer::timeout, this, &SceneFBO::announceCentre);
 }
 
 SceneFBO::~SceneFBO() = default;
 
-void SceneFBO::setLibrary(std::weak_ptr<const ChartLibrary> library)
+void SceneFBO::setSceneFactory(SceneFactory factory)
 {
-    currentLibrary() = std::move(library);
+    sceneFactory() = std::move(factory);
 }
 
 void SceneFBO::init(QOpenGLContext *)
 {
-    const auto library = currentLibrary().lock();
-    if (m_scene || !library)
+    if (m_scene || !sceneFactory())
         return;
 
-    m_scene = Scene::create(*library);
+    m_scene = sceneFactory()();
     m_chart = std::make_unique<ChartRepainter>(m_scene);
     m_overlays = std::make_unique<OverlayRepainter>(m_scene);
     m_sdkScene = m_scene.get();

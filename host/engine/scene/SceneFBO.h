@@ -2,18 +2,16 @@
 
 #include "host/engine/geo/Viewport.h"
 #include "platform/engine/IScene.h"
+#include "platform/support/Timer.h"
 
 #include <QGeoCoordinate>
 #include <QImage>
-#include <QTimer>
 
 #include <atomic>
 #include <memory>
-#include <optional>
 
 namespace host {
 
-class ChartLibrary;
 class ChartRepainter;
 class OverlayRepainter;
 class Scene;
@@ -25,11 +23,13 @@ class SceneFBO : public IScene
     Q_OBJECT
 
 public:
+    using SceneFactory = std::function<std::shared_ptr<Scene>()>;
+
     explicit SceneFBO(QQuickItem *parent = nullptr);
     ~SceneFBO() override;
 
-    /// The charts of the items that are initialised from now on.
-    static void setLibrary(std::weak_ptr<const ChartLibrary> library);
+    /// Where `init` gets its scene. Without a factory the item stays empty.
+    static void setSceneFactory(SceneFactory factory);
 
     /// Before `init` the getters give NaN and an invalid position, and the setters do nothing.
     Q_INVOKABLE double sceneScale() const;
@@ -101,7 +101,7 @@ private:
 
     double m_announcedScale = 0;
     QPointF m_announcedCentre;
-    QTimer m_centrePause;
+    support::Timer m_centrePause;
 
     Handler<QMouseEvent> m_mouseHandler;
     Handler<QHoverEvent> m_hoverHandler;

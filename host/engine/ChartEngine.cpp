@@ -1,0 +1,50 @@
+#include "host/engine/ChartEngine.h"
+
+#include "host/engine/scene/Scene.h"
+#include "host/engine/scene/SceneFBO.h"
+#include "host/framework/Logger.h"
+
+namespace host {
+
+namespace {
+
+void logFailure(const QString &cell, const QString &error)
+{
+    HOST_LOG(Error) << "Chart " << cell << ": " << error;
+}
+
+} // namespace
+
+ChartEngine::ChartEngine(Context &context)
+    : Service(context), m_manager(std::make_shared<SdkManager>(context.home().dataDir() + "/charts"))
+{
+    connect(&m_manager->library(), &ChartLibrary::cellFailed, this, logFailure);
+    SceneFBO::setSceneFactory([this] {
+        this->context().announceScenes();
+        return Scene::create(m_manager->library());
+    });
+}
+
+ChartEngine::~ChartEngine()
+{
+    SceneFBO::setSceneFactory({});
+}
+
+void ChartEngine::start()
+{
+    for (const QString &path : context().options().charts)
+        install(path);
+}
+
+void ChartEngine::install(const QString &path, const QString &dataSet)
+{
+    const std::vector<CellInstallation> results = m_manager->library().installFolder(path, dataSet);
+    if (results.empty())
+        HOST_LOG(Error) << "There are no chart cells in " << path;
+    for (const CellInstallation &result : results) {
+        if (result.outcome == CellInstallation::Outcome::Failed)
+            logFailure(result.name, result.error);
+    }
+}
+
+} // namespace host
