@@ -13,10 +13,11 @@ QVariantList valuesOf(const Marker &marker)
 
 } // namespace
 
-MarkersDatabase::MarkersDatabase(Context &context) : Service(context), m_database(context.home().dataDir() + "/markers.db")
+MarkersDatabase::MarkersDatabase(Context &context)
+    : Service(context), m_database(context.home().dataDir() + "/markers.db")
 {
     if (!m_database.execute("CREATE TABLE IF NOT EXISTS markers "
-                       "(number INTEGER PRIMARY KEY, latitude REAL NOT NULL, longitude REAL NOT NULL)"))
+                            "(number INTEGER PRIMARY KEY, latitude REAL NOT NULL, longitude REAL NOT NULL)"))
         HOST_LOG(Error) << "The markers database cannot be opened: " << m_database.error();
 }
 

@@ -9,7 +9,10 @@
 namespace host {
 
 /// The user markers in an SQLite file. Any thread.
-class MarkersDatabase : public Service, public IMarkers, public IMarkersDatabase, public std::enable_shared_from_this<MarkersDatabase>
+class MarkersDatabase : public Service,
+                        public IMarkers,
+                        public IMarkersDatabase,
+                        public std::enable_shared_from_this<MarkersDatabase>
 {
 public:
     explicit MarkersDatabase(Context &context);

@@ -5,7 +5,6 @@
 #include "platform/support/BackgroundJobs.h"
 #include "platform/support/Timer.h"
 
-
 namespace host {
 
 /// Keeps the chart picture of a scene up to date on a worker. The picture is larger than the view, so that dragging

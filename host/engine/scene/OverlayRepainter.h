@@ -5,7 +5,6 @@
 #include "platform/support/BackgroundJobs.h"
 #include "platform/support/Timer.h"
 
-
 namespace host {
 
 /// Keeps the picture of a scene's overlays up to date on a worker. What merely drifts is painted twice a second at
