@@ -1,6 +1,9 @@
 // The services that make up the host.
 
+#include "host/alerts/AlertService.h"
+#include "host/demo/DemoVoyage.h"
 #include "host/framework/Service.h"
+#include "host/sensors/SensorService.h"
 #include "platform/framework/IInterfaceManager.h"
 
 #include "host/engine/ChartEngine.h"
@@ -18,9 +21,10 @@ std::shared_ptr<Service> make(Context &context)
 }
 
 constexpr ServiceEntry kServices[] = {
-    // {"alerts", ids::kAlerts, make<...>},
+    {"alerts", ids::kAlerts, make<AlertService>},
 
-    // {"sensors", ids::kSensors, make<...>},
+    {"sensors", ids::kSensors, make<SensorService>},
+    {"simulator", nullptr, demo::DemoVoyage::create},
 
     {"markers", ids::kMarkers, make<MarkersDatabase>},
 

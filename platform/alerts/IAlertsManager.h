@@ -85,6 +85,8 @@ public:
 struct AlertEventInfo {
     AlertChangedReason reason = AlertChangedReason::Raised;
     AlertPtr alert;
+    /// The state that this change led to; the alert may have moved on by the time the event arrives.
+    AlertState state = AlertState::Normal;
 };
 
 /// The bridge alert manager. Callable from any thread; a null key is harmless everywhere.

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace seacommon::nmea {
 
@@ -22,6 +23,17 @@ void appendHex(std::string &text, std::uint8_t byte)
 bool continuesCharacter(char byte)
 {
     return (static_cast<std::uint8_t>(byte) & 0xC0) == 0x80;
+}
+
+std::string formatCoordinate(double degrees, int degreeDigits, char hemisphere)
+{
+    constexpr long long kUnitsPerMinute = 100'000;
+    const long long units = std::llround(std::abs(degrees) * 60 * kUnitsPerMinute);
+    const long long minutes = units / kUnitsPerMinute;
+    std::array<char, 64> text{};
+    std::snprintf(text.data(), text.size(), "%0*lld%02lld.%05lld,%c", degreeDigits, minutes / 60, minutes % 60,
+                  units % kUnitsPerMinute, hemisphere);
+    return text.data();
 }
 
 } // namespace
@@ -84,6 +96,12 @@ std::string formatNumber(double value, int decimals)
     std::array<char, 32> digits{};
     const auto [end, error] = std::to_chars(digits.begin(), digits.end(), value, std::chars_format::fixed, decimals);
     return std::isfinite(value) && error == std::errc() ? std::string(digits.begin(), end) : std::string();
+}
+
+std::string formatPosition(double latitude, double longitude)
+{
+    return formatCoordinate(latitude, 2, latitude < 0 ? 'S' : 'N') + ',' +
+           formatCoordinate(longitude, 3, longitude < 0 ? 'W' : 'E');
 }
 
 std::string NmeaDataBase::compose(std::string_view formatter, const std::vector<std::string> &fields) const

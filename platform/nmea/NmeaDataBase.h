@@ -17,9 +17,12 @@ std::string escapeText(std::string_view text, std::size_t maxLength);
 std::string unescapeText(std::string_view text);
 /// Fixed notation in any locale; empty for a value that is not finite.
 std::string formatNumber(double value, int decimals);
+/// The four fields "ddmm.mmmmm,N,dddmm.mmmmm,E".
+std::string formatPosition(double latitude, double longitude);
 
 /// Base of the sentences that can be sent: set the fields, then call `serialize`.
-class NmeaDataBase {
+class NmeaDataBase
+{
 public:
     virtual ~NmeaDataBase() = default;
     /// The finished text with checksum, CR and LF; empty when the fields cannot be expressed.

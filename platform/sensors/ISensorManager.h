@@ -31,12 +31,15 @@ struct Drift {
     double direction = 0; ///< towards which the vessel is set, degrees
     double speedKn = 0;
     double timerHours = 0; ///< 0: no timer
+
+    bool operator==(const Drift &) const = default;
 };
 
 inline constexpr int kNoDriftTimer = INT_MIN;
 
 /// The host's sensors. Their data arrives as events; every operation may be called from any thread.
-class ISensorManager : public ISharedInterface {
+class ISensorManager : public ISharedInterface
+{
 public:
     /// Replaces the content of `configs`.
     virtual void getSensorConfigs(std::vector<SensorConfig> &configs) const = 0;

@@ -6,6 +6,7 @@
 #include "host/framework/Service.h"
 #include "support/TestSupport.h"
 
+#include <QGeoCoordinate>
 #include <QImage>
 #include <QPointer>
 #include <QQuickItem>
@@ -13,6 +14,10 @@
 #include <QTemporaryDir>
 
 #include <mutex>
+
+namespace host::demo {
+class Simulator;
+}
 
 namespace test {
 
@@ -69,6 +74,16 @@ public:
     std::vector<std::any> events(Events id) const;
     /// Lets that time pass at once (see support::Clock), and settles.
     void advance(qint64 durationMs);
+
+    /// Fed sensors are lost only after this long, so that a slow machine does not lose them in mid-test.
+    static constexpr qint64 kFeedTimeoutMs = 300'000;
+    /// Sends lines of sentences in as a port would, adding a checksum where there is none, and settles. The sensors
+    /// are "GPS1", "HDG1", "ECHO1"... and rank before the simulator's; those of source 2 are "GPS2"... and rank next.
+    void feed(const QString &sentences, int source = 1);
+    /// Feeds heading, position, course and speed.
+    void feedFix(const QGeoCoordinate &position, double course = 0, double speedKn = 0);
+    /// With --demo; include "host/demo/voyage/Simulator.h". It takes one step for each second of `advance`.
+    host::demo::Simulator &simulator() const;
 
     /// The item of that object name, a visible one if there is one; null when there is none. "a/b" is b inside a.
     QQuickItem *find(const QString &name) const;

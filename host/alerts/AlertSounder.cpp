@@ -1,0 +1,73 @@
+#include "host/alerts/AlertSounder.h"
+
+#include "host/framework/Logger.h"
+
+#include <QAudioDeviceInfo>
+#include <QAudioOutput>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace host {
+
+namespace {
+
+constexpr int kSampleRate = 44'100;
+constexpr double kPitchHz = 1200;
+constexpr int kToneSamples = kSampleRate / 5;
+constexpr int kPauseSamples = kSampleRate / 8;
+/// A tone that starts or ends at once clicks.
+constexpr double kFadeSamples = kSampleRate / 200.0;
+constexpr double kAmplitude = 24'000;
+
+QAudioFormat toneFormat()
+{
+    QAudioFormat format;
+    format.setCodec("audio/pcm");
+    format.setSampleRate(kSampleRate);
+    format.setChannelCount(1);
+    format.setSampleSize(16);
+    format.setSampleType(QAudioFormat::SignedInt);
+    return format;
+}
+
+QByteArray tones(int count)
+{
+    std::vector<qint16> samples(kToneSamples + kPauseSamples);
+    for (int i = 0; i < kToneSamples; ++i) {
+        const double envelope = std::min(1.0, std::min(i, kToneSamples - i) / kFadeSamples);
+        samples[i] = qint16(kAmplitude * envelope * std::sin(2 * std::numbers::pi * kPitchHz * i / kSampleRate));
+    }
+    return QByteArray(reinterpret_cast<const char *>(samples.data()), int(samples.size() * sizeof(qint16)))
+        .repeated(count);
+}
+
+} // namespace
+
+AlertSounder::AlertSounder() = default;
+AlertSounder::~AlertSounder() = default;
+
+void AlertSounder::play(qorvanta::bam::AlertPriority priority)
+{
+    m_output.reset();
+    m_samples.close();
+    m_samples.setData(tones(priority == qorvanta::bam::AlertPriority::Warning ? 2 : 3));
+    m_samples.open(QIODevice::ReadOnly);
+    if (!openDevice() && !std::exchange(m_hasReportedNoDevice, true))
+        HOST_LOG(Warning) << "No audio device: alerts are shown but make no sound";
+}
+
+/// Looks for the device each time, since a loudspeaker may be plugged in under way.
+bool AlertSounder::openDevice()
+{
+    const QAudioDeviceInfo device = QAudioDeviceInfo::defaultOutputDevice();
+    if (device.isNull() || !device.isFormatSupported(toneFormat()))
+        return false;
+    m_output = std::make_unique<QAudioOutput>(device, toneFormat());
+    m_output->start(&m_samples);
+    return m_output->error() == QAudio::NoError;
+}
+
+} // namespace host

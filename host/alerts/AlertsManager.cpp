@@ -1,0 +1,256 @@
+#include "host/alerts/AlertsManager.h"
+
+#include "platform/support/Clock.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <atomic>
+#include <tuple>
+#include <vector>
+
+namespace host {
+
+using namespace qorvanta::bam;
+
+namespace {
+
+constexpr int kTickMs = 250;
+constexpr std::int64_t kSilenceMs = 30'000;
+constexpr std::int64_t kAlarmSignalIntervalMs = 7'000;
+constexpr std::int64_t kWarningSignalIntervalMs = 15'000;
+
+/// Admits every alert that is not in one chosen state.
+class StateFilter : public IAlertFilter
+{
+public:
+    void setProperty(int id, std::any value) override
+    {
+        if (const auto *state = std::any_cast<AlertState>(&value); state && id == kExcludedState)
+            m_excluded = *state;
+    }
+    std::any getProperty(int id) const override
+    {
+        return id == kExcludedState ? std::any(m_excluded.load()) : std::any();
+    }
+    bool isAllowed(const AlertPtr &alert) const override { return alert && alert->getState() != m_excluded; }
+
+private:
+    std::atomic<AlertState> m_excluded = AlertState::Normal;
+};
+
+std::pair<std::string, int> identityOf(const IAlertKey &key)
+{
+    return {key.getName(), key.getId()};
+}
+
+Alert::Content contentOf(AlertPriority priority, const std::wstring &title, const std::wstring &text,
+                         const std::wstring &translatedText)
+{
+    return {priority, QString::fromStdWString(title).toStdString(), translatedText.empty() ? text : translatedText};
+}
+
+} // namespace
+
+AlertsManager::AlertsManager(std::shared_ptr<qorvanta::event_dispatch::IEventDispatcher> dispatcher, Sounder sounder)
+    : m_dispatcher(std::move(dispatcher)), m_sounder(std::move(sounder))
+{
+    QObject::connect(&m_timer, &support::Timer::timeout, [this] { onTick(); });
+    m_timer.start(kTickMs);
+}
+
+AlertKeyPtr AlertsManager::createKey(const std::string &, const std::string &name, int id)
+{
+    return std::make_shared<AlertKey>(name, id);
+}
+
+std::shared_ptr<IAlertFilter> AlertsManager::createFilter(int, int)
+{
+    return std::make_shared<StateFilter>();
+}
+
+bool AlertsManager::raise(const Key &key, Priority priority, int flag, const std::wstring &title,
+                          const std::wstring &text, const std::wstring &translatedText)
+{
+    return raiseWithFollowUp(key, priority, flag, title, text, translatedText, 0, 0, nullptr);
+}
+
+bool AlertsManager::raiseWithFollowUp(const Key &key, Priority priority, int, const std::wstring &title,
+                                      const std::wstring &text, const std::wstring &translatedText, int,
+                                      std::int64_t delayMs, const Key &followUpKey)
+{
+    if (!key)
+        return false;
+    const std::lock_guard lock(m_mutex);
+    if (const Entry *followUp = find(followUpKey); followUp && followUp->alert->isActive())
+        return true; // a repeat of a raise that has turned into its second alert already
+
+    Entry &entry = activate(key, contentOf(priority, title, text, translatedText));
+    if (followUpKey && !entry.followUpKey) {
+        entry.followUpKey = followUpKey;
+        entry.followUpAtMs = support::Clock::steadyMs() + delayMs;
+    }
+    return true;
+}
+
+void AlertsManager::rectify(const Key &key)
+{
+    const std::lock_guard lock(m_mutex);
+    Entry *entry = find(key);
+    if (!entry || !entry->alert->isActive())
+        return;
+    entry->followUpKey.reset();
+    const bool isDone = entry->alert->isAcknowledged() || entry->alert->getPriority() == Priority::Caution;
+    changeState(*entry, isDone ? AlertState::Normal : AlertState::Rectified, Reason::Rectified);
+}
+
+void AlertsManager::remove(const Key &key)
+{
+    const std::lock_guard lock(m_mutex);
+    if (Entry *entry = find(key))
+        changeState(*entry, AlertState::Normal, Reason::Removed);
+}
+
+void AlertsManager::acknowledge(const Key &key)
+{
+    const std::lock_guard lock(m_mutex);
+    if (Entry *entry = find(key); entry && !entry->alert->isAcknowledged())
+        changeState(*entry, entry->alert->isActive() ? AlertState::Acknowledged : AlertState::Normal,
+                    Reason::Acknowledged);
+}
+
+void AlertsManager::silenceAll()
+{
+    const std::lock_guard lock(m_mutex);
+    for (auto &[identity, entry] : m_entries) {
+        if (entry.alert->getState() == AlertState::Unacknowledged && entry.alert->getPriority() != Priority::Caution) {
+            entry.silencedUntilMs = support::Clock::steadyMs() + kSilenceMs;
+            changeState(entry, AlertState::Silenced, Reason::Silenced);
+        }
+    }
+}
+
+std::deque<AlertPtr> AlertsManager::getAlerts(const std::shared_ptr<IAlertFilter> &filter) const
+{
+    // A danger that is present ranks above one that is over; then priority, attention still due, and recency.
+    using Rank = std::tuple<bool, Priority, bool, std::uint64_t>;
+    std::map<Rank, AlertPtr, std::greater<>> ranked;
+    {
+        const std::lock_guard lock(m_mutex);
+        for (const auto &[identity, entry] : m_entries) {
+            const Priority priority = entry.alert->getPriority();
+            const bool isPresentDanger = entry.alert->isActive() && priority != Priority::Caution;
+            ranked[{isPresentDanger, priority, !entry.alert->isAcknowledged(), entry.raiseNumber}] = entry.alert;
+        }
+    }
+
+    // The caller's filter runs without the lock, so it may call the manager.
+    std::deque<AlertPtr> alerts;
+    for (const auto &[rank, alert] : ranked) {
+        if (!filter || filter->isAllowed(alert))
+            alerts.push_back(alert);
+    }
+    return alerts;
+}
+
+AlertPtr AlertsManager::getAlert(const Key &key) const
+{
+    const std::lock_guard lock(m_mutex);
+    const auto found = key ? m_entries.find(identityOf(*key)) : m_entries.end();
+    return found != m_entries.end() && found->second.alert->isActive() ? found->second.alert : nullptr;
+}
+
+void AlertsManager::onTick()
+{
+    std::unique_lock lock(m_mutex);
+    const std::int64_t nowMs = support::Clock::steadyMs();
+    endSilences(nowMs);
+    raiseFollowUps(nowMs);
+    const auto signal = takeDueSignal(nowMs);
+    lock.unlock();
+    if (signal)
+        m_sounder(*signal);
+}
+
+AlertsManager::Entry *AlertsManager::find(const Key &key)
+{
+    const auto found = key ? m_entries.find(identityOf(*key)) : m_entries.end();
+    return found == m_entries.end() ? nullptr : &found->second;
+}
+
+AlertsManager::Entry &AlertsManager::activate(const Key &key, const Alert::Content &content)
+{
+    Entry &entry = m_entries[identityOf(*key)];
+    if (!entry.alert)
+        entry.alert = std::make_shared<Alert>(key);
+
+    Alert::Status status = entry.alert->status();
+    const bool wasActive = entry.alert->isActive();
+    if (!wasActive || content.priority > status.content.priority) {
+        entry.raiseNumber = ++m_raiseCount;
+        if (content.priority != Priority::Caution)
+            m_nextSignalMs = 0;
+        publish(entry, {content, AlertState::Unacknowledged, false, support::Clock::nowMs() / 1000},
+                wasActive ? Reason::Escalated : Reason::Raised);
+    } else if (content != status.content) {
+        const Reason reason = content.priority == status.content.priority ? Reason::TextChanged : Reason::Raised;
+        status.content = content;
+        publish(entry, status, reason);
+    }
+    return entry;
+}
+
+void AlertsManager::changeState(Entry &entry, AlertState state, Reason reason)
+{
+    Alert::Status status = entry.alert->status();
+    status.state = state;
+    status.isAcknowledged |= reason == Reason::Acknowledged;
+    publish(entry, std::move(status), reason);
+    if (state == AlertState::Normal)
+        m_entries.erase(identityOf(*entry.alert->getKey()));
+}
+
+void AlertsManager::publish(const Entry &entry, Alert::Status status, Reason reason)
+{
+    const AlertState state = status.state;
+    entry.alert->setStatus(std::move(status));
+    m_dispatcher->post(Events::AlertChanged, AlertEventInfo{reason, entry.alert, state});
+}
+
+void AlertsManager::endSilences(std::int64_t nowMs)
+{
+    for (auto &[identity, entry] : m_entries) {
+        if (entry.alert->isSilenced() && nowMs >= entry.silencedUntilMs)
+            changeState(entry, AlertState::Unacknowledged, Reason::SilenceEnded);
+    }
+}
+
+void AlertsManager::raiseFollowUps(std::int64_t nowMs)
+{
+    const auto isDue = [nowMs](const auto &item) {
+        return item.second.followUpKey && nowMs >= item.second.followUpAtMs;
+    };
+    for (auto due = std::ranges::find_if(m_entries, isDue); due != m_entries.end();
+         due = std::ranges::find_if(m_entries, isDue)) {
+        const Key followUpKey = due->second.followUpKey;
+        Alert::Content content = due->second.alert->status().content;
+        content.priority = std::max(content.priority, Priority::Alarm);
+        changeState(due->second, AlertState::Normal, Reason::Removed);
+        activate(followUpKey, content);
+    }
+}
+
+std::optional<AlertPriority> AlertsManager::takeDueSignal(std::int64_t nowMs)
+{
+    Priority highest = Priority::Caution;
+    for (const auto &[identity, entry] : m_entries) {
+        if (entry.alert->getState() == AlertState::Unacknowledged)
+            highest = std::max(highest, entry.alert->getPriority());
+    }
+    if (highest == Priority::Caution || nowMs < m_nextSignalMs)
+        return std::nullopt;
+    m_nextSignalMs = nowMs + (highest == Priority::Warning ? kWarningSignalIntervalMs : kAlarmSignalIntervalMs);
+    return highest;
+}
+
+} // namespace host

@@ -1,0 +1,28 @@
+#include "host/demo/DemoVoyage.h"
+
+#include "host/demo/DemoHome.h"
+#include "host/sensors/SensorManager.h"
+
+namespace host::demo {
+
+std::shared_ptr<Service> DemoVoyage::create(Context &context)
+{
+    return context.options().demo ? std::make_shared<DemoVoyage>(context) : nullptr;
+}
+
+DemoVoyage::DemoVoyage(Context &context) : Service(context)
+{
+    // The module's library is loaded by now, and with it the resources that hold its defaults.
+    seedDemoSettings(context.home().configurationDir() + "/application-ecs/current_config",
+                     ":/common/defaults_settings");
+    if (const auto sensors = context.find<SensorManager>())
+        m_simulator.emplace(*sensors);
+}
+
+void DemoVoyage::onScenesReady()
+{
+    if (m_simulator)
+        m_simulator->start();
+}
+
+} // namespace host::demo

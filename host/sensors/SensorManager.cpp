@@ -1,0 +1,463 @@
+#include "host/sensors/SensorManager.h"
+
+#include "host/framework/Logger.h"
+#include "host/sensors/Angles.h"
+#include "host/sensors/Sentence.h"
+#include "host/sensors/ports/Port.h"
+#include "platform/support/AtomicFile.h"
+#include "platform/support/Clock.h"
+
+#include <QDir>
+#include <QGeoCoordinate>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cmath>
+
+namespace host {
+
+using namespace qorvanta::sensors;
+namespace Clock = support::Clock;
+
+namespace {
+
+constexpr int kTickMs = 1000;
+constexpr std::int64_t kStallMs = 3000;
+constexpr std::int64_t kReckoningSaveIntervalMs = 30'000;
+/// Sensors that nobody configured rank behind those with the usual priorities.
+constexpr unsigned kFirstListedPriority = 11;
+constexpr char kManualInputFile[] = "manual-input.json";
+constexpr char kListedSensorsFile[] = "listed-sensors.json";
+
+template <typename T>
+T option(const WriteOptions &options, WriteOption key)
+{
+    const auto found = options.find(key);
+    const T *value = found == options.end() ? nullptr : std::any_cast<T>(&found->second);
+    return value ? *value : T{};
+}
+
+Port::Message messageOf(const std::string &data, const WriteOptions &options)
+{
+    return {.data = data,
+            .isFile = option<bool>(options, WriteOption::IsFile),
+            .destinations = option<std::vector<std::string>>(options, WriteOption::Destinations),
+            .headerLines = option<std::vector<std::string>>(options, WriteOption::HeaderLines),
+            .contentType = option<std::string>(options, WriteOption::ContentType),
+            .blockReference = option<std::string>(options, WriteOption::BlockReference)};
+}
+
+const std::string &idOf(const SensorSetup &sensor)
+{
+    return sensor.config.id;
+}
+
+SensorsFile readSetup(const QString &path)
+{
+    const SensorsFile file = SensorsFile::parse(support::readFile(path).value_or("{}"));
+    for (const QString &problem : file.problems)
+        HOST_LOG(Error) << path << ": " << problem;
+    return file;
+}
+
+} // namespace
+
+SensorManager::SensorManager(std::shared_ptr<qorvanta::event_dispatch::IEventDispatcher> dispatcher, Options options)
+    : m_dispatcher(std::move(dispatcher)),
+      m_options(std::move(options)),
+      m_selector(*m_dispatcher),
+      // Other stations keep block ids across our restarts, so the numbers must not begin alike each time.
+      m_lastMessageId(QRandomGenerator::global()->bounded(1U << 30)),
+      m_ports(new QObject)
+{
+    SensorsFile file = readSetup(m_options.setupFile);
+    m_sfi = file.sfi;
+    m_sensors = std::move(file.sensors);
+    for (const QString &source : m_options.sources)
+        addSource(source.toStdString());
+    for (const std::string &source : file.sources)
+        addSource(source);
+    recallListedSensors();
+    m_manual.input = ManualInput::fromJson(support::readFile(statePath(kManualInputFile)).value_or("{}"));
+
+    QObject::connect(&m_timer, &support::Timer::timeout, [this] { onTick(); });
+    QObject::connect(&m_portThread, &QThread::finished, m_ports, &QObject::deleteLater);
+    m_ports->moveToThread(&m_portThread);
+    m_portThread.setObjectName("Sensor ports");
+    m_portThread.start();
+}
+
+SensorManager::~SensorManager()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_manual.input.position.inUse)
+            saveManualInput();
+    }
+    // Queued behind the writes that are still waiting.
+    QMetaObject::invokeMethod(m_ports, [this] { m_portThread.quit(); });
+    m_portThread.wait();
+}
+
+void SensorManager::open()
+{
+    const std::lock_guard lock(m_mutex);
+    if (std::exchange(m_isOpen, true))
+        return;
+    m_lastTickMs = m_reckonedUntilMs = m_lastSaveMs = Clock::steadyMs();
+    for (const std::string &source : m_sources)
+        openPort(source);
+    for (const SensorSetup &sensor : m_sensors)
+        connectSensor(sensor);
+    postManualValues();
+    m_timer.start(kTickMs);
+}
+
+void SensorManager::addSource(const std::string &source, std::optional<std::int64_t> timeoutMs)
+{
+    const std::lock_guard lock(m_mutex);
+    if (std::ranges::count(m_sources, source))
+        return;
+    m_sources.push_back(source);
+    m_sourceTimeoutsMs[source] = timeoutMs;
+    if (m_isOpen)
+        openPort(source);
+}
+
+void SensorManager::addSensor(const SensorSetup &sensor)
+{
+    const std::lock_guard lock(m_mutex);
+    m_sensors.push_back(sensor);
+    if (m_isOpen) {
+        connectSensor(sensor);
+        m_dispatcher->post(Events::SensorConfigChanged, sensor.config);
+    }
+}
+
+void SensorManager::setRawDataObserver(RawDataObserver observer)
+{
+    const std::lock_guard lock(m_mutex);
+    m_rawDataObserver = std::move(observer);
+}
+
+void SensorManager::connectSensor(const SensorSetup &sensor)
+{
+    if (!sensor.config.active)
+        return;
+    openPort(sensor.source);
+    openPort(sensor.output);
+    // Only a configured sensor is missed before it has spoken.
+    if (!sensor.source.empty() && !std::ranges::count(m_listedSensors, sensor.config.id, idOf))
+        m_selector.expect(sensor, Clock::steadyMs());
+}
+
+void SensorManager::openPort(const std::string &name)
+{
+    const QString text = QString::fromStdString(name);
+    const auto address = PortAddress::parse(text);
+    if (!address || !m_openPorts.insert(name).second)
+        return;
+    if (address->kind != PortAddress::Kind::Replay && address->kind != PortAddress::Kind::Exchange)
+        m_liveSources.insert(name);
+
+    const Port::Listener listener{
+        .onLine = std::bind_front(&SensorManager::receive, this, name),
+        .onFile = std::bind_front(&SensorManager::receiveFile, this, name),
+        .onStatus =
+            [this, text](const QString &problem) {
+                if (problem.isEmpty())
+                    HOST_LOG(Info) << text << ": open";
+                else
+                    HOST_LOG(Warning) << text << ": " << problem;
+                m_dispatcher->post(Events::PortConnectionStatus, text.toStdString());
+            },
+    };
+    const Port::Station station{m_sfi, statePath("received")};
+    QMetaObject::invokeMethod(m_ports, [=, this] { Port::open(*address, station, listener, m_ports, text); });
+}
+
+void SensorManager::receive(const std::string &source, std::string_view line, const MEIProperties &properties)
+{
+    const auto sentence = Sentence::parse(line);
+    const std::lock_guard lock(m_mutex);
+    if (!sentence || !m_isOpen)
+        return;
+
+    const SensorRecords records = m_decoder.decode(*sentence, source, Clock::steadyMs());
+    const SensorSetup *sensor = records.empty() ? nullptr : sensorFor(source, *records.front());
+    if (!sensor || !sensor->config.active)
+        return;
+
+    for (const auto &record : records) {
+        record->meiProperties = properties;
+        if (auto *time = dynamic_cast<GnssDatetime *>(record.get())) {
+            time->isLive = m_liveSources.contains(source) && !m_simulatingSensors.contains(sensor->config.id) &&
+                           !sentence->timeStampMs();
+        }
+        const bool isPrimary = deliver(*sensor, record);
+        if (m_rawDataObserver && record == records.front())
+            m_rawDataObserver(sensor->config, isPrimary, *record);
+    }
+}
+
+void SensorManager::receiveFile(const std::string &source, const BinaryFileData &file)
+{
+    const std::lock_guard lock(m_mutex);
+    const SensorSetup *sensor = findSensor(source, SensorType::Route);
+    m_dispatcher->post(Events::SensorBinaryData,
+                       SensorBinaryDataEvent{std::make_shared<BinaryFileData>(file), sensor ? sensor->config.id : ""});
+}
+
+bool SensorManager::deliver(const SensorSetup &sensor, const std::shared_ptr<SensorData> &record)
+{
+    if (auto *position = dynamic_cast<GnssLatLon *>(record.get())) {
+        position->offsetX = sensor.config.offsetX;
+        position->offsetY = sensor.config.offsetY;
+        if (position->modeIndicator == GnssModeIndicator::Simulator)
+            m_simulatingSensors.insert(sensor.config.id);
+    }
+    m_manual.correct(*record);
+    if (!m_selector.admit(sensor, *record, Clock::steadyMs()))
+        return false;
+
+    m_manual.follow(*record);
+    m_dispatcher->post(Events::SensorData, SensorDataEvent{.dataType = record->dataType(),
+                                                           .data = record,
+                                                           .sensorName = sensor.config.id,
+                                                           .receiveTimeMs = Clock::nowMs()});
+    return true;
+}
+
+const SensorSetup *SensorManager::findSensor(const std::string &id) const
+{
+    const auto found = std::ranges::find(m_sensors, id, idOf);
+    return found == m_sensors.end() ? nullptr : &*found;
+}
+
+const SensorSetup *SensorManager::findSensor(const std::string &source, SensorType type) const
+{
+    const auto found = std::ranges::find_if(
+        m_sensors, [&](const SensorSetup &sensor) { return sensor.config.type == type && sensor.source == source; });
+    return found == m_sensors.end() ? nullptr : &*found;
+}
+
+const SensorSetup *SensorManager::sensorFor(const std::string &source, const SensorData &record)
+{
+    if (const SensorSetup *known = findSensor(source, record.type()))
+        return known;
+    // Noise must not invent a sensor, and routes travel only where that was asked for.
+    const bool isDamaged = record.hasChecksum && !record.isChecksumValid;
+    if (!std::ranges::count(m_sources, source) || isDamaged || record.type() == SensorType::Route)
+        return nullptr;
+
+    const SensorSetup &sensor = listSensor(source, record.type());
+    m_dispatcher->post(Events::SensorConfigChanged, sensor.config);
+    saveState(kListedSensorsFile, SensorsFile::toJson(m_listedSensors));
+    return &sensor;
+}
+
+const SensorSetup &SensorManager::listSensor(const std::string &source, SensorType type)
+{
+    // Counting from the source's place keeps an id the same whichever source speaks first.
+    const auto place = unsigned(std::ranges::find(m_sources, source) - m_sources.begin());
+    std::string id;
+    for (unsigned number = place + 1; id.empty() || findSensor(id); ++number)
+        id = idStem(type) + std::to_string(number);
+
+    const SensorConfig config{.type = type, .id = id, .name = id, .priority = kFirstListedPriority + place};
+    return m_sensors.emplace_back(
+        m_listedSensors.emplace_back(SensorSetup{config, source, {}, m_sourceTimeoutsMs[source]}));
+}
+
+/// The module drops its settings for a sensor that is missing from the list, such as an echo sounder's offsets, so
+/// what was heard on a source before is listed from the start.
+void SensorManager::recallListedSensors()
+{
+    const auto file = SensorsFile::parse(support::readFile(statePath(kListedSensorsFile)).value_or("{}"));
+    for (const SensorSetup &sensor : file.sensors) {
+        if (std::ranges::count(m_sources, sensor.source) && !findSensor(sensor.source, sensor.config.type))
+            listSensor(sensor.source, sensor.config.type);
+    }
+}
+
+void SensorManager::onTick()
+{
+    const std::lock_guard lock(m_mutex);
+    const std::int64_t nowMs = Clock::steadyMs();
+    // After a stall of our own, the sensors get a moment to be heard before any is called lost.
+    const bool hasStalled = nowMs - std::exchange(m_lastTickMs, nowMs) > kStallMs;
+    m_hasSkippedExpiry = hasStalled && !m_hasSkippedExpiry;
+    if (!m_hasSkippedExpiry)
+        m_selector.expire(nowMs);
+
+    reckon();
+    postManualValues();
+    if (m_manual.input.position.inUse && nowMs - m_lastSaveMs >= kReckoningSaveIntervalMs)
+        saveManualInput();
+}
+
+void SensorManager::getSensorConfigs(std::vector<SensorConfig> &configs) const
+{
+    const std::lock_guard lock(m_mutex);
+    configs.clear();
+    std::ranges::transform(m_sensors, std::back_inserter(configs), &SensorSetup::config);
+}
+
+std::string SensorManager::getActiveSensor(SensorType, SensorDatatype dataType) const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_selector.activeSensor(dataType);
+}
+
+std::string SensorManager::getDisplayName(const std::string &sensorId) const
+{
+    const std::lock_guard lock(m_mutex);
+    const SensorSetup *sensor = findSensor(sensorId);
+    return sensor && !sensor->config.name.empty() ? sensor->config.name : sensorId;
+}
+
+std::uint64_t SensorManager::writeData(const std::string &sensorId, const std::string &data,
+                                       const WriteOptions &options)
+{
+    const std::lock_guard lock(m_mutex);
+    const SensorSetup *sensor = findSensor(sensorId);
+    if (!sensor || !sensor->config.active || data.empty() || !m_openPorts.contains(sensor->output))
+        return 0;
+    const QString output = QString::fromStdString(sensor->output);
+    Port::Message message = messageOf(data, options);
+    if (message.isFile && (!PortAddress::parse(output)->carriesFiles() || !QFileInfo(data.c_str()).isFile()))
+        return 0;
+
+    const std::uint64_t id = ++m_lastMessageId;
+    message.blockId = std::uint32_t(id);
+    QMetaObject::invokeMethod(
+        m_ports,
+        [this, output, message, id] {
+            const bool success = m_ports->findChild<Port *>(output)->write(message);
+            m_dispatcher->post(Events::SensorWriteStatus,
+                               SensorWriteStatus{id, success, {{MEIProperty::BlockId, message.blockId}}});
+        },
+        Qt::QueuedConnection);
+    return id;
+}
+
+void SensorManager::setPositionCorrection(double latitude, double longitude)
+{
+    if (!std::isfinite(latitude) || !std::isfinite(longitude))
+        return;
+    changeManualInput([=](ManualInput &input) {
+        input.latitudeCorrection = latitude;
+        input.longitudeCorrection = longitude;
+    });
+}
+
+void SensorManager::setHeadingCorrection(double heading)
+{
+    if (std::isfinite(heading))
+        changeManualInput([=](ManualInput &input) { input.headingCorrection = heading; });
+}
+
+void SensorManager::setSpeedCorrection(double speedKn)
+{
+    if (std::isfinite(speedKn))
+        changeManualInput([=](ManualInput &input) { input.speedCorrectionKn = speedKn; });
+}
+
+void SensorManager::getPositionCorrection(double &latitude, double &longitude) const
+{
+    const ManualInput input = manualInput();
+    latitude = input.latitudeCorrection;
+    longitude = input.longitudeCorrection;
+}
+
+void SensorManager::getHeadingCorrection(double &heading) const
+{
+    heading = manualInput().headingCorrection;
+}
+
+void SensorManager::getSpeedCorrection(double &speedKn) const
+{
+    speedKn = manualInput().speedCorrectionKn;
+}
+
+// A value that is no value can still switch its manual input off.
+void SensorManager::setManualPosition(const ManualPosition &position)
+{
+    const bool isValid = QGeoCoordinate(position.latitude, position.longitude).isValid();
+    changeManualInput([&](ManualInput &input) { input.position = isValid ? position : ManualPosition{}; });
+}
+
+void SensorManager::setManualHeading(const ManualHeading &heading)
+{
+    const ManualHeading normalised{angles::direction(heading.course), heading.inUse};
+    changeManualInput(
+        [&](ManualInput &input) { input.heading = std::isfinite(heading.course) ? normalised : ManualHeading{}; });
+}
+
+void SensorManager::setManualSTW(const ManualSpeed &speed)
+{
+    changeManualInput([&](ManualInput &input) { input.speed = std::isfinite(speed.speedKn) ? speed : ManualSpeed{}; });
+}
+
+void SensorManager::setDrift(const Drift &drift)
+{
+    const bool isValid = std::isfinite(drift.direction + drift.speedKn + drift.timerHours);
+    changeManualInput([&](ManualInput &input) { input.setDrift(isValid ? drift : Drift{}, Clock::nowMs()); });
+}
+
+int SensorManager::getDriftTimer() const
+{
+    return manualInput().driftTimer(Clock::nowMs());
+}
+
+ManualInput SensorManager::manualInput() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_manual.input;
+}
+
+void SensorManager::changeManualInput(const std::function<void(ManualInput &)> &change)
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_isOpen)
+        reckon();
+    change(m_manual.input);
+    saveManualInput();
+    if (m_isOpen)
+        postManualValues();
+}
+
+void SensorManager::reckon()
+{
+    for (const SensorDatatype dataType : {SensorDatatype::Heading, SensorDatatype::SpeedThroughWater}) {
+        if (!findSensor(m_selector.activeSensor(dataType)))
+            m_manual.forget(dataType);
+    }
+    const std::int64_t nowMs = Clock::steadyMs();
+    m_manual.reckon(nowMs - std::exchange(m_reckonedUntilMs, nowMs), Clock::nowMs());
+}
+
+void SensorManager::postManualValues()
+{
+    const std::vector<SensorDataEvent> events = m_manual.events(Clock::nowMs());
+    m_selector.setOverrides(events);
+    for (const SensorDataEvent &event : events)
+        m_dispatcher->post(Events::SensorData, event);
+}
+
+void SensorManager::saveManualInput()
+{
+    m_lastSaveMs = Clock::steadyMs();
+    saveState(kManualInputFile, m_manual.input.toJson());
+}
+
+void SensorManager::saveState(const char *name, const QByteArray &content)
+{
+    QMetaObject::invokeMethod(m_ports, [this, path = statePath(name), content] {
+        QDir().mkpath(m_options.stateFolder);
+        if (const auto written = support::writeFile(path, content); !written)
+            HOST_LOG(Error) << path << " was not saved: " << written.error;
+    });
+}
+
+} // namespace host

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "host/sensors/ManualNavigation.h"
+#include "host/sensors/SensorSetup.h"
+#include "host/sensors/SentenceDecoder.h"
+#include "host/sensors/SourceSelector.h"
+#include "platform/sensors/ISensorManager.h"
+#include "platform/support/Timer.h"
+
+#include <QThread>
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <set>
+
+namespace host {
+
+/// Turns what arrives on the ports into sensor events, and writes to the outputs. It is made, opened and destroyed
+/// on the GUI thread; everything else may be called from any. The ports share one thread of their own.
+class SensorManager : public qorvanta::sensors::ISensorManager
+{
+public:
+    struct Options {
+        QString setupFile;   ///< sensors.json; it need not exist
+        QString stateFolder; ///< for the manual input and received files
+        QStringList sources; ///< as after `--nmea`
+    };
+
+    /// Sees every understood sentence once, delivered or not. It runs under the manager's lock on any thread, so it
+    /// must be quick and must not call the manager.
+    using RawDataObserver = std::function<void(const qorvanta::sensors::SensorConfig &sensor, bool isPrimary,
+                                               const qorvanta::sensors::SensorData &record)>;
+
+    SensorManager(std::shared_ptr<qorvanta::event_dispatch::IEventDispatcher> dispatcher, Options options);
+    ~SensorManager() override;
+
+    /// Opens the ports and begins to post; called once the module listens.
+    void open();
+    /// Adds a source whose sensors are listed as their data arrives, under ids such as "GPS1". It ranks behind the
+    /// sources before it. A name that is no port's address gets its lines through `receive` alone.
+    void addSource(const std::string &source, std::optional<std::int64_t> timeoutMs = {});
+    void addSensor(const SensorSetup &sensor);
+    /// Takes one line from a source: the ports, the simulator and the tests all come in here.
+    void receive(const std::string &source, std::string_view line,
+                 const qorvanta::sensors::MEIProperties &properties = {});
+    void setRawDataObserver(RawDataObserver observer);
+
+    void getSensorConfigs(std::vector<qorvanta::sensors::SensorConfig> &configs) const override;
+    std::uint64_t writeData(const std::string &sensorId, const std::string &data,
+                            const qorvanta::sensors::WriteOptions &options = {}) override;
+    std::string getOwnSfi() const override { return m_sfi; }
+    void setPositionCorrection(double latitude, double longitude) override;
+    void setHeadingCorrection(double heading) override;
+    void setSpeedCorrection(double speedKn) override;
+    void getPositionCorrection(double &latitude, double &longitude) const override;
+    void getHeadingCorrection(double &heading) const override;
+    void getSpeedCorrection(double &speedKn) const override;
+    std::string getActiveSensor(qorvanta::sensors::SensorType type,
+                                qorvanta::sensors::SensorDatatype dataType) const override;
+    std::string getDisplayName(const std::string &sensorId) const override;
+    void setManualPosition(const qorvanta::sensors::ManualPosition &position) override;
+    qorvanta::sensors::ManualPosition getManualPosition() const override { return manualInput().position; }
+    void setManualHeading(const qorvanta::sensors::ManualHeading &heading) override;
+    qorvanta::sensors::ManualHeading getManualHeading() const override { return manualInput().heading; }
+    void setManualSTW(const qorvanta::sensors::ManualSpeed &speed) override;
+    qorvanta::sensors::ManualSpeed getManualSTW() const override { return manualInput().speed; }
+    void setDrift(const qorvanta::sensors::Drift &drift) override;
+    qorvanta::sensors::Drift getDrift() const override { return manualInput().drift; }
+    int getDriftTimer() const override;
+    bool isDeadReckoningInUse() const override { return manualInput().position.inUse; }
+
+private:
+    void onTick();
+    ManualInput manualInput() const;
+    void changeManualInput(const std::function<void(ManualInput &)> &change);
+    QString statePath(const char *name) const { return m_options.stateFolder + '/' + name; }
+    void saveState(const char *name, const QByteArray &content);
+    void receiveFile(const std::string &source, const qorvanta::sensors::BinaryFileData &file);
+
+    // These need the lock.
+    void connectSensor(const SensorSetup &sensor);
+    void openPort(const std::string &name);
+    const SensorSetup *findSensor(const std::string &id) const;
+    const SensorSetup *findSensor(const std::string &source, qorvanta::sensors::SensorType type) const;
+    const SensorSetup *sensorFor(const std::string &source, const qorvanta::sensors::SensorData &record);
+    const SensorSetup &listSensor(const std::string &source, qorvanta::sensors::SensorType type);
+    void recallListedSensors();
+    bool deliver(const SensorSetup &sensor, const std::shared_ptr<qorvanta::sensors::SensorData> &record);
+    void reckon();
+    void postManualValues();
+    void saveManualInput();
+
+    const std::shared_ptr<qorvanta::event_dispatch::IEventDispatcher> m_dispatcher;
+    const Options m_options;
+    std::string m_sfi;
+
+    mutable std::mutex m_mutex;
+    bool m_isOpen = false;
+    std::vector<std::string> m_sources;
+    std::map<std::string, std::optional<std::int64_t>> m_sourceTimeoutsMs;
+    std::vector<SensorSetup> m_sensors;
+    std::vector<SensorSetup> m_listedSensors; ///< those of m_sensors that nobody configured
+    std::set<std::string> m_openPorts;
+    std::set<std::string> m_liveSources;       ///< those that are ports to real equipment
+    std::set<std::string> m_simulatingSensors; ///< receivers that have said that they are in simulator mode
+    SentenceDecoder m_decoder;
+    SourceSelector m_selector;
+    ManualNavigation m_manual;
+    RawDataObserver m_rawDataObserver;
+    std::uint64_t m_lastMessageId;
+    std::int64_t m_lastTickMs = 0;
+    bool m_hasSkippedExpiry = false;
+    std::int64_t m_reckonedUntilMs = 0;
+    std::int64_t m_lastSaveMs = 0;
+
+    support::Timer m_timer;
+    QThread m_portThread;
+    QObject *m_ports; ///< lives on the ports' thread, as their parent
+};
+
+} // namespace host

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "host/sensors/SensorSetup.h"
+#include "platform/framework/IEventDispatcher.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace host {
+
+/// Decides which sensor feeds each data type, and posts the switches and the sensors' troubles. Not thread-safe.
+///
+/// Only sound data keeps a sensor alive, so a receiver that has lost its fix gives way like an unplugged one.
+class SourceSelector
+{
+public:
+    using Datatype = qorvanta::sensors::SensorDatatype;
+
+    explicit SourceSelector(qorvanta::event_dispatch::IEventDispatcher &dispatcher) : m_dispatcher(dispatcher) {}
+
+    /// From now on the sensor counts as lost unless its main data arrives in time.
+    void expect(const SensorSetup &sensor, std::int64_t nowMs);
+    /// Notes a record of the sensor; true when it is to be delivered.
+    bool admit(const SensorSetup &sensor, const qorvanta::sensors::SensorData &record, std::int64_t nowMs);
+    /// Lets the manual or computed sources of these events, and no others, feed their data types in place of sensors.
+    void setOverrides(const std::vector<qorvanta::sensors::SensorDataEvent> &events);
+    void expire(std::int64_t nowMs);
+
+    std::string activeSensor(Datatype dataType) const;
+
+private:
+    struct Candidate {
+        std::string id;
+        unsigned priority = 0;
+        std::int64_t deadlineMs = 0;
+        bool isAlive = false;
+        bool isLost = false;
+    };
+    struct Channel {
+        qorvanta::sensors::SensorType type{};
+        std::vector<Candidate> candidates;
+        std::string overridingName;
+        std::string current;
+    };
+    struct PassingTrouble {
+        qorvanta::sensors::SensorTrouble trouble;
+        std::int64_t untilMs = 0;
+    };
+
+    Candidate &renew(const SensorSetup &sensor, Datatype dataType, std::int64_t nowMs);
+    void setLost(Candidate &candidate, Datatype dataType, bool isLost);
+    void choose(Datatype dataType);
+    void noteTrouble(const qorvanta::sensors::SensorTrouble &trouble, std::int64_t nowMs);
+
+    qorvanta::event_dispatch::IEventDispatcher &m_dispatcher;
+    std::map<Datatype, Channel> m_channels;
+    std::vector<PassingTrouble> m_passingTroubles;
+};
+
+} // namespace host

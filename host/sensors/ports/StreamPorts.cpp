@@ -1,0 +1,149 @@
+#include "host/sensors/ports/StreamPorts.h"
+
+#include <QNetworkDatagram>
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
+namespace host {
+
+namespace {
+
+constexpr std::size_t kMaxUdpSenders = 64;
+constexpr qint64 kMaxUnsentBytes = 64 * 1024;
+constexpr qint64 kConnectTimeoutMs = 10'000;
+constexpr int kKeepAliveSeconds = 2;
+
+std::string_view view(const QByteArray &bytes)
+{
+    return {bytes.constData(), std::size_t(bytes.size())};
+}
+
+/// Many senders put one sentence into each datagram and leave out the line end.
+bool endsWithChecksum(const QByteArray &bytes)
+{
+    return bytes.size() >= 3 && bytes[bytes.size() - 3] == '*';
+}
+
+} // namespace
+
+UdpListener::UdpListener(int port) : m_port(quint16(port))
+{
+    connect(&m_socket, &QUdpSocket::readyRead, this, &UdpListener::readDatagrams);
+}
+
+void UdpListener::ensureOpen()
+{
+    if (m_socket.state() != QAbstractSocket::BoundState) {
+        const bool isBound = m_socket.bind(QHostAddress::Any, m_port, QUdpSocket::ShareAddress);
+        setStatus(isBound ? QString() : m_socket.errorString());
+    }
+}
+
+void UdpListener::readDatagrams()
+{
+    const auto onLine = [this](std::string_view line) { listener().onLine(line, {}); };
+    while (m_socket.hasPendingDatagrams()) {
+        const QNetworkDatagram datagram = m_socket.receiveDatagram();
+        if (m_splitters.size() > kMaxUdpSenders)
+            m_splitters.clear();
+        LineSplitter &splitter =
+            m_splitters[datagram.senderAddress().toString() + ':' + QString::number(datagram.senderPort())];
+        splitter.append(view(datagram.data()), onLine);
+        if (endsWithChecksum(datagram.data()))
+            splitter.append("\n", onLine);
+    }
+}
+
+bool UdpSender::write(const Message &message)
+{
+    return m_socket.writeDatagram(QByteArray::fromStdString(message.data), m_address, m_port) > 0;
+}
+
+void StreamPort::readLines(QIODevice &device)
+{
+    m_splitter.append(view(device.readAll()), [this](std::string_view line) { listener().onLine(line, {}); });
+}
+
+bool StreamPort::writeSentence(QIODevice &device, const Message &message)
+{
+    return device.isOpen() && device.bytesToWrite() < kMaxUnsentBytes &&
+           device.write(QByteArray::fromStdString(message.data)) > 0;
+}
+
+TcpPort::TcpPort(QString host, int port) : m_host(std::move(host)), m_port(quint16(port))
+{
+    connect(&m_socket, &QTcpSocket::connected, this, &TcpPort::onConnected);
+    connect(&m_socket, &QTcpSocket::readyRead, this, [this] { readLines(m_socket); });
+    connect(&m_socket, &QTcpSocket::errorOccurred, this, [this] { setStatus(m_socket.errorString()); });
+}
+
+TcpPort::~TcpPort()
+{
+    m_socket.disconnect(this);
+}
+
+bool TcpPort::write(const Message &message)
+{
+    return m_socket.state() == QAbstractSocket::ConnectedState && writeSentence(m_socket, message);
+}
+
+void TcpPort::ensureOpen()
+{
+    const bool isStillTrying =
+        m_socket.state() != QAbstractSocket::UnconnectedState && !m_sinceAttempt.hasExpired(kConnectTimeoutMs);
+    if (m_socket.state() == QAbstractSocket::ConnectedState || isStillTrying)
+        return;
+    m_socket.abort();
+    m_sinceAttempt.start();
+    m_socket.connectToHost(m_host, m_port);
+}
+
+void TcpPort::onConnected()
+{
+    // A gateway that loses power closes nothing; without probes the dead connection would be kept for ever.
+    m_socket.setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+    for (const int option : {TCP_KEEPIDLE, TCP_KEEPINTVL})
+        setsockopt(int(m_socket.socketDescriptor()), IPPROTO_TCP, option, &kKeepAliveSeconds, sizeof kKeepAliveSeconds);
+    forgetPartialLine();
+    setStatus({});
+}
+
+SerialPort::SerialPort(const QString &device, int baudRate) : m_serial(device)
+{
+    m_serial.setBaudRate(baudRate);
+    connect(&m_serial, &QSerialPort::readyRead, this, [this] { readLines(m_serial); });
+    connect(&m_serial, &QSerialPort::errorOccurred, this, &SerialPort::onError);
+}
+
+SerialPort::~SerialPort()
+{
+    m_serial.disconnect(this);
+}
+
+void SerialPort::ensureOpen()
+{
+    if (m_serial.isOpen())
+        return;
+    forgetPartialLine();
+    setStatus(m_serial.open(QIODevice::ReadWrite) ? QString() : m_serial.errorString());
+}
+
+void SerialPort::onError(QSerialPort::SerialPortError error)
+{
+    const bool isGone =
+        error == QSerialPort::ResourceError || error == QSerialPort::ReadError || error == QSerialPort::WriteError;
+    if (!isGone || !m_serial.isOpen())
+        return;
+    setStatus(m_serial.errorString());
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_serial.isOpen())
+                m_serial.close();
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace host
