@@ -2,10 +2,21 @@
 import QtQuick 2.15
 import QRVWindow 1.0
 import SDKQMLGL 1.0
+import "qrc:/common/qml/Components"
+import "qrc:/common/style"
 
 QRVWindow {
     id: sdkView
     objectName: "sdkView"
     color: "black"
     readonly property double sf: Gui.scaleFactor
+    property int palette: 0
+
+    Style { id: styles; palette: sdkView.palette }
+    ToolTipStyle {}
+    FontLoader { id: fontBold; source: "qrc:/common/fonts/current/Bold.ttf" }
+    FontLoader { id: fontRegular; source: "qrc:/common/fonts/current/Regular.ttf" }
+    FontLoader { id: fontMedium; source: "qrc:/common/fonts/current/Medium.ttf" }
+    FontLoader { id: fontSemiBold; source: "qrc:/common/fonts/current/SemiBold.ttf" }
+    FontLoader { id: fontDroid; source: "qrc:/common/fonts/current/Mono.ttf" }
 }
