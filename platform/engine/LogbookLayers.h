@@ -9,21 +9,21 @@
 // The layers that show logbook records. A list replaces what the layer draws; records without a position are skipped.
 
 /// A picked point carries its place among the points that have a position.
-class ILogbookTrackLayer : public ILayer
+class ILogbookTrackLayer : public virtual ILayer
 {
 public:
     virtual bool setTrack(const std::vector<LogRecordTrack> &points, bool timeMarks) = 0;
 };
 
 /// A picked alarm carries its place in the list.
-class IAlertsLayer : public ILayer
+class IAlertsLayer : public virtual ILayer
 {
 public:
     virtual void setAlarms(const std::vector<LogRecordAlarm> &alarms) = 0;
 };
 
 /// A picked mark carries its number, name and description.
-class IOperationalMarksLayer : public ILayer
+class IOperationalMarksLayer : public virtual ILayer
 {
 public:
     virtual void addMark(const LogRecordOperationalMark &mark) = 0;
@@ -53,7 +53,7 @@ struct Observation {
     std::vector<LopPoint> points;
 };
 
-class IObservationLayer : public ILayer
+class IObservationLayer : public virtual ILayer
 {
 public:
     virtual void setObservations(const std::vector<Observation> &observations) = 0;

@@ -1,11 +1,12 @@
 #include "platform/logbook/LogRecordBase.h"
 
-#include <QDateTime>
+#include "platform/support/Clock.h"
+
 #include <QTimeZone>
 
 void LogRecordBase::stampNow()
 {
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime now = support::Clock::nowUtc();
     time = now.toMSecsSinceEpoch();
     timeZone = QTimeZone::systemTimeZone().standardTimeOffset(now) / 60;
 }

@@ -12,6 +12,9 @@ class OwnShip : public QObject
 public:
     explicit OwnShip(QObject *parent = nullptr) : QObject(parent) {}
     void initialize() {}
+
+signals:
+    void positionChanged(double lat, double lon);
 };
 
 } // namespace qorvanta::ecs::vessel

@@ -17,6 +17,11 @@ public:
     void setInfo(const RadarSettingMsg &) {}
     void setRadarSetting(const RadarSettingMsg &) {}
     void setIsRadarLayerOn(bool) {}
+    bool isRadarLayerOn() const { return false; }
+    int currentRadarIndex() const { return -1; }
+
+signals:
+    void settingSaved(int radarId, int radarEn, QVariant value);
 };
 
 } // namespace qorvanta::ecs::gui

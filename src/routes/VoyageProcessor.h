@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/routes/IVoyageParameters.h"
+#include "platform/routes/Route.h"
 #include <QObject>
 
 namespace qorvanta::ecs::voyage {
@@ -15,6 +16,14 @@ public:
     void initialize() {}
     void onVoyageActivated(StartVoyageResult) {}
     void onVoyageDeactivated() {}
+    RouteSP getVoyage() const { return {}; }
+    bool activateVoyage(RouteSP, unsigned) { return false; }
+    bool deactivateVoyage() { return true; }
+    bool isVoyageActivated() const { return false; }
+    bool isVoyageStatusProcessing() const { return false; }
+
+signals:
+    void isVoyageActivatedChanged(bool isVoyageActivated);
 };
 
 } // namespace qorvanta::ecs::voyage

@@ -12,6 +12,9 @@ class UKCManager : public QObject
 public:
     explicit UKCManager(QObject *parent = nullptr) : QObject(parent) {}
     void initialize() {}
+    double waterLevel() const { return 0; }
+    double safetyContour() const { return 0; }
+    double safetyDepth() const { return 0; }
 };
 
 } // namespace qorvanta::ecs

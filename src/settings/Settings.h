@@ -1,24 +1,171 @@
-// SKELETON
 #pragma once
 
 #include "platform/framework/IApplicationSettings.h"
+#include "settings/ChartSettings.h"
 #include "settings/CommonData.h"
 #include "settings/EchoSettings.h"
-#include <QObject>
+#include "settings/EcsSettings.h"
+#include "settings/GroundingCheckSettings.h"
+#include "settings/SensorSettings.h"
+#include "settings/TargetsSettings.h"
+#include "settings/VesselSettings.h"
 
 namespace qorvanta::ecs::settings {
 
-class Settings : public QObject
-{
+class SettingsLogger;
+
+/// Owns the eight stores, lays out their directories and keeps the current user's named configurations. GUI thread.
+/// For single values see the free functions below.
+class Settings : public QObject {
     Q_OBJECT
+    Q_PROPERTY(qorvanta::ecs::settings::EcsSettings *ECS READ ecsSettings CONSTANT)
+    Q_PROPERTY(qorvanta::ecs::settings::ChartSettings *Chart READ chartSettings CONSTANT)
+    Q_PROPERTY(qorvanta::ecs::settings::VesselSettings *Vessel READ vesselSettings CONSTANT)
+    Q_PROPERTY(qorvanta::ecs::settings::GroundingCheckSettings *GroundingCheck READ groundingCheckSettings CONSTANT)
+    Q_PROPERTY(qorvanta::ecs::settings::TargetsSettings *Targets READ targetsSettings CONSTANT)
+    Q_PROPERTY(qorvanta::ecs::settings::EchoSettings *Echo READ echoSettings CONSTANT)
+    Q_PROPERTY(qorvanta::ecs::settings::CommonData *Common READ commonData CONSTANT)
+    Q_PROPERTY(qorvanta::ecs::settings::SensorSettings *Sensor READ sensorSettings CONSTANT)
 
 public:
-    Settings(const application_settings::ApplicationPaths &, QObject *parent) : QObject(parent) {}
-    bool loadSettings() { return true; }
-    void showRestoredSettings() {}
-    application_settings::ApplicationPaths getAppPaths() { return {}; }
-    CommonData *commonData() { return {}; }
-    EchoSettings *echoSettings() { return {}; }
+    /// The display scaling file, before the system root is put in front.
+    static inline const QString kGraphicFilePath = QStringLiteral("/opt/qorvanta/ordane/var/graphic.json");
+
+    Settings(const application_settings::ApplicationPaths &paths, QObject *parent);
+
+    const application_settings::ApplicationPaths &getAppPaths() const { return m_paths; }
+
+    // Never null.
+    EcsSettings *ecsSettings() const { return m_ecs; }
+    ChartSettings *chartSettings() const { return m_chart; }
+    VesselSettings *vesselSettings() const { return m_vessel; }
+    GroundingCheckSettings *groundingCheckSettings() const { return m_groundingCheck; }
+    TargetsSettings *targetsSettings() const { return m_targets; }
+    EchoSettings *echoSettings() const { return m_echo; }
+    CommonData *commonData() const { return m_commonData; }
+    SensorSettings *sensorSettings() const { return m_sensor; }
+
+    /// Loads every store but the chart's, which has to wait for the scenes.
+    Q_INVOKABLE bool loadSettings();
+    /// Tells the operator which stores had to fall back on their defaults.
+    Q_INVOKABLE void showRestoredSettings() const;
+    Q_INVOKABLE bool resetToDefaults();
+
+    /// Ends with a separator; empty when the user has no directory.
+    Q_INVOKABLE QString getCurrentUserDir() const;
+
+    // Named configurations: copies of the stores' files. A failure leaves the files as they were.
+    Q_INVOKABLE QStringList getCurrentUserConfigsList() const;
+    Q_INVOKABLE bool isConfigExists(const QString &name) const;
+    Q_INVOKABLE bool saveSettings(const QString &name);
+    Q_INVOKABLE bool loadSettings(const QString &name);
+    Q_INVOKABLE bool deleteSettings(const QString &name);
+
+    Q_INVOKABLE bool deleteDefaultAppConfig();
+    Q_INVOKABLE bool deleteGraphicConfig();
+
+public slots:
+    /// Writes a record of the settings to the logbook now, as one of changed settings.
+    void onSettingsChanged();
+    /// The same, as a routine record.
+    void onPlannedSettingsLogging();
+
+private:
+    /// Each ends with a separator.
+    struct AppDirectories {
+        QString application;
+        QString currentConfig;
+        QString users;
+    };
+
+    void fillDirectories();
+    QString setsDir() const;
+    QString existingSetDir(const QString &name) const;
+
+    const application_settings::ApplicationPaths m_paths;
+    AppDirectories m_directories;
+
+    EcsSettings *m_ecs = nullptr;
+    ChartSettings *m_chart = nullptr;
+    VesselSettings *m_vessel = nullptr;
+    GroundingCheckSettings *m_groundingCheck = nullptr;
+    TargetsSettings *m_targets = nullptr;
+    EchoSettings *m_echo = nullptr;
+    CommonData *m_commonData = nullptr;
+    SensorSettings *m_sensor = nullptr;
+    SettingsLogger *m_logger = nullptr;
 };
+
+// The short way to a setting: the key's type picks the store. All are safe while the application has no settings.
+//
+//     const double draught = settings::get(VesselSettings::VESSEL_DRAUGHT_CURRENT).toDouble();
+//     if (settings::as<Palette>(EcsSettings::SYSTEM_DISPLAY_PALETTE) == Palette::Night) ...
+//     settings::set(ChartSettings::EVENTS, true);
+//     settings::watch({EcsSettings::UNITS_DEPTH, EcsSettings::UNITS_HEIGHT}, this, [this] { refresh(); });
+
+EcsSettings *storeOf(EcsSettings::Key);
+ChartSettings *storeOf(ChartSettings::Key);
+VesselSettings *storeOf(VesselSettings::Key);
+GroundingCheckSettings *storeOf(GroundingCheckSettings::Key);
+TargetsSettings *storeOf(TargetsSettings::Key);
+EchoSettings *storeOf(EchoSettings::Key);
+CommonData *storeOf(CommonData::Key);
+SensorSettings *storeOf(SensorSettings::Key);
+
+/// The application's store of this class, or null.
+template <typename Store> Store *store()
+{
+    return storeOf(typename Store::Key{});
+}
+
+/// Invalid without a store. Any thread.
+template <typename Key> QVariant get(Key key)
+{
+    const auto *owner = storeOf(key);
+    if (!owner)
+        return {};
+    if constexpr (std::is_same_v<Key, CommonData::Key>)
+        return owner->getCommonData(key);
+    else
+        return owner->getSetting(key);
+}
+
+/// A coded setting as its enum.
+template <typename Enum, typename Key> Enum as(Key key)
+{
+    return static_cast<Enum>(settings::get(key).toInt());
+}
+
+/// Stores, signals and saves. The value may be an enumerator of SettingValues.h.
+template <typename Key, typename Value> void set(Key key, const Value &value)
+{
+    auto *owner = storeOf(key);
+    if (!owner)
+        return;
+    if constexpr (std::is_enum_v<Value>)
+        settings::set(key, static_cast<int>(value));
+    else if constexpr (std::is_same_v<Key, CommonData::Key>)
+        owner->setCommonData(key, value);
+    else
+        owner->setSetting(key, value);
+}
+
+/// Calls `onChange`, with the new value if it takes one, whenever one of the keys is signalled, while `context` lives.
+template <typename Key, typename Callback>
+void watch(std::initializer_list<Key> keys, const QObject *context, Callback onChange)
+{
+    const auto *owner = storeOf(Key{});
+    if (!owner)
+        return;
+    using Store = std::remove_cvref_t<decltype(*owner)>;
+    QObject::connect(owner, &Store::settingChanged, context, [watched = QList<Key>(keys), onChange](Key key, const QVariant &value) {
+        if (!watched.contains(key))
+            return;
+        if constexpr (std::is_invocable_v<Callback, QVariant>)
+            onChange(value);
+        else
+            onChange();
+    });
+}
 
 } // namespace qorvanta::ecs::settings

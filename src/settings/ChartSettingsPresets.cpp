@@ -1,0 +1,187 @@
+// The chart-object presets of ChartSettings: named files that hold the display mode and every display group's
+// visibility. The standard ones are installed data; the operator's lie beside chart.json.
+
+#include "core/App.h"
+#include "core/GuiBase.h"
+#include "core/Log.h"
+#include "core/MainScene.h"
+#include "platform/support/AtomicFile.h"
+#include "settings/ChartSettings.h"
+
+#include <QDir>
+#include <QJsonObject>
+
+namespace qorvanta::ecs::settings {
+
+namespace {
+
+constexpr int kPresetVersion = 1;
+const QString kVersionKey = QStringLiteral("version");
+const QString kDisplayModeKey = QStringLiteral("display_mode");
+const QString kDisplayGroupsKey = QStringLiteral("display_groups");
+const QString kVisibleKey = QStringLiteral("visible");
+
+const QStringList kOverviewDisplayGroups{"viewing_group.33010", "texts.11", "texts.23", "texts.50"};
+
+QJsonObject displayGroupToJson(const DisplayGroup &group);
+
+QJsonObject childrenToJson(const DisplayGroup &group)
+{
+    QJsonObject children;
+    for (const DisplayGroup &child : group.children)
+        children.insert(QString::fromStdWString(child.id), displayGroupToJson(child));
+    return children;
+}
+
+QJsonObject displayGroupToJson(const DisplayGroup &group)
+{
+    QJsonObject object = childrenToJson(group);
+    object.insert(kVisibleKey, group.visible);
+    return object;
+}
+
+} // namespace
+
+QStringList ChartSettings::getStdPresetsList() const
+{
+    return {"Base", kStandardPresetName, "Full"};
+}
+
+bool ChartSettings::readChartObjectsPresets()
+{
+    m_presets.clear();
+    const QDir standardDir(m_standardPresetsDir);
+    ECS_REQUIRE(standardDir.exists(), "Standart presets dir is not exist", return false);
+    QDir().mkdir(m_userPresetsDir);
+
+    for (const QFileInfo &info : standardDir.entryInfoList(QDir::Files))
+        m_presets.insert(info.baseName(), info.filePath());
+
+    for (const QFileInfo &info : QDir(m_userPresetsDir).entryInfoList(QDir::Files)) {
+        QFile file(info.filePath());
+        // A file that merely cannot be opened may be a good preset, so it stays.
+        ECS_REQUIRE(file.open(QIODevice::ReadOnly), "Failed to open preset file", continue);
+        if (isPresetVersionLast(file))
+            m_presets.insert(info.baseName(), info.filePath());
+        else if (file.error() == QFile::NoError)
+            file.remove();
+    }
+    emit presetsListChanged();
+    return true;
+}
+
+bool ChartSettings::isPresetVersionLast(QFile &file)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+    ECS_REQUIRE(!doc.isNull(), "invalid json document", return false);
+    return doc.object().value(kVersionKey).toInt() > 0;
+}
+
+bool ChartSettings::saveChartObjectsPreset(const QString &name, const QJsonDocument &doc)
+{
+    if (getStdPresetsList().contains(name))
+        return false;
+    QDir().mkdir(m_userPresetsDir);
+
+    QJsonObject preset = doc.object();
+    preset.insert(kVersionKey, kPresetVersion);
+    ECS_REQUIRE(support::writeFile(m_userPresetsDir + name + ".json", QJsonDocument(preset).toJson()),
+                "Failed to open file to save chart Settings", return false);
+
+    if (!readChartObjectsPresets())
+        ECS_ERROR << "Failed to read presets";
+    return true;
+}
+
+bool ChartSettings::readChartObjectsPreset(const QString &name, QJsonDocument &doc) const
+{
+    QFile file(m_presets.value(name));
+    ECS_REQUIRE(m_presets.contains(name) && file.exists(), "Preset file not exist", return false);
+    ECS_REQUIRE(file.open(QIODevice::ReadOnly), "Failed to open preset file", return false);
+    doc = QJsonDocument::fromJson(file.readAll());
+    ECS_REQUIRE(!doc.isNull(), "invalid json document", return false);
+    return true;
+}
+
+bool ChartSettings::removeChartObjectsPreset(const QString &name)
+{
+    if (!m_presets.contains(name) || !QFile::remove(m_presets.value(name)))
+        return false;
+    if (!readChartObjectsPresets())
+        ECS_ERROR << "Failed to read presets";
+    return true;
+}
+
+bool ChartSettings::savePreset(const QString &name)
+{
+    ISDKScene *scene = requireMainScene();
+    std::vector<DisplayGroupsTree> trees;
+    if (!scene || !scene->getDisplayGroupsTrees(trees))
+        return false;
+
+    QJsonObject preset;
+    if (QVariant mode; scene->getDisplayParameter(DisplayParameter::Mode, mode))
+        preset.insert(kDisplayModeKey, mode.toInt());
+    QJsonObject groups;
+    for (const DisplayGroupsTree &tree : trees)
+        groups.insert(QString::fromStdWString(tree.id), childrenToJson(tree.root));
+    preset.insert(kDisplayGroupsKey, groups);
+
+    if (!saveChartObjectsPreset(name, QJsonDocument(preset)))
+        return false;
+    setSetting(CHART_OBJECTS_CURRENT_PRESET, name);
+    return true;
+}
+
+bool ChartSettings::loadPreset(const QString &name)
+{
+    QJsonDocument doc;
+    ECS_REQUIRE(readChartObjectsPreset(name, doc), "failed to read json doc", return false);
+    ISDKScene *scene = requireMainScene();
+    if (!scene)
+        return false;
+
+    const QJsonObject preset = doc.object();
+    if (preset.contains(kDisplayModeKey))
+        scene->setDisplayParameter(DisplayParameter::Mode, preset.value(kDisplayModeKey).toInt());
+    else
+        ECS_ERROR << "failed display mode";
+
+    const QJsonObject trees = preset.value(kDisplayGroupsKey).toObject();
+    for (const QJsonValue &tree : trees) {
+        const QJsonObject groups = tree.toObject();
+        for (auto group = groups.begin(); group != groups.end(); ++group) {
+            if (!loadDisplayGroups(group.key(), group->toObject()))
+                ECS_ERROR << "failed display groups";
+        }
+    }
+    setSetting(CHART_OBJECTS_CURRENT_PRESET, name);
+    return true;
+}
+
+bool ChartSettings::loadDisplayGroups(const QString &identifier, const QJsonObject &group) const
+{
+    if (group.contains(kVisibleKey) && !setDisplayGroupVisibility(identifier, group.value(kVisibleKey).toBool())) {
+        ECS_ERROR << "failed to set display group visibility: " << identifier;
+        return false;
+    }
+    for (auto child = group.begin(); child != group.end(); ++child) {
+        if (child.key() != kVisibleKey)
+            loadDisplayGroups(child.key(), child->toObject());
+    }
+    return true;
+}
+
+bool ChartSettings::setDisplayGroupVisibility(const QString &identifier, bool visible) const
+{
+    ISDKScene *scene = requireMainScene();
+    if (!scene || !scene->setDisplayGroupVisibility(identifier, visible))
+        return false;
+    if (kOverviewDisplayGroups.contains(identifier)) {
+        if (ISDKScene *overview = sdkScene(gui::kOverviewScene))
+            overview->setDisplayGroupVisibility(identifier, visible);
+    }
+    return true;
+}
+
+} // namespace qorvanta::ecs::settings

@@ -1,0 +1,72 @@
+#include "settings/ConfigDirectory.h"
+
+#include "core/Log.h"
+#include "platform/support/AtomicFile.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <fcntl.h>
+
+namespace qorvanta::ecs::settings {
+
+namespace {
+
+bool copyFiles(const QDir &from, const QDir &to)
+{
+    for (const QFileInfo &info : from.entryInfoList(QDir::Files)) {
+        if (!support::copyFile(info.filePath(), to.filePath(info.fileName()))) {
+            ECS_ERROR << " failed to copy config file " << info.absoluteFilePath();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool copySubdirectories(const QDir &from, const QDir &to)
+{
+    for (const QString &name : from.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        const QDir fromChild(from.filePath(name));
+        const QDir toChild(to.filePath(name));
+        if (!to.mkdir(name) || !copyFiles(fromChild, toChild) || !copySubdirectories(fromChild, toChild))
+            return false;
+    }
+    return true;
+}
+
+/// Puts `fresh` in the place of `target`, and leaves the old target at `fresh` or at `spare`.
+bool swapIn(const QString &fresh, const QString &target, const QString &spare)
+{
+    if (!QFileInfo::exists(target))
+        return QDir().rename(fresh, target);
+    if (renameat2(AT_FDCWD, QFile::encodeName(fresh), AT_FDCWD, QFile::encodeName(target), RENAME_EXCHANGE) == 0)
+        return true;
+
+    // Not every file system can exchange two names in one step.
+    if (!QDir().rename(target, spare))
+        return false;
+    if (QDir().rename(fresh, target))
+        return true;
+    QDir().rename(spare, target);
+    return false;
+}
+
+} // namespace
+
+bool replaceFiles(const QString &target, const QString &source, Subdirectories targetSubdirectories)
+{
+    const QString targetPath = QDir::cleanPath(target);
+    const QTemporaryDir staging(QFileInfo(targetPath).path() + "/.staging-XXXXXX");
+    const QString fresh = staging.filePath("new");
+    ECS_REQUIRE(staging.isValid() && QDir().mkdir(fresh), " failed to create current configs", return false);
+
+    if (!copyFiles(source, fresh))
+        return false;
+    if (targetSubdirectories == Subdirectories::Keep && !copySubdirectories(targetPath, fresh))
+        return false;
+    ECS_REQUIRE(swapIn(fresh, targetPath, staging.filePath("old")), " failed to remove current configs", return false);
+    return true;
+}
+
+} // namespace qorvanta::ecs::settings

@@ -1,0 +1,129 @@
+#include "settings/EchoSettings.h"
+
+#include "core/App.h"
+#include "core/GuiBase.h"
+#include "platform/framework/IEventDispatcher.h"
+#include "preferences/SensorsListModel.h"
+#include "settings/Settings.h"
+#include "settings/StoreSupport.h"
+
+
+namespace qorvanta::ecs::settings {
+
+namespace {
+
+constexpr SettingsStore::Description kDescription{
+    .fileName = "echo.json",
+    .defaultsPath = kEchoDefaultSettingsPath,
+    .texts = {
+        .notFound = "Echo Settings not found. Creating from resources.",
+        .created = "Default echo settings created",
+        .cannotCreate = "Cannot create default echo settings",
+        .cannotOpenToLoad = "Failed to open file to load echo Settings",
+        .cannotOpenDefaults = "Failed to open file to load default echo settings",
+        .saved = "Echo settings saved",
+        .saveFailed = "Failed to save echo Settings",
+        .cannotOpenToSave = "Failed to open file to save echo Settings",
+        .currentPath = "echo current file path: ",
+    },
+};
+
+constexpr int kNoDepthSentence = -1;
+
+void postDepthSentence(int sentenceIndex)
+{
+    if (const auto dispatcher = app().getEventDispatcher())
+        dispatcher->post(Events::DepthSentenceSelected, sentenceIndex);
+}
+
+} // namespace
+
+EchoSettings::EchoSettings(const QString &configDir, QObject *parent)
+    : SettingsStore(kDescription, QMetaEnum::fromType<Key>(), configDir, parent)
+{
+    registerInQml<EchoSettings>("EchoSettings");
+}
+
+void EchoSettings::initialize()
+{
+    if (const auto *list = guiModel<gui::SensorsListModel>())
+        connect(list, &gui::SensorsListModel::sensorsListChanged, this, &EchoSettings::rewriteSensors);
+    connect(this, &EchoSettings::settingChanged, this, &EchoSettings::sendSelectedEchoSentenceToLogbook);
+    sendSelectedEchoSentenceToLogbook(CURRENT_ECHOSOUNDER, getSetting(CURRENT_ECHOSOUNDER));
+}
+
+void EchoSettings::setSetting(E_EchoSettings setting, const QVariant &value)
+{
+    if (getSetting(setting) != value)
+        change(setting, value, true);
+}
+
+QString EchoSettings::getCurrentEchoName() const
+{
+    const auto *list = guiModel<gui::SensorsListModel>();
+    if (!list)
+        return {};
+
+    const std::string current = getSetting(CURRENT_ECHOSOUNDER).toString().toStdString();
+    QString name;
+    for (const sensors::SensorConfig &sounder : list->getSpecificSensors(sensors::SensorType::EchoSounder)) {
+        if (sounder.active && sounder.id == current)
+            name = QString::fromStdString(sounder.name);
+    }
+    return name;
+}
+
+QVariantMap EchoSettings::getParameters(const QString &id) const
+{
+    const QVariantMap all = getSetting(ECHOSOUNDERS_PARAMS).toMap();
+    if (all.contains(id))
+        return all.value(id).toMap();
+    return {{"ze", 0}, {"zk", 0}, {"zt", 0}, {"zl", 0}, {"zv", 0}, {"ztCheck", false}, {"zvCheck", false}, {"sentIndex", 0}};
+}
+
+void EchoSettings::modifyParameters(const QString &id, const QVariantMap &params)
+{
+    QVariantMap all = getSetting(ECHOSOUNDERS_PARAMS).toMap();
+    all.insert(id, params);
+    setSetting(ECHOSOUNDERS_PARAMS, all);
+}
+
+void EchoSettings::checkZeZk(double ze, double zk)
+{
+    const VesselSettings *vessel = store<VesselSettings>();
+    if (!vessel)
+        return;
+    const double draught = vessel->getSetting(VesselSettings::VESSEL_DRAUGHT_DESIGNED_WATERLINE).toDouble();
+    emit showInfo(qFuzzyCompare(draught, ze + zk) ? tr("ΔZ<sub>t-wl</sub> + ΔZ<sub>K</sub> = Construction waterline draft")
+                                                  : tr("ΔZ<sub>t-wl</sub> + ΔZ<sub>K</sub> ≠ Construction waterline draft"));
+}
+
+void EchoSettings::rewriteSensors()
+{
+    const auto *list = guiModel<gui::SensorsListModel>();
+    if (!list)
+        return;
+
+    const QVariantMap all = getSetting(ECHOSOUNDERS_PARAMS).toMap();
+    QVariantMap kept;
+    for (const sensors::SensorConfig &sounder : list->getSpecificSensors(sensors::SensorType::EchoSounder)) {
+        if (const QString id = QString::fromStdString(sounder.id); all.contains(id))
+            kept.insert(id, all.value(id));
+    }
+    setSetting(ECHOSOUNDERS_PARAMS, kept);
+}
+
+void EchoSettings::sendSelectedEchoSentenceToLogbook(E_EchoSettings setting, const QVariant &value)
+{
+    if (setting != CURRENT_ECHOSOUNDER && setting != ECHOSOUNDERS_PARAMS)
+        return;
+    if (setting == CURRENT_ECHOSOUNDER && value.toString().isEmpty()) {
+        postDepthSentence(kNoDepthSentence);
+        return;
+    }
+    const QVariantMap params = getParameters(getSetting(CURRENT_ECHOSOUNDER).toString());
+    if (params.contains("sentIndex"))
+        postDepthSentence(params.value("sentIndex").toInt());
+}
+
+} // namespace qorvanta::ecs::settings

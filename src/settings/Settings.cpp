@@ -1,0 +1,226 @@
+#include "settings/Settings.h"
+
+#include "core/App.h"
+#include "core/GuiBase.h"
+#include "core/Log.h"
+#include "platform/support/SystemPaths.h"
+#include "settings/ConfigDirectory.h"
+#include "settings/SettingsLogger.h"
+
+#include <QDir>
+
+namespace qorvanta::ecs::settings {
+
+namespace {
+
+constexpr int kRestoredMessageSeconds = 60;
+
+/// A set's name becomes a directory that is removed with all it holds, so it must not lead anywhere else.
+bool isPlainName(const QString &name)
+{
+    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\\') && !name.contains(QChar::Null);
+}
+
+template <typename Store> Store *fromFacade(Store *(Settings::*getter)() const)
+{
+    const Settings *facade = app().GetSettings();
+    return facade ? (facade->*getter)() : nullptr;
+}
+
+} // namespace
+
+Settings::Settings(const application_settings::ApplicationPaths &paths, QObject *parent) : QObject(parent), m_paths(paths)
+{
+    fillDirectories();
+    if (!QDir(m_directories.application).exists() && !QDir().mkdir(m_directories.application))
+        ECS_ERROR << "failed to create app config dir";
+    for (const QString &dir : {m_directories.users, QString(m_directories.users + "Default/"), m_directories.currentConfig})
+        QDir().mkdir(dir);
+
+    const QString &dir = m_directories.currentConfig;
+    m_ecs = new EcsSettings(dir, this);
+    m_chart = new ChartSettings(dir, QString::fromStdString(m_paths.sharedData), this);
+    m_vessel = new VesselSettings(dir, this);
+    m_groundingCheck = new GroundingCheckSettings(dir, this);
+    m_targets = new TargetsSettings(dir, this);
+    m_echo = new EchoSettings(dir, this);
+    m_commonData = new CommonData(dir, this);
+    m_sensor = new SensorSettings(dir, this);
+    m_logger = new SettingsLogger(this);
+}
+
+void Settings::fillDirectories()
+{
+    m_directories.application = QString::fromStdString(m_paths.configuration) + "/application-ecs/";
+    m_directories.currentConfig = m_directories.application + "current_config/";
+    m_directories.users = m_directories.application + "users/";
+}
+
+bool Settings::loadSettings()
+{
+    return m_ecs->loadSettings() && m_commonData->loadCommonData() && m_vessel->loadSettings()
+           && m_groundingCheck->loadSettings() && m_echo->loadSettings() && m_targets->loadSettings() && m_sensor->loadSettings();
+}
+
+void Settings::showRestoredSettings() const
+{
+    const std::pair<const SettingsStore *, QString> titles[] = {
+        {m_ecs, tr("\n System")},
+        {m_chart, tr("\n Chart")},
+        {m_vessel, tr("\n Vessel")},
+        {m_groundingCheck, tr("\n Grounding check")},
+        {m_echo, tr("\n Echosounder")},
+        {m_targets, tr("\n Targets")},
+        {m_sensor, tr("\n Sensors")},
+    };
+    QString restored;
+    for (const auto &[store, title] : titles) {
+        if (!store->getRestoredSettings().isEmpty())
+            restored += title;
+    }
+    if (!restored.isEmpty())
+        showMessage(tr("Load settings error: ") + restored, kRestoredMessageSeconds);
+}
+
+bool Settings::resetToDefaults()
+{
+    QDir current(m_directories.currentConfig);
+    ECS_REQUIRE(current.exists(), "no current config", return false);
+    ECS_REQUIRE(current.removeRecursively(), "failed to remove current config", return false);
+    QDir().mkdir(m_directories.currentConfig);
+    return loadSettings();
+}
+
+QString Settings::getCurrentUserDir() const
+{
+    const QString user = m_commonData->getCommonData(CommonData::CURRENT_USER).toString();
+    if (user.isEmpty())
+        return {};
+    ECS_REQUIRE(QDir(m_directories.users).exists(), "no current config", return {});
+    const QString dir = m_directories.users + user + '/';
+    ECS_REQUIRE(QDir(dir).exists(), "no current user directory", return {});
+    return dir;
+}
+
+/// Where the current user's sets lie, whether or not it exists yet; empty without a user directory.
+QString Settings::setsDir() const
+{
+    const QString userDir = getCurrentUserDir();
+    return userDir.isEmpty() ? QString() : QString(userDir + "configs/");
+}
+
+/// Empty when there is no such set.
+QString Settings::existingSetDir(const QString &name) const
+{
+    if (!isPlainName(name))
+        return {};
+    ECS_REQUIRE(QDir(m_directories.currentConfig).exists(), " no current config", return {});
+    const QString sets = setsDir();
+    ECS_REQUIRE(QFileInfo(sets).isDir(), " no current user configs directory", return {});
+    ECS_REQUIRE(QFileInfo(sets + name).isDir(), " no selected config directory", return {});
+    return sets + name;
+}
+
+QStringList Settings::getCurrentUserConfigsList() const
+{
+    const QString sets = setsDir();
+    ECS_REQUIRE(QFileInfo(sets).isDir(), " no current user configs directory", return {});
+    return QDir(sets).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+}
+
+bool Settings::isConfigExists(const QString &name) const
+{
+    return getCurrentUserConfigsList().contains(name);
+}
+
+bool Settings::saveSettings(const QString &name)
+{
+    if (!isPlainName(name))
+        return false;
+    const QString sets = setsDir();
+    if (sets.isEmpty())
+        return false;
+    QDir().mkdir(sets);
+    return replaceFiles(sets + name, m_directories.currentConfig, Subdirectories::Drop);
+}
+
+bool Settings::loadSettings(const QString &name)
+{
+    // The subdirectories hold the operator's chart presets, which are part of no set.
+    const QString set = existingSetDir(name);
+    return !set.isEmpty() && replaceFiles(m_directories.currentConfig, set, Subdirectories::Keep) && loadSettings();
+}
+
+bool Settings::deleteSettings(const QString &name)
+{
+    const QString set = existingSetDir(name);
+    return !set.isEmpty() && QDir(set).removeRecursively();
+}
+
+bool Settings::deleteDefaultAppConfig()
+{
+    if (!QFile::remove(QString::fromStdString(m_paths.sharedData) + "/configs/default.config"))
+        return false;
+    ECS_INFO << "Deleted default app config file";
+    return true;
+}
+
+bool Settings::deleteGraphicConfig()
+{
+    if (!QFile::remove(support::systemPath(kGraphicFilePath)))
+        return false;
+    ECS_INFO << "Deleted graphic config file";
+    return true;
+}
+
+void Settings::onSettingsChanged()
+{
+    m_logger->writeRecord(LogRecordSettingsChanged());
+}
+
+void Settings::onPlannedSettingsLogging()
+{
+    m_logger->writeRecord(LogRecordSettingsActual());
+}
+
+EcsSettings *storeOf(EcsSettings::Key)
+{
+    return fromFacade(&Settings::ecsSettings);
+}
+
+ChartSettings *storeOf(ChartSettings::Key)
+{
+    return fromFacade(&Settings::chartSettings);
+}
+
+VesselSettings *storeOf(VesselSettings::Key)
+{
+    return fromFacade(&Settings::vesselSettings);
+}
+
+GroundingCheckSettings *storeOf(GroundingCheckSettings::Key)
+{
+    return fromFacade(&Settings::groundingCheckSettings);
+}
+
+TargetsSettings *storeOf(TargetsSettings::Key)
+{
+    return fromFacade(&Settings::targetsSettings);
+}
+
+EchoSettings *storeOf(EchoSettings::Key)
+{
+    return fromFacade(&Settings::echoSettings);
+}
+
+CommonData *storeOf(CommonData::Key)
+{
+    return fromFacade(&Settings::commonData);
+}
+
+SensorSettings *storeOf(SensorSettings::Key)
+{
+    return fromFacade(&Settings::sensorSettings);
+}
+
+} // namespace qorvanta::ecs::settings

@@ -1,0 +1,198 @@
+#include "settings/SettingsStore.h"
+
+#include "core/Log.h"
+#include "platform/support/AtomicFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJSValue>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <optional>
+
+namespace qorvanta::ecs::settings {
+
+namespace {
+
+/// Anything but a JSON object has no members. A file that a power cut padded with zeros still reads.
+QJsonObject membersOf(const QByteArray &json)
+{
+    return QJsonDocument::fromJson(QByteArray(json.constData())).object();
+}
+
+/// Arrays and objects arrive from QML as script values, which neither JSON nor another thread can read.
+QVariant plainValue(const QVariant &value)
+{
+    return value.userType() == qMetaTypeId<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
+}
+
+} // namespace
+
+SettingsStore::SettingsStore(const Description &description, QMetaEnum keys, const QString &configDir, QObject *parent)
+    : QObject(parent), m_description(description), m_keys(keys), m_filePath(configDir + description.fileName)
+{
+}
+
+bool SettingsStore::loadSettings()
+{
+    if (!QFile::exists(m_filePath) && !createFromDefaults())
+        return false;
+    const std::optional<QByteArray> content = support::readFile(m_filePath);
+    ECS_REQUIRE(content, m_description.texts.cannotOpenToLoad, return false);
+
+    const QJsonObject members = membersOf(*content);
+    const int keyCount = m_keys.keyCount() - 1; // the last enumerator is LENGTH
+    m_loading = true;
+    for (int id = 0; id < keyCount; ++id) {
+        const QJsonValue member = members.value(keyName(id));
+        if (!member.isUndefined() && !member.isNull())
+            take(id, member.toVariant());
+        else if (!isOptional(id))
+            restore(id);
+    }
+    m_loading = false;
+    m_loaded = true;
+
+    if (std::exchange(m_savePending, false) || !m_restoredKeys.isEmpty())
+        saveSettings();
+    return true;
+}
+
+bool SettingsStore::createFromDefaults()
+{
+    const LogTexts &texts = m_description.texts;
+    const bool reported = m_description.reportsCreation;
+    if (reported)
+        ECS_INFO << texts.notFound << m_description.defaultsPath << " to:" << m_filePath;
+    else
+        ECS_TRACE << texts.notFound;
+
+    ECS_REQUIRE(support::copyFile(m_description.defaultsPath, m_filePath), texts.cannotCreate, return false);
+
+    if (reported)
+        ECS_INFO << texts.created;
+    else
+        ECS_TRACE << texts.created;
+    return true;
+}
+
+void SettingsStore::take(int id, const QVariant &value)
+{
+    if (m_loaded) {
+        const QVariant held = read(id);
+        if (held.isValid() && held == value)
+            return;
+    }
+    announce(id, write(id, value));
+}
+
+void SettingsStore::restore(int id)
+{
+    const QString key = keyName(id);
+    ECS_TRACE << "setting is null or not existing: " << key;
+
+    if (QVariant value; readThisSettingFromDefault(key, value)) {
+        m_restoredKeys.append(key);
+        announce(id, write(id, value));
+        return;
+    }
+    ECS_ERROR << "default setting error: " << key;
+    std::unique_lock lock(m_mutex);
+    const QVariant held = m_values.value(key);
+    lock.unlock();
+    announce(id, held);
+}
+
+void SettingsStore::saveSettings()
+{
+    // A slot that saves in the middle of a load would write a half-filled map.
+    if (m_loading) {
+        m_savePending = true;
+        return;
+    }
+    if (!m_loaded && !m_description.savesBeforeLoad)
+        return;
+
+    std::unique_lock lock(m_mutex);
+    const QVariantMap values = m_values;
+    lock.unlock();
+
+    const LogTexts &texts = m_description.texts;
+    if (support::writeFile(m_filePath, QJsonDocument::fromVariant(values).toJson())) {
+        if (texts.saved)
+            ECS_TRACE << texts.saved;
+        return;
+    }
+    const bool couldOpen = QFileInfo(QFileInfo(m_filePath).path()).isWritable();
+    ECS_ERROR << (couldOpen ? texts.saveFailed : texts.cannotOpenToSave);
+}
+
+bool SettingsStore::readThisSettingFromDefault(const QString &key, QVariant &value) const
+{
+    const std::optional<QByteArray> defaults = support::readFile(m_description.defaultsPath);
+    ECS_REQUIRE(defaults, m_description.texts.cannotOpenDefaults, return false);
+
+    const QJsonValue member = membersOf(*defaults).value(key);
+    if (member.isUndefined())
+        return false;
+    value = member.isNull() ? QVariant() : member.toVariant();
+    return true;
+}
+
+QStringList SettingsStore::getRestoredSettings() const
+{
+    return m_restoredKeys;
+}
+
+bool SettingsStore::setConfigDirPath(const QString &dir)
+{
+    if (!QDir(dir).exists()) {
+        ECS_ERROR << "no such settings dir: " << dir;
+        return false;
+    }
+    m_filePath = dir + '/' + m_description.fileName;
+    ECS_DEBUG << m_description.texts.currentPath << m_filePath;
+    return true;
+}
+
+QVariant SettingsStore::read(int id) const
+{
+    const QString key = keyName(id);
+    if (key.isEmpty())
+        return {};
+    const std::lock_guard lock(m_mutex);
+    return m_description.readInserts ? m_values[key] : m_values.value(key);
+}
+
+QVariant SettingsStore::write(int id, const QVariant &value)
+{
+    const QVariant plain = plainValue(value);
+    if (const QString key = keyName(id); !key.isEmpty()) {
+        const std::lock_guard lock(m_mutex);
+        m_values.insert(key, plain);
+    }
+    return plain;
+}
+
+void SettingsStore::change(int id, const QVariant &value, bool save)
+{
+    announce(id, write(id, value));
+    if (save)
+        saveSettings();
+}
+
+void SettingsStore::announce(int, const QVariant &) {}
+
+bool SettingsStore::isOptional(int) const
+{
+    return false;
+}
+
+/// Empty for an id that is no setting.
+QString SettingsStore::keyName(int id) const
+{
+    return id >= 0 && id < m_keys.keyCount() - 1 ? QString::fromLatin1(m_keys.key(id)) : QString();
+}
+
+} // namespace qorvanta::ecs::settings
