@@ -33,10 +33,12 @@ public:
 };
 
 class IEventMarksLayer : public IOperationalMarksLayer
-{};
+{
+};
 
 class IPointsOfInterestsLayer : public IOperationalMarksLayer
-{};
+{
+};
 
 /// A line of position, drawn from its reference point.
 struct LopPoint {

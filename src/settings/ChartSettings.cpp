@@ -15,17 +15,18 @@ namespace {
 constexpr SettingsStore::Description kDescription{
     .fileName = "chart.json",
     .defaultsPath = kChartDefaultSettingsPath,
-    .texts = {
-        .notFound = "Chart settings not found. Creating from resources.",
-        .created = "Default chart settings created",
-        .cannotCreate = "Cannot create default chart settings",
-        .cannotOpenToLoad = "Failed to open file to load chart settings",
-        .cannotOpenDefaults = "Failed to open file to load chart settings",
-        .saved = "Chart settings saved",
-        .saveFailed = "Failed to save chart Settings",
-        .cannotOpenToSave = "Failed to open file to save chart Settings",
-        .currentPath = "chart current file path: ",
-    },
+    .texts =
+        {
+            .notFound = "Chart settings not found. Creating from resources.",
+            .created = "Default chart settings created",
+            .cannotCreate = "Cannot create default chart settings",
+            .cannotOpenToLoad = "Failed to open file to load chart settings",
+            .cannotOpenDefaults = "Failed to open file to load chart settings",
+            .saved = "Chart settings saved",
+            .saveFailed = "Failed to save chart Settings",
+            .cannotOpenToSave = "Failed to open file to save chart Settings",
+            .currentPath = "chart current file path: ",
+        },
     .savesBeforeLoad = false, // the window's QML is built, and may set values, before this store is loaded
 };
 
@@ -129,7 +130,9 @@ constexpr char kFixedScaleMessageKey[] = "fixScale";
 } // namespace
 
 ChartSettings::ChartSettings(const QString &configDir, const QString &sharedDataDir, QObject *parent)
-    : SettingsStore(kDescription, QMetaEnum::fromType<Key>(), configDir, parent), m_userPresetsDir(configDir + "presets/"), m_standardPresetsDir(sharedDataDir + "/presets/")
+    : SettingsStore(kDescription, QMetaEnum::fromType<Key>(), configDir, parent),
+      m_userPresetsDir(configDir + "presets/"),
+      m_standardPresetsDir(sharedDataDir + "/presets/")
 {
     registerInQml<ChartSettings>("ChartSettings");
     connect(this, &ChartSettings::settingChanged, this, &ChartSettings::onChartSettingChanged);
@@ -216,7 +219,8 @@ void ChartSettings::setDateDependentObjectsDate(ISDKScene &scene) const
 void ChartSettings::applyFixedScale(ISDKScene &scene, double scale) const
 {
     if (scene.setDisplayParameter(DisplayParameter::FixedScale, scale))
-        showPermanentMessage(kFixedScaleMessageKey, tr("Chart scale fix is enabled. Scale: 1:") + QString::number(scale), scale != 0);
+        showPermanentMessage(kFixedScaleMessageKey,
+                             tr("Chart scale fix is enabled. Scale: 1:") + QString::number(scale), scale != 0);
 }
 
 void ChartSettings::loadHardSettings()

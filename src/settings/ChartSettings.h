@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/SettingsStore.h"
 #include "settings/SettingValues.h"
+#include "settings/SettingsStore.h"
 
 #include <QJsonDocument>
 
@@ -12,15 +12,16 @@ namespace qorvanta::ecs::settings {
 
 /// The chart display settings (chart.json) and the chart-object presets. Every change is applied at once to the chart
 /// scenes, so it is the chart window that loads this store, once they exist.
-class ChartSettings : public SettingsStore {
+class ChartSettings : public SettingsStore
+{
     Q_OBJECT
 
 public:
     enum E_ChartSettings {
         SHALLOW_CONTOUR, ///< metres
-        SAFETY_CONTOUR, ///< metres
-        DEEP_CONTOUR, ///< metres
-        SAFETY_DEPTH, ///< metres
+        SAFETY_CONTOUR,  ///< metres
+        DEEP_CONTOUR,    ///< metres
+        SAFETY_DEPTH,    ///< metres
         SAFETY_DEPTH_INITIALIZED,
         COLOR_MODE, ///< 0 four shades, 1 two
         SYMBOL_SIZE,
@@ -32,10 +33,10 @@ public:
         SCAMAX,
         FULL_LIGHT_LINES,
         CHART_OBJECTS_CURRENT_PRESET,
-        CHART_OBJECTS_VIEW_TYPE, ///< ViewingDateType
+        CHART_OBJECTS_VIEW_TYPE,          ///< ViewingDateType
         CHART_OBJECTS_START_VIEWING_DATE, ///< "dd.MM.yyyy"
-        CHART_OBJECTS_END_VIEWING_DATE, ///< "dd.MM.yyyy"
-        CHART_OBJECTS_VIEWING_DATE, ///< "dd.MM.yyyy"
+        CHART_OBJECTS_END_VIEWING_DATE,   ///< "dd.MM.yyyy"
+        CHART_OBJECTS_VIEWING_DATE,       ///< "dd.MM.yyyy"
         SHALLOW_PATTERN,
         LAT_LON_GRID,
         EVENTS,
@@ -52,7 +53,7 @@ public:
         OWNSHIP_PAST_TRACK_TIME_LABELS_STEP, ///< seconds
         OWNSHIP_VELOCITY_VECTOR_OVER_GROUND,
         OWNSHIP_VELOCITY_VECTOR_TROUGH_WATER,
-        OWNSHIP_VELOCITY_VECTOR_LENGTH, ///< seconds
+        OWNSHIP_VELOCITY_VECTOR_LENGTH,         ///< seconds
         OWNSHIP_VELOCITY_VECTOR_TIME_MARK_STEP, ///< seconds
         OWNSHIP_PATH_PREDICTOR,
         OWNSHIP_TRUE_SCALE_OUTLINE,
@@ -63,11 +64,11 @@ public:
         AIS_PATH_PREDICTOR,
         AIS_DATA_LABEL,
         AIS_PAST_TRACK,
-        AIS_PAST_TRACK_LENGTH, ///< seconds
+        AIS_PAST_TRACK_LENGTH,   ///< seconds
         AIS_PAST_TRACK_INTERVAL, ///< seconds
         AIS_VELOCITY_VECTOR_OVER_GROUND,
         AIS_RELATIVE_VECTOR,
-        AIS_VELOCITY_VECTOR_LENGTH, ///< seconds
+        AIS_VELOCITY_VECTOR_LENGTH,         ///< seconds
         AIS_VELOCITY_VECTOR_TIME_MARK_STEP, ///< seconds
         AIS_FILTER_ENABLED,
         AIS_FILTER_VISIBILITY_BY_RANGE,
@@ -98,10 +99,10 @@ public:
         AIS_SHOW_ASM_SignalStation,
         ARPA_PAST_TRACK,
         ARPA_PAST_TRACK_INTERVAL, ///< seconds
-        ARPA_PAST_TRACK_LENGTH, ///< seconds
+        ARPA_PAST_TRACK_LENGTH,   ///< seconds
         ARPA_VELOCITY_VECTOR_OVER_GROUND,
         ARPA_RELATIVE_VECTOR,
-        ARPA_VELOCITY_VECTOR_LENGTH, ///< seconds
+        ARPA_VELOCITY_VECTOR_LENGTH,         ///< seconds
         ARPA_VELOCITY_VECTOR_TIME_MARK_STEP, ///< seconds
         ARPA_ASSOCIATED_AS_AIS,
         FIX_CHART_SCALE, ///< scale denominator, 0 for not fixed

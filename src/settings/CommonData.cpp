@@ -14,17 +14,18 @@ namespace {
 constexpr SettingsStore::Description kDescription{
     .fileName = "common_data.json",
     .defaultsPath = kCommonDataDefaultSettingsPath,
-    .texts = {
-        .notFound = "Common data not found. Creating from resources.",
-        .created = "Default common data created",
-        .cannotCreate = "Cannot create default common data",
-        .cannotOpenToLoad = "Failed to open file to load common data",
-        .cannotOpenDefaults = "Failed to open file to load default common data",
-        .saved = nullptr,
-        .saveFailed = "Failed to save commonData",
-        .cannotOpenToSave = "Failed to open file to save commonData",
-        .currentPath = "common_Data current file path: ",
-    },
+    .texts =
+        {
+            .notFound = "Common data not found. Creating from resources.",
+            .created = "Default common data created",
+            .cannotCreate = "Cannot create default common data",
+            .cannotOpenToLoad = "Failed to open file to load common data",
+            .cannotOpenDefaults = "Failed to open file to load default common data",
+            .saved = nullptr,
+            .saveFailed = "Failed to save commonData",
+            .cannotOpenToSave = "Failed to open file to save commonData",
+            .currentPath = "common_Data current file path: ",
+        },
 };
 
 constexpr int kSaveIntervalMs = 1000;

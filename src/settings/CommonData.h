@@ -1,13 +1,14 @@
 #pragma once
 
-#include "settings/SettingsStore.h"
 #include "platform/support/Timer.h"
+#include "settings/SettingsStore.h"
 
 namespace qorvanta::ecs::settings {
 
 /// State that survives a restart but is no operator setting (common_data.json). Changes are not signalled; the file is
 /// rewritten every second.
-class CommonData : public SettingsStore {
+class CommonData : public SettingsStore
+{
     Q_OBJECT
 
 public:
@@ -20,8 +21,8 @@ public:
         LOGBOOK_TIME_STOP,
         LOGBOOK_STDPOS_COLUMNS_VISIBLE,
         LOGBOOK_RAWDATA_COLUMNS_VISIBLE,
-        SCENES_SCALES, ///< map from scene name to scale
-        SCENES_POSITION, ///< map from scene name to "latitude;longitude"
+        SCENES_SCALES,          ///< map from scene name to scale
+        SCENES_POSITION,        ///< map from scene name to "latitude;longitude"
         OPENED_BASEMENT_WIDGET, ///< object name; empty while the panel is closed
         OPENED_OVERVIEW_WIDGET_INDEX,
         STANDART_DISPLAY_ENABLED,

@@ -7,7 +7,6 @@
 #include "settings/Settings.h"
 #include "settings/StoreSupport.h"
 
-
 namespace qorvanta::ecs::settings {
 
 namespace {
@@ -15,17 +14,18 @@ namespace {
 constexpr SettingsStore::Description kDescription{
     .fileName = "echo.json",
     .defaultsPath = kEchoDefaultSettingsPath,
-    .texts = {
-        .notFound = "Echo Settings not found. Creating from resources.",
-        .created = "Default echo settings created",
-        .cannotCreate = "Cannot create default echo settings",
-        .cannotOpenToLoad = "Failed to open file to load echo Settings",
-        .cannotOpenDefaults = "Failed to open file to load default echo settings",
-        .saved = "Echo settings saved",
-        .saveFailed = "Failed to save echo Settings",
-        .cannotOpenToSave = "Failed to open file to save echo Settings",
-        .currentPath = "echo current file path: ",
-    },
+    .texts =
+        {
+            .notFound = "Echo Settings not found. Creating from resources.",
+            .created = "Default echo settings created",
+            .cannotCreate = "Cannot create default echo settings",
+            .cannotOpenToLoad = "Failed to open file to load echo Settings",
+            .cannotOpenDefaults = "Failed to open file to load default echo settings",
+            .saved = "Echo settings saved",
+            .saveFailed = "Failed to save echo Settings",
+            .cannotOpenToSave = "Failed to open file to save echo Settings",
+            .currentPath = "echo current file path: ",
+        },
 };
 
 constexpr int kNoDepthSentence = -1;
@@ -78,7 +78,8 @@ QVariantMap EchoSettings::getParameters(const QString &id) const
     const QVariantMap all = getSetting(ECHOSOUNDERS_PARAMS).toMap();
     if (all.contains(id))
         return all.value(id).toMap();
-    return {{"ze", 0}, {"zk", 0}, {"zt", 0}, {"zl", 0}, {"zv", 0}, {"ztCheck", false}, {"zvCheck", false}, {"sentIndex", 0}};
+    return {{"ze", 0}, {"zk", 0},          {"zt", 0},          {"zl", 0},
+            {"zv", 0}, {"ztCheck", false}, {"zvCheck", false}, {"sentIndex", 0}};
 }
 
 void EchoSettings::modifyParameters(const QString &id, const QVariantMap &params)
@@ -94,8 +95,9 @@ void EchoSettings::checkZeZk(double ze, double zk)
     if (!vessel)
         return;
     const double draught = vessel->getSetting(VesselSettings::VESSEL_DRAUGHT_DESIGNED_WATERLINE).toDouble();
-    emit showInfo(qFuzzyCompare(draught, ze + zk) ? tr("ΔZ<sub>t-wl</sub> + ΔZ<sub>K</sub> = Construction waterline draft")
-                                                  : tr("ΔZ<sub>t-wl</sub> + ΔZ<sub>K</sub> ≠ Construction waterline draft"));
+    emit showInfo(qFuzzyCompare(draught, ze + zk)
+                      ? tr("ΔZ<sub>t-wl</sub> + ΔZ<sub>K</sub> = Construction waterline draft")
+                      : tr("ΔZ<sub>t-wl</sub> + ΔZ<sub>K</sub> ≠ Construction waterline draft"));
 }
 
 void EchoSettings::rewriteSensors()

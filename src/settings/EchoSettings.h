@@ -5,7 +5,8 @@
 namespace qorvanta::ecs::settings {
 
 /// The depth alarms and each echo sounder's transducer offsets (echo.json).
-class EchoSettings : public SettingsStore {
+class EchoSettings : public SettingsStore
+{
     Q_OBJECT
 
 public:
@@ -16,9 +17,9 @@ public:
         ALARMS_DEPTH_SAFETY_DEPTH,
         ALARMS_DEPTH_INTERSECTION_CONTROL_DEPTH,
         ALARMS_DEPTH_CONTROL_DEPTH, ///< metres, as a number or as text
-        CURRENT_ECHOSOUNDER, ///< identifier of the sounder that delivered last
-        ECHOSOUNDERS_PARAMS, ///< map from identifier to parameters
-        CURRENT_SCALE, ///< depth range of the echogram, metres
+        CURRENT_ECHOSOUNDER,        ///< identifier of the sounder that delivered last
+        ECHOSOUNDERS_PARAMS,        ///< map from identifier to parameters
+        CURRENT_SCALE,              ///< depth range of the echogram, metres
         LENGTH
     };
     Q_ENUM(E_EchoSettings)

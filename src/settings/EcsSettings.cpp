@@ -7,7 +7,6 @@
 #include "platform/engine/IUserObjectsManager.h"
 #include "settings/StoreSupport.h"
 
-
 namespace qorvanta::ecs::settings {
 
 namespace {
@@ -15,17 +14,18 @@ namespace {
 constexpr SettingsStore::Description kDescription{
     .fileName = "ecs.json",
     .defaultsPath = kEcsDefaultSettingsPath,
-    .texts = {
-        .notFound = "Application Settings not found. Copy from resources: ",
-        .created = "Ecs settings created from resources",
-        .cannotCreate = "Cannot create ecs settings from resources",
-        .cannotOpenToLoad = "Failed to open file to load ecs Settings",
-        .cannotOpenDefaults = "Failed to open file to load default ecs settings",
-        .saved = "Application settings saved",
-        .saveFailed = "Failed to save Ecs Settings",
-        .cannotOpenToSave = "Failed to open file to save Ecs Settings",
-        .currentPath = "ecs current file path: ",
-    },
+    .texts =
+        {
+            .notFound = "Application Settings not found. Copy from resources: ",
+            .created = "Ecs settings created from resources",
+            .cannotCreate = "Cannot create ecs settings from resources",
+            .cannotOpenToLoad = "Failed to open file to load ecs Settings",
+            .cannotOpenDefaults = "Failed to open file to load default ecs settings",
+            .saved = "Application settings saved",
+            .saveFailed = "Failed to save Ecs Settings",
+            .cannotOpenToSave = "Failed to open file to save Ecs Settings",
+            .currentPath = "ecs current file path: ",
+        },
     .reportsCreation = true,
 };
 
@@ -77,15 +77,10 @@ void EcsSettings::setSetting(E_EcsSettings setting, const QVariant &value, bool 
 bool EcsSettings::onEcsSettingChanged(uint setting, const QVariant &value)
 {
     switch (setting) {
-    case SYSTEM_LANGUAGE:
-        return applyLanguage(value.toString());
-    case USER_CHART_OBJECTS_VISIBLE:
-        showUserObjects(value.toBool());
-        return true;
-    case RADAR_OVERLAY_COLOR:
-        return applyRadarColor(value);
-    default:
-        return true;
+    case SYSTEM_LANGUAGE: return applyLanguage(value.toString());
+    case USER_CHART_OBJECTS_VISIBLE: showUserObjects(value.toBool()); return true;
+    case RADAR_OVERLAY_COLOR: return applyRadarColor(value);
+    default: return true;
     }
 }
 

@@ -1,31 +1,32 @@
 #pragma once
 
-#include "settings/SettingsStore.h"
 #include "settings/SettingValues.h"
+#include "settings/SettingsStore.h"
 
 namespace qorvanta::ecs::settings {
 
 /// The system-wide operator settings (ecs.json). The coded values are the enums of SettingValues.h.
-class EcsSettings : public SettingsStore {
+class EcsSettings : public SettingsStore
+{
     Q_OBJECT
 
 public:
     enum E_EcsSettings {
-        UNITS_DISTANCE, ///< DistanceUnit
-        UNITS_SMALL_DISTANCE, ///< SmallDistanceUnit
+        UNITS_DISTANCE,                ///< DistanceUnit
+        UNITS_SMALL_DISTANCE,          ///< SmallDistanceUnit
         UNITS_HORIZONTAL_MEASUREMENTS, ///< HorizontalUnit
-        UNITS_VERTICAL_MEASUREMENTS, ///< VerticalUnit
-        UNITS_HEIGHT, ///< VerticalUnit
-        UNITS_DEPTH, ///< VerticalUnit
-        UNITS_VESSEL_SPEED, ///< SpeedUnit
-        UNITS_COURSE_SPEED, ///< SpeedUnit, of currents
-        UNITS_WIND_SPEED, ///< WindSpeedUnit
+        UNITS_VERTICAL_MEASUREMENTS,   ///< VerticalUnit
+        UNITS_HEIGHT,                  ///< VerticalUnit
+        UNITS_DEPTH,                   ///< VerticalUnit
+        UNITS_VESSEL_SPEED,            ///< SpeedUnit
+        UNITS_COURSE_SPEED,            ///< SpeedUnit, of currents
+        UNITS_WIND_SPEED,              ///< WindSpeedUnit
         UNITS_TIME_ZONE,
         UNITS_DAYLIGHT_SAVING_TIME,
         UNITS_USE_CORRECTION_FROM_GPS,
         UNITS_SYSTEM_TIME_CORRECTION,
-        UNITS_DATE_FORMAT, ///< DateFormat
-        SYSTEM_USING_CODE, ///< encoding of chart texts, or "Auto"
+        UNITS_DATE_FORMAT,      ///< DateFormat
+        SYSTEM_USING_CODE,      ///< encoding of chart texts, or "Auto"
         SYSTEM_DISPLAY_PALETTE, ///< Palette
         SYSTEM_SOUND,
         SYSTEM_VIRTUALKBD,
@@ -35,7 +36,7 @@ public:
         SYSTEM_DISPLAY_BRIGHT_NIGHT,
         EVENT_MARKS_SAVE_SCREENSHOT,
         OVERVIEW_WIDGET_WIDTH, ///< pixels
-        LEFT_WIDGET_WIDTH, ///< pixels
+        LEFT_WIDGET_WIDTH,     ///< pixels
         SYSTEM_DISPLAY_TOOLTIPS,
         SYSTEM_LANGUAGE, ///< such as "en-EN"
         MOB_ACTIVE,
@@ -52,25 +53,25 @@ public:
         SYSTEM_INFO_BACKGROUND_OPACITY,
         RADAR_MODE_CHART_VISIBLE,
         RADAR_MODE_SHOW_RANGES,
-        RADAR_MODE_RANGE, ///< nautical miles
-        APPLICATION_MODE, ///< 0 chart, 1 radar
+        RADAR_MODE_RANGE,    ///< nautical miles
+        APPLICATION_MODE,    ///< 0 chart, 1 radar
         RADAR_OVERLAY_COLOR, ///< 0 green, 1 yellow, 2 red
-        CHART_ORIENTATION, ///< ChartOrientation
-        MOTION_MODE, ///< MotionMode
+        CHART_ORIENTATION,   ///< ChartOrientation
+        MOTION_MODE,         ///< MotionMode
         OWNSHIP_TRACKING_ENABLED,
         OVERVIEW_OWNSHIP_TRACKING_ENABLED,
         RESET_DISPLAY_EDGE_PERCENT,
         RESET_DISPLAY_HDG_STAB_DEVIATION, ///< degrees
         SET_FIXING_POSITION,
-        FIXING_POSITION_X, ///< pixels
-        FIXING_POSITION_Y, ///< pixels
-        ODOMETER_TRASHHOLD, ///< nautical miles
+        FIXING_POSITION_X,     ///< pixels
+        FIXING_POSITION_Y,     ///< pixels
+        ODOMETER_TRASHHOLD,    ///< nautical miles
         EXCEEDING_WATER_LEVEL, ///< metres above the chart datum
-        WATER_LEVEL_DURATION, ///< minutes
+        WATER_LEVEL_DURATION,  ///< minutes
         WATER_LEVEL_IS_INITIALIZED,
         UKC_MANAGEMENT_ENABLED,
         ROUTE_ALERT_TIME_DEVIATION_ERROR, ///< minutes
-        ROUTE_ALERT_TIME_TO_TURN, ///< seconds
+        ROUTE_ALERT_TIME_TO_TURN,         ///< seconds
         ROUTE_ALERT_TIME_TO_TURN_IS_WARNING,
         LENGTH
     };

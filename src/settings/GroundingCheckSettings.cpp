@@ -2,7 +2,6 @@
 
 #include "settings/StoreSupport.h"
 
-
 namespace qorvanta::ecs::settings {
 
 namespace {
@@ -10,17 +9,18 @@ namespace {
 constexpr SettingsStore::Description kDescription{
     .fileName = "groundingCheck.json",
     .defaultsPath = kGroundingCheckDefaultSettingsPath,
-    .texts = {
-        .notFound = "Alerts Settings not found. Creating from resources.",
-        .created = "Default alerts settings created",
-        .cannotCreate = "Cannot create default alerts settings",
-        .cannotOpenToLoad = "Failed to open file to load alerts Settings",
-        .cannotOpenDefaults = "Failed to open file to load default alerts settings",
-        .saved = "Alerts settings saved",
-        .saveFailed = "Failed to save alerts Settings",
-        .cannotOpenToSave = "Failed to open file to save alerts Settings",
-        .currentPath = "grounding check settings current file path: ",
-    },
+    .texts =
+        {
+            .notFound = "Alerts Settings not found. Creating from resources.",
+            .created = "Default alerts settings created",
+            .cannotCreate = "Cannot create default alerts settings",
+            .cannotOpenToLoad = "Failed to open file to load alerts Settings",
+            .cannotOpenDefaults = "Failed to open file to load default alerts settings",
+            .saved = "Alerts settings saved",
+            .saveFailed = "Failed to save alerts Settings",
+            .cannotOpenToSave = "Failed to open file to save alerts Settings",
+            .currentPath = "grounding check settings current file path: ",
+        },
 };
 
 } // namespace

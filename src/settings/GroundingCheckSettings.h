@@ -5,9 +5,11 @@
 namespace qorvanta::ecs::settings {
 
 /// The settings of the look-ahead grounding check (groundingCheck.json).
-class GroundingCheckSettings : public SettingsStore {
+class GroundingCheckSettings : public SettingsStore
+{
     Q_OBJECT
-    Q_PROPERTY(bool specalAreasFullCheck READ specalAreasFullCheck WRITE setSpecalAreasFullCheck NOTIFY specalAreasFullCheckChanged)
+    Q_PROPERTY(bool specalAreasFullCheck READ specalAreasFullCheck WRITE setSpecalAreasFullCheck NOTIFY
+                   specalAreasFullCheckChanged)
     Q_PROPERTY(bool userAreaFullCheck READ userAreaFullCheck WRITE setUserAreaFullCheck NOTIFY userAreaFullCheckChanged)
 
 public:
@@ -16,14 +18,14 @@ public:
         DRAW_SECTOR,
         DRAW_CHECK_ZONE,
         DRAW_ALERT_BEAMS,
-        GUARD_ZONE_ANGLE, ///< degrees
-        DISTANCE_TYPE, ///< 0 time, 1 range
-        DISTANCE_TIME_VALUE, ///< minutes
+        GUARD_ZONE_ANGLE,      ///< degrees
+        DISTANCE_TYPE,         ///< 0 time, 1 range
+        DISTANCE_TIME_VALUE,   ///< minutes
         DISTANCE_LENGTH_VALUE, ///< nautical miles
         ALERT_USE_CATZOC,
         ALERT_USE_CATZOC_MANUAL_INPUT,
         ALERT_CATZOC_MANUAL_INPUT_VALUE, ///< metres
-        FILTER_BEGIN, ///< the filters lie between this and FILTER_END
+        FILTER_BEGIN,                    ///< the filters lie between this and FILTER_END
         FILTER_NAVIGATIONAL_HAZARDS,
         FILTER_AREAS_WITH_SPECIAL_CONDITIONS,
         FILTER_ANCHORAGE_AREA,

@@ -4,7 +4,6 @@
 #include "core/Log.h"
 #include "settings/StoreSupport.h"
 
-
 namespace qorvanta::ecs::settings {
 
 namespace {
@@ -12,17 +11,18 @@ namespace {
 constexpr SettingsStore::Description kDescription{
     .fileName = "sensors.json",
     .defaultsPath = kSensorsDefaultSettingsPath,
-    .texts = {
-        .notFound = "Sensor Settings not found. Creating from resources.",
-        .created = "Default sensor settings created",
-        .cannotCreate = "Cannot create default sensor settings",
-        .cannotOpenToLoad = "Failed to open file to load sensor Settings",
-        .cannotOpenDefaults = "Failed to open file to load default sensor settings",
-        .saved = "sensor settings saved",
-        .saveFailed = "Failed to save sensor Settings",
-        .cannotOpenToSave = "Failed to open file to save sensor Settings",
-        .currentPath = "Sensor current file path: ",
-    },
+    .texts =
+        {
+            .notFound = "Sensor Settings not found. Creating from resources.",
+            .created = "Default sensor settings created",
+            .cannotCreate = "Cannot create default sensor settings",
+            .cannotOpenToLoad = "Failed to open file to load sensor Settings",
+            .cannotOpenDefaults = "Failed to open file to load default sensor settings",
+            .saved = "sensor settings saved",
+            .saveFailed = "Failed to save sensor Settings",
+            .cannotOpenToSave = "Failed to open file to save sensor Settings",
+            .currentPath = "Sensor current file path: ",
+        },
 };
 
 constexpr uint kFirstStationShiftSeconds = 8;

@@ -5,16 +5,17 @@
 namespace qorvanta::ecs::settings {
 
 /// The workstation's identity on the bridge and its VDR output (sensors.json).
-class SensorSettings : public SettingsStore {
+class SensorSettings : public SettingsStore
+{
     Q_OBJECT
 
 public:
     enum E_SensorSettings {
-        VDR_IMAGE_FORMAT, ///< 1 PNG, 2 BMP, 3 JPEG
-        VDR_SFI, ///< system function identifier of the VDR
+        VDR_IMAGE_FORMAT,    ///< 1 PNG, 2 BMP, 3 JPEG
+        VDR_SFI,             ///< system function identifier of the VDR
         VDR_ACTIVE_INTERVAL, ///< seconds
-        VDR_START_SHIFT, ///< seconds into the interval
-        DEVICE_NAME, ///< a name, a point and the workstation's number
+        VDR_START_SHIFT,     ///< seconds into the interval
+        DEVICE_NAME,         ///< a name, a point and the workstation's number
         LOCATION,
         LENGTH
     };

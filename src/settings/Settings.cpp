@@ -18,10 +18,12 @@ constexpr int kRestoredMessageSeconds = 60;
 /// A set's name becomes a directory that is removed with all it holds, so it must not lead anywhere else.
 bool isPlainName(const QString &name)
 {
-    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\\') && !name.contains(QChar::Null);
+    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\\') &&
+           !name.contains(QChar::Null);
 }
 
-template <typename Store> Store *fromFacade(Store *(Settings::*getter)() const)
+template <typename Store>
+Store *fromFacade(Store *(Settings::*getter)() const)
 {
     const Settings *facade = app().GetSettings();
     return facade ? (facade->*getter)() : nullptr;
@@ -29,12 +31,14 @@ template <typename Store> Store *fromFacade(Store *(Settings::*getter)() const)
 
 } // namespace
 
-Settings::Settings(const application_settings::ApplicationPaths &paths, QObject *parent) : QObject(parent), m_paths(paths)
+Settings::Settings(const application_settings::ApplicationPaths &paths, QObject *parent)
+    : QObject(parent), m_paths(paths)
 {
     fillDirectories();
     if (!QDir(m_directories.application).exists() && !QDir().mkdir(m_directories.application))
         ECS_ERROR << "failed to create app config dir";
-    for (const QString &dir : {m_directories.users, QString(m_directories.users + "Default/"), m_directories.currentConfig})
+    for (const QString &dir :
+         {m_directories.users, QString(m_directories.users + "Default/"), m_directories.currentConfig})
         QDir().mkdir(dir);
 
     const QString &dir = m_directories.currentConfig;
@@ -58,19 +62,17 @@ void Settings::fillDirectories()
 
 bool Settings::loadSettings()
 {
-    return m_ecs->loadSettings() && m_commonData->loadCommonData() && m_vessel->loadSettings()
-           && m_groundingCheck->loadSettings() && m_echo->loadSettings() && m_targets->loadSettings() && m_sensor->loadSettings();
+    return m_ecs->loadSettings() && m_commonData->loadCommonData() && m_vessel->loadSettings() &&
+           m_groundingCheck->loadSettings() && m_echo->loadSettings() && m_targets->loadSettings() &&
+           m_sensor->loadSettings();
 }
 
 void Settings::showRestoredSettings() const
 {
     const std::pair<const SettingsStore *, QString> titles[] = {
-        {m_ecs, tr("\n System")},
-        {m_chart, tr("\n Chart")},
-        {m_vessel, tr("\n Vessel")},
-        {m_groundingCheck, tr("\n Grounding check")},
-        {m_echo, tr("\n Echosounder")},
-        {m_targets, tr("\n Targets")},
+        {m_ecs, tr("\n System")},       {m_chart, tr("\n Chart")},
+        {m_vessel, tr("\n Vessel")},    {m_groundingCheck, tr("\n Grounding check")},
+        {m_echo, tr("\n Echosounder")}, {m_targets, tr("\n Targets")},
         {m_sensor, tr("\n Sensors")},
     };
     QString restored;

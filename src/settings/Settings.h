@@ -16,7 +16,8 @@ class SettingsLogger;
 
 /// Owns the eight stores, lays out their directories and keeps the current user's named configurations. GUI thread.
 /// For single values see the free functions below.
-class Settings : public QObject {
+class Settings : public QObject
+{
     Q_OBJECT
     Q_PROPERTY(qorvanta::ecs::settings::EcsSettings *ECS READ ecsSettings CONSTANT)
     Q_PROPERTY(qorvanta::ecs::settings::ChartSettings *Chart READ chartSettings CONSTANT)
@@ -113,13 +114,15 @@ CommonData *storeOf(CommonData::Key);
 SensorSettings *storeOf(SensorSettings::Key);
 
 /// The application's store of this class, or null.
-template <typename Store> Store *store()
+template <typename Store>
+Store *store()
 {
     return storeOf(typename Store::Key{});
 }
 
 /// Invalid without a store. Any thread.
-template <typename Key> QVariant get(Key key)
+template <typename Key>
+QVariant get(Key key)
 {
     const auto *owner = storeOf(key);
     if (!owner)
@@ -131,13 +134,15 @@ template <typename Key> QVariant get(Key key)
 }
 
 /// A coded setting as its enum.
-template <typename Enum, typename Key> Enum as(Key key)
+template <typename Enum, typename Key>
+Enum as(Key key)
 {
     return static_cast<Enum>(settings::get(key).toInt());
 }
 
 /// Stores, signals and saves. The value may be an enumerator of SettingValues.h.
-template <typename Key, typename Value> void set(Key key, const Value &value)
+template <typename Key, typename Value>
+void set(Key key, const Value &value)
 {
     auto *owner = storeOf(key);
     if (!owner)
@@ -158,14 +163,15 @@ void watch(std::initializer_list<Key> keys, const QObject *context, Callback onC
     if (!owner)
         return;
     using Store = std::remove_cvref_t<decltype(*owner)>;
-    QObject::connect(owner, &Store::settingChanged, context, [watched = QList<Key>(keys), onChange](Key key, const QVariant &value) {
-        if (!watched.contains(key))
-            return;
-        if constexpr (std::is_invocable_v<Callback, QVariant>)
-            onChange(value);
-        else
-            onChange();
-    });
+    QObject::connect(owner, &Store::settingChanged, context,
+                     [watched = QList<Key>(keys), onChange](Key key, const QVariant &value) {
+                         if (!watched.contains(key))
+                             return;
+                         if constexpr (std::is_invocable_v<Callback, QVariant>)
+                             onChange(value);
+                         else
+                             onChange();
+                     });
 }
 
 } // namespace qorvanta::ecs::settings

@@ -73,10 +73,19 @@ void SettingsLogger::scheduleDailyRecord()
 void SettingsLogger::createConnectionsOnSettingsChange()
 {
     const auto changed = [this] { noteChange(); };
-    watch({EcsSettings::SYSTEM_DISPLAY_PALETTE, EcsSettings::SYSTEM_SOUND, EcsSettings::CHART_ORIENTATION, EcsSettings::MOTION_MODE}, this, changed);
-    watch({ChartSettings::SAFETY_CONTOUR, ChartSettings::SAFETY_DEPTH, ChartSettings::SCAMIN, ChartSettings::CHART_OBJECTS_CURRENT_PRESET, ChartSettings::CHART_OBJECTS_VIEW_TYPE}, this, changed);
-    watch({VesselSettings::VESSEL_CCRP_A, VesselSettings::VESSEL_CCRP_B, VesselSettings::VESSEL_CCRP_C, VesselSettings::VESSEL_CCRP_D, VesselSettings::VESSEL_HEIGHT_MAX, VesselSettings::VESSEL_DRAUGHT_CURRENT, VesselSettings::VESSEL_CLEARENCE, VesselSettings::VESSEL_DRAUGHT_DESIGNED_WATERLINE}, this, changed);
-    watch({GroundingCheckSettings::ALERT_USE_CATZOC_MANUAL_INPUT, GroundingCheckSettings::ALERT_CATZOC_MANUAL_INPUT_VALUE}, this, changed);
+    watch({EcsSettings::SYSTEM_DISPLAY_PALETTE, EcsSettings::SYSTEM_SOUND, EcsSettings::CHART_ORIENTATION,
+           EcsSettings::MOTION_MODE},
+          this, changed);
+    watch({ChartSettings::SAFETY_CONTOUR, ChartSettings::SAFETY_DEPTH, ChartSettings::SCAMIN,
+           ChartSettings::CHART_OBJECTS_CURRENT_PRESET, ChartSettings::CHART_OBJECTS_VIEW_TYPE},
+          this, changed);
+    watch({VesselSettings::VESSEL_CCRP_A, VesselSettings::VESSEL_CCRP_B, VesselSettings::VESSEL_CCRP_C,
+           VesselSettings::VESSEL_CCRP_D, VesselSettings::VESSEL_HEIGHT_MAX, VesselSettings::VESSEL_DRAUGHT_CURRENT,
+           VesselSettings::VESSEL_CLEARENCE, VesselSettings::VESSEL_DRAUGHT_DESIGNED_WATERLINE},
+          this, changed);
+    watch({GroundingCheckSettings::ALERT_USE_CATZOC_MANUAL_INPUT,
+           GroundingCheckSettings::ALERT_CATZOC_MANUAL_INPUT_VALUE},
+          this, changed);
     watch({TargetsSettings::AIS_SHOW, TargetsSettings::AIS_AUTOACTIVATION_RADIUS}, this, changed);
     watch({EchoSettings::ECHOSOUNDERS_PARAMS}, this, [this](const QVariant &value) { onEchoParametersChanged(value); });
 

@@ -10,7 +10,8 @@ namespace qorvanta::ecs::settings {
 
 /// Keeps the history of the navigation settings in the logbook: a record shortly after start-up, one every midnight
 /// UTC, and one when a burst of changes has ended. GUI thread.
-class SettingsLogger : public QObject {
+class SettingsLogger : public QObject
+{
     Q_OBJECT
 
 public:

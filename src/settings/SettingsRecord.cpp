@@ -1,10 +1,10 @@
 #include "settings/SettingsRecord.h"
 
 #include "core/App.h"
-#include "core/ecsUtils.h"
 #include "core/GuiBase.h"
 #include "core/Log.h"
 #include "core/MainScene.h"
+#include "core/ecsUtils.h"
 #include "platform/routes/Route.h"
 #include "preferences/SensorsListModel.h"
 #include "routes/VoyageProcessor.h"
@@ -21,7 +21,8 @@ constexpr std::size_t kOtherTree = 1;
 constexpr std::size_t kExtraStandardTree = 3;
 constexpr std::size_t kUsualTreeCount = 3;
 
-template <typename Key> double number(Key key)
+template <typename Key>
+double number(Key key)
 {
     return settings::get(key).toDouble();
 }
@@ -140,7 +141,8 @@ void recordDisplayGroups(const std::vector<DisplayGroupsTree> &trees, LogRecordS
 void recordSensorPositions(std::vector<sensors::SensorConfig> configs, LogRecordSettings &record)
 {
     using sensors::SensorType;
-    std::ranges::stable_sort(configs, {}, [](const auto &config) { return std::pair(!config.active, config.priority); });
+    std::ranges::stable_sort(configs, {},
+                             [](const auto &config) { return std::pair(!config.active, config.priority); });
 
     const auto takeNext = [&configs](SensorType type, std::optional<double> &along, std::optional<double> &across) {
         const auto next = std::ranges::find(configs, type, &sensors::SensorConfig::type);

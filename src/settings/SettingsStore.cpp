@@ -31,8 +31,7 @@ QVariant plainValue(const QVariant &value)
 
 SettingsStore::SettingsStore(const Description &description, QMetaEnum keys, const QString &configDir, QObject *parent)
     : QObject(parent), m_description(description), m_keys(keys), m_filePath(configDir + description.fileName)
-{
-}
+{}
 
 bool SettingsStore::loadSettings()
 {

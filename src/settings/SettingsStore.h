@@ -12,7 +12,8 @@ namespace qorvanta::ecs::settings {
 /// One JSON file of settings, held in memory. The keys are the enumerator names of the subclass's id enum; those that
 /// the file lacks come from a defaults file in the resources. Values may be read from any thread; they are loaded and
 /// changed on the GUI thread, and no lock is held while a change is signalled.
-class SettingsStore : public QObject {
+class SettingsStore : public QObject
+{
     Q_OBJECT
 
 public:
@@ -42,8 +43,8 @@ public:
         const char *fileName;
         const char *defaultsPath;
         LogTexts texts;
-        bool readInserts = true;     ///< reading an absent key enters it, so that the file then holds it as null
-        bool savesBeforeLoad = true; ///< false protects the file of a store that is written to before it is loaded
+        bool readInserts = true;      ///< reading an absent key enters it, so that the file then holds it as null
+        bool savesBeforeLoad = true;  ///< false protects the file of a store that is written to before it is loaded
         bool reportsCreation = false; ///< creating the file is logged as information, with both paths
     };
 

@@ -16,7 +16,8 @@ inline constexpr char kSensorsDefaultSettingsPath[] = ":/common/defaults_setting
 inline constexpr char kVesselDefaultSettingsPath[] = ":/Brix/defaults_settings/vessel.json";
 
 /// Lets QML name the store's setting ids.
-template <typename Store> void registerInQml(const char *name)
+template <typename Store>
+void registerInQml(const char *name)
 {
     qmlRegisterUncreatableType<Store>("qrv.settings", 1, 3, name, QString());
 }

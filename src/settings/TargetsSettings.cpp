@@ -16,17 +16,18 @@ namespace {
 constexpr SettingsStore::Description kDescription{
     .fileName = "targets.json",
     .defaultsPath = kTargetsDefaultSettingsPath,
-    .texts = {
-        .notFound = "Targets Settings not found. Creating from resources.",
-        .created = "Default ais settings created",
-        .cannotCreate = "Cannot create default ais settings",
-        .cannotOpenToLoad = "Failed to open file to load ais Settings",
-        .cannotOpenDefaults = "Failed to open file to load default ais settings",
-        .saved = "Ais settings saved",
-        .saveFailed = "Failed to save ais Settings",
-        .cannotOpenToSave = "Failed to open file to save ais Settings",
-        .currentPath = "ais current file path: ",
-    },
+    .texts =
+        {
+            .notFound = "Targets Settings not found. Creating from resources.",
+            .created = "Default ais settings created",
+            .cannotCreate = "Cannot create default ais settings",
+            .cannotOpenToLoad = "Failed to open file to load ais Settings",
+            .cannotOpenDefaults = "Failed to open file to load default ais settings",
+            .saved = "Ais settings saved",
+            .saveFailed = "Failed to save ais Settings",
+            .cannotOpenToSave = "Failed to open file to save ais Settings",
+            .currentPath = "ais current file path: ",
+        },
     .readInserts = false,
 };
 
@@ -38,7 +39,8 @@ struct EngineProperties {
 
 constexpr EngineProperties kEngineProperties[] = {
     {TargetsSettings::AIS_SHOW, AisProperties::Visible, {}},
-    {TargetsSettings::AIS_DONT_CALCULATE_CPA_TCPA, AisProperties::DontCalculateCpaTcpa, ARPAProperties::DontCalculateCpaTcpa},
+    {TargetsSettings::AIS_DONT_CALCULATE_CPA_TCPA, AisProperties::DontCalculateCpaTcpa,
+     ARPAProperties::DontCalculateCpaTcpa},
     {TargetsSettings::AIS_CPA, AisProperties::CpaLimit, ARPAProperties::CpaLimit},
     {TargetsSettings::AIS_TCPA, AisProperties::TcpaLimit, ARPAProperties::TcpaLimit},
     {TargetsSettings::AIS_CPA_TCPA_ALERT, AisProperties::CpaTcpaAlert, ARPAProperties::CpaTcpaAlert},

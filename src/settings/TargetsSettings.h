@@ -5,20 +5,21 @@
 namespace qorvanta::ecs::settings {
 
 /// The AIS and ARPA settings (targets.json). Every change goes straight to the chart engine's target managers.
-class TargetsSettings : public SettingsStore {
+class TargetsSettings : public SettingsStore
+{
     Q_OBJECT
 
 public:
     enum E_TargetsSettings {
         AIS_SHOW,
         AIS_DONT_CALCULATE_CPA_TCPA,
-        AIS_CPA, ///< nautical miles
+        AIS_CPA,  ///< nautical miles
         AIS_TCPA, ///< seconds
         AIS_CPA_TCPA_ALERT,
         AIS_AUTOACTIVATION,
         AIS_AUTOACTIVATION_RADIUS, ///< nautical miles
-        AIS_DANGER_ALERT, ///< guard zone on
-        AIS_DANGER_RADIUS, ///< nautical miles
+        AIS_DANGER_ALERT,          ///< guard zone on
+        AIS_DANGER_RADIUS,         ///< nautical miles
         AIS_LOST_TARGET_ALERT,
         AIS_LOST_TARGET_RADIUS, ///< nautical miles
         AIS_REAL_ATON_PURPOSE_SHOW,

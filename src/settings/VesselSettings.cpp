@@ -2,7 +2,6 @@
 
 #include "settings/StoreSupport.h"
 
-
 namespace qorvanta::ecs::settings {
 
 namespace {
@@ -10,17 +9,18 @@ namespace {
 constexpr SettingsStore::Description kDescription{
     .fileName = "vessel.json",
     .defaultsPath = kVesselDefaultSettingsPath,
-    .texts = {
-        .notFound = "Vessel Settings not found. Creating from resources.",
-        .created = "Default vessel settings created",
-        .cannotCreate = "Cannot create default vessel settings",
-        .cannotOpenToLoad = "Failed to open file to load vessel Settings",
-        .cannotOpenDefaults = "Failed to open file to load default vessel settings",
-        .saved = "Vessel settings saved",
-        .saveFailed = "Failed to save vessel Settings",
-        .cannotOpenToSave = "Failed to open file to save vessel Settings",
-        .currentPath = "vessel current file path: ",
-    },
+    .texts =
+        {
+            .notFound = "Vessel Settings not found. Creating from resources.",
+            .created = "Default vessel settings created",
+            .cannotCreate = "Cannot create default vessel settings",
+            .cannotOpenToLoad = "Failed to open file to load vessel Settings",
+            .cannotOpenDefaults = "Failed to open file to load default vessel settings",
+            .saved = "Vessel settings saved",
+            .saveFailed = "Failed to save vessel Settings",
+            .cannotOpenToSave = "Failed to open file to save vessel Settings",
+            .currentPath = "vessel current file path: ",
+        },
 };
 
 } // namespace

@@ -5,22 +5,23 @@
 namespace qorvanta::ecs::settings {
 
 /// The own vessel's dimensions, identity and anchor watch (vessel.json). Lengths are metres unless noted.
-class VesselSettings : public SettingsStore {
+class VesselSettings : public SettingsStore
+{
     Q_OBJECT
 
 public:
     enum E_VesselSettings {
-        TURN_RADIUS, ///< nautical miles
-        ECONOMIC_SPEED, ///< knots
-        DEVIATION_STBD, ///< nautical miles
-        DEVIATION_PORT, ///< nautical miles
+        TURN_RADIUS,     ///< nautical miles
+        ECONOMIC_SPEED,  ///< knots
+        DEVIATION_STBD,  ///< nautical miles
+        DEVIATION_PORT,  ///< nautical miles
         MAX_DRIFT_ANGLE, ///< degrees
         BARGE_IS_EXIST,
         BARGE_POSITION, ///< 0 port, 1 starboard, 2 ahead, 3 astern
-        VESSEL_CCRP_A, ///< to the bow
-        VESSEL_CCRP_B, ///< to the stern
-        VESSEL_CCRP_C, ///< to port
-        VESSEL_CCRP_D, ///< to starboard
+        VESSEL_CCRP_A,  ///< to the bow
+        VESSEL_CCRP_B,  ///< to the stern
+        VESSEL_CCRP_C,  ///< to port
+        VESSEL_CCRP_D,  ///< to starboard
         VESSEL_HEIGHT_MAX,
         VESSEL_DRAUGHT_CURRENT,
         VESSEL_DRAUGHT_MAX,
@@ -39,9 +40,9 @@ public:
         IMO,
         PEOPLE_ON_BOARD,
         NAVIGATION_STATUS, ///< AIS code
-        SHIP_TYPE, ///< AIS code
-        ANCHOR_X, ///< forward of the CCRP
-        ANCHOR_Y, ///< to starboard of the CCRP
+        SHIP_TYPE,         ///< AIS code
+        ANCHOR_X,          ///< forward of the CCRP
+        ANCHOR_Y,          ///< to starboard of the CCRP
         ANCHOR_WATCH_RADIUS,
         ANCHOR_WATCH_LAT,
         ANCHOR_WATCH_LON,
