@@ -16,25 +16,22 @@ constexpr double kMetresPerDegreeEast = 73764;
 
 constexpr FairwayPoint kFairway[] = {
     {"Gannet Roads", {-2500, -1950}}, {"Tern South", {-100, -1850}}, {"Calf Passage", {950, -950}},
-    {"Middle Ground", {950, 150}},    {"Merrow Roads", {550, 950}},  {"Entrance", {900, 1600}},
-    {"Harbour", {1130, 2030}},
+    {"Middle Ground", {950, 150}},    {"Merrow Roads", {550, 950}},  {"Harbour", {1130, 2030}},
 };
 
 /// The mainland before the sea has worn it, from west to east and closed far inland.
 constexpr Place kMainland[] = {
-    {-22000, -3500}, {-14500, -2600}, {-12500, -3600}, {-11000, -1600}, {-9400, -900},  {-8200, -2300},
-    {-6900, -3000},  {-5900, -2200},  {-5700, -900},   {-4900, -150},   {-4150, -800},  {-3300, -850},
-    {-2950, -200},   {-3350, 500},    {-3450, 1300},   {-2750, 1900},   {-1900, 1650},  {-1250, 950},
-    {-750, 1250},    {-700, 2000},    {-450, 2600},    {-550, 3300},    {-1100, 4100},  {-1000, 5300},
-    {-750, 4200},    {-150, 3400},    {50, 2750},      {400, 2450},     {1100, 2650},   {1800, 2400},
-    {2050, 1750},    {2500, 1400},    {2350, 750},     {2800, 250},     {3500, 150},    {3650, -750},
-    {4250, -1450},   {5200, -1100},   {5800, 100},     {7100, 700},     {8500, -200},   {10000, -1700},
+    {-22000, -3500}, {-14500, -2600}, {-12500, -3600}, {-11000, -1600}, {-9400, -900},   {-8200, -2300}, {-6900, -3000},
+    {-5900, -2200},  {-5700, -900},   {-4900, -150},   {-4150, -800},   {-3300, -850},   {-2950, -200},  {-3350, 500},
+    {-3450, 1300},   {-2750, 1900},   {-1900, 1650},   {-1250, 950},    {-750, 1250},    {-700, 2000},   {-450, 2600},
+    {-550, 3300},    {-1100, 4100},   {-1000, 5300},   {-750, 4200},    {-150, 3400},    {50, 2750},     {400, 2450},
+    {1100, 2650},    {1800, 2400},    {2050, 1750},    {2500, 1400},    {2350, 750},     {2800, 250},    {3500, 150},
+    {3650, -750},    {4250, -1450},   {5200, -1100},   {5800, 100},     {7100, 700},     {8500, -200},   {10000, -1700},
     {12000, -1000},  {14000, -2600},  {22000, -2000},  {22000, 30000},  {-22000, 30000},
 };
 
 /// A rounded strip of ground: an island, or a shoal with its least depth.
-struct Ridge
-{
+struct Ridge {
     Place from;
     Place to;
     double radiusM;
@@ -42,14 +39,14 @@ struct Ridge
 };
 
 constexpr Ridge kIslands[] = {
-    {{-1250, -750}, {-550, -550}, 300},    {{-650, -500}, {-450, -150}, 170}, {{-1950, -1000}, {-1880, -960}, 95},
-    {{2250, -1550}, {2550, -1300}, 170},   {{2950, -1050}, {2980, -1030}, 60}, {{-2300, 750}, {-2150, 800}, 90},
-    {{-2900, -4250}, {-1900, -4000}, 330}, {{-1250, -3800}, {-1200, -3780}, 90}, {{7200, -5600}, {8000, -5100}, 420},
+    {{-1250, -750}, {-550, -550}, 300},      {{-650, -500}, {-450, -150}, 170},    {{-1950, -1000}, {-1880, -960}, 95},
+    {{2250, -1550}, {2550, -1300}, 170},     {{2950, -1050}, {2980, -1030}, 60},   {{-2300, 750}, {-2150, 800}, 90},
+    {{-2900, -4250}, {-1900, -4000}, 330},   {{-1250, -3800}, {-1200, -3780}, 90}, {{7200, -5600}, {8000, -5100}, 420},
     {{-10400, -5600}, {-10000, -5400}, 260},
 };
 
 constexpr Ridge kShoals[] = {
-    {{150, -50}, {0, 450}, 520, 1.2},         {{700, -2900}, {1300, -2650}, 620, 2.6},
+    {{150, -50}, {0, 450}, 520, 1.2},           {{700, -2900}, {1300, -2650}, 620, 2.6},
     {{-4300, -2500}, {-4000, -2750}, 520, 3.4}, {{1750, 0}, {1800, 350}, 380, 3.1},
     {{2500, -8200}, {4300, -7600}, 1500, 7.5},  {{-7000, -7800}, {-6200, -8300}, 1300, 13},
 };
@@ -89,7 +86,7 @@ double roughNoise(Place place, double wavelengthM, int octaves, unsigned seed)
         // Turning each octave hides the lattice.
         place = {0.8 * place.x - 0.6 * place.y, 0.6 * place.x + 0.8 * place.y};
         wavelengthM /= 2.1;
-        weight *= 0.52;
+        weight *= 0.6;
     }
     return sum;
 }
@@ -101,8 +98,8 @@ double distanceOffMainland(Place place)
     Place from = kMainland[std::size(kMainland) - 1];
     for (const Place to : kMainland) {
         nearest = std::min(nearest, distanceToSegment(place, from, to));
-        if ((from.y > place.y) != (to.y > place.y)
-            && place.x < from.x + (place.y - from.y) / (to.y - from.y) * (to.x - from.x))
+        if ((from.y > place.y) != (to.y > place.y) &&
+            place.x < from.x + (place.y - from.y) / (to.y - from.y) * (to.x - from.x))
             inland = !inland;
         from = to;
     }
@@ -151,8 +148,8 @@ double withShoals(Place place, double depthM)
 
 double withChannel(Place place, double offshoreM, double depthM)
 {
-    const double scour = (1 - smoothStep(kChannelHalfWidthM, 2.2 * kChannelHalfWidthM, distanceOffFairway(place)))
-                         * smoothStep(0, 220, offshoreM);
+    const double scour = (1 - smoothStep(kChannelHalfWidthM, 2.2 * kChannelHalfWidthM, distanceOffFairway(place))) *
+                         smoothStep(0, 220, offshoreM);
     const double channelM = kChannelDepthM + 1.2 * noise(place, 400, 50);
     return std::lerp(depthM, std::max(depthM, channelM), scour);
 }
@@ -171,7 +168,8 @@ double longitudeOf(Place place)
 
 Place placeOf(double latitude, double longitude)
 {
-    return {(longitude - kOriginLongitude) * kMetresPerDegreeEast, (latitude - kOriginLatitude) * kMetresPerDegreeNorth};
+    return {(longitude - kOriginLongitude) * kMetresPerDegreeEast,
+            (latitude - kOriginLatitude) * kMetresPerDegreeNorth};
 }
 
 std::span<const FairwayPoint> fairway()
