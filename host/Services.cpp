@@ -8,6 +8,7 @@
 
 #include "host/engine/ChartEngine.h"
 #include "host/stores/MarkersDatabase.h"
+#include "host/stores/routes/RoutesService.h"
 
 namespace host {
 namespace {
@@ -23,12 +24,11 @@ std::shared_ptr<Service> make(Context &context)
 constexpr ServiceEntry kServices[] = {
     {"alerts", ids::kAlerts, make<AlertService>},
 
-    {"sensors", ids::kSensors, make<SensorService>},
-    {"simulator", nullptr, demo::DemoVoyage::create},
+    {"sensors", ids::kSensors, make<SensorService>},   {"simulator", nullptr, demo::DemoVoyage::create},
 
     {"markers", ids::kMarkers, make<MarkersDatabase>},
 
-    // {"routes", ids::kRoutes, make<...>},
+    {"routes", ids::kRoutes, make<RoutesService>},
 
     {"engine", ids::kChartEngine, make<ChartEngine>},
 

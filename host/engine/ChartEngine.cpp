@@ -16,7 +16,9 @@ void logFailure(const QString &cell, const QString &error)
 } // namespace
 
 ChartEngine::ChartEngine(Context &context)
-    : Service(context), m_manager(std::make_shared<SdkManager>(context.home().dataDir() + "/charts"))
+    : Service(context),
+      m_manager(std::make_shared<SdkManager>(context.home().dataDir() + "/charts",
+                                             [this](Events id, std::any payload) { post(id, std::move(payload)); }))
 {
     connect(&m_manager->library(), &ChartLibrary::cellFailed, this, logFailure);
     SceneFBO::setSceneFactory([this] {
@@ -32,6 +34,8 @@ ChartEngine::~ChartEngine()
 
 void ChartEngine::start()
 {
+    if (context().options().demo)
+        install(Home::shipped("demo/ENC_ROOT"), "Demo");
     for (const QString &path : context().options().charts)
         install(path);
 }

@@ -6,6 +6,8 @@
 #include "host/engine/chart/S57Dictionary.h"
 #include "host/engine/geo/Geodesy.h"
 #include "host/engine/ownship/OwnShipManager.h"
+#include "host/engine/routes/RouteManager.h"
+#include "host/engine/safety/GroundCheckManager.h"
 #include "platform/engine/IDictionaries.h"
 
 #include <cmath>
@@ -49,12 +51,15 @@ public:
     }
 };
 
-SdkManager::SdkManager(const QString &chartsDirectory)
+SdkManager::SdkManager(const QString &chartsDirectory, EventPoster post)
     : m_library(std::make_shared<ChartLibrary>(chartsDirectory)),
       m_dictionaries(std::make_unique<Dictionaries>()),
       m_senc(std::make_unique<SencManager>(m_library)),
       m_userObjects(std::make_unique<UserObjectsManager>()),
       m_ownShips(std::make_unique<OwnShipManager>()),
+      m_routes(std::make_unique<RouteManager>(m_library->current(), m_ownShips->getOwnShip(IOwnShipManager::kMainShip),
+                                              std::move(post))),
+      m_groundCheck(std::make_unique<GroundCheckManager>(m_library->current())),
       m_radarOverlay(std::make_shared<OverlayManager>())
 {}
 
@@ -73,6 +78,16 @@ IUserObjectsManager *SdkManager::getUserObjectsManager() const
 IOwnShipManager *SdkManager::getOwnShipManager() const
 {
     return m_ownShips.get();
+}
+
+IRouteManager *SdkManager::getRoutesManager() const
+{
+    return m_routes.get();
+}
+
+IGroundCheckManager *SdkManager::groundCheckManager() const
+{
+    return m_groundCheck.get();
 }
 
 IOverlayManager *SdkManager::getOverlayManager() const

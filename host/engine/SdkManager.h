@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/engine/EventPoster.h"
 #include "host/engine/layers/Guarded.h"
 #include "platform/engine/ISdkManager.h"
 
@@ -18,7 +19,7 @@ class UserObjectsManager;
 class SdkManager : public ISdkManager
 {
 public:
-    explicit SdkManager(const QString &chartsDirectory);
+    SdkManager(const QString &chartsDirectory, EventPoster post);
     ~SdkManager() override;
 
     ChartLibrary &library() const { return *m_library; }
@@ -29,8 +30,8 @@ public:
     IOverlayManager *getOverlayManager() const override;
     const IDictionaries *dictionaries() const override;
 
-    IRouteManager *getRoutesManager() const override { return nullptr; }         // SKELETON
-    IGroundCheckManager *groundCheckManager() const override { return nullptr; } // SKELETON
+    IRouteManager *getRoutesManager() const override;
+    IGroundCheckManager *groundCheckManager() const override;
 
     IAisManager *getAisManager() const override { return nullptr; }   // SKELETON
     IArpaManager *getArpaManager() const override { return nullptr; } // SKELETON
@@ -53,6 +54,8 @@ private:
     const std::unique_ptr<SencManager> m_senc;
     const std::unique_ptr<UserObjectsManager> m_userObjects;
     const std::unique_ptr<OwnShipManager> m_ownShips;
+    const std::unique_ptr<IRouteManager> m_routes;
+    const std::unique_ptr<IGroundCheckManager> m_groundCheck;
     const std::shared_ptr<OverlayManager> m_radarOverlay;
     Guarded<std::string> m_language;
 };

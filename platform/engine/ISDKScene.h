@@ -13,6 +13,7 @@
 #include <vector>
 
 class IChartObject;
+class IGroundingCheckResults;
 class ISceneInfo;
 
 /// Conversions between four frames. Geo: (longitude, latitude). Item: pixels of the scene item, y down.
@@ -78,4 +79,7 @@ public:
     /// One object is highlighted at a time.
     virtual bool highlightObject(const std::shared_ptr<IChartObject> &object) = 0;
     virtual bool clearObjectHighlight() = 0;
+    /// Marks what the grounding check has found, in place of its last results; null marks nothing.
+    virtual void showGroundingCheckResults(const std::shared_ptr<IGroundingCheckResults> &results,
+                                           bool showCheckZone) = 0;
 };

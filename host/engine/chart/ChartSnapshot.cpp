@@ -4,6 +4,7 @@
 #include "host/engine/chart/Shape.h"
 
 #include <cmath>
+#include <unordered_set>
 
 namespace host {
 
@@ -22,27 +23,11 @@ std::vector<double> shiftsInto(const CellInfo &info, const GeoBox &box)
     return shifts;
 }
 
-std::vector<const Feature *> featuresAroundGlobe(const Cell &cell, const Shape &zone)
-{
-    std::vector<const Feature *> features;
-    for (const double shift : shiftsInto(cell.info(), zone.bounds())) {
-        const std::vector<const Feature *> found = cell.featuresTouching(zone.shifted(-shift));
-        features.insert(features.end(), found.begin(), found.end());
-    }
-    std::sort(features.begin(), features.end());
-    features.erase(std::unique(features.begin(), features.end()), features.end());
-    return features;
-}
-
 } // namespace
 
-ChartSnapshot::ChartSnapshot()
-    : m_contents(std::make_shared<Contents>())
-{
-}
+ChartSnapshot::ChartSnapshot() : m_contents(std::make_shared<Contents>()) {}
 
-ChartSnapshot::ChartSnapshot(Contents contents, std::shared_ptr<CellCache> cache)
-    : m_cache(std::move(cache))
+ChartSnapshot::ChartSnapshot(Contents contents, std::shared_ptr<CellCache> cache) : m_cache(std::move(cache))
 {
     contents.dataSets.sort();
     // Of one cell in two datasets, the newer comes first.
@@ -98,6 +83,20 @@ std::vector<FeatureRef> ChartSnapshot::featuresTouching(const Shape &zone,
                                                         const std::vector<CellRecordPtr> &cells) const
 {
     std::vector<FeatureRef> found;
+    std::unordered_set<const Feature *> seen; // a cell that spans the 180th meridian has two shares
+    for (const auto &[cell, share] : shares(zone, cells)) {
+        for (const Feature *feature : cell->featuresTouching(share)) {
+            if (seen.insert(feature).second)
+                found.push_back({cell, feature});
+        }
+    }
+    return found;
+}
+
+std::vector<std::pair<CellPtr, Shape>> ChartSnapshot::shares(const Shape &zone,
+                                                             const std::vector<CellRecordPtr> &cells) const
+{
+    std::vector<std::pair<CellPtr, Shape>> found;
     Shape unanswered = zone;
     for (const CellRecordPtr &record : cells) {
         if (unanswered.isEmpty())
@@ -111,8 +110,8 @@ std::vector<FeatureRef> ChartSnapshot::featuresTouching(const Shape &zone,
         if (!cell)
             continue; // The next scale answers in its place.
 
-        for (const Feature *feature : featuresAroundGlobe(*cell, unanswered))
-            found.push_back({cell, feature});
+        for (const double shift : shiftsInto(cell->info(), unanswered.bounds()))
+            found.emplace_back(cell, unanswered.shifted(-shift));
         unanswered = unanswered.difference(coverage);
     }
     return found;

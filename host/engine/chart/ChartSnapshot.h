@@ -1,11 +1,11 @@
 #pragma once
 
 #include "host/engine/chart/CellReader.h"
+#include "host/engine/chart/Shape.h"
 
 namespace host {
 
 class CellCache;
-class Shape;
 
 /// What the operator or the installer decides about an installed cell.
 struct CellState {
@@ -13,8 +13,8 @@ struct CellState {
     bool official = true;
     bool withdrawn = false;
     qint64 permitExpiryMs = 0; ///< since 1970; 0 without a permit
-    QDate confirmedOn = {}; ///< when its supplier last stated that there is no later update
-    int latestUpdate = 0; ///< the highest update number known to exist
+    QDate confirmedOn = {};    ///< when its supplier last stated that there is no later update
+    int latestUpdate = 0;      ///< the highest update number known to exist
 };
 
 /// The catalogue's entry of an installed cell.
@@ -34,7 +34,8 @@ using CellRecordPtr = std::shared_ptr<const CellRecord>;
 
 /// The installed charts at one moment. Cheap to copy, and usable on any thread even after the library has changed or
 /// gone. Whatever returns features blocks while it reads cells that are not in the cache.
-class ChartSnapshot {
+class ChartSnapshot
+{
 public:
     struct Contents {
         QStringList dataSets;             ///< sorted; a dataset may be empty
@@ -63,6 +64,8 @@ public:
     std::vector<FeatureRef> bestScaleFeatures(const Shape &zone) const;
     /// The same with the cells in a given order of precedence.
     std::vector<FeatureRef> featuresTouching(const Shape &zone, const std::vector<CellRecordPtr> &cells) const;
+    /// The cells that answer for a zone, each with what those before it have left of the zone, in its own longitudes.
+    std::vector<std::pair<CellPtr, Shape>> shares(const Shape &zone, const std::vector<CellRecordPtr> &cells) const;
 
 private:
     std::shared_ptr<const Contents> m_contents;

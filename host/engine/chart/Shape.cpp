@@ -156,14 +156,10 @@ Shape Shape::areas(const std::vector<Rings> &areas)
 Shape Shape::of(const Feature &feature)
 {
     switch (feature.primitive) {
-    case Primitive::Point:
-        return Shape(makePoint(feature.position()));
-    case Primitive::Line:
-        return Shape(makeLines(feature.parts));
-    case Primitive::Area:
-        return Shape(makeArea(feature.parts));
-    case Primitive::None:
-        break;
+    case Primitive::Point: return Shape(makePoint(feature.position()));
+    case Primitive::Line: return Shape(makeLines(feature.parts));
+    case Primitive::Area: return Shape(makeArea(feature.parts));
+    case Primitive::None: break;
     }
     return {};
 }
@@ -224,6 +220,22 @@ std::vector<QPolygonF> Shape::parts() const
 {
     std::vector<QPolygonF> result;
     collectParts(geometry(), result);
+    return result;
+}
+
+std::vector<Shape> Shape::members() const
+{
+    const auto context = geosContext();
+    if (isEmpty())
+        return {};
+    if (GEOSGeomTypeId_r(context, geometry()) < GEOS_MULTIPOINT)
+        return {*this};
+
+    std::vector<Shape> result;
+    for (int i = 0; i < GEOSGetNumGeometries_r(context, geometry()); ++i) {
+        const Shape member(GEOSGeom_clone_r(context, GEOSGetGeometryN_r(context, geometry(), i)));
+        std::ranges::copy(member.members(), std::back_inserter(result));
+    }
     return result;
 }
 

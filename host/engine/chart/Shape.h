@@ -20,7 +20,8 @@ GEOSContextHandle_HS *geosDisposalContext();
 QPolygonF unwrappedPath(const std::vector<QGeoCoordinate> &positions);
 
 /// A GEOS geometry in (longitude, latitude), for one thread at a time. Malformed input gives an empty shape.
-class Shape {
+class Shape
+{
 public:
     Shape() = default;
 
@@ -42,6 +43,8 @@ public:
     Shape shifted(double eastwardDeg) const;
     /// Its points, lines and rings as lists of vertices.
     std::vector<QPolygonF> parts() const;
+    /// Its single points, lines and polygons.
+    std::vector<Shape> members() const;
 
     const GEOSGeom_t *geometry() const { return m_geometry.get(); }
 

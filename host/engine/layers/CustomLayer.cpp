@@ -5,6 +5,7 @@
 #include "host/engine/layers/GeometryEditLayer.h"
 #include "host/engine/layers/MarkersLayer.h"
 #include "host/engine/layers/OutlineLayers.h"
+#include "host/engine/safety/SafetyOverlays.h"
 
 namespace host {
 
@@ -42,7 +43,7 @@ constexpr LayerKind kLayers[] = {
     {Layer::CellBoundary, make<CellBoundaryLayer>, Stacking::Areas},
     {Layer::GeometryEdit, make<GeometryEditLayer>, Stacking::Tools},
 
-    {Layer::Sar, make<CustomLayer>, Stacking::Areas},
+    {Layer::Sar, make<SarLayer>, Stacking::Areas},
 
     {Layer::Observations, make<CustomLayer>, Stacking::Marks},
 
@@ -51,7 +52,7 @@ constexpr LayerKind kLayers[] = {
 
     {Layer::RadarModeChart, make<CustomLayer>, Stacking::Radar, false},
 
-    {Layer::GroundingCheckGeometry, make<CustomLayer>, Stacking::Areas},
+    {Layer::GroundingCheckGeometry, make<GroundingCheckGeometryLayer>, Stacking::Areas},
 };
 
 } // namespace

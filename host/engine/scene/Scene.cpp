@@ -7,6 +7,7 @@
 #include "host/engine/layers/ObjectHighlight.h"
 #include "host/engine/portrayal/ChartPainter.h"
 #include "host/engine/portrayal/DisplayGroups.h"
+#include "host/engine/safety/SafetyOverlays.h"
 #include "host/engine/scene/SceneInfo.h"
 
 #include <algorithm>
@@ -71,17 +72,21 @@ std::optional<GeoBox> boxBetween(const QGeoCoordinate &first, const QGeoCoordina
     if (!first.isValid() || !second.isValid())
         return std::nullopt;
     const double eastward = std::remainder(second.longitude() - first.longitude(), 360.0);
-    return GeoBox::around(QPolygonF() << geodesy::lonLat(first) << QPointF(first.longitude() + eastward, second.latitude()));
+    return GeoBox::around(QPolygonF() << geodesy::lonLat(first)
+                                      << QPointF(first.longitude() + eastward, second.latitude()));
 }
 
 Scene::Scene(std::shared_ptr<const CurrentCharts> charts)
-    : m_charts(std::move(charts)), m_highlight(std::make_shared<ObjectHighlight>())
+    : m_charts(std::move(charts)),
+      m_highlight(std::make_shared<ObjectHighlight>()),
+      m_checkResults(std::make_shared<CheckResultsOverlay>())
 {}
 
 std::shared_ptr<Scene> Scene::create(const ChartLibrary &library)
 {
     std::shared_ptr<Scene> scene(new Scene(library.current()));
     scene->m_highlight->showOn({scene.get()});
+    scene->m_checkResults->showOn({scene.get()});
     connect(&library, &ChartLibrary::changed, scene.get(), &Scene::changed);
     return scene;
 }
@@ -309,6 +314,11 @@ bool Scene::highlightObject(const std::shared_ptr<IChartObject> &object)
 {
     m_highlight->setObject(object);
     return object != nullptr;
+}
+
+void Scene::showGroundingCheckResults(const std::shared_ptr<IGroundingCheckResults> &results, bool showCheckZone)
+{
+    m_checkResults->setResults(results, showCheckZone);
 }
 
 bool Scene::clearObjectHighlight()

@@ -10,6 +10,7 @@
 
 namespace host {
 
+class CheckResultsOverlay;
 class CustomLayer;
 class ObjectHighlight;
 
@@ -80,6 +81,7 @@ public:
                           PickedObjects &objects) const override;
     bool highlightObject(const std::shared_ptr<IChartObject> &object) override;
     bool clearObjectHighlight() override;
+    void showGroundingCheckResults(const std::shared_ptr<IGroundingCheckResults> &results, bool showCheckZone) override;
 
 signals:
     /// The centre, scale, rotation or size is another.
@@ -96,6 +98,7 @@ private:
 
     const std::shared_ptr<const CurrentCharts> m_charts;
     const std::shared_ptr<ObjectHighlight> m_highlight;
+    const std::shared_ptr<CheckResultsOverlay> m_checkResults;
     Guarded<Viewport> m_viewport;
     Guarded<PortrayalSettings> m_settings;
     Guarded<std::vector<std::weak_ptr<const Overlay>>> m_overlays;

@@ -1,0 +1,153 @@
+#include "host/engine/routes/RouteDrawing.h"
+
+#include "host/engine/layers/OverlayCanvas.h"
+
+#include <QLineF>
+
+namespace host {
+namespace {
+
+constexpr double kTrackWidthPx = 2;
+constexpr double kWaypointRadiusMm = 1.6;
+constexpr double kActiveRingRadiusMm = 2.7;
+constexpr double kEventMarkRadiusMm = 1.8;
+constexpr double kLabelGapMm = 3.5;
+constexpr double kLabelReachMm = 60;
+/// Names and courses need this much room, or a zoomed-out route would vanish under its own text.
+constexpr double kLeastNameSpacingMm = 12;
+constexpr double kLeastLabelledLegMm = 45;
+constexpr double kLeastWheelOverHalfNm = 0.02;
+
+Colour colourOf(RouteRole role)
+{
+    return role == RouteRole::Monitored ? Colour::PLRTE : Colour::APLRT;
+}
+
+GeoPath wheelOverLine(const RouteLeg &leg, const RouteTurn &turn)
+{
+    GeoPath line;
+    for (const double acrossNm :
+         {-std::max(leg.portLimitNm(), kLeastWheelOverHalfNm), std::max(leg.starboardLimitNm(), kLeastWheelOverHalfNm)})
+        line.push_back(leg.pointAt(leg.lengthNm() - turn.leadNm + acrossNm * turn.wheelOverSlope(), acrossNm));
+    return line;
+}
+
+/// Text that stands off an anchor in a direction, without covering it.
+void drawTextBeside(OverlayCanvas &canvas, QPointF anchor, QPointF direction, const QString &text, Colour colour)
+{
+    const Qt::Alignment sideways = direction.x() >= 0 ? Qt::AlignLeft : Qt::AlignRight;
+    const Qt::Alignment upright = direction.y() >= 0 ? Qt::AlignTop : Qt::AlignBottom;
+    if (canvas.isInView(anchor, canvas.mm(kLabelReachMm)))
+        canvas.drawText(anchor + direction * canvas.mm(kLabelGapMm), text, colour, sideways | upright);
+}
+
+} // namespace
+
+RouteDrawing::RouteDrawing(std::shared_ptr<const RouteGeometry> geometry, RouteRole role)
+    : m_geometry(std::move(geometry)), m_role(role)
+{
+    for (size_t i = 0; i < m_geometry->legs().size(); ++i) {
+        const RouteLeg &leg = m_geometry->legs()[i];
+        if (!leg.isValid())
+            continue;
+        const RouteTurn &turn = m_geometry->turnAt(i + 1);
+        const auto limit = [&](double acrossNm) { return acrossNm == 0 ? GeoPath() : m_geometry->track(i, acrossNm); };
+        m_lines.push_back(
+            {.leg = leg.path(0, leg.lengthNm()),
+             .track = m_geometry->track(i),
+             .portLimit = limit(-leg.portLimitNm()),
+             .starboardLimit = limit(leg.starboardLimitNm()),
+             .wheelOver = role == RouteRole::Monitored && turn.needsHelm() ? wheelOverLine(leg, turn) : GeoPath(),
+             .middle = leg.pointAt(leg.lengthNm() / 2),
+             .bearingDeg = leg.bearingAt(leg.lengthNm() / 2)});
+    }
+}
+
+void RouteDrawing::paint(OverlayCanvas &canvas, std::optional<size_t> activeWaypoint) const
+{
+    paintCorridor(canvas);
+    paintLegs(canvas);
+    paintLegLabels(canvas);
+    paintEventMarks(canvas);
+    paintWaypoints(canvas, activeWaypoint);
+}
+
+void RouteDrawing::paintCorridor(OverlayCanvas &canvas) const
+{
+    for (const auto &[line, colour] :
+         {std::pair(&LegLines::portLimit, Colour::CHRED), std::pair(&LegLines::starboardLimit, Colour::ARPAT),
+          std::pair(&LegLines::wheelOver, Colour::NINFO)}) {
+        canvas.setPen(colour, 1, line == &LegLines::wheelOver ? Qt::SolidLine : Qt::DashLine);
+        for (const LegLines &lines : m_lines)
+            canvas.drawLine(canvas.toScreen(lines.*line));
+    }
+}
+
+void RouteDrawing::paintLegs(OverlayCanvas &canvas) const
+{
+    // The thin line runs on to the waypoint where the track turns short of it.
+    canvas.setPen(colourOf(m_role));
+    for (const LegLines &lines : m_lines)
+        canvas.drawLine(canvas.toScreen(lines.leg));
+    canvas.setPen(colourOf(m_role), kTrackWidthPx, m_role == RouteRole::Planned ? Qt::DotLine : Qt::SolidLine);
+    for (const LegLines &lines : m_lines)
+        canvas.drawLine(canvas.toScreen(lines.track));
+}
+
+void RouteDrawing::paintLegLabels(OverlayCanvas &canvas) const
+{
+    for (const LegLines &lines : m_lines) {
+        const QPolygonF pixels = canvas.toScreen(lines.leg);
+        const QPointF middle = canvas.toScreen(lines.middle);
+        if (pixels.size() < 2 || QLineF(pixels.first(), pixels.last()).length() < canvas.mm(kLeastLabelledLegMm) ||
+            !canvas.isInView(middle, canvas.mm(kLabelReachMm)))
+            continue;
+        canvas.drawLabel(middle, OverlayCanvas::bearingText(lines.bearingDeg), colourOf(m_role), Qt::AlignCenter);
+    }
+}
+
+void RouteDrawing::paintWaypoints(OverlayCanvas &canvas, std::optional<size_t> activeWaypoint) const
+{
+    const std::vector<Waypoint> &waypoints = route().waypoints;
+    std::optional<QPointF> lastNamed;
+    for (size_t i = 0; i < waypoints.size(); ++i) {
+        const QPointF centre = canvas.toScreen(waypoints[i].coordinate);
+        if (!waypoints[i].coordinate.isValid() || !canvas.isInView(centre, canvas.mm(kLabelReachMm)))
+            continue;
+        canvas.setPen(colourOf(m_role), kTrackWidthPx);
+        if (activeWaypoint == i)
+            canvas.painter.drawEllipse(centre, canvas.mm(kActiveRingRadiusMm), canvas.mm(kActiveRingRadiusMm));
+        if (m_role == RouteRole::Edited)
+            canvas.setBrush(Colour::UIBCK);
+        canvas.painter.drawEllipse(centre, canvas.mm(kWaypointRadiusMm), canvas.mm(kWaypointRadiusMm));
+
+        if (lastNamed && QLineF(*lastNamed, centre).length() < canvas.mm(kLeastNameSpacingMm))
+            continue;
+        lastNamed = centre;
+        // On the outside of the turn, where no leg runs.
+        const RouteTurn &turn = m_geometry->turnAt(i);
+        const double outsideDeg = turn.entryBearingDeg + turn.angleDeg / 2 - std::copysign(90, turn.angleDeg);
+        const QString name =
+            waypoints[i].name.empty() ? QString::number(i + 1) : QString::fromStdWString(waypoints[i].name);
+        drawTextBeside(canvas, centre, canvas.viewport.direction(outsideDeg), name, colourOf(m_role));
+    }
+}
+
+void RouteDrawing::paintEventMarks(OverlayCanvas &canvas) const
+{
+    const double radius = canvas.mm(kEventMarkRadiusMm);
+    const QPolygonF diamond({{-radius, 0}, {0, -radius}, {radius, 0}, {0, radius}});
+    for (const Waypoint &waypoint : route().waypoints) {
+        for (const RouteEventMark &mark : waypoint.eventMarks) {
+            if (!mark.coordinate.isValid())
+                continue;
+            const QPointF centre = canvas.toScreen(mark.coordinate);
+            canvas.setPen(Colour::NINFO, kTrackWidthPx);
+            canvas.setBrush(Colour::UIBCK);
+            canvas.drawArea(diamond.translated(centre));
+            drawTextBeside(canvas, centre, {1, 0}, QString::fromStdWString(mark.description), Colour::NINFO);
+        }
+    }
+}
+
+} // namespace host

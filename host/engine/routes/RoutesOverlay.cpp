@@ -1,0 +1,146 @@
+#include "host/engine/routes/RoutesOverlay.h"
+
+#include "host/engine/geo/Geodesy.h"
+#include "host/engine/layers/OverlayCanvas.h"
+
+#include <algorithm>
+
+namespace host {
+namespace {
+
+constexpr double kHighlightRadiusMm = 3;
+constexpr double kHighlightTint = 0.3;
+
+/// Gathers the elements that lie within a circle, each kind nearest first.
+class ElementSearch
+{
+public:
+    explicit ElementSearch(const QRectF &area)
+    {
+        // Across the 180th meridian the corners' longitudes are nearly a full circle apart.
+        const QPointF centre = area.topLeft() + QPointF(std::remainder(area.width(), 360), area.height()) / 2;
+        m_centre = QGeoCoordinate(centre.y(), std::remainder(centre.x(), 360));
+        m_radiusNm = geodesy::greatCircle(m_centre, {area.top(), std::remainder(area.left(), 360)}).distanceNm;
+    }
+
+    void offer(const RouteElement &element)
+    {
+        const double distanceNm = geodesy::greatCircle(m_centre, element.position).distanceNm;
+        const int rank = element.type == RouteElement::Leg ? RouteElement::AnyType : element.type;
+        if (distanceNm <= m_radiusNm)
+            m_found.emplace(std::pair(rank, distanceNm), element);
+    }
+
+    void offer(const RouteLeg &leg, quint32 index)
+    {
+        if (leg.isValid())
+            offer(
+                {RouteElement::Leg, leg.pointAt(std::clamp(leg.locate(m_centre).alongNm, 0.0, leg.lengthNm())), index});
+    }
+
+    std::vector<std::shared_ptr<RouteElement>> found(int typeMask) const
+    {
+        std::vector<std::shared_ptr<RouteElement>> elements;
+        for (const auto &[order, element] : m_found) {
+            if (element.type & typeMask)
+                elements.push_back(std::make_shared<RouteElement>(element));
+        }
+        return elements;
+    }
+
+private:
+    QGeoCoordinate m_centre;
+    double m_radiusNm;
+    std::multimap<std::pair<int, double>, RouteElement> m_found;
+};
+
+} // namespace
+
+void RoutesOverlay::show(const Route &route)
+{
+    auto drawing = std::make_shared<RouteDrawing>(std::make_shared<RouteGeometry>(route), RouteRole::Planned);
+    m_shown.with([&](auto &shown) { shown[route.uid] = std::move(drawing); });
+    update();
+}
+
+void RoutesOverlay::hide(const std::wstring &uid)
+{
+    m_shown.with([&](auto &shown) { shown.erase(uid); });
+    update();
+}
+
+void RoutesOverlay::setEdited(RouteDrawingPtr drawing)
+{
+    if (!drawing)
+        m_highlight.set({});
+    m_edited.set(std::move(drawing));
+    update();
+}
+
+void RoutesOverlay::setMonitored(RouteDrawingPtr drawing)
+{
+    m_monitored.set(std::move(drawing));
+    update();
+}
+
+void RoutesOverlay::setActiveWaypoint(size_t index)
+{
+    if (m_activeWaypoint.exchange(index) != index)
+        updateSoon();
+}
+
+void RoutesOverlay::paint(OverlayCanvas &canvas) const
+{
+    const RouteDrawingPtr monitored = m_monitored.get();
+    for (const auto &[uid, drawing] : m_shown.get()) {
+        if (!monitored || monitored->route().waypoints != drawing->route().waypoints)
+            drawing->paint(canvas);
+    }
+    if (monitored)
+        monitored->paint(canvas, m_activeWaypoint.load());
+    if (const RouteDrawingPtr edited = m_edited.get())
+        edited->paint(canvas);
+
+    if (const QGeoCoordinate highlight = m_highlight.get(); highlight.isValid()) {
+        canvas.setPen(Colour::CURSR);
+        canvas.setBrush(Colour::CURSR, kHighlightTint);
+        canvas.painter.drawEllipse(canvas.toScreen(highlight), canvas.mm(kHighlightRadiusMm),
+                                   canvas.mm(kHighlightRadiusMm));
+    }
+}
+
+bool RoutesOverlay::findElements(int typeMask, const QRectF &area,
+                                 std::vector<std::shared_ptr<RouteElement>> &elements) const
+{
+    const RouteDrawingPtr edited = m_edited.get();
+    if (!edited)
+        return false;
+
+    ElementSearch search(area);
+    const std::vector<Waypoint> &waypoints = edited->route().waypoints;
+    for (quint32 i = 0; i < waypoints.size(); ++i) {
+        search.offer({RouteElement::Waypoint, waypoints[i].coordinate, i});
+        for (const RouteEventMark &mark : waypoints[i].eventMarks)
+            search.offer({RouteElement::EventMark, mark.coordinate, i, qint64(mark.id)});
+        if ((typeMask & RouteElement::Leg) && i + 1 < waypoints.size())
+            search.offer(edited->geometry().legs()[i], i);
+    }
+    elements = search.found(typeMask);
+    return !elements.empty();
+}
+
+void RoutesOverlay::highlightPoint(const QGeoCoordinate &position)
+{
+    if (m_highlight.with([&](QGeoCoordinate &highlight) { return std::exchange(highlight, position) != position; }))
+        update();
+}
+
+bool RoutesOverlay::getNewPointIndex(unsigned &index) const
+{
+    const RouteDrawingPtr edited = m_edited.get();
+    if (edited)
+        index = unsigned(edited->route().waypoints.size());
+    return edited != nullptr;
+}
+
+} // namespace host

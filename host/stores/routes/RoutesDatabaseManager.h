@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/routes/IRoutesDatabase.h"
+
+namespace host {
+
+/// Moves routes between the routes database and files. Any thread.
+class RoutesDatabaseManager : public IRoutesDatabaseManager
+{
+public:
+    explicit RoutesDatabaseManager(const QString &databasePath);
+
+    std::weak_ptr<IRoutesDatabase> routesDatabase() override { return m_database; }
+
+    bool importRouteFile(const QString &path, std::wstring &uid, bool zipped, const QString &name) override;
+    bool exportRouteToMedia(const QString &directory, const Route &route, bool zipped) override;
+    bool exportRoute(const Route &route, const QString &directory, bool zipped) override;
+    bool readRouteFileInfo(const QString &path, bool zipped, int &version, std::int64_t &timeChanged) override;
+
+private:
+    const std::shared_ptr<IRoutesDatabase> m_database;
+};
+
+} // namespace host

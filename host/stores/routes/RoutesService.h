@@ -1,0 +1,20 @@
+#pragma once
+
+#include "host/framework/Service.h"
+#include "platform/routes/IRoutesDatabase.h"
+
+namespace host {
+
+/// Offers the routes database of the home folder. In the demo it holds the route that the simulated ship follows.
+class RoutesService : public Service, public IRoutes
+{
+public:
+    explicit RoutesService(Context &context);
+
+    std::weak_ptr<IRoutesDatabaseManager> getRoutesDatabaseManager() override { return m_manager; }
+
+private:
+    const std::shared_ptr<IRoutesDatabaseManager> m_manager;
+};
+
+} // namespace host

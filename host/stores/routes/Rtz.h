@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/routes/Route.h"
+
+#include <QByteArray>
+
+#include <optional>
+
+/// The route exchange format RTZ (IEC 61174) and its zipped form RTZP. Any thread.
+namespace host::rtz {
+
+/// Reads versions 1.0 to 1.2, whatever their namespace. Nothing for a document that is malformed, has no waypoint, or
+/// holds a position or a leg that cannot be understood. The route has no uid.
+std::optional<Route> read(const QByteArray &document);
+
+/// Version 1.2; what the standard has no place for goes into extensions. Nothing for a route that the schema does not
+/// allow: one with fewer than two waypoints or an invalid position.
+std::optional<QByteArray> write(const Route &route);
+
+/// The route document within an RTZP archive, or the bytes themselves when they are no archive.
+std::optional<QByteArray> unpack(const QByteArray &file);
+std::optional<QByteArray> pack(const QString &memberName, const QByteArray &document);
+
+inline constexpr qint64 kLargestFileBytes = 16 << 20;
+inline constexpr QLatin1String kManufacturer("Halcyra", 7);
+
+} // namespace host::rtz
