@@ -1,7 +1,8 @@
 // SKELETON
 #pragma once
 
-#include "platform/sensors/SensorEvents.h"
+#include "core/App.h"
+#include "platform/sensors/ISensorManager.h"
 #include <QObject>
 
 namespace qorvanta::ecs::gui {
@@ -16,7 +17,14 @@ public:
     void setDiscrepansy(const sensors::SensorDataDifferenceEvent &) {}
     void portConnectionStatusChanged(const std::string &) {}
     const std::vector<sensors::SensorConfig> &getSensors() const { return m_sensors; }
-    std::vector<sensors::SensorConfig> getSpecificSensors(sensors::SensorType) const { return {}; }
+    std::vector<sensors::SensorConfig> getSpecificSensors(sensors::SensorType type) const
+    {
+        std::vector<sensors::SensorConfig> configs;
+        if (const auto manager = app().getSensorManager())
+            manager->getSensorConfigs(configs);
+        std::erase_if(configs, [type](const auto &config) { return config.type != type; });
+        return configs;
+    }
 
 signals:
     void sensorsListChanged();

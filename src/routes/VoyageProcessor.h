@@ -17,6 +17,7 @@ public:
     void onVoyageActivated(StartVoyageResult) {}
     void onVoyageDeactivated() {}
     RouteSP getVoyage() const { return {}; }
+    IVoyageParametersSP lastVoyageParameters() const { return {}; }
     bool activateVoyage(RouteSP, unsigned) { return false; }
     bool deactivateVoyage() { return true; }
     bool isVoyageActivated() const { return false; }

@@ -2,7 +2,7 @@
 
 #include "core/App.h"
 #include "core/Log.h"
-#include "ownship/OwnShip.h"
+#include "ownship/vessel/OwnShip.h"
 #include "settings/StoreSupport.h"
 
 #include <QGeoCoordinate>

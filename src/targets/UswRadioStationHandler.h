@@ -1,6 +1,7 @@
 // SKELETON
 #pragma once
 
+#include "platform/sensors/SensorEvents.h"
 #include <QObject>
 
 namespace qorvanta::ecs {
@@ -12,6 +13,8 @@ class UswRadioStationHandler : public QObject
 public:
     explicit UswRadioStationHandler(QObject *parent = nullptr) : QObject(parent) {}
     void initialize() {}
+    void addDistressInfo(const sensors::SensorDataEvent &) {}
+    void handleQelorInfo(const sensors::SensorDataEvent &) {}
 };
 
 } // namespace qorvanta::ecs

@@ -1,6 +1,7 @@
 // SKELETON
 #pragma once
 
+#include "platform/sensors/SensorEvents.h"
 #include <QObject>
 
 namespace qorvanta::ecs::gui {
@@ -12,6 +13,8 @@ class TimeSettingModel : public QObject
 public:
     explicit TimeSettingModel(QObject *parent = nullptr) : QObject(parent) {}
     void initialize() {}
+    void setGnssTime(std::shared_ptr<sensors::GnssDatetime>) {}
+    Q_INVOKABLE QString getCurrentTimeZoneDescription() const { return {}; }
 };
 
 } // namespace qorvanta::ecs::gui

@@ -48,8 +48,8 @@ QtObject {
     }
 
     readonly property QtObject windWidget: QtObject {
-        readonly property color colorLabelText: tones.dialInk
-        readonly property color colorVessel: tones.dialInkDim
+        readonly property color colorLabelText: pick("#40A79E", "#268179", "#1F6C64")
+        readonly property color colorVessel: pick("#DBF1E7", "#889393", "#7C8B88")
         readonly property color colorBackground: tones.dial
     }
 
@@ -139,8 +139,8 @@ QtObject {
         readonly property color colorBackground: tones.dialDeep
         readonly property color colorBackgroundBar: tones.dialRaised
         readonly property color fillColor: pick("#2B7F8C", "#22606A", "#1B474E")
-        readonly property color colorComboBoxScale: tones.field
-        readonly property color colorComboBoxZ: tones.field
+        readonly property color colorComboBoxScale: tones.dialInk
+        readonly property color colorComboBoxZ: tones.dialGreen
         readonly property color colorButtonSettings: tones.dialInk
         readonly property color colorLabelDepth: tones.dialGreen
         readonly property color colorLabel: tones.dialInk

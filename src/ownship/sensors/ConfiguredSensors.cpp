@@ -1,0 +1,26 @@
+#include "ownship/sensors/ConfiguredSensors.h"
+
+#include <algorithm>
+
+namespace qorvanta::ecs {
+
+bool hasSensor(const sensors::ISensorManager &manager, sensors::SensorType type)
+{
+    std::vector<sensors::SensorConfig> configs;
+    manager.getSensorConfigs(configs);
+    return std::any_of(configs.begin(), configs.end(), [type](const auto &config) { return config.type == type; });
+}
+
+std::vector<std::string> activeSensors(const sensors::ISensorManager &manager, sensors::SensorType type)
+{
+    std::vector<sensors::SensorConfig> configs;
+    manager.getSensorConfigs(configs);
+    std::vector<std::string> ids;
+    for (const auto &config : configs) {
+        if (config.type == type && config.active)
+            ids.push_back(config.id);
+    }
+    return ids;
+}
+
+} // namespace qorvanta::ecs

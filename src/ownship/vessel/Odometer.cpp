@@ -1,0 +1,130 @@
+#include "ownship/vessel/Odometer.h"
+
+#include "core/App.h"
+#include "core/Log.h"
+#include "ownship/vessel/OwnShip.h"
+#include "platform/engine/ISdkManager.h"
+#include "platform/support/AtomicFile.h"
+#include "settings/Settings.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace qorvanta::ecs::vessel {
+
+namespace {
+
+constexpr int kSampleIntervalMs = 30000;
+constexpr char kStoreName[] = "Odometer"; // Of both the folder and the file.
+constexpr char kTripKey[] = "Trip";
+constexpr char kTotalKey[] = "Full";
+
+} // namespace
+
+Odometer::Odometer(QObject *parent) : QObject(parent)
+{
+    connect(&m_sampleTimer, &support::Timer::timeout, this, &Odometer::calcDistance);
+}
+
+bool Odometer::initialize(OwnShip *ownShip)
+{
+    const auto *facade = app().GetSettings();
+    ECS_REQUIRE(facade, "settings is nullptr", return false);
+
+    const QDir folder(QDir(QString::fromStdString(facade->getAppPaths().data)).filePath(kStoreName));
+    ECS_REQUIRE(folder.mkpath("."), "failed to create data dir", return false);
+    m_filePath = folder.filePath(kStoreName);
+    ECS_REQUIRE(loadDistances(), "failed to read data file", return false);
+    ECS_REQUIRE(ownShip, "ownship is nullptr", return false);
+
+    m_ownShip = ownShip;
+    m_sampleTimer.start(kSampleIntervalMs);
+    return true;
+}
+
+bool Odometer::loadDistances()
+{
+    if (!QFile::exists(m_filePath))
+        return true;
+    const auto content = support::readFile(m_filePath);
+    if (!content)
+        return false;
+
+    const QByteArray text(content->constData()); // Up to the first NUL.
+    const QJsonObject counters = QJsonDocument::fromJson(text).object();
+    m_tripNm = counters.value(kTripKey).toDouble();
+    m_totalNm = counters.value(kTotalKey).toDouble();
+    emit distanceChanged(m_tripNm, m_totalNm);
+    return true;
+}
+
+void Odometer::saveDistances() const
+{
+    const QJsonObject counters{{kTripKey, m_tripNm}, {kTotalKey, m_totalNm}};
+    if (const auto written = support::writeFile(m_filePath, QJsonDocument(counters).toJson()); !written)
+        ECS_ERROR << "failed to write data file: " << written.error;
+}
+
+void Odometer::calcDistance()
+{
+    ECS_REQUIRE(m_ownShip, "odometer is uninitialized", return);
+    if (!doCalcDistance(true))
+        return;
+    saveDistances();
+    emit distanceChanged(m_tripNm, m_totalNm);
+}
+
+bool Odometer::doCalcDistance(bool useThreshold)
+{
+    // The way from the position restored at start to the first fix was not sailed now.
+    if (!m_ownShip->hasHadFix())
+        return false;
+
+    const QGeoCoordinate position = m_ownShip->position();
+    if (!m_lastPosition.isValid()) {
+        m_lastPosition = position;
+        return false;
+    }
+
+    const auto sdk = app().getSDKManager();
+    ECS_REQUIRE(sdk, "sdk is nullptr", return false);
+    ECS_REQUIRE(position.isValid(), "ownship coordinates is invalid", return false);
+    double distanceNm = 0;
+    double azimuth = 0;
+    const bool measured =
+        sdk->calculateGreatCircleDistance(m_lastPosition.latitude(), m_lastPosition.longitude(), position.latitude(),
+                                          position.longitude(), distanceNm, azimuth, azimuth);
+    ECS_REQUIRE(measured, "failed to calc inverseGC", return false);
+
+    // A short move is not lost: the next sample measures from the same place again.
+    if (useThreshold && distanceNm < settings::get(settings::EcsSettings::ODOMETER_TRASHHOLD).toDouble())
+        return false;
+
+    m_lastPosition = position;
+    m_tripNm += distanceNm;
+    m_totalNm += distanceNm;
+    return true;
+}
+
+bool Odometer::resetTripDistance()
+{
+    return reset(m_tripNm);
+}
+
+bool Odometer::resetTotalDistance()
+{
+    return reset(m_totalNm);
+}
+
+bool Odometer::reset(double &counterNm)
+{
+    ECS_REQUIRE(m_ownShip, "odometer is uninitialized", return false);
+    doCalcDistance(false);
+    counterNm = 0;
+    saveDistances();
+    emit distanceChanged(m_tripNm, m_totalNm);
+    return true;
+}
+
+} // namespace qorvanta::ecs::vessel
