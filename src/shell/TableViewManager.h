@@ -1,16 +1,23 @@
-// SKELETON
 #pragma once
 
 #include <QObject>
+#include <QVector>
 
 namespace qorvanta::ecs::gui {
 
+/// Keeps the column widths of each table in a file of the current user's directory. GUI thread.
 class TableViewManager : public QObject
 {
     Q_OBJECT
 
 public:
+    static inline const QString kTableViewSettingsFolder = QStringLiteral("TableViewConfig");
+
     explicit TableViewManager(QObject *parent = nullptr) : QObject(parent) {}
+
+    /// Empty when none are stored, or they cannot be read.
+    Q_INVOKABLE QVector<int> getColumnsWidth(const QString &tableIdentifier) const;
+    Q_INVOKABLE void setColumnsWidth(const QString &tableIdentifier, const QVector<int> &vec);
 };
 
 } // namespace qorvanta::ecs::gui

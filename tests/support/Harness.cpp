@@ -25,12 +25,14 @@ constexpr int kWheelStep = 120;
 
 constexpr const char *kStage = R"(
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 Rectangle {
     objectName: "pageStage"
     anchors.fill: parent
     z: 200000000
     color: "black"
     MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
+    Component.onCompleted: Overlay.overlay.z = z + 1 // popups and tool tips stay on top
 })";
 
 std::mutex warningsMutex;
@@ -333,6 +335,7 @@ QObject &Harness::showPage(const QString &document, const QVariantMap &propertie
 
     QQmlComponent component(context->engine(), QUrl("qrc:/").resolved(document));
     QObject *page = instantiate(component, context, properties, m_stage);
+    m_page = page;
     if (auto *item = qobject_cast<QQuickItem *>(page)) {
         if (item->width() == item->implicitWidth())
             item->setWidth(m_stage->width());
@@ -340,7 +343,6 @@ QObject &Harness::showPage(const QString &document, const QVariantMap &propertie
             item->setHeight(m_stage->height());
         item->setVisible(true);
     } else if (page->inherits("QQuickPopup")) {
-        m_stage->setZ(1000); // below the window's overlay, where popups are
         QMetaObject::invokeMethod(page, "open");
     }
     settle();
@@ -349,6 +351,8 @@ QObject &Harness::showPage(const QString &document, const QVariantMap &propertie
 
 void Harness::closePage()
 {
+    // The page first: taken down by its stage, its bindings would still run while it falls apart.
+    delete m_page;
     delete m_stage;
 }
 

@@ -137,6 +137,7 @@ private:
     QStringList m_log;
     std::vector<Event> m_events;
     QPointer<QQuickItem> m_stage;
+    QPointer<QObject> m_page;
     std::unique_ptr<host::Host> m_host;
 };
 

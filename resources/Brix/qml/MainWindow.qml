@@ -2,6 +2,7 @@
 import QtQuick 2.15
 import QRVWindow 1.0
 import SDKQMLGL 1.0
+import qrv.settings 1.3
 import "qrc:/common/qml/Components"
 import "qrc:/common/style"
 
@@ -10,7 +11,15 @@ QRVWindow {
     objectName: "sdkView"
     color: "black"
     readonly property double sf: Gui.scaleFactor
-    property int palette: 0
+    property int palette: Settings.ECS.getSetting(EcsSettings.SYSTEM_DISPLAY_PALETTE)
+
+    Connections {
+        target: Settings.ECS
+        function onSettingChanged(id, value) {
+            if (id === EcsSettings.SYSTEM_DISPLAY_PALETTE)
+                sdkView.palette = value;
+        }
+    }
 
     Style { id: styles; palette: sdkView.palette }
     ToolTipStyle {}

@@ -2,7 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 
 Label {
-    text: styleData.value === undefined || styleData.value === null ? "" : styleData.value
+    text: styleData.value === undefined || styleData.value === null ? "" : String(styleData.value)
     textFormat: Text.PlainText
     elide: Text.ElideRight
     leftPadding: styleData.column === 0 ? 3 : 0

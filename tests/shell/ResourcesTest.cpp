@@ -1,0 +1,123 @@
+#include "settings/Settings.h"
+#include "support/Harness.h"
+
+#include <QDirIterator>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QRegularExpression>
+
+namespace {
+
+using qorvanta::ecs::settings::EcsSettings;
+using testing::IsEmpty;
+
+const QStringList kPalettes = {"Day", "Dusk", "Night"};
+
+/// The text of each file, by its path.
+QMap<QString, QString> readAll(const QStringList &folders, const QStringList &patterns)
+{
+    QMap<QString, QString> files;
+    for (const QString &folder : folders) {
+        for (QDirIterator it(folder, patterns, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            const QString path = it.next();
+            files.insert(path, QString::fromUtf8(test::readFile(path)));
+        }
+    }
+    return files;
+}
+
+QMap<QString, QString> documents()
+{
+    return readAll({":/common", ":/Brix"}, {"*.qml"});
+}
+
+QStringList captures(const QRegularExpression &pattern, const QString &text)
+{
+    QStringList found;
+    for (auto matches = pattern.globalMatch(text); matches.hasNext();)
+        found << matches.next().captured(1);
+    return found;
+}
+
+/// The main window's panels, and whatever else no document uses as a type. The rest is created by its users.
+QStringList pagesAmong(const QMap<QString, QString> &documents)
+{
+    const QRegularExpression typeInUse(R"(\b([A-Z]\w*)\s*\{)");
+    const auto isWindow = [](const QString &path) { return QFileInfo(path).path() == ":/Brix/qml"; };
+    QSet<QString> usedTypes;
+    for (const QString &path : documents.keys()) {
+        for (const QString &type : isWindow(path) ? QStringList() : captures(typeInUse, documents[path]))
+            usedTypes << type;
+    }
+
+    QStringList pages;
+    for (const QString &path : documents.keys()) {
+        const bool isCell = documents[path].contains("styleData") && !documents[path].contains("TableViewColumn");
+        if (!isWindow(path) && !isCell && !usedTypes.contains(QFileInfo(path).baseName()))
+            pages << path;
+    }
+    return pages;
+}
+
+TEST(Resources, EveryDocumentCompiles)
+{
+    test::Harness harness;
+    const QStringList paths = documents().keys();
+    ASSERT_THAT(paths, testing::Contains(":/common/style/Style.qml"));
+    for (const QString &path : paths) {
+        const QQmlComponent component(qmlEngine(harness.window()), QUrl("qrc" + path));
+        EXPECT_TRUE(component.isReady()) << qPrintable(component.errorString());
+    }
+}
+
+TEST(Resources, EveryPageLoadsInEachPaletteWithoutWarning)
+{
+    test::Harness harness;
+    const QStringList pages = pagesAmong(documents());
+    ASSERT_THAT(pages, testing::Contains(":/common/qml/Gallery/Gallery.qml"));
+    for (int palette = 0; palette < kPalettes.size(); ++palette) {
+        qorvanta::ecs::settings::set(EcsSettings::SYSTEM_DISPLAY_PALETTE, palette);
+        ASSERT_EQ(harness.evaluate("styles.paletteString"), kPalettes[palette]);
+        for (const QString &path : pages) {
+            SCOPED_TRACE(qPrintable(path + " in " + kPalettes[palette]));
+            EXPECT_NO_THROW(harness.showPage("qrc" + path));
+            harness.grab();
+            harness.closePage();
+            EXPECT_THAT(test::Harness::takeQmlWarnings(), IsEmpty());
+        }
+    }
+}
+
+// Loading a page reaches only the images and colours of its first state; these two reach the others.
+TEST(Resources, EveryNamedImageExists)
+{
+    const QRegularExpression paletteWord(R"("\s*\+\s*styles\.paletteString\s*\+\s*")");
+    const QRegularExpression imagePath(R"re("(?:qrc)?(:/[^"%]+\.(?:png|svg|ttf))")re");
+    auto sources = readAll({":/common", ":/Brix"}, {"*.qml", "*.js"});
+    sources.insert(readAll({test::sourcePath("src")}, {"*.cpp", "*.h"}));
+
+    int checked = 0;
+    for (const QString &source : sources.keys()) {
+        for (const QString &palette : kPalettes) {
+            const QString code = QString(sources[source]).replace(paletteWord, palette);
+            for (const QString &image : captures(imagePath, code)) {
+                EXPECT_TRUE(QFile::exists(image)) << qPrintable(image + " named in " + source);
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+TEST(Resources, EveryNamedColourExists)
+{
+    test::Harness harness;
+    const QRegularExpression colourName(R"(\b(styles\.(?!palette)\w+\.\w+))");
+    QStringList names = captures(colourName, QStringList(documents().values()).join('\n'));
+    names.removeDuplicates();
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString &name : names)
+        EXPECT_EQ(harness.evaluate(name).userType(), QMetaType::QColor) << qPrintable(name);
+}
+
+} // namespace
