@@ -13,6 +13,12 @@ class ObjInfoTreeModel : public QObject
 public:
     explicit ObjInfoTreeModel(QObject *parent = nullptr) : QObject(parent) {}
     void initialize(ObjInfoTableModel *) {}
+
+public:
+    Q_INVOKABLE void clearHighlight() {}
+
+signals:
+    void openObjectInfo();
 };
 
 } // namespace qorvanta::ecs::gui

@@ -114,7 +114,8 @@ private:
 
     void createModels();
     void initializeModels();
-    void followSettings();
+    void followScreenSettings();
+    void followVoyage();
     void restoreDisplayState();
     void indexScenes();
     void updateScaleFactor();

@@ -177,7 +177,8 @@ bool GuiBase::initialize(QQmlApplicationEngine *engine)
     };
     publish(*context, models);
 
-    followSettings();
+    followScreenSettings();
+    followVoyage();
     initializeScreen();
     return initializeWindow(engine);
 }

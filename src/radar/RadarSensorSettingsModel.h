@@ -9,6 +9,7 @@ namespace qorvanta::ecs::gui {
 class RadarSensorSettingsModel : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(int currentRadarIndex READ currentRadarIndex CONSTANT)
 
 public:
     explicit RadarSensorSettingsModel(QObject *parent = nullptr) : QObject(parent) {}

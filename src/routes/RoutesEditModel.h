@@ -14,6 +14,13 @@ public:
     void initialize() {}
     QObject *eventModel() { return {}; }
     QObject *hazardsModel() { return {}; }
+
+public:
+    Q_INVOKABLE bool isEditing() const { return false; }
+
+signals:
+    void routeLoaded();
+    void cancelEditRouteSignal();
 };
 
 } // namespace qorvanta::ecs::gui

@@ -10,6 +10,7 @@ namespace qorvanta::ecs::voyage {
 class VoyageProcessor : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool isVoyageActivated READ isVoyageActivated CONSTANT)
 
 public:
     explicit VoyageProcessor(QObject *parent = nullptr) : QObject(parent) {}

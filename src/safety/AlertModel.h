@@ -14,6 +14,9 @@ public:
     explicit AlertModel(QObject *parent = nullptr) : QObject(parent) {}
     void initialize() {}
     void onAlertsChanged(const bam::AlertEventInfo &) {}
+
+public:
+    Q_INVOKABLE void clearHighlightHazard() {}
 };
 
 } // namespace qorvanta::ecs::gui

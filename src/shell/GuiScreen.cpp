@@ -1,30 +1,168 @@
-// SKELETON
+// The GUI root's care for the screen: the scale of the interface and the brightness of the monitor.
+
 #include "core/GuiBase.h"
+#include "core/Log.h"
+#include "platform/support/AtomicFile.h"
+#include "platform/support/Notify.h"
+#include "platform/support/SystemPaths.h"
+#include "settings/SettingValues.h"
+#include "settings/Settings.h"
+
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QScreen>
+
+#include <cmath>
 
 namespace qorvanta::ecs::gui {
-void GuiBase::setScaleFactor(double) {}
-void GuiBase::setScreenFactor(double) {}
-void GuiBase::setScaleBarRightBorderPos(int) {}
-void GuiBase::initializeScreen() {}
-void GuiBase::processDisplayBright() {}
-void GuiBase::followSettings() {}
-void GuiBase::restoreDisplayState() {}
-bool GuiBase::activateSTDDisplay()
+namespace {
+
+using settings::EcsSettings;
+
+constexpr double kTouchFactor = 1.15;
+constexpr int kLowestDpi = 2;
+constexpr double kInchesPerMm = 0.03937;
+constexpr double kScaleBarWidthMm = 4.5;
+constexpr const char *kMonitorTool = "xrandr";
+constexpr int kMonitorToolTimeoutMs = 3000;
+
+QString scalingFilePath()
 {
-    return false;
+    return support::systemPath(settings::Settings::kGraphicFilePath);
 }
-bool GuiBase::deactivateSTDDisplay()
+
+double touchFactor()
 {
-    return false;
+    ECS_REQUIRE(settings::store<EcsSettings>(), "ecsSettings is nullptr", return 1);
+    return settings::get(EcsSettings::SYSTEM_IS_TOUCH_SCREEN).toBool() ? kTouchFactor : 1;
 }
-bool GuiBase::setSTDDisplayEnabled(bool)
+
+/// Empty when the tool is missing or names no primary output. Blocks.
+QString findPrimaryOutput()
 {
-    return false;
+    QProcess tool;
+    tool.start(kMonitorTool, QStringList());
+    if (!tool.waitForFinished(kMonitorToolTimeoutMs))
+        return {};
+    const QStringList lines = QString::fromLocal8Bit(tool.readAllStandardOutput()).split('\n');
+    return lines.filter("primary").value(0).section(' ', 0, 0);
 }
-bool GuiBase::getSTDDisplayEnabled() const
+
+double brightnessOfPalette()
 {
-    return false;
+    using settings::Palette;
+    switch (settings::as<Palette>(EcsSettings::SYSTEM_DISPLAY_PALETTE)) {
+    case Palette::Day: return settings::get(EcsSettings::SYSTEM_DISPLAY_BRIGHT_DAY).toDouble();
+    case Palette::Dusk: return settings::get(EcsSettings::SYSTEM_DISPLAY_BRIGHT_DUSK).toDouble();
+    case Palette::Night: return settings::get(EcsSettings::SYSTEM_DISPLAY_BRIGHT_NIGHT).toDouble();
+    }
+    return 1;
 }
-void GuiBase::sceneScaleChanged(const QString &, double) {}
-void GuiBase::scenePositionChanged(const QString &, const QGeoCoordinate &) {}
+
+} // namespace
+
+void GuiBase::initializeScreen()
+{
+    ECS_TRACE << "Initializing view:";
+    if (const auto content = support::readFile(scalingFilePath())) {
+        const QJsonObject file = QJsonDocument::fromJson(content->split('\0').first()).object();
+        const double screenFactor = file["screenFactor"].toDouble();
+        const int dpi = file["dpi"].toInt();
+        m_screenFactor = screenFactor > 0 ? screenFactor : kDefaultScreenFactor;
+        m_dpi = dpi >= kLowestDpi ? dpi : kReferenceDpi;
+    } else {
+        ECS_TRACE << "graphic.json not found";
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        m_screenFactor = kDefaultScreenFactor;
+        m_dpi = screen ? screen->logicalDotsPerInch() : kReferenceDpi;
+    }
+    updateScaleFactor();
+    calcScaleBarRightBorderPos();
+}
+
+void GuiBase::followScreenSettings()
+{
+    settings::watch({EcsSettings::SYSTEM_IS_TOUCH_SCREEN}, this, [this] { updateScaleFactor(); });
+    settings::watch({EcsSettings::SYSTEM_DISPLAY_PALETTE, EcsSettings::SYSTEM_DISPLAY_BRIGHT_DAY,
+                     EcsSettings::SYSTEM_DISPLAY_BRIGHT_DUSK, EcsSettings::SYSTEM_DISPLAY_BRIGHT_NIGHT},
+                    this, [this] { processDisplayBright(); });
+}
+
+void GuiBase::setScaleFactor(double factor)
+{
+    if (qFuzzyCompare(m_scaleFactor, factor))
+        return;
+    m_scaleFactor = factor;
+    emit scaleFactorChanged(factor);
+}
+
+void GuiBase::setDpi(double dpi)
+{
+    if (qFuzzyCompare(m_dpi, dpi))
+        return;
+    m_dpi = dpi;
+    emit dpiChanged(dpi);
+    saveScreenSettings();
+}
+
+void GuiBase::setScreenFactor(double factor)
+{
+    if (qFuzzyCompare(m_screenFactor, factor))
+        return;
+    m_screenFactor = factor;
+    saveScreenSettings();
+}
+
+void GuiBase::setScaleBarRightBorderPos(int position)
+{
+    support::setAndNotify(this, m_scaleBarRightBorderPos, position, &GuiBase::scaleBarRightBorderPosChanged);
+}
+
+void GuiBase::calcScaleBarRightBorderPos()
+{
+    setScaleBarRightBorderPos(static_cast<int>(std::ceil(kInchesPerMm * m_dpi * kScaleBarWidthMm)));
+}
+
+void GuiBase::processDisplayBright()
+{
+    // The brightness is read when the look-up ends, so one that is under way serves this request too.
+    if (m_brightnessJobs.busy())
+        return;
+    m_brightnessJobs.run(findPrimaryOutput, [this](const QString &output) {
+        if (output.isEmpty() || !settings::store<EcsSettings>())
+            return;
+        const double brightness = brightnessOfPalette();
+        if (setMonitorBright(brightness, output.toStdString()) == 0)
+            ECS_TRACE << "Set monitor " << output << " bright to " << brightness;
+    });
+}
+
+int GuiBase::setMonitorBright(double bright, const std::string &output)
+{
+    const QStringList arguments = {"--output", QString::fromStdString(output), "--brightness",
+                                   QString::number(bright, 'f')};
+    return QProcess::startDetached(kMonitorTool, arguments) ? 0 : 1;
+}
+
+void GuiBase::updateScaleFactor()
+{
+    setScaleFactor(m_dpi / kReferenceDpi * m_screenFactor * touchFactor());
+}
+
+void GuiBase::saveScreenSettings()
+{
+    const QByteArray content = QJsonDocument(QJsonObject{{"dpi", m_dpi}, {"screenFactor", m_screenFactor}}).toJson();
+    bool opened = false;
+    const auto saved = support::writeFile(scalingFilePath(), [&](QFileDevice &file) {
+        opened = true;
+        return file.write(content) == content.size();
+    });
+    ECS_REQUIRE(opened, "Failed to open file to save echo Settings", return);
+    if (!saved)
+        ECS_ERROR << "Failed to save screenFactor";
+    updateScaleFactor();
+}
+
 } // namespace qorvanta::ecs::gui

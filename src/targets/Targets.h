@@ -12,6 +12,10 @@ class Targets : public QObject
 public:
     explicit Targets(QObject *parent = nullptr) : QObject(parent) {}
     void selectTarget(std::nullptr_t) {}
+
+signals:
+    void setAISActivateVisible(bool activate, int x, int y, int foid, bool visible);
+    void targetSelected(int type, int foid);
 };
 
 } // namespace qorvanta::ecs::vessel

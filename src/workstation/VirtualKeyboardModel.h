@@ -19,6 +19,9 @@ signals:
 
 private:
     bool m_isKeyboardVisible = false;
+
+public:
+    void setIsKeyboardVisible(bool) {}
 };
 
 } // namespace qorvanta::ecs::gui

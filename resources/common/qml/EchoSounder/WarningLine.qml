@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQml 2.15
 
 // A level line across the echogram that the operator drags up and down.
 Rectangle {

@@ -1,0 +1,10 @@
+// SKELETON
+import QtQuick 2.15
+
+Item {
+    property string lat
+    property string lon
+    property real peleng
+    property real distance
+    signal coordsClicked()
+}

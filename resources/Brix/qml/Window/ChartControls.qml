@@ -1,0 +1,98 @@
+import QtQuick 2.15
+import "qrc:/Brix/qml/LeftButtons"
+import "qrc:/Brix/qml/Menu"
+import "qrc:/common/qml/AlertsManager"
+import "qrc:/common/qml/MessageWidgets"
+import "qrc:/common/qml/Radar"
+import "qrc:/common/qml/SDKControlElements"
+import "qrc:/common/qml/Voyage"
+
+// What has a fixed place over the chart: scale box, messages, voyage bar and menu.
+Item {
+    id: controls
+
+    readonly property bool inRadarMode: RadarModeMng.isRadarModeOn
+    property bool isMenuShown: false
+
+    function toggleMenu() { isMenuShown = !isMenuShown; }
+
+    AzimuthCircle {
+        anchors.fill: parent
+        visible: controls.inRadarMode
+    }
+
+    ComboboxScale {
+        id: scaleBox
+        objectName: "scaleBox"
+        x: Math.round(parent.width * 0.05)
+        y: 5
+        height: 30 * sf
+        visible: !controls.inRadarMode
+    }
+
+    Connections {
+        target: sceneFBO
+
+        function onSceneScaleChanged(scale) { scaleBox.scale = scale; }
+    }
+
+    ComboboxScaleRadarMode {
+        objectName: "rangeBox"
+        x: scaleBox.x
+        y: scaleBox.y
+        height: scaleBox.height
+        visible: controls.inRadarMode
+    }
+
+    Column {
+        objectName: "columnMessages"
+        anchors { top: parent.top; right: parent.right; margins: 2 }
+        spacing: 2
+
+        AlertMostDangerousView { objectName: "alertMostDangerousView"; anchors.right: parent.right }
+        MessageWidget { objectName: "temproraryMessageWidget"; anchors.right: parent.right }
+        PermanentMessageWidget { objectName: "permanentMessageWidget"; anchors.right: parent.right }
+    }
+
+    FoldTab {
+        id: basementTab
+        objectName: "basementTab"
+        anchors.bottom: parent.bottom
+        x: Math.round(parent.width * 0.07)
+        height: visible ? 20 * sf : 0
+        visible: basementLayout.basementWidgetObjectName !== ""
+        isShown: false
+        onClicked: sdkView.openBasement()
+    }
+
+    VoyageWidget {
+        id: voyageWidget
+        anchors { left: parent.left; right: parent.right; bottom: basementTab.top }
+        anchors { leftMargin: 20 * sf; rightMargin: 10 * sf }
+        visible: VoyageProcessor.isVoyageActivated
+    }
+
+    LeftButton {
+        id: menuButton
+        objectName: "buttonMenu"
+        anchors { right: parent.right; bottom: voyageWidget.visible ? voyageWidget.top : basementTab.top }
+        anchors.margins: 20 * sf
+        file: "QRV.png"
+        isRemote: true
+        down: controls.isMenuShown
+        onClicked: controls.toggleMenu()
+    }
+
+    LeftButtonsWidget {
+        id: leftButtons
+        objectName: "leftButtons"
+        anchors { left: menuButton.left; bottom: menuButton.top; bottomMargin: 4 }
+        visible: controls.isMenuShown
+    }
+
+    MenuWidget {
+        objectName: "mainMenu"
+        anchors { right: leftButtons.left; rightMargin: 10; bottom: menuButton.bottom }
+        visible: controls.isMenuShown
+    }
+}

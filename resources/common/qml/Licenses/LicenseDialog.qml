@@ -1,0 +1,6 @@
+// SKELETON
+import QtQuick 2.15
+
+Item {
+    visible: false
+}

@@ -1,0 +1,8 @@
+// SKELETON
+import QtQuick 2.15
+
+Item {
+    signal itemPicked(int index)
+    function open(x, y, elements) {}
+    function close() {}
+}
