@@ -114,6 +114,28 @@ TEST_F(Controls, ComboBoxPicksEnabledEntriesAndKeepsTypedText)
     EXPECT_TRUE(harness.texts("box").contains("Base"));
 }
 
+TEST_F(Controls, FoldingControlsOpenAndClose)
+{
+    show(R"(property int exports: 0
+            ShareControl { id: share; onUsbExportClicked: ++exports }
+            ShowInfoVimera { id: banner; y: 50 }
+            AccordionVimera { id: accordion; y: 150; width: 300; height: 300
+                              model: [{ title: "Depths", component: section }] }
+            Component { id: section; Item { height: 100 } })");
+    harness.click("shareUsb");
+    js("share.opened = true");
+    ASSERT_TRUE(test::waitFor([&] { return harness.item("shareUsb").opacity() == 1; }));
+    harness.click("shareUsb");
+    expectResults({{"exports", "1"}, {"share.visible = false, share.visible = true, share.opened", "false"}});
+
+    js("banner.showInfo('Done')");
+    ASSERT_TRUE(becomes("banner.height > 20"));
+    harness.clickText("Depths");
+    EXPECT_TRUE(becomes("Math.round(accordion.contentHeight - 20 * sf) === 120"));
+    harness.click(QPoint(10, 55));
+    EXPECT_TRUE(becomes("banner.height === 0"));
+}
+
 TEST_F(Controls, SpinBoxCommitsWithinItsRange)
 {
     show(R"(property var commits: []
