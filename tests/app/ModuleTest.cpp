@@ -1,0 +1,126 @@
+// The module's entry, its life cycle and its event router.
+
+#include "edition/EventProcessorBrix.h"
+#include "edition/Gui.h"
+#include "platform/framework/EntryPoints.h"
+#include "shell/MessagesModel.h"
+#include "support/Harness.h"
+
+#include <QThread>
+
+#include <thread>
+
+using namespace qorvanta;
+using ecs::app;
+using testing::ElementsAre;
+
+TEST(EntryPoints, OfferOnePluginBetweenInitAndFini)
+{
+    std::weak_ptr<IBaseInterface> plugin;
+    finiInterface();
+    EXPECT_FALSE(getInterface(plugin));
+
+    initInterface();
+    ASSERT_TRUE(getInterface(plugin));
+    initInterface();
+    ASSERT_FALSE(plugin.expired());
+    InterfaceInfo info;
+    getInterfaceInfo(info);
+    EXPECT_EQ(info, plugin.lock()->interfaceInfo());
+    EXPECT_EQ(info.uuid, "cc0d0f84-f946-11ec-9d07-af835dc937e0");
+
+    // Until it is deleted, the released application stays the one that everybody gets.
+    const QPointer<ecs::App> application = &app();
+    finiInterface();
+    EXPECT_TRUE(plugin.expired());
+    EXPECT_EQ(&app(), application);
+    test::settle();
+    EXPECT_FALSE(application);
+}
+
+TEST(Module, OpensItsWindowWithoutAnyOneOptionalService)
+{
+    for (const QString &service : host::serviceNames()) {
+        if (service == "engine")
+            continue;
+        SCOPED_TRACE(qPrintable(service));
+        test::Harness h({"--demo", "--without", service});
+        h.advance(2000);
+        EXPECT_TRUE(h.isShown("buttonMenu"));
+        EXPECT_EQ(h.logContains("AlertsManager in APP is nullptr"), service == "alerts");
+    }
+}
+
+TEST(Module, ReportsAMainWindowThatDoesNotLoad)
+{
+    qApp->setProperty(ecs::gui::Gui::kMainWindowProperty, "qrc:/absent.qml");
+    test::Harness h;
+    qApp->setProperty(ecs::gui::Gui::kMainWindowProperty, {});
+
+    EXPECT_FALSE(h.window());
+    EXPECT_TRUE(h.logContains("Qml rootObjects is empty"));
+    EXPECT_TRUE(h.logContains("Failed to load main component to engine"));
+    h.takeQmlWarnings();
+}
+
+TEST(Router, AcceptsOnlyThisEditionsEvents)
+{
+    std::vector<int> accepted;
+    for (int id = -100; id <= 100; ++id) {
+        if (EventProcessorBrix().isEventAcceptable(id))
+            accepted.push_back(id);
+    }
+    EXPECT_THAT(accepted,
+                ElementsAre(11, 13, 14, 19, 20, 22, 23, 24, 36, 37, 41, 46, 47, 48, 52, 53, 55, 56, 57, 60, 73, 75));
+}
+
+TEST(Router, ReportsUnknownEventsAndWrongPayloads)
+{
+    struct Wrong {
+    };
+    const std::tuple<int, const char *, const char *> cases[] = {
+        {1, "", "Unknown eventId: 1"},
+        {48, "", "Unknown eventId: 48"},
+        {11, "", "Error: alert_changed cast error"},
+        {14, "", "cast failed"},
+        {16, "", "failed to cast event to BinaryFileData"},
+        {23, "", "failed to cast event to sensors_status_added"},
+        {53, "", "cast error"},
+        {61, "another", "Failed to cast event"},
+        {61, "master_slave_handler", nullptr},
+        {36, "", nullptr},
+        {8, "", nullptr},
+        {-100, "", nullptr},
+    };
+    test::Harness h;
+    for (const auto &[id, sender, expected] : cases) {
+        const int before = h.log().filter("EventProcessorBase").size();
+        h.route(static_cast<Events>(id), Wrong{}, sender);
+        const QStringList lines = h.log().filter("EventProcessorBase").mid(before);
+        ASSERT_EQ(lines.size(), expected ? 1 : 0) << id;
+        EXPECT_TRUE(!expected || lines.first().endsWith(expected)) << id;
+    }
+
+    h.route(Events::NavtexReceived);
+    EXPECT_EQ(h.model<ecs::gui::MessagesModel>().currentMessage(), "NAVTEX message received");
+}
+
+TEST(Router, TakesEventsFromOtherThreadsToTheGuiThreadInOrder)
+{
+    test::Harness h;
+    std::vector<std::string> names;
+    QObject::connect(&app(), &ecs::App::pluginReady, [&names](const InterfaceInfo &info) {
+        EXPECT_EQ(QThread::currentThread(), qApp->thread());
+        names.push_back(info.name);
+    });
+    std::weak_ptr<IBaseInterface> plugin;
+    getInterface(plugin);
+
+    std::thread([handler = weak_ptr_cast<event_dispatch::IEventHandler>(plugin).lock()] {
+        for (const char *name : {"first", "second"})
+            handler->onEvent(static_cast<int>(Events::PluginReady), {}, InterfaceInfo{{}, {}, name, {}, {}, {}});
+    }).join();
+    test::settle();
+
+    EXPECT_THAT(names, ElementsAre("first", "second"));
+}

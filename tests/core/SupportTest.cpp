@@ -1,0 +1,92 @@
+#include "platform/support/AtomicFile.h"
+#include "platform/support/BackgroundJobs.h"
+#include "platform/support/Clock.h"
+#include "platform/support/Timer.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <atomic>
+
+using namespace support;
+using testing::ElementsAre;
+
+constexpr qint64 kHourMs = 3'600'000;
+
+TEST(AtomicFile, ReplacesAReadOnlyFileAndKeepsItAfterAFailure)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("file");
+    ASSERT_TRUE(writeFile(path, "old"));
+    QFile::setPermissions(path, QFile::ReadOwner);
+
+    ASSERT_TRUE(writeFile(path, "new"));
+    EXPECT_TRUE(QFile::permissions(path) & QFile::WriteOwner);
+
+    EXPECT_FALSE(writeFile(path, [](QFileDevice &file) { return file.write("half") < 0; }));
+    EXPECT_FALSE(copyFile(folder.filePath("absent"), path));
+    EXPECT_FALSE(writeFile(folder.filePath("absent/file"), "text"));
+    EXPECT_EQ(test::readFile(path), "new");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"file"});
+}
+
+TEST(BackgroundJobs, DeliverOnTheOwnersThreadUnlessCancelled)
+{
+    BackgroundJobs jobs;
+    std::vector<int> results;
+    const auto collect = [&](std::unique_ptr<int> value) {
+        EXPECT_EQ(QThread::currentThread(), qApp->thread());
+        EXPECT_FALSE(jobs.busy());
+        results.push_back(*value);
+    };
+
+    jobs.run([] { return std::make_unique<int>(1); }, collect);
+    jobs.cancel();
+    jobs.runNamed(
+        "second", [] { return std::make_unique<int>(2); }, collect);
+    EXPECT_TRUE(jobs.busy());
+    test::settle();
+
+    EXPECT_THAT(results, ElementsAre(2));
+}
+
+TEST(BackgroundJobs, AreStoppedAndAwaitedWhenTheirGroupClosesOrTheirOwnerDies)
+{
+    JobGroup group;
+    std::atomic<int> ended = 0;
+    const auto loop = [&ended](const std::stop_token &stop) {
+        while (Clock::sleepFor(stop, kHourMs)) {
+        }
+        ++ended;
+    };
+    {
+        BackgroundJobs jobs(&group);
+        jobs.runLoop("loop", loop);
+        group.close();
+        EXPECT_EQ(ended, 1);
+        EXPECT_FALSE(jobs.runLoop("refused", loop));
+
+        group.open();
+        jobs.run(loop, [] { ADD_FAILURE() << "delivered to a dead owner"; });
+    }
+    EXPECT_EQ(ended, 2);
+    test::settle();
+}
+
+TEST(Clock, FiresTheTimersOnItsWayInOrder)
+{
+    const qint64 startMs = Clock::nowMs();
+    std::vector<qint64> hours;
+    const auto note = [&] { hours.push_back((Clock::nowMs() - startMs + 1000) / kHourMs); };
+    Timer repeating;
+    QObject::connect(&repeating, &Timer::timeout, note);
+    repeating.start(2 * kHourMs);
+    Timer::singleShot(3 * kHourMs, &repeating, note);
+
+    Clock::advance(7 * kHourMs);
+
+    EXPECT_THAT(hours, ElementsAre(2, 3, 4, 6));
+    Clock::reset();
+}

@@ -1,0 +1,97 @@
+#include "core/AlertHandle.h"
+#include "settings/Settings.h"
+#include "support/Harness.h"
+
+using namespace qorvanta;
+using namespace qorvanta::ecs;
+using namespace qorvanta::ecs::settings;
+
+TEST(MainWindow, OpensMinimisesAndRemembersItsPanels)
+{
+    test::Harness h;
+    EXPECT_FALSE(h.isShown("mainMenu"));
+    h.click("buttonMenu");
+    EXPECT_TRUE(h.isShown("leftButtons"));
+    EXPECT_TRUE(h.isShown("btnOffSmall"));
+    EXPECT_FALSE(h.isShown("btnOffWide"));
+
+    h.click("menuMarkers");
+    EXPECT_TRUE(h.isShown("rightLayout/Markers"));
+    h.click("menuMarkers");
+    EXPECT_FALSE(h.isShown("rightLayout"));
+    h.click("menuRoutes");
+    EXPECT_TRUE(h.isShown("rightLayout/Routes"));
+    EXPECT_FALSE(h.isShown("basement"));
+
+    h.click("menuLogbook");
+    EXPECT_FALSE(h.isShown("rightLayout"));
+    EXPECT_TRUE(test::waitFor([&] { return !h.isShown("leftLayout"); }));
+    h.evaluate("hideBasementWidget()");
+    EXPECT_GE(h.item("basement").y(), h.window()->height());
+    h.click("basementTab");
+    EXPECT_EQ(h.item("basement").y(), 0);
+
+    // The power dialog is no panel, and so is not what comes back.
+    emit app().GetGui()->openWidget("OffDialog");
+    h.advance(1000);
+    h.restart();
+    EXPECT_TRUE(h.isShown("basement/Logbook"));
+    h.evaluate("basement.close()");
+    EXPECT_FALSE(h.isShown("basement"));
+    EXPECT_EQ(settings::get(CommonData::OPENED_BASEMENT_WIDGET), "");
+}
+
+TEST(MainWindow, StepsThroughTheScalesAndStoresTheView)
+{
+    const std::tuple<double, const char *, double> steps[] = {
+        {700000, "increaseSceneScale('main')", 1500000}, {700000, "decreaseSceneScale('main')", 350000},
+        {20000, "increaseSceneScale('main')", 25000},    {600, "decreaseSceneScale('main')", 500},
+        {500, "decreaseSceneScale('main')", 500},        {1e8, "increaseSceneScale('main')", 1e8},
+        {8000, "increaseSceneScale('overview')", 8000},
+    };
+    test::Harness h;
+    for (const auto &[from, request, to] : steps) {
+        h.evaluate(QString("sceneFBO.setSceneScale(%1); %2").arg(from).arg(request));
+        EXPECT_EQ(settings::get(CommonData::SCENES_SCALES).toMap()["main"].toDouble(), to) << from << ' ' << request;
+    }
+    h.evaluate("sceneFBO.setGeoCenter(54.3214, -12.3456)");
+    EXPECT_EQ(settings::get(CommonData::SCENES_POSITION).toMap()["main"], "54.321;-12.346");
+}
+
+TEST(StandardDisplay, ComesAndGoesWithoutTouchingTheOperatorsSettings)
+{
+    test::Harness h;
+    store<ChartSettings>()->loadPreset("Full");
+    settings::set(ChartSettings::OWNSHIP_VELOCITY_VECTOR_LENGTH, 120);
+    settings::set(EcsSettings::UNITS_VESSEL_SPEED, 0);
+    const QByteArray savedEcs = test::readFile(h.settingsDir() + "ecs.json");
+    const AlertHandle lost("lost", bam::AlertId::LostTarget);
+    const AlertHandle other("other", bam::AlertId::LimitCaution);
+    for (const AlertHandle &alert : {lost, other})
+        alert.raise(bam::AlertPriority::Caution, "title", "text");
+
+    const auto expectStandard = [](bool on) {
+        EXPECT_EQ(app().GetGui()->getSTDDisplayEnabled(), on);
+        EXPECT_EQ(settings::get(ChartSettings::CHART_OBJECTS_CURRENT_PRESET), on ? "Standard" : "Full");
+        EXPECT_EQ(settings::get(ChartSettings::OWNSHIP_VELOCITY_VECTOR_LENGTH).toInt(), on ? 360 : 120);
+        EXPECT_EQ(settings::get(EcsSettings::UNITS_VESSEL_SPEED).toInt(), on ? 1 : 0);
+    };
+
+    h.click("buttonMenu");
+    h.click("buttonSTD");
+    expectStandard(true);
+    EXPECT_EQ(test::readFile(h.settingsDir() + "ecs.json"), savedEcs);
+    EXPECT_FALSE(lost.isRaised());
+    EXPECT_TRUE(other.isRaised());
+    h.click("buttonSTD");
+    expectStandard(false);
+
+    h.click("buttonSTD");
+    h.advance(1000);
+    h.restart();
+    expectStandard(true);
+    ASSERT_TRUE(app().GetGui()->setSTDDisplayEnabled(false));
+    h.advance(1000);
+    h.restart();
+    expectStandard(false);
+}

@@ -1,0 +1,64 @@
+#include "shell/MessagesModel.h"
+
+#include "platform/support/Clock.h"
+#include "support/Harness.h"
+
+#include <thread>
+
+using namespace qorvanta::ecs;
+
+TEST(Messages, ExpireByTheirOwnLifetime)
+{
+    gui::MessagesModel messages;
+    messages.addMessage("stays", -1);
+    messages.addMessage("long", 5);
+    messages.addMessage("short", 0);
+
+    const std::pair<int, const char *> steps[] = {{0, "short"}, {1, "long"}, {3, "long"}, {1, "stays"}, {600, "stays"}};
+    for (const auto &[seconds, shown] : steps) {
+        support::Clock::advance(seconds * 1000);
+        EXPECT_EQ(messages.currentMessage(), shown);
+    }
+    messages.removeNewestMessage();
+    messages.removeNewestMessage();
+    EXPECT_EQ(messages.currentMessage(), "");
+}
+
+TEST(Messages, AreListedByKey)
+{
+    gui::MessagesModel messages;
+    int changes = 0;
+    QObject::connect(&messages, &gui::MessagesModel::permanentMessagesListChanged, [&changes] { ++changes; });
+
+    messages.addPermanentMessage("latAbove85", "far north");
+    messages.addPermanentMessage("SSE_25", "expired");
+    messages.addPermanentMessage("SSE_25", "expired");
+    messages.removePermanentMessage("absent");
+
+    EXPECT_EQ(messages.permanentMessagesList(), (QStringList{"expired", "far north"}));
+    EXPECT_EQ(changes, 2);
+}
+
+TEST(Messages, ShowTheNewestWithItsAgeFromAnyThread)
+{
+    test::Harness h;
+    std::thread([] {
+        showMessage("older", -1);
+        showMessage("newer", -1);
+        showPermanentMessage("key", "standing", true);
+    }).join();
+    test::settle();
+    EXPECT_TRUE(h.texts("permanentMessageWidget").contains("standing"));
+
+    h.advance(2000);
+    EXPECT_EQ(h.item("messageText").property("text"), "newer");
+    EXPECT_TRUE(h.item("messageAge").property("text").toString().startsWith("+ 0"));
+    QQuickItem *widget = h.find("temproraryMessageWidget");
+    for (const auto &[seconds, text] : {std::pair{59, "+ 59"}, {60, "+ 01:00"}, {3605, "+ 01:00:05"}})
+        EXPECT_EQ(h.evaluate(QString("ageText(%1)").arg(seconds), widget), text);
+
+    h.click("messageClose");
+    EXPECT_EQ(h.item("messageText").property("text"), "older");
+    h.click("messageClose");
+    EXPECT_FALSE(widget->isVisible());
+}

@@ -1,0 +1,84 @@
+#include "platform/support/Clock.h"
+#include "settings/Settings.h"
+#include "shell/CommonModel.h"
+#include "support/Harness.h"
+
+using namespace qorvanta::ecs;
+using settings::EcsSettings;
+
+namespace {
+
+QString scalingFile(const test::Harness &h)
+{
+    return h.home() + "/sysroot" + settings::Settings::kGraphicFilePath;
+}
+
+} // namespace
+
+TEST(Screen, ScalesByItsFileAndTheTouchSettingWithoutDrift)
+{
+    test::Harness h(test::Harness::NotStarted{});
+    test::writeFile(scalingFile(h), R"({"dpi": 170, "screenFactor": 1})");
+    h.start();
+    gui::GuiBase &root = *app().GetGui();
+    EXPECT_EQ(h.item("topLayout").height(), 70);
+    EXPECT_EQ(root.scaleBarRightBorderPos(), 31);
+
+    for (const bool touch : {true, true, false, false}) {
+        settings::set(EcsSettings::SYSTEM_IS_TOUCH_SCREEN, touch);
+        EXPECT_DOUBLE_EQ(root.scaleFactor(), touch ? 2.3 : 2);
+    }
+
+    root.setScreenFactor(0.5);
+    EXPECT_EQ(root.scaleFactor(), 1);
+    for (const char *content : {R"({"dpi": 1, "screenFactor": 0})", R"({"dpi": 96.5})", "broken"}) {
+        test::writeFile(scalingFile(h), content);
+        root.initializeScreen();
+        EXPECT_DOUBLE_EQ(root.scaleFactor(), 0.8) << content;
+    }
+
+    root.setDpi(170);
+    h.restart();
+    EXPECT_DOUBLE_EQ(app().GetGui()->scaleFactor(), 1.6);
+}
+
+TEST(Screen, DimsThePrimaryMonitorWithThePaletteAndUsesNoShell)
+{
+    const QTemporaryDir tools;
+    test::writeFile(tools.filePath("xrandr"), R"sh(#!/bin/sh
+if [ $# -eq 0 ]; then printf 'HDMI-1 connected\neDP-1;true connected primary\n'; else echo "$*" >"$0.last"; fi
+)sh");
+    QFile::setPermissions(tools.filePath("xrandr"), QFile::ReadOwner | QFile::ExeOwner);
+    const test::ScopedVariable path("PATH", tools.path());
+    test::Harness h;
+    EXPECT_FALSE(QFile::exists(tools.filePath("xrandr.last")));
+
+    for (const auto &[palette, brightness] : {std::pair{1, "0.500000"}, {2, "0.200000"}, {5, "1.000000"}}) {
+        settings::set(EcsSettings::SYSTEM_DISPLAY_PALETTE, palette);
+        const QByteArray expected = QByteArray("--output eDP-1;true --brightness ") + brightness + '\n';
+        EXPECT_TRUE(test::waitFor([&] { return test::readFile(tools.filePath("xrandr.last")) == expected; }))
+            << palette;
+    }
+}
+
+TEST(CommonModel, TellsTheTimeInTheChosenFormatAndAsksTheHostToExit)
+{
+    test::Harness h;
+    auto &common = h.model<gui::CommonModel>();
+    support::Clock::setNow(QDateTime(QDate(2024, 3, 7), QTime(9, 5)));
+
+    for (const auto &[format, date] : {std::pair{1, "2024.03.07"}, {2, "03.07.2024"}, {7, "07.03.2024"}}) {
+        settings::set(EcsSettings::UNITS_DATE_FORMAT, format);
+        h.advance(1000);
+        EXPECT_EQ(common.date(), date);
+    }
+    EXPECT_TRUE(common.time().startsWith("09:05:"));
+    EXPECT_GT(common.getOneNmInPixels("main"), 0);
+    EXPECT_EQ(common.getOneNmInPixels("overview"), 0);
+
+    std::vector<int> codes;
+    QObject::connect(&h.host(), &host::Host::exitRequested, [&codes](int code) { codes.push_back(code); });
+    common.exitApp(2);
+    test::settle();
+    EXPECT_THAT(codes, testing::ElementsAre(2));
+}
