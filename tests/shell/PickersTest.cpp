@@ -113,4 +113,17 @@ TEST_F(Pickers, SingleDateReachesPast2038AndRespectsItsMinimum)
     });
 }
 
+TEST_F(Pickers, DateDialogTakesItsDateFromACalendarOverTheWindow)
+{
+    show("RangePickerDialog { id: dialog; visible: true }");
+    js("dialog.rangeLabel.text = '05.03.2050'");
+    harness.click("dialogField");
+    harness.item("pageStage").setZ(-1); // it would hide the window's modal layer
+    harness.click("day14.03.2050");
+    harness.click("pickerApply");
+    EXPECT_EQ(text("dialog.rangeLabel.text"), "14.03.2050");
+    EXPECT_EQ(QDateTime::fromSecsSinceEpoch(js("dialog.secondsSinceEpoche").toLongLong()).date(), QDate(2050, 3, 14));
+    EXPECT_TRUE(test::waitFor([&] { return !harness.isShown("pickerApply"); }));
+}
+
 } // namespace
