@@ -220,8 +220,10 @@ void AlertsManager::publish(const Entry &entry, Alert::Status status, Reason rea
 void AlertsManager::endSilences(std::int64_t nowMs)
 {
     for (auto &[identity, entry] : m_entries) {
-        if (entry.alert->isSilenced() && nowMs >= entry.silencedUntilMs)
+        if (entry.alert->isSilenced() && nowMs >= entry.silencedUntilMs) {
             changeState(entry, AlertState::Unacknowledged, Reason::SilenceEnded);
+            m_nextSignalMs = 0;
+        }
     }
 }
 

@@ -101,6 +101,15 @@ QJsonObject commonData(const QGeoCoordinate &start)
             {"SCENES_POSITION", QJsonObject{{"main", centre}, {"overview", centre}}}};
 }
 
+QJsonObject moduleDefaults(const QString &name)
+{
+    for (const char *folder : {":/Brix/defaults_settings/", ":/common/defaults_settings/"}) {
+        if (const auto json = support::readFile(folder + name))
+            return QJsonDocument::fromJson(*json).object();
+    }
+    return {};
+}
+
 std::map<QString, QJsonObject> demoValues()
 {
     const AisStation ship = demoOwnShip();
@@ -115,15 +124,14 @@ std::map<QString, QJsonObject> demoValues()
 
 } // namespace
 
-void seedDemoSettings(const QString &configurationFolder, const QString &defaultsFolder)
+void seedDemoSettings(const QString &configurationFolder)
 {
     QDir().mkpath(configurationFolder);
     for (const auto &[name, values] : demoValues()) {
         const QString path = QDir(configurationFolder).filePath(name);
         if (QFile::exists(path))
             continue;
-        const QByteArray defaults = support::readFile(QDir(defaultsFolder).filePath(name)).value_or("{}");
-        QJsonObject settings = QJsonDocument::fromJson(defaults).object();
+        QJsonObject settings = moduleDefaults(name);
         for (const QString &key : values.keys())
             settings[key] = values[key];
         if (const auto written = support::writeFile(path, QJsonDocument(settings).toJson()); !written)

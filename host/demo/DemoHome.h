@@ -6,6 +6,7 @@ namespace host::demo {
 
 /// Writes the settings of the demo voyage into the module's current-configuration folder, each file being the
 /// module's default with the demo's values on top. Files that exist are left as the operator changed them.
-void seedDemoSettings(const QString &configurationFolder, const QString &defaultsFolder);
+/// The module's library must be loaded, since its resources hold the defaults.
+void seedDemoSettings(const QString &configurationFolder);
 
 } // namespace host::demo

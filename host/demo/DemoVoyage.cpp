@@ -12,9 +12,7 @@ std::shared_ptr<Service> DemoVoyage::create(Context &context)
 
 DemoVoyage::DemoVoyage(Context &context) : Service(context)
 {
-    // The module's library is loaded by now, and with it the resources that hold its defaults.
-    seedDemoSettings(context.home().configurationDir() + "/application-ecs/current_config",
-                     ":/common/defaults_settings");
+    seedDemoSettings(context.home().configurationDir() + "/application-ecs/current_config");
     if (const auto sensors = context.find<SensorManager>())
         m_simulator.emplace(*sensors);
 }

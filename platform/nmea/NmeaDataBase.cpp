@@ -58,10 +58,12 @@ std::string escapeText(std::string_view text, std::size_t maxLength)
 {
     std::string escaped;
     std::size_t characterStart = 0;
-    for (const char c : text) {
+    for (const char &c : text) {
         if (!continuesCharacter(c))
             characterStart = escaped.size();
-        if (c >= ' ' && c < '\x7F' && kReserved.find(c) == std::string_view::npos) {
+        // Receivers trim the blanks around a field.
+        const bool isOuterBlank = c == ' ' && (&c == &text.front() || &c == &text.back());
+        if (c >= ' ' && c < '\x7F' && kReserved.find(c) == std::string_view::npos && !isOuterBlank) {
             escaped += c;
         } else {
             escaped += '^';

@@ -76,8 +76,8 @@ void ReplayPort::playDueLines()
 {
     for (int played = 0; played < kMostLinesBetweenTimes && m_nextLineDueMs <= m_sinceStart.elapsed(); ++played) {
         listener().onLine(std::exchange(m_nextLine, {}), {});
-        if (m_file.atEnd()) {
-            setStatus("The recording has ended");
+        if (m_file.atEnd() || m_file.error() != QFile::NoError) {
+            setStatus(m_file.atEnd() ? "The recording has ended" : m_file.errorString());
             return;
         }
         m_nextLine = readLine();

@@ -1,0 +1,194 @@
+#include "host/alerts/AlertsManager.h"
+#include "platform/support/Clock.h"
+#include "support/EventRecorder.h"
+#include "support/TestSupport.h"
+
+#include <thread>
+
+namespace {
+
+using namespace qorvanta::bam;
+using support::Clock::advance;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Priority = AlertPriority;
+using Reason = AlertChangedReason;
+using State = AlertState;
+
+class Alerts : public testing::Test
+{
+protected:
+    ~Alerts() override { support::Clock::reset(); }
+
+    AlertKeyPtr key(const std::string &name, int id = 3024) { return manager.createKey("", name, id); }
+
+    void raise(const std::string &name, Priority priority = Priority::Alarm, const std::wstring &message = L"Мель")
+    {
+        manager.raise(key(name), priority, 0, L"Shoal", L"Shoal ahead", message);
+    }
+
+    std::vector<Reason> reasons()
+    {
+        std::vector<Reason> reasons;
+        for (const auto &info : events.take<AlertEventInfo>(Events::AlertChanged))
+            reasons.push_back(info.reason);
+        return reasons;
+    }
+
+    std::vector<std::string> names(const std::shared_ptr<IAlertFilter> &filter = nullptr)
+    {
+        std::vector<std::string> names;
+        for (const AlertPtr &alert : manager.getAlerts(filter))
+            names.push_back(alert->getKey()->getName());
+        return names;
+    }
+
+    test::EventRecorder events;
+    std::vector<Priority> sounds;
+    host::AlertsManager manager{events.dispatcher(), [this](Priority priority) { sounds.push_back(priority); }};
+};
+
+TEST_F(Alerts, FollowTheirStatesAndPostOnlyRealChanges)
+{
+    // Raise, caution, acknowledge, silence, rectify (x), remove (d); then the state after each step.
+    const struct {
+        std::string steps, states;
+        std::size_t eventCount;
+    } cases[] = {{"rrr", "555", 1},     {"raarx", "52220", 3}, {"rxxa", "5330", 3}, {"rsrsa", "54442", 3},
+                 {"rsxsr", "54335", 4}, {"raxr", "5205", 4},   {"rasd", "5220", 3}, {"csx", "550", 2},
+                 {"car", "525", 3},     {"xads", "0000", 0}};
+    for (const auto &[steps, expected, eventCount] : cases) {
+        std::string states;
+        for (const char step : steps) {
+            switch (step) {
+            case 'r': raise("a"); break;
+            case 'c': raise("a", Priority::Caution); break;
+            case 'a': manager.acknowledge(key("a")); break;
+            case 's': manager.silenceAll(); break;
+            case 'x': manager.rectify(key("a")); break;
+            default: manager.remove(key("a"));
+            }
+            const auto alerts = manager.getAlerts(nullptr);
+            const State state = alerts.empty() ? State::Normal : alerts.front()->getState();
+            states += char('0' + int(state));
+            EXPECT_EQ(manager.getAlert(key("a")) != nullptr, state != State::Normal && state != State::Rectified);
+        }
+        EXPECT_EQ(states, expected) << steps;
+        EXPECT_EQ(reasons().size(), eventCount) << steps;
+        manager.remove(key("a"));
+        reasons();
+    }
+}
+
+TEST_F(Alerts, ARepeatKeepsTimeAcknowledgementAndUserData)
+{
+    raise("a");
+    const AlertPtr alert = manager.getAlert(key("a"));
+    const auto raisedTime = alert->getRaisedTime();
+    EXPECT_EQ(alert->getMessage(), L"Мель");
+    alert->setUserData(true);
+    manager.acknowledge(key("a"));
+    advance(5000);
+    raise("a", Priority::Alarm, L"Closer");
+
+    EXPECT_THAT(reasons(), ElementsAre(Reason::Raised, Reason::Acknowledged, Reason::TextChanged));
+    EXPECT_EQ(manager.getAlert(key("a")), alert);
+    EXPECT_EQ(alert->getRaisedTime(), raisedTime);
+    EXPECT_EQ(alert->getMessage(), L"Closer");
+    EXPECT_TRUE(alert->isAcknowledged() && alert->isActive() && std::any_cast<bool>(alert->getUserData()));
+
+    EXPECT_EQ(manager.getAlert(key("a", 3025)), nullptr);
+    EXPECT_FALSE(manager.raise(nullptr, Priority::Alarm, 0, L"", L"", L""));
+    manager.rectify(nullptr);
+    manager.acknowledge(nullptr);
+    manager.remove(nullptr);
+    EXPECT_THAT(reasons(), IsEmpty());
+}
+
+TEST_F(Alerts, SoundUntilSilencedOrAcknowledged)
+{
+    raise("caution", Priority::Caution);
+    advance(1000);
+    EXPECT_THAT(sounds, IsEmpty());
+
+    raise("a");
+    advance(8000);
+    EXPECT_THAT(std::exchange(sounds, {}), ElementsAre(Priority::Alarm, Priority::Alarm));
+
+    manager.silenceAll();
+    advance(25'000);
+    EXPECT_THAT(sounds, IsEmpty());
+    raise("new", Priority::Warning);
+    advance(1000);
+    EXPECT_THAT(std::exchange(sounds, {}), ElementsAre(Priority::Warning));
+
+    advance(5000);
+    EXPECT_EQ(manager.getAlert(key("a"))->getState(), State::Unacknowledged);
+    EXPECT_THAT(std::exchange(sounds, {}), ElementsAre(Priority::Alarm));
+
+    manager.acknowledge(key("a"));
+    manager.rectify(key("new"));
+    advance(60'000);
+    EXPECT_THAT(sounds, IsEmpty());
+}
+
+TEST_F(Alerts, AFollowUpComesOnTimeUnlessTheConditionEnds)
+{
+    const AlertKeyPtr warning = key("Anchor watch", 3032), alarm = key("Anchor watch", 3031);
+    const auto drag = [&] {
+        manager.raiseWithFollowUp(warning, Priority::Warning, 0, L"", L"Anchor", L"", 0, 120'000, alarm);
+    };
+    drag();
+    advance(100'000);
+    manager.rectify(warning);
+    advance(100'000);
+    EXPECT_EQ(manager.getAlert(alarm), nullptr);
+
+    drag();
+    advance(110'000);
+    drag();
+    EXPECT_EQ(manager.getAlert(alarm), nullptr);
+    advance(11'000);
+    drag();
+    EXPECT_EQ(manager.getAlert(warning), nullptr);
+    ASSERT_NE(manager.getAlert(alarm), nullptr);
+    EXPECT_EQ(manager.getAlert(alarm)->getPriority(), Priority::Alarm);
+    EXPECT_EQ(manager.getAlert(alarm)->getMessage(), L"Anchor");
+}
+
+TEST_F(Alerts, AreRankedAndFiltered)
+{
+    raise("old alarm");
+    raise("new alarm");
+    raise("acknowledged");
+    raise("over");
+    raise("warning", Priority::Warning);
+    raise("caution", Priority::Caution);
+    manager.acknowledge(key("acknowledged"));
+    manager.rectify(key("over"));
+    EXPECT_THAT(names(), ElementsAre("new alarm", "old alarm", "acknowledged", "warning", "over", "caution"));
+
+    const auto filter = manager.createFilter(1, 1);
+    filter->setProperty(IAlertFilter::kExcludedState, State::Unacknowledged);
+    EXPECT_THAT(names(filter), ElementsAre("acknowledged", "over"));
+}
+
+TEST_F(Alerts, MayBeUsedFromSeveralThreads)
+{
+    const auto work = [this](const std::string &own) {
+        for (int i = 0; i < 500; ++i) {
+            raise("shared");
+            raise(own, Priority::Caution);
+            names();
+            manager.rectify(key(own));
+        }
+    };
+    {
+        const std::jthread first(work, "1"), second(work, "2");
+        advance(10'000);
+    }
+    EXPECT_THAT(names(), ElementsAre("shared"));
+    EXPECT_EQ(reasons().size(), 1 + 2 * 2 * 500);
+}
+
+} // namespace

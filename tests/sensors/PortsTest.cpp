@@ -1,0 +1,199 @@
+#include "host/sensors/ports/ReplayPort.h"
+#include "platform/nmea/NmeaSentences.h"
+#include "sensors/SensorRig.h"
+
+#include <QDir>
+#include <QNetworkDatagram>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUdpSocket>
+
+#include <fcntl.h>
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+using Texts = std::vector<std::string>;
+
+/// Calls `send` with a fix until the ship is there.
+bool moves(SensorRig &rig, double latitude, const std::function<void(const QByteArray &)> &send)
+{
+    return waitFor([&] {
+        send(QByteArray::fromStdString(fixAt(latitude, 0)));
+        return std::ranges::count(rig.take<GnssLatLon>(), latitude, &GnssLatLon::latitude) > 0;
+    });
+}
+
+template <class Payload>
+Payload awaitEvent(SensorRig &rig, Events id)
+{
+    std::vector<Payload> payloads;
+    EXPECT_TRUE(waitFor([&] { return !(payloads = rig.events.take<Payload>(id)).empty(); }));
+    return payloads.at(0);
+}
+
+quint16 freeUdpPort()
+{
+    QUdpSocket socket;
+    socket.bind();
+    return socket.localPort();
+}
+
+TEST(Ports, UdpTakesSplitAndUnterminatedSentencesAndItsTimeIsLive)
+{
+    const quint16 port = freeUdpPort();
+    SensorRig rig({QString("udp:%1").arg(port)});
+    QUdpSocket socket;
+    const auto send = [&](const QByteArray &bytes) { socket.writeDatagram(bytes, QHostAddress::LocalHost, port); };
+
+    EXPECT_TRUE(moves(rig, 1, [&](const QByteArray &fix) { send(fix.trimmed()); }));
+    EXPECT_TRUE(moves(rig, 2, [&](const QByteArray &fix) {
+        send(fix.left(20));
+        send(fix.mid(20));
+    }));
+
+    for (const auto &[prefix, isLive] : {std::pair("", true), {"1452468552.938 ", false}}) {
+        send(prefix + QByteArray("$GPZDA,130711,01,06,2011,01,00*49\r\n"));
+        std::vector<GnssDatetime> times;
+        ASSERT_TRUE(waitFor([&] { return !(times = rig.take<GnssDatetime>()).empty(); }));
+        EXPECT_EQ(times[0].isLive, isLive);
+    }
+}
+
+TEST(Ports, TcpConnectsAgainAfterTheServerHangsUp)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    SensorRig rig({QString("tcp:127.0.0.1:%1").arg(server.serverPort())});
+    for (const double latitude : {1, 2}) {
+        ASSERT_TRUE(waitFor([&] { return server.hasPendingConnections(); }));
+        QTcpSocket *client = server.nextPendingConnection();
+        EXPECT_TRUE(moves(rig, latitude, [&](const QByteArray &fix) { client->write(fix); }));
+        client->abort();
+    }
+}
+
+TEST(Ports, ASerialDeviceMayBePluggedInLateAndAgain)
+{
+    const QTemporaryDir devices;
+    const QString device = devices.filePath("ttyGPS");
+    SensorRig rig({"serial:" + device + ":4800"});
+    for (const double latitude : {1, 2}) {
+        const int descriptor = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+        QFile terminal;
+        ASSERT_TRUE(terminal.open(descriptor, QFile::WriteOnly | QFile::Unbuffered, QFile::AutoCloseHandle));
+        ASSERT_EQ(unlockpt(descriptor), 0);
+        ASSERT_TRUE(QFile::link(ptsname(descriptor), device));
+        EXPECT_TRUE(moves(rig, latitude, [&](const QByteArray &fix) { terminal.write(fix); }));
+        QFile::remove(device);
+    }
+}
+
+TEST(Replay, KeepsTheRecordingsPace)
+{
+    const auto delays = [](const Texts &lines) {
+        host::ReplayPace pace;
+        std::vector<std::int64_t> delays;
+        for (const std::string &line : lines)
+            delays.push_back(pace.delayMs(line));
+        return delays;
+    };
+    const std::string hdt = "$HEHDT,1.0,T";
+    EXPECT_THAT(delays({hdt, "# comment", hdt}), ElementsAre(20, 0, 20));
+    EXPECT_THAT(
+        delays({"1452468552.938 " + hdt, "1452468553.188 " + hdt, "1452468553.000 " + hdt, "1452469999 " + hdt}),
+        ElementsAre(0, 250, 0, 5000));
+    EXPECT_THAT(delays({"2014-08-01T00:00:00.285000Z " + hdt, "2014-08-01T00:00:00.402000Z " + hdt}),
+                ElementsAre(0, 117));
+    EXPECT_THAT(delays({"\\s:r,c:1418169601*00\\" + hdt, "\\c:1418169603*00\\" + hdt}), ElementsAre(0, 2000));
+    EXPECT_THAT(delays({"$GPZDA,235958,", hdt, "$GPZDA,235959,", "$GPZDA,000000,", "$GPZDA,000001,"}),
+                ElementsAre(0, 0, 1000, 0, 1000));
+}
+
+TEST(Replay, PlaysToTheLastLineAndItsTimeIsNotLive)
+{
+    const QTemporaryDir folder;
+    writeFile(folder.filePath("log"), QByteArray(3000, 'x') + "\r\n\r\n$GPZDA,130711,01,06,2011,01,00*49");
+    SensorRig rig({"file:" + folder.filePath("log")});
+    const auto event = awaitEvent<SensorDataEvent>(rig, Events::SensorData);
+    EXPECT_FALSE(dynamic_cast<GnssDatetime &>(*event.data).isLive);
+}
+
+TEST(Outputs, SentencesAndFilesArriveAndReportLater)
+{
+    QUdpSocket equipment;
+    ASSERT_TRUE(equipment.bind(QHostAddress(QHostAddress::LocalHost)));
+    QTemporaryDir recorder;
+    SensorRig rig({"a"}, QString(R"({"sensors": [{"id": "Watch", "type": "bnwas", "output": "udp:127.0.0.1:%1"},
+                                                 {"id": "VDR", "type": "vdr", "output": "folder:%2"}]})")
+                             .arg(equipment.localPort())
+                             .arg(recorder.path()));
+    const std::string picture = rig.folder.filePath("shot.png").toStdString();
+    writeFile(picture.c_str(), "picture");
+    const WriteOptions asFile{{WriteOption::IsFile, true}, {WriteOption::HeaderLines, Texts{"VDRI/1.0\r\n"}}};
+    const auto succeeds = [&](std::uint64_t id) {
+        const auto status = awaitEvent<SensorWriteStatus>(rig, Events::SensorWriteStatus);
+        EXPECT_TRUE(id != 0 && status.messageId == id);
+        return status.success;
+    };
+
+    EXPECT_TRUE(succeeds(rig.manager->writeData("Watch", "$ECEVE,\r\n")));
+    ASSERT_TRUE(waitFor([&] { return equipment.hasPendingDatagrams(); }));
+    EXPECT_EQ(equipment.receiveDatagram().data(), "$ECEVE,\r\n");
+
+    EXPECT_TRUE(succeeds(rig.manager->writeData("VDR", picture, asFile)));
+    EXPECT_EQ(readFile(recorder.filePath("shot.png")), "picture");
+    EXPECT_EQ(readFile(recorder.filePath("shot.png.header")), "VDRI/1.0\r\n");
+    recorder.remove();
+    EXPECT_FALSE(succeeds(rig.manager->writeData("VDR", picture, asFile)));
+
+    rig.feed("!AIVDM,1,1,,A,15RTgt0PAso;90TKcjM8h6g208CQ,0*4A");
+    EXPECT_EQ(rig.manager->writeData("AIS1", "$ECSSD,\r\n"), 0);
+    EXPECT_EQ(rig.manager->writeData("nobody", "$ECSSD,\r\n"), 0);
+    EXPECT_EQ(rig.manager->writeData("Watch", picture, asFile), 0);
+    EXPECT_EQ(rig.manager->writeData("VDR", picture + ".missing", asFile), 0);
+}
+
+TEST(RouteSensor, CarriesAFileAndItsSentenceToTheOtherStation)
+{
+    const QTemporaryDir bridge;
+    const QString setup = R"({"sfi": "%1", "sensors": [{"id": "Routes", "type": "route", "source": "exchange:%2"}]})";
+    SensorRig sender({}, setup.arg("EI0001", bridge.path())), receiver({}, setup.arg("EI0002", bridge.path()));
+    awaitEvent<std::string>(receiver, Events::PortConnectionStatus);
+    const QString route = sender.folder.filePath("Route.rtzp");
+    writeFile(route, QByteArray("PK\0\xff", 4));
+    const auto sendFile = [&](const std::string &sfi) {
+        sender.manager->writeData("Routes", route.toStdString(),
+                                  {{WriteOption::IsFile, true},
+                                   {WriteOption::Destinations, Texts{sfi}},
+                                   {WriteOption::ContentType, std::string("application/zip")}});
+        return awaitEvent<SensorWriteStatus>(sender, Events::SensorWriteStatus);
+    };
+    EXPECT_FALSE(sendFile("EI0009").success);
+    EXPECT_FALSE(sendFile("EI0002/..").success);
+
+    const auto blockId = getMEIProperty<std::uint32_t>(sendFile("EI0002").meiProperties, MEIProperty::BlockId);
+    const auto file = *awaitEvent<SensorBinaryDataEvent>(receiver, Events::SensorBinaryData).data;
+    EXPECT_EQ(readFile(file.path.c_str()), readFile(route));
+    EXPECT_EQ(getMEIProperty<std::uint32_t>(file.meiProperties, MEIProperty::BlockId), blockId);
+    EXPECT_EQ(getMEIProperty<std::string>(file.meiProperties, MEIProperty::ContentType), "application/zip");
+    EXPECT_EQ(getMEIProperty<std::string>(file.meiProperties, MEIProperty::SourceSfi), "EI0001");
+
+    seacommon::nmea::data::NmeaRRT report;
+    report.prefix = "$EI";
+    report.routeName = " Из Санкт-Петербурга, через Кронштадт*, в Выборг! ";
+    report.intendedAppStatus = seacommon::nmea::data::NmeaRRT::IntendedAppStatus::Pending;
+    sender.manager->writeData(
+        "Routes", report.serialize(),
+        {{WriteOption::Destinations, Texts{"EI0002"}}, {WriteOption::BlockReference, std::string("N7")}});
+    const auto event = awaitEvent<SensorDataEvent>(receiver, Events::SensorData);
+    const auto &received = dynamic_cast<RouteSentenceRRT &>(*event.data);
+    EXPECT_EQ(received.routeName, report.routeName);
+    EXPECT_EQ(received.intendedAppStatus, 'P');
+    EXPECT_EQ(getMEIProperty<std::string>(received.meiProperties, MEIProperty::BlockReference), "N7");
+    EXPECT_EQ(getMEIProperty<std::string>(received.meiProperties, MEIProperty::SourceSfi), "EI0001");
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,175 @@
+#include "sensors/SensorRig.h"
+
+#include <QGeoCoordinate>
+
+namespace test {
+namespace {
+
+using support::Clock::advance;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::vector<std::string> switches(SensorRig &rig, SensorDatatype dataType = SensorDatatype::LatLon)
+{
+    std::vector<std::string> names;
+    for (const auto &change : rig.events.take<SwitchSensor>(Events::SensorSwitched)) {
+        if (change.dataType == dataType)
+            names.push_back(change.currentName);
+    }
+    return names;
+}
+
+std::vector<std::string> sensorIds(const SensorRig &rig)
+{
+    std::vector<SensorConfig> configs;
+    rig.manager->getSensorConfigs(configs);
+    std::vector<std::string> ids;
+    std::ranges::transform(configs, std::back_inserter(ids), &SensorConfig::id);
+    return ids;
+}
+
+TEST(Sources, TheSecondTakesOverAndTheFirstReturns)
+{
+    SensorRig rig;
+    const auto run = [&](const std::string &first, const std::string &second) {
+        for (int i = 0; i < 12; ++i) {
+            rig.feed(first, "a");
+            rig.feed(second, "b");
+            advance(1000);
+        }
+    };
+    const std::string nothing = "$GPTXT,";
+    const SensorTrouble lost{"GPS1", SensorTrouble::Kind::Lost, SensorDatatype::LatLon, ""};
+
+    run(fixAt(10, 0), fixAt(20, 0));
+    EXPECT_THAT(switches(rig), ElementsAre("GPS1"));
+    EXPECT_EQ(rig.take<GnssLatLon>().size(), 12);
+
+    run(nothing, fixAt(20, 0));
+    EXPECT_THAT(switches(rig), ElementsAre("GPS2"));
+    EXPECT_EQ(rig.last<GnssLatLon>().latitude, 20);
+    EXPECT_THAT(rig.events.take<SensorTrouble>(Events::SensorTroubleAdded), ElementsAre(lost));
+
+    run(fixAt(10, 0), fixAt(20, 0));
+    EXPECT_THAT(switches(rig), ElementsAre("GPS1"));
+    EXPECT_THAT(rig.events.take<SensorTrouble>(Events::SensorTroubleRemoved), ElementsAre(lost));
+
+    run("$GPGLL,,,,,120000,V,N", fixAt(20, 0));
+    run(nothing, nothing);
+    EXPECT_THAT(switches(rig), ElementsAre("GPS2", ""));
+    EXPECT_EQ(rig.events.take<SensorTrouble>(Events::SensorTroubleRemoved).at(0).kind,
+              SensorTrouble::Kind::InvalidSentence);
+}
+
+TEST(Sources, TargetsComeFromEveryReceiverAndTheirSilenceIsNoFault)
+{
+    SensorRig rig;
+    for (const char *source : {"a", "b"})
+        rig.feed("!AIVDM,1,1,,A,15RTgt0PAso;90TKcjM8h6g208CQ,0*4A", source);
+    advance(600'000);
+    EXPECT_EQ(rig.take<AisTargetSentence>().size(), 2);
+    EXPECT_THAT(rig.events.take<SensorTrouble>(Events::SensorTroubleAdded), IsEmpty());
+}
+
+TEST(Sources, AreListedOnFirstDataAndRememberedOverARestart)
+{
+    SensorRig rig({"file:/nowhere"});
+    rig.feed("$HEHDT,10.0,T*00", "file:/nowhere");
+    for (int i = 0; i < 2; ++i)
+        rig.feed("$SDDPT,5.0,0.5", "file:/nowhere");
+    EXPECT_EQ(rig.events.take<SensorConfig>(Events::SensorConfigChanged).size(), 1);
+
+    rig.restart();
+    advance(60'000);
+    EXPECT_THAT(sensorIds(rig), ElementsAre("ECHO1"));
+    EXPECT_THAT(rig.events.take<SensorTrouble>(Events::SensorTroubleAdded), IsEmpty());
+}
+
+TEST(Setup, GivesPrioritiesOffsetsAndTimeoutsAndLeavesOutWhatIsWrong)
+{
+    SensorRig rig({}, R"({"sensors": [
+        {"id": "Spare", "type": "position", "source": "file:/1", "priority": 2},
+        {"id": "Mast", "name": "Mast GNSS", "type": "position", "source": "file:/2", "forward": -4.5, "timeout": 3},
+        {"id": "Gyro", "type": "heading", "source": "file:/2", "active": false},
+        {"id": "Log", "type": "log", "source": "file:/2"},
+        {"id": "Mast", "type": "echo", "source": "file:/2"}, {"id": "MAN", "type": "echo", "source": "file:/2"},
+        {"id": "x", "type": "sextant", "source": "file:/2"}, {"id": "y", "type": "echo", "source": "udp:70000"},
+        {"id": "z", "type": "vdr", "output": "file:/2"}]})");
+    rig.feed(fixAt(1, 1), "file:/1");
+    for (const std::string &text : {fixAt(2, 2), std::string("$HEHDT,10.0,T"), std::string("$SDDPT,5.0,0.5")})
+        rig.feed(text, "file:/2");
+
+    EXPECT_THAT(sensorIds(rig), ElementsAre("Spare", "Mast", "Gyro", "Log"));
+    EXPECT_EQ(rig.last<GnssLatLon>().offsetX, -4.5);
+    EXPECT_EQ(rig.manager->getDisplayName(rig.lastSensor), "Mast GNSS");
+    EXPECT_EQ(rig.manager->getActiveSensor(SensorType::Heading, SensorDatatype::Heading), "");
+    advance(4500);
+    EXPECT_THAT(switches(rig), ElementsAre("Spare", "Mast", "Spare"));
+    advance(7000);
+    EXPECT_THAT(rig.events.take<SensorTrouble>(Events::SensorTroubleAdded),
+                testing::Contains(SensorTrouble{"Log", {}, SensorDatatype::SpeedThroughWater, ""}));
+}
+
+TEST(ManualInput, ReckonsThePositionAndSurvivesARestart)
+{
+    SensorRig rig;
+    const QGeoCoordinate start(60, 179.99);
+    const auto position = [&] {
+        const auto record = rig.last<GnssLatLon>();
+        return QGeoCoordinate(record.latitude, record.longitude);
+    };
+    rig.manager->setManualPosition({start.latitude(), start.longitude(), true});
+    advance(2000);
+    EXPECT_EQ(position(), start);
+
+    rig.manager->setManualHeading({90, true});
+    for (int second = 0; second < 600; ++second) {
+        rig.feed("$VWVHW,,,,,6.0,N,,");
+        rig.feed(fixAt(10, 10));
+        advance(1000);
+    }
+    const QGeoCoordinate reckoned = position();
+    EXPECT_NEAR(start.distanceTo(reckoned), 1852, 20);
+    EXPECT_NEAR(start.azimuthTo(reckoned), 90, 0.1);
+
+    rig.manager->setManualSTW({4, true});
+    rig.manager->setDrift({true, 0, 3, 0.1});
+    rig.restart();
+    EXPECT_LT(position().distanceTo(reckoned), 10);
+    advance(59'500);
+    rig.manager->setDrift({true, 0, 3, 0.1});
+    EXPECT_NEAR(rig.manager->getDriftTimer(), -300, 2);
+    const auto motion = rig.last<GnssCogSog>();
+    EXPECT_NEAR(motion.sog, 5, 1e-3);
+    EXPECT_NEAR(motion.cog, 53.13, 0.01);
+
+    advance(302'000);
+    EXPECT_GE(rig.manager->getDriftTimer(), 0);
+    rig.manager->setDrift({true, 0, 3, 0});
+    EXPECT_EQ(rig.manager->getDriftTimer(), INT_MIN);
+    rig.manager->setManualPosition({0, 0, false});
+    EXPECT_THAT(switches(rig), ElementsAre("MAN", "DR", "EP", "EP", "DR", "EP", ""));
+}
+
+TEST(ManualInput, CorrectsMeasuredValuesOnly)
+{
+    SensorRig rig;
+    rig.manager->setPositionCorrection(0.5, 1);
+    rig.manager->setHeadingCorrection(-15);
+    rig.manager->setSpeedCorrection(0.5);
+    rig.restart();
+
+    const auto position = rig.decode<GnssLatLon>(fixAt(10, 179.5));
+    EXPECT_TRUE(position.latitude == 10.5 && position.longitude == -179.5 && position.deltaLon == 1);
+    EXPECT_EQ(rig.decode<CompassHeading>("$HEHDT,10.0,T").heading, 355);
+    EXPECT_EQ(rig.decode<SpeedTroughWater>("$VWVHW,,,,,6.0,N,,").speed, 6.5);
+
+    rig.manager->setManualHeading({123.5, true});
+    rig.feed("$HEHDT,10.0,T");
+    EXPECT_EQ(rig.last<CompassHeading>().heading, 123.5);
+    rig.manager->setManualHeading({123.5, false});
+    EXPECT_THAT(switches(rig, SensorDatatype::Heading), ElementsAre("HDG1", "MAN", "HDG1"));
+}
+
+} // namespace
+} // namespace test
