@@ -1,0 +1,229 @@
+#include "PassageFixture.h"
+#include "host/stores/routes/RoutesDatabaseManager.h"
+#include "host/stores/routes/Rtz.h"
+
+#include <QDirIterator>
+#include <QProcess>
+
+using namespace test;
+using testing::ElementsAre;
+
+namespace {
+
+/// Nothing is left at its default.
+Route fullRoute()
+{
+    Route route = *routeThrough({{59.5, 10.25}, {59.625, -179.5}, {-33.125, 18.75}});
+    route.uid = L"1700000000";
+    route.name = L"Ærø → Мыс <&>";
+    route.timeCreated = 5'000'000'001;
+    route.timeChanged = 5'000'000'002;
+    route.etd = 5'000'000'003;
+    route.version = 7;
+    route.checkSettings = {.catzoc = 20, .minimumDistance = 150, .skp = 2.5, .isNeedBouyCheck = false};
+    route.checkSettings.filters[GroundCheckFilters::CAUTION_AREA] = false;
+    for (Waypoint &waypoint : route.waypoints) {
+        const int leg = std::min(waypoint.id, 1); // a file has no leg after the last waypoint
+        waypoint.name = L"Ø" + std::to_wstring(waypoint.id);
+        waypoint.turnRadius = 0.25 * (waypoint.id + 1);
+        waypoint.plannedSpeed = 6 + leg;
+        waypoint.maxSpeed = 9 + leg;
+        waypoint.devPort = 0.125 + leg;
+        waypoint.devStar = 0.5 + leg;
+        waypoint.legGeometry = leg == 0 ? LegGeometry::RhumbLine : LegGeometry::GreatCircle;
+    }
+    route.waypoints[1].isStreamUp = true;
+    route.waypoints[1].stayTime = 93'784;
+    route.waypoints[1].eventMarks = {{{59.5, 11}, L"Call \"VTS\"", 0.5, 10, 1}};
+    return route;
+}
+
+class RouteFiles : public testing::Test
+{
+protected:
+    IRoutesDatabase &database() { return *manager->routesDatabase().lock(); }
+    void reopen() { manager = std::make_unique<host::RoutesDatabaseManager>(folder.filePath("db/routes.sqlite")); }
+    void SetUp() override { reopen(); }
+
+    std::optional<Route> import(const QString &path, const QString &name = {})
+    {
+        std::wstring uid;
+        Route route;
+        return manager->importRouteFile(path, uid, false, name) && database().getRoute(uid, route)
+                   ? std::optional(route)
+                   : std::nullopt;
+    }
+
+    std::vector<std::wstring> uids()
+    {
+        std::vector<std::wstring> result;
+        EXPECT_TRUE(database().getRouteUids(result));
+        return result;
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<host::RoutesDatabaseManager> manager;
+};
+
+TEST_F(RouteFiles, EveryFieldSurvivesARestart)
+{
+    Route route = fullRoute();
+    route.extraText = L"'); DROP TABLE routes; --";
+    route.checkStatus = RouteCheckStatus::Warning;
+    route.waypoints[0].auxValue = 1e-300;
+    route.waypoints[0].auxData = {1, 2, 3, 4, 5, 6, 7, 255};
+    route.waypoints[1].eventMarks[0].id = 0xfedcba9876543211;
+    route.waypoints.emplace_back(); // without a position
+    Route workingCopy;
+    workingCopy.uid = L"EditableRoute_";
+    ASSERT_TRUE(database().addRoute(workingCopy));
+    ASSERT_TRUE(database().addRoute(route));
+
+    Route impostor;
+    EXPECT_FALSE(database().addRoute(impostor));
+    impostor.uid = route.uid;
+    EXPECT_FALSE(database().addRoute(impostor));
+    workingCopy.name = L"changed";
+    EXPECT_TRUE(database().replaceRoute(workingCopy));
+
+    reopen();
+    EXPECT_THAT(uids(), ElementsAre(workingCopy.uid, route.uid));
+    for (const Route &expected : {route, workingCopy}) {
+        Route read;
+        ASSERT_TRUE(database().getRoute(expected.uid, read));
+        EXPECT_EQ(read, expected);
+    }
+}
+
+TEST_F(RouteFiles, StatusesAreSetAndResetAndUnknownUidsRefused)
+{
+    Route route = fullRoute();
+    ASSERT_TRUE(database().addRoute(route));
+    EXPECT_TRUE(database().setRouteStatus(route.uid, RouteCheckStatus::Alarm));
+    EXPECT_TRUE(database().getRoute(route.uid, route) && route.checkStatus == RouteCheckStatus::Alarm);
+    EXPECT_TRUE(database().resetAllRoutesStatus());
+    EXPECT_TRUE(database().getRoute(route.uid, route) && route.checkStatus == RouteCheckStatus::NotChecked);
+
+    EXPECT_TRUE(database().deleteRoute(route.uid));
+    EXPECT_FALSE(database().deleteRoute(route.uid));
+    EXPECT_FALSE(database().setRouteStatus(route.uid, RouteCheckStatus::Clear));
+    EXPECT_FALSE(database().getRoute(route.uid, route));
+}
+
+TEST_F(RouteFiles, AnExportComesBackAsItWasZippedOrNot)
+{
+    Route route = fullRoute();
+    for (const bool zipped : {false, true}) {
+        ASSERT_TRUE(manager->exportRoute(route, folder.filePath("spool/sent"), zipped));
+        const QString path =
+            folder.filePath("spool/sent/") + QString::fromStdWString(route.name) + (zipped ? ".rtzp" : ".rtz");
+        EXPECT_EQ(readFile(path).startsWith("PK"), zipped);
+
+        const std::optional<Route> back = import(path);
+        ASSERT_TRUE(back);
+        EXPECT_NE(std::exchange(route.uid, back->uid), back->uid);
+        EXPECT_EQ(*back, route);
+        EXPECT_EQ(import(path, "other")->name, L"other");
+
+        int version = 0;
+        std::int64_t changed = 0;
+        EXPECT_TRUE(manager->readRouteFileInfo(path, zipped, version, changed));
+        EXPECT_EQ(std::pair(version, changed), std::pair(route.version, route.timeChanged));
+    }
+}
+
+TEST_F(RouteFiles, NoNameChoosesAPathAndNoExportReplacesAFileOnAMedium)
+{
+    const QDir medium(folder.filePath("media/stick"));
+    medium.mkpath(".");
+    Route route = fullRoute();
+    route.name = L"../up\n";
+    EXPECT_FALSE(manager->exportRoute(route, medium.path(), false));
+    EXPECT_TRUE(manager->exportRouteToMedia(medium.path(), route, false));
+    EXPECT_TRUE(manager->exportRouteToMedia(medium.path(), route, false));
+    EXPECT_EQ(medium.entryList(QDir::Files), QStringList({"_._up (2).rtz", "_._up.rtz"}));
+    EXPECT_FALSE(manager->exportRouteToMedia(folder.filePath("media/pulled"), route, false));
+}
+
+TEST_F(RouteFiles, ABrokenFileChangesNothing)
+{
+    const QByteArray good = *host::rtz::write(fullRoute());
+    const QByteArray zip = *host::rtz::pack("a.rtz", good);
+    const QByteArray cases[] = {
+        "",
+        "<gpx/>",
+        "<route><waypoints/></route>",
+        good.left(good.size() / 2),
+        QByteArray(good).replace("lat=\"59.625\"", "lat=\"95\""),
+        QByteArray(good).replace("lat=\"59.625\"", "lat=\"59,625\""),
+        QByteArray(good).replace("<position", "<elsewhere"),
+        QByteArray(good).replace("Orthodrome", "Spiral"),
+        zip.left(zip.size() / 2),
+        *host::rtz::pack("../../a.rtz", good),
+        *host::rtz::pack("a.rtz", good + QByteArray(host::rtz::kLargestFileBytes, ' ')),
+    };
+    for (const QByteArray &content : cases) {
+        writeFile(folder.filePath("broken.rtz"), content);
+        EXPECT_FALSE(import(folder.filePath("broken.rtz"))) << "case " << &content - cases;
+    }
+    EXPECT_TRUE(uids().empty());
+}
+
+TEST_F(RouteFiles, LegsAndSchedulesBelongToTheWaypointAtWhichTheyStart)
+{
+    REQUIRE_DATA("rtz");
+    const Route ocean = import(dataPath("rtz/samples/DefaultWaypoint/DefaultWaypoint.rtz")).value();
+    const Waypoint &departure = ocean.waypoints[4];
+    EXPECT_EQ(departure.legGeometry, LegGeometry::GreatCircle);
+    EXPECT_EQ(std::tuple(departure.devPort, departure.maxSpeed, departure.turnRadius), std::tuple(4, 15, 0.6));
+    EXPECT_EQ(ocean.waypoints[0].legGeometry, LegGeometry::RhumbLine);
+    EXPECT_EQ(std::pair(ocean.waypoints[0].devPort, ocean.waypoints[0].devStar), std::pair(0.1, 0.2));
+
+    const Route timed =
+        import(dataPath("rtz/samples/RTZ11AllOptionalElements/RTZ1.1AllOptionalElementsAndAttributes.rtz")).value();
+    EXPECT_EQ(timed.etd, 1'581'984'000);
+    EXPECT_EQ(timed.waypoints[0].plannedSpeed, 20);
+    EXPECT_EQ(timed.waypoints[5].stayTime, 7200);
+}
+
+TEST_F(RouteFiles, RealRoutesImportAndTheirExportsAreValid)
+{
+    REQUIRE_DATA("rtz");
+    Route extreme = fullRoute();
+    extreme.name = L"bell\a";
+    extreme.waypoints[0] = {.coordinate = {1e-7, 180},
+                            .name = {},
+                            .turnRadius = 50,
+                            .plannedSpeed = qQNaN(),
+                            .devPort = 10,
+                            .devStar = -1,
+                            .eventMarks = {}};
+    std::vector<Route> routes{fullRoute(), extreme};
+
+    for (QDirIterator files(dataPath("rtz"), {"*.rtz", "*.rtzp"}, QDir::Files, QDirIterator::Subdirectories);
+         files.hasNext();) {
+        const QString path = files.next();
+        const std::optional<Route> route = import(path);
+        if (path.contains("/Errors/"))
+            continue;
+        ASSERT_TRUE(route) << qPrintable(path);
+        routes.push_back(*route);
+        if (path.endsWith(".rtz")) {
+            QProcess count;
+            count.start("xmllint", {"--xpath", "count(/*/*/*[local-name()='waypoint'])", path});
+            ASSERT_TRUE(count.waitForFinished());
+            EXPECT_EQ(route->waypoints.size(), count.readAllStandardOutput().trimmed().toUInt()) << qPrintable(path);
+        }
+    }
+    EXPECT_GT(routes.size(), 14u);
+
+    for (const Route &route : routes) {
+        writeFile(folder.filePath("out.rtz"), host::rtz::write(route).value());
+        QProcess lint;
+        lint.start("xmllint", {"--noout", "--schema", dataPath("rtz/xsd/rtz-1.2.xsd"), folder.filePath("out.rtz")});
+        ASSERT_TRUE(lint.waitForFinished());
+        EXPECT_EQ(lint.exitCode(), 0) << lint.readAllStandardError().constData();
+    }
+}
+
+} // namespace
