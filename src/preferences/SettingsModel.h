@@ -1,17 +1,42 @@
-// SKELETON
 #pragma once
 
-#include <QObject>
+#include "preferences/SettingsNode.h"
 
 namespace qorvanta::ecs::gui {
 
+/// The tree of settings pages, and the place in it that the settings screen shows. GUI thread.
 class SettingsModel : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(qorvanta::ecs::gui::SettingsNode *currentNode READ currentNode NOTIFY currentNodeChanged)
+    Q_PROPERTY(bool btnBackIsVisible READ btnBackIsVisible WRITE setBtnBackIsVisible NOTIFY btnBackIsVisibleChanged)
 
 public:
-    explicit SettingsModel(QObject *parent = nullptr) : QObject(parent) {}
-    void initialize() {}
+    explicit SettingsModel(QObject *parent = nullptr);
+
+    /// Builds the tree.
+    void initialize();
+
+    /// Null before `initialize`.
+    SettingsNode *currentNode() const { return m_current; }
+    bool btnBackIsVisible() const { return m_btnBackIsVisible; }
+    void setBtnBackIsVisible(bool visible);
+
+    /// Does nothing when no node has that id.
+    Q_INVOKABLE void changeNode(const QString &id);
+    Q_INVOKABLE void goBack();
+
+signals:
+    void currentNodeChanged();
+    void btnBackIsVisibleChanged();
+    /// Asks the settings screen to show a line of information for a moment.
+    void showInfo(QString info);
+
+private:
+    void setCurrentNode(SettingsNode *node);
+
+    SettingsNode *m_current = nullptr;
+    bool m_btnBackIsVisible = false;
 };
 
 } // namespace qorvanta::ecs::gui
