@@ -37,7 +37,8 @@ constexpr Entry kEntries[] = {
 
     {"Root", "OwnShip", QT_TR_NOOP("Own ship"), kMenu, "ownship.svg"},
     {"OwnShip", "VesselData", QT_TR_NOOP("Vessel data"), "OrdaneSettingsPages/VesselData.qml", "card-text.svg"},
-    {"OwnShip", "VesselDimensions", QT_TR_NOOP("Dimensions"), "OrdaneSettingsPages/VesselDimensions.qml", "arrows-fullscreen.svg"},
+    {"OwnShip", "VesselDimensions", QT_TR_NOOP("Dimensions"), "OrdaneSettingsPages/VesselDimensions.qml",
+     "arrows-fullscreen.svg"},
     {"OwnShip", "Echo", QT_TR_NOOP("Echo"), "OrdaneSettingsPages/Echosounder.qml", "soundwave.svg"},
     {"OwnShip", "DR", QT_TR_NOOP("DR/manual input"), "OrdaneSettingsPages/DeadReconing.qml", "pencil-square.svg"},
     {"OwnShip", "Odometer", QT_TR_NOOP("Trip distance"), "OrdaneSettingsPages/Odometer.qml", "speedometer2.svg"},
@@ -51,17 +52,22 @@ constexpr Entry kEntries[] = {
 
     {"Root", "TargetsAndRadar", QT_TR_NOOP("Targets and radar"), kMenu, "radar.svg"},
     {"TargetsAndRadar", "Targets", QT_TR_NOOP("AIS and targets"), "OrdaneSettingsPages/Targets.qml", "broadcast.svg"},
-    {"TargetsAndRadar", "AisOwnShip", QT_TR_NOOP("AIS own ship"), "OrdaneSettingsPages/AisOwnShip.qml", "broadcast-pin.svg"},
+    {"TargetsAndRadar", "AisOwnShip", QT_TR_NOOP("AIS own ship"), "OrdaneSettingsPages/AisOwnShip.qml",
+     "broadcast-pin.svg"},
     {"TargetsAndRadar", "Radars", QT_TR_NOOP("Radars"), "OrdaneSettingsPages/RadarsSettingsWidget.qml", "radar.svg"},
 
     {"Root", "Network", QT_TR_NOOP("Network"), kMenu, "diagram-3.svg"},
-    {"Network", "NetworkConnections", QT_TR_NOOP("Network connections"), "NetworkPages/NetConnectionsPage.qml", "ethernet.svg"},
+    {"Network", "NetworkConnections", QT_TR_NOOP("Network connections"), "NetworkPages/NetConnectionsPage.qml",
+     "ethernet.svg"},
     {"Network", "Wi-Fi", QT_TR_NOOP("Wi-Fi"), "NetworkPages/WifiApPage.qml", "wifi.svg"},
-    {"Network", "RemoteAssistant", QT_TR_NOOP("Remote assistant"), "OrdaneSettingsPages/RemoteAssistant.qml", "headset.svg"},
+    {"Network", "RemoteAssistant", QT_TR_NOOP("Remote assistant"), "OrdaneSettingsPages/RemoteAssistant.qml",
+     "headset.svg"},
 
     {"Root", "System", QT_TR_NOOP("System"), kMenu, "gear.svg"},
-    {"System", "Workstation", QT_TR_NOOP("Workstation and VDR"), "OrdaneSettingsPages/Workstation.qml", "pc-display.svg"},
-    {"System", "Configurations", QT_TR_NOOP("Saved configurations"), "OrdaneSettingsPages/Configurations.qml", "collection.svg"},
+    {"System", "Workstation", QT_TR_NOOP("Workstation and VDR"), "OrdaneSettingsPages/Workstation.qml",
+     "pc-display.svg"},
+    {"System", "Configurations", QT_TR_NOOP("Saved configurations"), "OrdaneSettingsPages/Configurations.qml",
+     "collection.svg"},
     {"System", "Backup", QT_TR_NOOP("Backup"), "OrdaneSettingsPages/Backup.qml", "archive.svg"},
     {"System", "Information", QT_TR_NOOP("Information"), "OrdaneSettingsPages/Information.qml", "info-circle.svg"},
 };
@@ -77,7 +83,8 @@ void SettingsModel::initialize()
 {
     for (const Entry &entry : kEntries) {
         QObject *menu = entry.parentId ? findChild<QObject *>(entry.parentId) : this;
-        new SettingsNode(entry.id, tr(entry.title), QString(kPagesFolder) + entry.page, QString(kIconsFolder) + entry.icon, menu);
+        new SettingsNode(entry.id, tr(entry.title), QString(kPagesFolder) + entry.page,
+                         QString(kIconsFolder) + entry.icon, menu);
     }
     changeNode(kEntries[0].id);
 }
