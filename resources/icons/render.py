@@ -15,7 +15,7 @@ from pathlib import Path
 BOOTSTRAP_ICONS = Path("/usr/share/bootstrap-icons/svg")
 PALETTES = ("Day", "Dusk", "Night")
 DEFAULT_SIZE = {".png": "48", ".svg": "24"}
-OPTIONS = {"size", "pad", "rotate", "square", "disc", "halo"}
+OPTIONS = {"size", "pad", "rotate", "square", "disc", "triangle", "halo"}
 # Root attributes that place a drawing; all others (fill, stroke...) style it and are kept.
 PLACING_ATTRIBUTES = re.compile(r'\s(?:xmlns(?::\w+)?|width|height|viewBox|class|version)="[^"]*"')
 
@@ -74,7 +74,14 @@ class Painter:
         if "disc" in options:
             layers.append(f'<circle cx="{width / 2}" cy="{height / 2}" r="{min(width, height) / 2}" '
                           f'fill="{self.colour(options["disc"], palette)}"/>')
-        placed = (f'<g transform="translate({width / 2} {height / 2}) rotate({options.get("rotate", 0)}) '
+        middle = height / 2
+        if "triangle" in options:
+            fill = self.colour(options["triangle"], palette)
+            corners = f"{width * 0.5},{height * 0.1} {width * 0.95},{height * 0.9} {width * 0.05},{height * 0.9}"
+            layers.append(f'<polygon points="{corners}" fill="{fill}" stroke="{fill}" stroke-width="{width * 0.1}" '
+                          f'stroke-linejoin="round"/>')
+            middle = height * 0.63
+        placed = (f'<g transform="translate({width / 2} {middle}) rotate({options.get("rotate", 0)}) '
                   f'scale({scale:.5f}) translate({-left - box_width / 2} {-top - box_height / 2})">{group}</g>')
         if "halo" in options:
             outline = placed.replace("currentColor", self.colour(options["halo"], palette))
@@ -110,8 +117,9 @@ def images_of(fields, painter):
     options = {"size": DEFAULT_SIZE[Path(path).suffix], **dict(option.partition("=")[::2] for option in rest)}
     if unknown := options.keys() - OPTIONS:
         raise IconError(f"unknown option {', '.join(unknown)}")
-    for palette, word in enumerate(PALETTES if "{palette}" in path else PALETTES[:1]):
-        yield path.replace("{palette}", word), painter.compose(name, colour, options, palette)
+    for palette, word in enumerate(PALETTES if "{palette" in path else PALETTES[:1]):
+        named = path.replace("{palette}", word).replace("{palette-lower}", word.lower())
+        yield named, painter.compose(name, colour, options, palette)
 
 
 def write_if_changed(path, text):

@@ -1,6 +1,7 @@
 // SKELETON
 #pragma once
 
+#include <QGeoCoordinate>
 #include <QObject>
 
 namespace qorvanta::ecs::gui {
@@ -11,6 +12,9 @@ class MarkersModel : public QObject
 
 public:
     explicit MarkersModel(QObject *parent = nullptr) : QObject(parent) {}
+    void updateMarkerPosition(int, const QGeoCoordinate &) {}
+    void deleteMarker(int) {}
+    void createMarker(const QGeoCoordinate &) {}
     void initialize() {}
 };
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chart/ObjInfoTableModel.h"
+#include "platform/engine/ObjectInspectorInfo.h"
 #include <QObject>
 
 namespace qorvanta::ecs::gui {
@@ -12,6 +13,7 @@ class ObjInfoTreeModel : public QObject
 
 public:
     explicit ObjInfoTreeModel(QObject *parent = nullptr) : QObject(parent) {}
+    void setObjectInfo(const ObjectInspectorInfo &) {}
     void initialize(ObjInfoTableModel *) {}
 
 public:

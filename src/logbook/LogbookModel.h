@@ -1,6 +1,8 @@
 // SKELETON
 #pragma once
 
+#include "logbook/LogBookAlertModel.h"
+#include "logbook/StandartPositionModel.h"
 #include <QObject>
 #include <QQmlContext>
 
@@ -12,6 +14,9 @@ class LogbookModel : public QObject
 
 public:
     explicit LogbookModel(QObject *parent = nullptr) : QObject(parent) {}
+    StandartPositionModel *logbookStandartPosModel() const { return nullptr; }
+    LogBookAlertModel *logbookAlertModel() const { return nullptr; }
+    bool widgetVisible() const { return false; }
     void initialize(QQmlContext *) {}
 };
 

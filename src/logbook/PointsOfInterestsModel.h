@@ -1,6 +1,7 @@
 // SKELETON
 #pragma once
 
+#include <QGeoCoordinate>
 #include <QObject>
 
 namespace qorvanta::ecs::gui {
@@ -11,6 +12,7 @@ class PointsOfInterestsModel : public QObject
 
 public:
     explicit PointsOfInterestsModel(QObject *parent = nullptr) : QObject(parent) {}
+    void addPOI(const QGeoCoordinate &) {}
     void initialize() {}
 };
 

@@ -14,6 +14,8 @@ class AppModeManager : public QObject
 
 public:
     explicit AppModeManager(QObject *parent = nullptr) : QObject(parent) {}
+    QObject *getManager(int) const { return nullptr; }
+    bool activateMode(int) { return true; }
     bool initialize(QQmlContext *context)
     {
         qmlRegisterUncreatableType<AppModeManager>("qrv.app", 1, 0, "AppModes", {});

@@ -22,6 +22,8 @@ public:
     int currentRadarIndex() const { return -1; }
 
 signals:
+    void currentRadarIndexChanged(int currentRadarIndex);
+    void isRadarLayerOnChanged(bool isRadarLayerOn);
     void settingSaved(int radarId, int radarEn, QVariant value);
 };
 

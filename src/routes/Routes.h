@@ -1,6 +1,7 @@
 // SKELETON
 #pragma once
 
+#include "platform/routes/Route.h"
 #include <QObject>
 
 namespace qorvanta::ecs {
@@ -11,6 +12,7 @@ class Routes : public QObject
 
 public:
     explicit Routes(QObject *parent = nullptr) : QObject(parent) {}
+    bool addRoute(RouteSP) { return false; }
     void initialize() {}
     void resetAllRoutesCheckStatus() {}
 };

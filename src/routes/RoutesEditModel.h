@@ -1,6 +1,7 @@
 // SKELETON
 #pragma once
 
+#include "platform/routes/IRouteEditor.h"
 #include <QObject>
 
 namespace qorvanta::ecs::gui {
@@ -11,6 +12,10 @@ class RoutesEditModel : public QObject
 
 public:
     explicit RoutesEditModel(QObject *parent = nullptr) : QObject(parent) {}
+    bool deletePoint(const RouteElement &) { return false; }
+    void movePoint(const RouteElement &, bool) {}
+    void insertWaypoint(unsigned, const QGeoCoordinate &) {}
+    void selectPoint(const RouteElement &) {}
     void initialize() {}
     QObject *eventModel() { return {}; }
     QObject *hazardsModel() { return {}; }

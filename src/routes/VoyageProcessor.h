@@ -25,6 +25,7 @@ public:
     bool isVoyageStatusProcessing() const { return false; }
 
 signals:
+    void voyageParametersChanged(IVoyageParametersSP parameters);
     void isVoyageActivatedChanged(bool isVoyageActivated);
 };
 

@@ -1,6 +1,8 @@
 // SKELETON
 #pragma once
 
+#include "platform/engine/ITarget.h"
+#include <QGeoCoordinate>
 #include <QObject>
 
 namespace qorvanta::ecs::vessel {
@@ -11,7 +13,9 @@ class Targets : public QObject
 
 public:
     explicit Targets(QObject *parent = nullptr) : QObject(parent) {}
-    void selectTarget(std::nullptr_t) {}
+    bool cancelTrackerTarget(const QGeoCoordinate &, double) { return false; }
+    bool aquireTrackerTarget(const QGeoCoordinate &, double) { return false; }
+    void selectTarget(std::shared_ptr<ITarget>) {}
 
 signals:
     void setAISActivateVisible(bool activate, int x, int y, int foid, bool visible);

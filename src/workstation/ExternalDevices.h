@@ -2,12 +2,14 @@
 #pragma once
 
 #include <QObject>
+#include <QVariantMap>
 
 namespace qorvanta::ecs::devices {
 
 class ExternalDevices : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool isWifiExist READ isWifiExist CONSTANT)
     Q_PROPERTY(bool isWeatherDeviceAvailable READ isWeatherDeviceAvailable CONSTANT)
     Q_PROPERTY(bool isArpaAvailable READ isArpaAvailable CONSTANT)
     Q_PROPERTY(bool isAisAvailable READ isAisAvailable CONSTANT)
@@ -15,6 +17,8 @@ class ExternalDevices : public QObject
 
 public:
     explicit ExternalDevices(QObject *parent = nullptr) : QObject(parent) {}
+    Q_INVOKABLE QVariantMap getBatteryInfoQML() const { return {{"info", "Battery is not available"}}; }
+    bool isWifiExist() const { return false; }
     void initialize() {}
     void onReceivedSignalFromExternalButton(const QString &) {}
 
@@ -23,6 +27,9 @@ public:
     bool isAisAvailable() const { return false; }
     bool isArpaAvailable() const { return false; }
     bool isWeatherDeviceAvailable() const { return false; }
+
+signals:
+    void batteryInfoChanged();
 };
 
 } // namespace qorvanta::ecs::devices

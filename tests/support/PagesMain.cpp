@@ -1,17 +1,20 @@
 // Shows one QML document over the running main window, also those that the main window does not place.
 
 #include "host/framework/TerminationSignals.h"
+#include "support/ChartView.h"
 #include "support/Harness.h"
 
 #include <QApplication>
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
 constexpr const char *kUsage = "Usage: halcyra-pages PAGE [--palette 0|1|2] [HOST OPTION...]\n"
-                               "PAGE is a path in the resources, such as common/qml/Help/HelpWidget.qml.\n";
+                               "PAGE is a path in the resources, such as common/qml/Help/HelpWidget.qml.\n"
+                               "The PAGE two-scenes is a window with an overview and the tools that work with it.\n";
 
 /// Takes an option and its value out of the list.
 QString takeOption(QStringList &arguments, const QString &name)
@@ -27,11 +30,15 @@ int show(QStringList arguments)
 {
     const QString page = arguments.takeFirst();
     const QString palette = takeOption(arguments, "--palette");
+    std::optional<test::TwoSceneWindow> twoScenes;
+    if (page == "two-scenes")
+        twoScenes.emplace();
     test::Harness harness(arguments);
     if (!palette.isEmpty())
         harness.evaluate(
             QStringLiteral("Settings.ECS.setSetting(EcsSettings.SYSTEM_DISPLAY_PALETTE, %1)").arg(palette.toInt()));
-    harness.showPage(page);
+    if (!twoScenes)
+        harness.showPage(page);
 
     const host::Options &options = harness.host().context().options();
     if (options.exitAfterMs)

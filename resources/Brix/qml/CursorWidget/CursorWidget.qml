@@ -1,10 +1,4 @@
-// SKELETON
-import QtQuick 2.15
+import "qrc:/common/qml/CursorWidget" as Common
 
-Item {
-    property string lat
-    property string lon
-    property real peleng
-    property real distance
-    signal coordsClicked()
-}
+// This edition shows the common cursor bar as it is.
+Common.CursorWidget {}

@@ -67,12 +67,14 @@ Item {
         objectName: "radialMenu"
         maxHeight: 230 * sf
         buttons: popups.chartModeTools
-        onSelectedState: popups.chooseTool(selectedStateType)
+        onSelectedState: popups.chooseTool(stateType)
     }
 
     ContextMenu {
         id: selectionMenu
         objectName: "objectSelectionMenu"
+        parentWidth: popups.width
+        parentHeight: popups.height
         onItemPicked: sdkView.objectSelectionMenuSelected(index)
     }
 

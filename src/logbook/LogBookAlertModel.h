@@ -1,0 +1,14 @@
+// SKELETON
+#pragma once
+
+#include <QObject>
+
+namespace qorvanta::ecs::gui {
+
+class LogBookAlertModel : public QObject
+{
+public:
+    void highlightAlert(unsigned long) {}
+};
+
+} // namespace qorvanta::ecs::gui

@@ -1,0 +1,14 @@
+// SKELETON
+#pragma once
+
+#include <QObject>
+
+namespace qorvanta::ecs {
+
+class RadarModeManager : public QObject
+{
+public:
+    void setRangeStep(bool) {}
+};
+
+} // namespace qorvanta::ecs

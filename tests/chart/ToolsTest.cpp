@@ -1,0 +1,64 @@
+#include "ChartTest.h"
+#include "chart/states/PickedObjects.h"
+#include "platform/engine/ToolLayers.h"
+
+using namespace qorvanta::ecs;
+using namespace test;
+
+using Tools = ChartTest;
+
+TEST_F(Tools, ZoomToolCentresOnTheRectangle)
+{
+    window().activateState(StateType::ZoomTool);
+    const QGeoCoordinate middle = chart.placeAt(chart.at(-200, 150));
+    h.drag(chart.at(-350, 100), chart.at(-50, 200));
+    EXPECT_NEAR(chart.scale(), kScale * 300 / chart.item().width(), 1);
+    EXPECT_THAT(chart.pointOf(middle), IsNearPoint(chart.at(), 2));
+
+    h.drag(chart.at(-50, 200), chart.at(-350, 100));
+    EXPECT_NEAR(chart.scale(), kScale, 1);
+    h.drag(chart.at(-350, 100), chart.at(-50, 140));
+    EXPECT_NEAR(chart.scale(), kScale, 1) << "too flat";
+}
+
+TEST_F(Tools, BearingToolMeasuresInsteadOfPanningAndVanishesWithItsState)
+{
+    const auto &layer = chart.layer<IErblLayer>(Layer::Erbl);
+    window().activateState(StateType::ERBL);
+    h.drag(chart.at(-200, 0), chart.at(100, 100));
+    EXPECT_TRUE(layer.isVisible());
+    EXPECT_LT(chart.center().distanceTo(fairway(0)), 1);
+    window().activateState(StateType::Viewing);
+    EXPECT_FALSE(layer.isVisible());
+}
+
+TEST_F(Tools, GeometryIsEditedVertexByVertex)
+{
+    auto &layer = chart.layer<IGeometryEditLayer>(Layer::GeometryEdit);
+    const auto vertices = [&] {
+        std::vector<QPoint> points;
+        for (const QGeoCoordinate &vertex : layer.getVertices())
+            points.push_back(chart.pointOf(vertex));
+        return points;
+    };
+    layer.setGeometryType(GeometryKind::Area);
+    window().activateState(StateType::EditGeometry);
+    const QPoint west = chart.at(-200, 0), east = chart.at(200, 0), north = chart.at(0, -200), south = chart.at(0, 100);
+    for (const QPoint point : {west, east, north, south})
+        h.click(point);
+    EXPECT_EQ(vertices(), (std::vector{west, north, east, south}));
+
+    h.drag(north, chart.at(50, -150));
+    h.click(east, Qt::RightButton);
+    h.click("customButton");
+    EXPECT_EQ(vertices(), (std::vector{west, chart.at(50, -150), south}));
+
+    // An offer must not outlive the tool that made it.
+    h.click(west, Qt::RightButton);
+    window().activateState(StateType::Viewing);
+    EXPECT_FALSE(h.isShown("customButton"));
+    EXPECT_TRUE(vertices().empty());
+    layer.setPoint(0, fairway(0));
+    emit window().customButtonClicked();
+    EXPECT_EQ(vertices().size(), 1u);
+}

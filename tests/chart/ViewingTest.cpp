@@ -1,0 +1,140 @@
+#include "ChartTest.h"
+
+#include <QSignalSpy>
+
+using namespace qorvanta::ecs;
+using namespace test;
+using testing::Contains;
+
+using Viewing = ChartTest;
+
+TEST_F(Viewing, ChartFollowsThePointerAlsoWhenTurned)
+{
+    for (const double heading : {0, 125}) {
+        settings::set(EcsSettings::CHART_ORIENTATION, settings::ChartOrientation::CourseUp);
+        h.feedFix(fairway(0), heading);
+        const QGeoCoordinate grabbed = chart.placeAt(chart.at(-100, 50));
+        QTest::mousePress(h.window(), Qt::LeftButton, {}, chart.at(-100, 50));
+        for (const QPoint point : {chart.at(-100, 51), chart.at(0, 0), chart.at(120, -80)})
+            QTest::mouseMove(h.window(), point);
+        QTest::mouseRelease(h.window(), Qt::LeftButton, {}, chart.at(120, -80));
+        EXPECT_THAT(chart.pointOf(grabbed), IsNearPoint(chart.at(120, -80), 3)) << heading;
+    }
+
+    const QGeoCoordinate underPointer = chart.placeAt(chart.at(200, 100));
+    h.wheel(chart.at(200, 100), 1);
+    EXPECT_NEAR(chart.scale(), kScale / 1.1, 1);
+    EXPECT_THAT(chart.pointOf(underPointer), IsNearPoint(chart.at(200, 100), 1));
+}
+
+TEST_F(Viewing, ScaleBoxStepsChoosesAndFixesAndTheViewSurvivesARestart)
+{
+    h.click("scaleBoxMinus");
+    EXPECT_THAT(h.texts("scaleBox"), Contains("1 : 45 000"));
+
+    h.click("scaleBoxField");
+    h.clickText("Best Scale");
+    double best = 0;
+    ASSERT_TRUE(chart.engine().getBestScale(best));
+    EXPECT_EQ(chart.scale(), best);
+
+    for (const bool fixed : {true, false}) {
+        h.click("scaleBoxField");
+        h.clickText("Fix Scale");
+        EXPECT_EQ(h.shows("Chart scale fix is enabled"), fixed);
+        EXPECT_EQ(h.item("scaleBox").property("isScaleFixed").toBool(), fixed);
+    }
+
+    chart.show(fairway(1), 8000);
+    h.advance(2000);
+    ASSERT_TRUE(waitFor([] {
+        return settings::get(settings::CommonData::SCENES_POSITION)
+            .toMap()["main"]
+            .toString()
+            .startsWith(QString::number(fairway(1).latitude(), 'f', 3));
+    }));
+    h.advance(1000);
+    h.restart();
+    const ChartView again(h);
+    EXPECT_EQ(again.scale(), 8000);
+    EXPECT_LT(again.center().distanceTo(fairway(1)), 100);
+}
+
+TEST_F(Viewing, CursorReadoutAndGoTo)
+{
+    const QGeoCoordinate north = fairway(0).atDistanceAndAzimuth(18'520, 9.96);
+    window().setCursorGeoPosition(north);
+    EXPECT_TRUE(h.shows("010.0°") && !h.shows("0010.0°"));
+    EXPECT_THAT(h.item("cursorDistance").property("text").toString().toStdString(), testing::HasSubstr("10.00"));
+    settings::set(EcsSettings::UNITS_DISTANCE, settings::DistanceUnit::Kilometres);
+    EXPECT_THAT(h.item("cursorDistance").property("text").toString().toStdString(), testing::HasSubstr("18.52"));
+
+    h.hover(chart.at(-150, 0));
+    EXPECT_NEAR(h.evaluate("peleng", &h.item("cursorCoords")).toDouble(), 270, 1);
+
+    h.click("cursorCoords");
+    h.item("goToLatitude").setProperty("latitude", "32°30.000'N");
+    h.item("goToLongitude").setProperty("longitude", "117°15.000'W");
+    h.click("goToFormat1");
+    h.click("goToButton");
+    EXPECT_LT(chart.center().distanceTo({32.5, -117.25}), 1);
+}
+
+TEST_F(Viewing, RadialMenuOpensInsideTheChartAndChoosesATool)
+{
+    const QRectF area = chart.item().mapRectToScene(chart.item().boundingRect());
+    h.click(QPoint(area.left() + 10, area.center().y()), Qt::RightButton);
+    ASSERT_TRUE(waitFor([&] { return h.item("radialMenu").isEnabled(); }));
+    for (const int tool : {1, 4, 5, 6, 10, 14}) {
+        const QQuickItem &button = h.item("radialButton" + QString::number(tool));
+        EXPECT_TRUE(area.contains(button.mapRectToScene(button.boundingRect()))) << tool;
+    }
+
+    const QImage viewingCursor = chart.item().cursor().pixmap().toImage();
+    h.click("radialButton5");
+    EXPECT_EQ(window().getCurrentStateType(), StateType::ZoomTool);
+    EXPECT_FALSE(h.isShown("radialMenu"));
+    EXPECT_NE(chart.item().cursor().pixmap().toImage(), viewingCursor);
+
+    EXPECT_FALSE(window().activateState(StateType(15)));
+    window().deactivateState();
+    EXPECT_EQ(window().getCurrentStateType(), StateType::Viewing);
+    window().deactivateState();
+    EXPECT_EQ(window().getCurrentStateType(), StateType::ZoomTool);
+}
+
+TEST_F(Viewing, LongPressOpensTheMenuAndEachPinchStartsAfresh)
+{
+    const QSignalSpy menus(&window(), &gui::QRVWindow::openRadialMenu);
+    touch({{Qt::TouchPointPressed, chart.at(-300, 0)}});
+    h.advance(300);
+    touch({{Qt::TouchPointReleased, chart.at(-300, 0)}});
+    EXPECT_EQ(menus.size(), 1);
+
+    for (const double expected : {kScale / 2, kScale / 4}) {
+        touch({{Qt::TouchPointPressed, chart.at(-50, 0)}});
+        touch({{Qt::TouchPointMoved, chart.at(-50, 0)}, {Qt::TouchPointPressed, chart.at(50, 0)}});
+        touch({{Qt::TouchPointMoved, chart.at(-100, 0)}, {Qt::TouchPointMoved, chart.at(100, 0)}});
+        touch({{Qt::TouchPointReleased, chart.at(-100, 0)}, {Qt::TouchPointReleased, chart.at(100, 0)}});
+        EXPECT_NEAR(chart.scale(), expected, 1);
+    }
+}
+
+TEST_F(Viewing, StatusFollowsTheChartInView)
+{
+    const auto messagesAfterShowing = [&](const QGeoCoordinate &center) {
+        chart.show(center, kScale);
+        h.advance(2000);
+        return h.texts();
+    };
+    EXPECT_THAT(messagesAfterShowing({0, 0}), Contains("No ENC, use paper chart"));
+    EXPECT_THAT(messagesAfterShowing({84.999, 0}), Contains("The screen is beyond 85° latitude"));
+    messagesAfterShowing(fairway(0));
+    for (const char *gone : {"No ENC", "85°", "SSE 25", "SSE 27"})
+        EXPECT_FALSE(h.shows(gone)) << gone;
+
+    settings::set(settings::TargetsSettings::AIS_SHOW, false);
+    EXPECT_TRUE(h.shows("AIS layer is disabled"));
+    settings::set(settings::TargetsSettings::AIS_SHOW, true);
+    EXPECT_FALSE(h.shows("AIS layer is disabled"));
+}
