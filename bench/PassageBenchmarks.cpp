@@ -67,6 +67,7 @@ RouteGeometry laps(int legs)
 
 } // namespace
 
+// Both sides only find what meets the zone; cutting out the outlines of the finds comes later, in getObjects.
 HALCYRA_BENCHMARK(look_ahead, 0.05)
 {
     if (!QFileInfo::exists(test::dataPath(kDenseCell)))

@@ -107,7 +107,7 @@ TEST_F(DemoCharts, TheRouteIsDeepAndNothingComesIntoALookAheadOfTwoMinutes)
             const RouteGeometry beam(*routeThrough({track[i - 1], ahead}, 0.02));
             for (const auto &hazard :
                  findHazards(snapshot, Shape::polygon(unwrappedPath(beam.corridor(0, 0)[0])), {5, 5, 20}))
-                ADD_FAILURE() << "leg " << leg << ": " << qPrintable(hazardName(*hazard->feature()));
+                ADD_FAILURE() << "leg " << leg << ": " << qPrintable(hazardName(*hazard.feature));
         }
     }
 }

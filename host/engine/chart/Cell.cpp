@@ -24,13 +24,12 @@ size_t estimateBytes(const std::vector<Feature> &features)
 } // namespace
 
 Cell::Cell(CellInfo info, std::vector<Feature> features, int recordCount)
-    : m_info(std::move(info))
-    , m_features(std::move(features))
-    , m_recordCount(recordCount)
-    , m_sizeInBytes(estimateBytes(m_features))
-    , m_index(std::make_unique<FeatureIndex>(m_features))
-{
-}
+    : m_info(std::move(info)),
+      m_features(std::move(features)),
+      m_recordCount(recordCount),
+      m_sizeInBytes(estimateBytes(m_features)),
+      m_index(std::make_unique<FeatureIndex>(m_features))
+{}
 
 Cell::~Cell() = default;
 
@@ -39,9 +38,9 @@ std::vector<const Feature *> Cell::featuresNear(const GeoBox &box) const
     return m_index->near(box);
 }
 
-std::vector<const Feature *> Cell::featuresTouching(const Shape &shape) const
+std::vector<const Feature *> Cell::featuresTouching(const Shape &shape, const FeatureFilter &wanted) const
 {
-    return m_index->touching(shape);
+    return m_index->touching(shape, wanted);
 }
 
 std::vector<const Feature *> Cell::featuresAt(QPointF lonLat) const

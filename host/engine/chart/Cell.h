@@ -10,7 +10,8 @@ class FeatureIndex;
 class Shape;
 
 /// A chart cell with its updates applied. Immutable and shared by pointer; any thread may query it.
-class Cell {
+class Cell
+{
 public:
     /// `recordCount` is the number of feature records, of which one may hold many soundings.
     Cell(CellInfo info, std::vector<Feature> features, int recordCount);
@@ -24,8 +25,8 @@ public:
 
     /// The features whose bounds meet the box, in the cell's order.
     std::vector<const Feature *> featuresNear(const GeoBox &box) const;
-    /// The features whose geometry meets the shape, in the cell's order.
-    std::vector<const Feature *> featuresTouching(const Shape &shape) const;
+    /// The features whose geometry meets the shape, in the cell's order. `wanted` spares the others that test.
+    std::vector<const Feature *> featuresTouching(const Shape &shape, const FeatureFilter &wanted = {}) const;
     std::vector<const Feature *> featuresAt(QPointF lonLat) const;
 
 private:

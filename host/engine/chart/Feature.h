@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -31,8 +32,8 @@ struct Attribute {
 struct Feature {
     ObjectClass objectClass = ObjectClass::Unknown;
     Primitive primitive = Primitive::None;
-    int recordId = 0;     ///< RCID, by which updates address the object
-    quint64 objectId = 0; ///< producing agency (16 bits), FIDN (32) and FIDS (16)
+    int recordId = 0;              ///< RCID, by which updates address the object
+    quint64 objectId = 0;          ///< producing agency (16 bits), FIDN (32) and FIDS (16)
     QVector<Attribute> attributes; ///< those whose value is known
     /// In (longitude, latitude): one part of one point, the pieces of a line, or an area's Rings.
     std::vector<QPolygonF> parts;
@@ -58,5 +59,7 @@ struct Feature {
     /// The first vertex. The feature must have a geometry.
     QPointF position() const { return parts.front().front(); }
 };
+
+using FeatureFilter = std::function<bool(const Feature &)>;
 
 } // namespace host

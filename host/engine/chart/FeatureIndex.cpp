@@ -5,21 +5,21 @@
 namespace host {
 
 /// A shape with GEOS's index over its segments, which is built on use: one thread at a time.
-class PreparedShape {
+class PreparedShape
+{
 public:
     explicit PreparedShape(Shape shape)
-        : m_shape(std::move(shape))
-        , m_prepared(m_shape.isEmpty() ? nullptr : GEOSPrepare_r(geosContext(), m_shape.geometry()))
-    {
-    }
+        : m_shape(std::move(shape)),
+          m_prepared(m_shape.isEmpty() ? nullptr : GEOSPrepare_r(geosContext(), m_shape.geometry()))
+    {}
     ~PreparedShape() { GEOSPreparedGeom_destroy_r(geosDisposalContext(), m_prepared); }
     Q_DISABLE_COPY(PreparedShape)
 
     /// A test that GEOS cannot decide counts as a hit: a danger must not be missed.
     bool intersects(const Shape &other) const
     {
-        return m_prepared && other.geometry()
-               && GEOSPreparedIntersects_r(geosContext(), m_prepared, other.geometry()) != 0;
+        return m_prepared && other.geometry() &&
+               GEOSPreparedIntersects_r(geosContext(), m_prepared, other.geometry()) != 0;
     }
 
 private:
@@ -82,11 +82,13 @@ std::vector<const Feature *> FeatureIndex::near(const GeoBox &box) const
     return found;
 }
 
-std::vector<const Feature *> FeatureIndex::touching(const Shape &shape) const
+std::vector<const Feature *> FeatureIndex::touching(const Shape &shape, const FeatureFilter &wanted) const
 {
     const PreparedShape prepared(shape);
     std::vector<const Feature *> found = near(shape.bounds());
     std::erase_if(found, [&](const Feature *feature) {
+        if (wanted && !wanted(*feature))
+            return true;
         return !(isIntricate(*feature) ? touchesIntricate(*feature, shape) : prepared.intersects(Shape::of(*feature)));
     });
     return found;

@@ -12,14 +12,15 @@ namespace host {
 class PreparedShape;
 
 /// Finds the features of one cell by place. Any thread.
-class FeatureIndex {
+class FeatureIndex
+{
 public:
     /// The features must outlive the index.
     explicit FeatureIndex(const std::vector<Feature> &features);
     ~FeatureIndex();
 
     std::vector<const Feature *> near(const GeoBox &box) const;
-    std::vector<const Feature *> touching(const Shape &shape) const;
+    std::vector<const Feature *> touching(const Shape &shape, const FeatureFilter &wanted = {}) const;
 
 private:
     bool touchesIntricate(const Feature &feature, const Shape &shape) const;

@@ -3,7 +3,6 @@
 #include "host/engine/safety/HazardSearch.h"
 
 #include <algorithm>
-#include <set>
 
 namespace host {
 namespace {
@@ -32,16 +31,15 @@ bool isBeyondLimit(const QGeoCoordinate &position)
 std::vector<std::shared_ptr<IChartObject>> hazardsOfLeg(const ChartSnapshot &charts, const RouteGeometry &route,
                                                         size_t leg, const RouteCriteria &criteria)
 {
-    HazardObjects found = findHazards(charts, corridorOf(route, leg, criteria.minimumDistanceNm), criteria.limits);
-    std::ranges::stable_sort(found, {}, [](const auto &object) { return object->hazard().priority; });
+    std::vector<Finding> found =
+        findHazards(charts, corridorOf(route, leg, criteria.minimumDistanceNm), criteria.limits);
+    std::ranges::stable_sort(found, {}, [](const Finding &finding) { return finding.hazard.priority; });
 
     std::vector<std::shared_ptr<IChartObject>> hazards;
-    std::set<const Feature *> listed;
-    for (const auto &object : found) {
-        if (isSwitchedOn(object->hazard().group, criteria.filters) &&
-            std::ranges::count(criteria.excludedClasses, object->feature()->objectClass) == 0 &&
-            listed.insert(object->feature().feature).second)
-            hazards.push_back(object);
+    for (const Finding &finding : found) {
+        if (isSwitchedOn(finding.hazard.group, criteria.filters) &&
+            std::ranges::count(criteria.excludedClasses, finding.feature->objectClass) == 0)
+            hazards.push_back(finding.pieces().front());
     }
     return hazards;
 }

@@ -5,21 +5,34 @@
 
 namespace host {
 
-GroundingCheckResults::GroundingCheckResults(QPolygonF zone, HazardObjects hazards) : m_zone(std::move(zone))
+GroundingCheckResults::GroundingCheckResults(QPolygonF zone, std::vector<Finding> findings) : m_zone(std::move(zone))
 {
-    m_hazards.set(std::move(hazards));
+    m_contents.set({std::move(findings), {}});
+}
+
+HazardObjects GroundingCheckResults::hazards() const
+{
+    return m_contents.with([](Contents &contents) {
+        for (const Finding &finding : std::exchange(contents.uncut, {}))
+            std::ranges::move(finding.pieces(), std::back_inserter(contents.pieces));
+        return contents.pieces;
+    });
 }
 
 bool GroundingCheckResults::getObjects(std::list<std::shared_ptr<IChartObject>> &objects) const
 {
-    m_hazards.with([&](const HazardObjects &hazards) { objects.assign(hazards.begin(), hazards.end()); });
+    const HazardObjects pieces = hazards();
+    objects.assign(pieces.begin(), pieces.end());
     return true;
 }
 
 void GroundingCheckResults::applyFilters(const GroundCheckFilterMap &filters)
 {
-    m_hazards.with([&](HazardObjects &hazards) {
-        std::erase_if(hazards, [&](const auto &object) { return !isSwitchedOn(object->hazard().group, filters); });
+    m_contents.with([&](Contents &contents) {
+        std::erase_if(contents.uncut,
+                      [&](const Finding &finding) { return !isSwitchedOn(finding.hazard.group, filters); });
+        std::erase_if(contents.pieces,
+                      [&](const auto &piece) { return !isSwitchedOn(piece->hazard().group, filters); });
     });
 }
 

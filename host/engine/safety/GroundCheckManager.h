@@ -11,17 +11,22 @@ namespace host {
 class GroundingCheckResults : public IGroundingCheckResults
 {
 public:
-    GroundingCheckResults(QPolygonF zone, HazardObjects hazards);
+    GroundingCheckResults(QPolygonF zone, std::vector<Finding> findings);
 
     const QPolygonF &zone() const { return m_zone; }
-    HazardObjects hazards() const { return m_hazards.get(); }
+    HazardObjects hazards() const;
 
     bool getObjects(std::list<std::shared_ptr<IChartObject>> &objects) const override;
     void applyFilters(const GroundCheckFilterMap &filters) override;
 
 private:
+    struct Contents {
+        std::vector<Finding> uncut; ///< until they are first asked for
+        HazardObjects pieces;
+    };
+
     const QPolygonF m_zone;
-    Guarded<HazardObjects> m_hazards;
+    mutable Guarded<Contents> m_contents;
 };
 
 /// Answers the look-ahead from the installed charts. Any thread.

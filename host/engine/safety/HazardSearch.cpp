@@ -2,10 +2,63 @@
 
 #include "host/engine/chart/ChartObject.h"
 
+#include <array>
 #include <cmath>
 
 namespace host {
 namespace {
+
+/// The endless band that holds a zone and runs along its longest edge. Zones are long and narrow, so this cheaply rules
+/// out most of what lies in their bounding box.
+class Band
+{
+public:
+    explicit Band(const Shape &zone)
+    {
+        const std::vector<QPolygonF> parts = zone.parts();
+        for (const QPolygonF &part : parts) {
+            for (int i = 1; i < part.size(); ++i) {
+                const QPointF edge = part[i] - part[i - 1];
+                if (edge.manhattanLength() > m_across.manhattanLength())
+                    m_across = {edge.y(), -edge.x()};
+            }
+        }
+        for (const QPolygonF &part : parts) {
+            for (const QPointF &point : part) {
+                m_low = std::min(m_low, offsetOf(point) - kRounding);
+                m_high = std::max(m_high, offsetOf(point) + kRounding);
+            }
+        }
+    }
+
+    bool meets(const GeoBox &box) const
+    {
+        return meets(std::array<QPointF, 4>{
+            {{box.west, box.south}, {box.west, box.north}, {box.east, box.south}, {box.east, box.north}}});
+    }
+
+    bool meets(const Feature &feature) const
+    {
+        return std::ranges::any_of(feature.parts, [this](const QPolygonF &part) { return meets(part); });
+    }
+
+private:
+    static constexpr double kRounding = 1e-10;
+
+    double offsetOf(QPointF point) const { return QPointF::dotProduct(point, m_across); }
+
+    /// False when the points all lie on one side.
+    template <class Points>
+    bool meets(const Points &points) const
+    {
+        return std::ranges::any_of(points, [this](QPointF point) { return offsetOf(point) >= m_low; }) &&
+               std::ranges::any_of(points, [this](QPointF point) { return offsetOf(point) <= m_high; });
+    }
+
+    QPointF m_across;
+    double m_low = std::numeric_limits<double>::infinity();
+    double m_high = -std::numeric_limits<double>::infinity();
+};
 
 bool isRing(const QPolygonF &path)
 {
@@ -50,17 +103,15 @@ std::vector<QPolygonF> pathsWithin(const Feature &feature, const Shape &zone)
     if (feature.primitive == Primitive::Point)
         return feature.parts;
 
-    // Should a malformed feature defeat the cutting, it is reported whole rather than not at all.
-    const Shape whole = Shape::of(feature);
-    const Shape inside = whole.intersection(zone);
     std::vector<QPolygonF> paths;
-    for (const Shape &piece : (inside.isEmpty() ? whole : inside).members()) {
+    for (const Shape &piece : Shape::of(feature).intersection(zone).members()) {
         if (feature.primitive == Primitive::Area)
             addWithoutHoles(piece, paths);
         else
             addAsOpenLines(piece.parts().front(), paths);
     }
-    return paths;
+    // Should a malformed feature defeat the cutting, it is reported whole rather than not at all.
+    return paths.empty() ? feature.parts : paths;
 }
 
 } // namespace
@@ -111,17 +162,24 @@ bool HazardObject::isEqual(const std::shared_ptr<IChartObject> &other) const
     return found && found->m_feature.feature == m_feature.feature && found->m_path == m_path;
 }
 
-HazardObjects findHazards(const ChartSnapshot &charts, const Shape &zone, const SafetyLimits &limits)
+HazardObjects Finding::pieces() const
 {
-    HazardObjects found;
+    HazardObjects objects;
+    for (QPolygonF &path : pathsWithin(*feature, zone))
+        objects.push_back(std::make_shared<HazardObject>(feature, hazard, std::move(path)));
+    return objects;
+}
+
+std::vector<Finding> findHazards(const ChartSnapshot &charts, const Shape &zone, const SafetyLimits &limits)
+{
+    std::vector<Finding> found;
     for (const auto &[cell, share] : charts.shares(zone, charts.cells())) {
-        for (const Feature *feature : cell->featuresTouching(share)) {
-            const std::optional<Hazard> hazard = hazardOf(*feature, limits);
-            if (!hazard)
-                continue;
-            for (QPolygonF &path : pathsWithin(*feature, share))
-                found.push_back(std::make_shared<HazardObject>(FeatureRef{cell, feature}, *hazard, std::move(path)));
-        }
+        const Band band(share);
+        const auto isSuspect = [&](const Feature &feature) {
+            return band.meets(feature.bounds) && hazardOf(feature, limits) && band.meets(feature);
+        };
+        for (const Feature *feature : cell->featuresTouching(share, isSuspect))
+            found.push_back({{cell, feature}, *hazardOf(*feature, limits), share});
     }
     return found;
 }

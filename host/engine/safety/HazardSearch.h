@@ -33,8 +33,17 @@ private:
 
 using HazardObjects = std::vector<std::shared_ptr<HazardObject>>;
 
-/// The hazards in a zone, each part of it answered by the most detailed cell there. The pieces of one feature follow
-/// one another. Blocks while cells are read.
-HazardObjects findHazards(const ChartSnapshot &charts, const Shape &zone, const SafetyLimits &limits);
+/// A hazard that meets a zone. For one thread at a time, together with the others of its search.
+struct Finding {
+    FeatureRef feature;
+    Hazard hazard;
+    Shape zone; ///< as far as the feature's cell answers for it
+
+    /// The feature cut to the zone: at least one piece. This costs more than the search, so filter first.
+    HazardObjects pieces() const;
+};
+
+/// The hazards in a zone, each part of it answered by the most detailed cell there. Blocks while cells are read.
+std::vector<Finding> findHazards(const ChartSnapshot &charts, const Shape &zone, const SafetyLimits &limits);
 
 } // namespace host
