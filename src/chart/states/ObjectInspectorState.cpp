@@ -1,6 +1,6 @@
 #include "chart/states/ObjectInspectorState.h"
 
-#include "chart/ObjInfoTreeModel.h"
+#include "chart/objectinfo/ObjInfoTreeModel.h"
 #include "chart/SceneAccess.h"
 #include "core/App.h"
 #include "core/GuiBase.h"

@@ -1,6 +1,6 @@
 #include "chart/states/UserMarkerState.h"
 
-#include "chart/MarkersModel.h"
+#include "chart/markers/MarkersModel.h"
 #include "chart/QRVWindow.h"
 #include "chart/SceneAccess.h"
 #include "core/App.h"

@@ -1,0 +1,3 @@
+import "qrc:/common/qml/Markers" as Common
+
+Common.MarkersLatEdit {}
