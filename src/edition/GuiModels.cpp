@@ -1,9 +1,9 @@
 // The GUI models: which exist, their names in QML, and the order in which they are created and initialised.
 
+#include "chart/QRVWindow.h"
 #include "chart/markers/MarkersModel.h"
 #include "chart/objectinfo/ObjInfoTableModel.h"
 #include "chart/objectinfo/ObjInfoTreeModel.h"
-#include "chart/QRVWindow.h"
 #include "chartdata/ChartObjectsModel.h"
 #include "chartdata/SencUpdateListModel.h"
 #include "chartdata/SencWidgetModel.h"

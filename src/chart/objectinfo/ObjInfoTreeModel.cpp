@@ -120,7 +120,8 @@ QString ObjInfoTreeModel::infoText(const ObjInfoTreeModelNode &node) const
     QStringList parts;
     if (const auto *attributes = node.attributes()) {
         for (const ObjectInspectorFeatureAttribute &attribute : *attributes) {
-            const auto [value, unit] = m_tableModel ? m_tableModel->shownValueAndUnit(attribute) : std::pair<QString, QString>();
+            const auto [value, unit] =
+                m_tableModel ? m_tableModel->shownValueAndUnit(attribute) : std::pair<QString, QString>();
             const QString shortValue = value.left(kSummaryValueLength).replace('\n', ' ');
             parts << QString::fromStdWString(attribute.name) + ": " + shortValue + unit + kSeparator;
         }

@@ -14,7 +14,8 @@ class ObjInfoTreeModel : public TreeModel<ObjInfoTreeModelNode>
     Q_OBJECT
     Q_PROPERTY(QString coordinates READ coordinates WRITE setCoordinates NOTIFY coordinatesChanged)
     Q_PROPERTY(int widgetMode READ widgetMode WRITE setWidgetMode NOTIFY widgetModeChanged)
-    Q_PROPERTY(QString extendedInfoObjectName READ extendedInfoObjectName WRITE setExtendedInfoObjectName NOTIFY extendedInfoObjectNameChanged)
+    Q_PROPERTY(QString extendedInfoObjectName READ extendedInfoObjectName WRITE setExtendedInfoObjectName NOTIFY
+                   extendedInfoObjectNameChanged)
     Q_PROPERTY(QVariantList roles READ roles WRITE setRoles NOTIFY rolesChanged)
 
 public:
@@ -36,11 +37,18 @@ public:
     int widgetMode() const { return m_widgetMode; }
     QString extendedInfoObjectName() const { return m_extendedInfoObjectName; }
 
-    Q_INVOKABLE qorvanta::ecs::gui::ObjInfoTreeModelNode *getNodeByIndex(const QModelIndex &index) const { return nodeAt(index); }
-    Q_INVOKABLE QModelIndex getIndexByNode(qorvanta::ecs::gui::ObjInfoTreeModelNode *node) const { return indexOf(node); }
+    Q_INVOKABLE qorvanta::ecs::gui::ObjInfoTreeModelNode *getNodeByIndex(const QModelIndex &index) const
+    {
+        return nodeAt(index);
+    }
+    Q_INVOKABLE QModelIndex getIndexByNode(qorvanta::ecs::gui::ObjInfoTreeModelNode *node) const
+    {
+        return indexOf(node);
+    }
     Q_INVOKABLE qorvanta::ecs::gui::ObjInfoTreeModelNode *getNodeByRow(int row) const { return root()->child(row); }
     /// Takes over a node that is in no tree yet, before an existing child or, for a negative `pos`, at the end.
-    Q_INVOKABLE bool insertNode(qorvanta::ecs::gui::ObjInfoTreeModelNode *childNode, const QModelIndex &parent = {}, int pos = -1);
+    Q_INVOKABLE bool insertNode(qorvanta::ecs::gui::ObjInfoTreeModelNode *childNode, const QModelIndex &parent = {},
+                                int pos = -1);
     /// The two top nodes always stay.
     Q_INVOKABLE bool removeNode(const QModelIndex &parent = {}, int pos = -1);
     Q_INVOKABLE bool rootIsParent(const QModelIndex &index) const;

@@ -3,6 +3,8 @@
 #include "core/TreeModel.h"
 #include "platform/engine/ObjectInspectorInfo.h"
 
+class ISDKScene;
+
 namespace qorvanta::ecs::gui {
 
 /// A row of the pick report: a cell, a feature, or a heading that has neither. Its parent node owns it; the Qt parent

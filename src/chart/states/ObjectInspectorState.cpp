@@ -1,7 +1,7 @@
 #include "chart/states/ObjectInspectorState.h"
 
-#include "chart/objectinfo/ObjInfoTreeModel.h"
 #include "chart/SceneAccess.h"
+#include "chart/objectinfo/ObjInfoTreeModel.h"
 #include "core/App.h"
 #include "core/GuiBase.h"
 #include "core/Log.h"

@@ -1,8 +1,8 @@
 #include "chart/states/UserMarkerState.h"
 
-#include "chart/markers/MarkersModel.h"
 #include "chart/QRVWindow.h"
 #include "chart/SceneAccess.h"
+#include "chart/markers/MarkersModel.h"
 #include "core/App.h"
 #include "core/GuiBase.h"
 #include "core/Log.h"
