@@ -138,13 +138,13 @@ QtObject {
     readonly property QtObject echosounderWidget: QtObject {
         readonly property color colorBackground: tones.dialDeep
         readonly property color colorBackgroundBar: tones.dialRaised
-        readonly property color fillColor: pick("#2B7F8C", "#22606A", "#1B474E")
+        readonly property color fillColor: pick("#1F6672", "#1C515A", "#1B474E")
         readonly property color colorComboBoxScale: tones.dialInk
         readonly property color colorComboBoxZ: tones.dialGreen
         readonly property color colorButtonSettings: tones.dialInk
         readonly property color colorLabelDepth: tones.dialGreen
         readonly property color colorLabel: tones.dialInk
-        readonly property color colorScale: tones.dialInkDim
+        readonly property color colorScale: tones.dialInk
         readonly property color colorWarningLine: pick("#CDD25E", "#9FA45B", "#94985F")
         readonly property color colorAlarmLine: pick("#DF0812", "#A7060D", "#7E0A0F")
         readonly property color colorControlLine: tones.dialGreen

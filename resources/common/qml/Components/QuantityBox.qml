@@ -27,6 +27,7 @@ Row {
     SpinBoxVimera {
         id: box
         width: 110 * sf
+        opacity: enabled ? 1 : 0.6 // A disabled box may still show a live value.
         _looping: control.wraps
         onValueChanged: control.edited()
     }

@@ -3,6 +3,8 @@ import QtQuick.Controls 2.15
 
 // A page whose one child scrolls when it does not fit. A child that flows takes `availableWidth` as its width.
 Flickable {
+    id: page
+
     default property alias content: holder.data
     property real padding: 10 * sf
     readonly property real availableWidth: width - 2 * padding
@@ -14,6 +16,13 @@ Flickable {
     clip: true
 
     ScrollBar.vertical: ThemedScrollBar {}
+
+    Rectangle {
+        parent: page
+        anchors.fill: parent
+        z: -1
+        color: styles.bottomWidget.colorBackground
+    }
 
     Item {
         id: holder

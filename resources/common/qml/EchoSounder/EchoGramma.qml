@@ -53,7 +53,7 @@ Rectangle {
     component LineLabel: Text {
         x: 14 * sf
         y: parent.y < height ? parent.height : -height
-        color: parent.color
+        color: Qt.lighter(parent.color, 1.4) // Thin strokes need more light than a line.
         style: Text.Outline
         styleColor: styles.echosounderWidget.colorBackground
         font.family: fontBold.name

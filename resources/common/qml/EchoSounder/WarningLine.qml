@@ -24,7 +24,14 @@ Rectangle {
         id: grip
         anchors { fill: parent; topMargin: -5; bottomMargin: -5 }
         cursorShape: Qt.SplitVCursor
-        drag { target: line; axis: Drag.YAxis; minimumY: line.minimumY; maximumY: line.maximumY; threshold: 1 }
+        drag {
+            target: line
+            axis: Drag.YAxis
+            minimumY: line.minimumY
+            maximumY: line.maximumY
+            threshold: 1
+            smoothed: false
+        }
 
         onReleased: if (drag.active) line.dropped(line.y)
     }

@@ -85,10 +85,11 @@ Item {
     // It shows only while the block after it stands on the same line.
     component Rule: Rectangle {
         property Item following
+        readonly property bool separates: following.y === y
 
         width: 1
-        height: reckoning.height
-        opacity: following.y === y ? 1 : 0
+        height: separates ? following.height : 1
+        opacity: separates ? 1 : 0
         color: styles.bottomWidget.colorBlockSeparator
     }
 
@@ -145,9 +146,10 @@ Item {
                 LabelVimera { text: qsTr("LON") }
                 LongitudeEdit { id: longitude; objectName: "manualLongitude"; enabled: manualPosition.active }
 
-                Item {}
                 ButtonVimera {
                     objectName: "manualPositionApply"
+                    Layout.row: 3
+                    Layout.column: 1
                     Layout.preferredWidth: 110 * sf
                     enabled: manualPosition.active
                     text: qsTr("Apply")
