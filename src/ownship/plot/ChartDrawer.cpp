@@ -8,6 +8,7 @@ ChartDrawer::ChartDrawer(QQuickItem *parent)
     : QQuickPaintedItem(parent), m_axisX(new ChartAxis(this)), m_axisY(new ChartAxis(this)), m_grid(new ChartGrid(this))
 {
     setRenderTarget(FramebufferObject);
+    connect(this, &ChartDrawer::shownRectChanged, this, &ChartDrawer::redraw);
 }
 
 void ChartDrawer::paint(QPainter *painter)
@@ -19,7 +20,7 @@ void ChartDrawer::paint(QPainter *painter)
 
 void ChartDrawer::redraw()
 {
-    update();
+    update(m_shownRect.toAlignedRect());
 }
 
 void ChartDrawer::setModel(QObject *newModel)

@@ -24,6 +24,8 @@ class ChartDrawer : public QQuickPaintedItem, public ChartInterface
     Q_PROPERTY(int pointSize MEMBER m_pointSize NOTIFY pointSizeChanged)
     Q_PROPERTY(int lineWidth MEMBER m_lineWidth NOTIFY lineWidthChanged)
     Q_PROPERTY(QFont font MEMBER m_font NOTIFY fontChanged)
+    /// For a long plot in a scrolling view: only this part is repainted. Empty for the whole item.
+    Q_PROPERTY(QRectF shownRect MEMBER m_shownRect NOTIFY shownRectChanged)
     Q_PROPERTY(QObject *model READ model WRITE setModel NOTIFY modelChanged)
 
 public:
@@ -59,6 +61,7 @@ signals:
     void pointSizeChanged();
     void lineWidthChanged();
     void fontChanged();
+    void shownRectChanged();
     void modelChanged();
     /// A paint has ended.
     void dataChanged();
@@ -78,6 +81,7 @@ private:
     int m_pointSize = 0;
     int m_lineWidth = 1;
     QFont m_font;
+    QRectF m_shownRect;
     QPointer<QObject> m_model;
 };
 

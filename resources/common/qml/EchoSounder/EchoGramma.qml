@@ -104,6 +104,7 @@ Rectangle {
             objectName: "echoPlot"
             width: view.contentWidth
             height: Math.max(view.contentHeight, 0)
+            shownRect: Qt.rect(view.contentX, 0, view.width, height)
             fillColor: root.color
             font.family: fontSemiBold.name
             // The time labels have to fit into the bottom indent.
