@@ -22,8 +22,8 @@ TEST(VesselGeometry, ABargeWidensTheOutlineOnItsSide)
         double length;
         Outline expected;
     } cases[] = {
-        {BargePosition::Port, 30, {15, 15, 11, 3}},  {BargePosition::Starboard, 12, {10, 10, 3, 11}},
-        {BargePosition::Ahead, 30, {40, 10, 4, 4}},  {BargePosition::Astern, 30, {10, 40, 4, 4}},
+        {BargePosition::Port, 30, {15, 15, 11, 3}}, {BargePosition::Starboard, 12, {10, 10, 3, 11}},
+        {BargePosition::Ahead, 30, {40, 10, 4, 4}}, {BargePosition::Astern, 30, {10, 40, 4, 4}},
         {BargePosition(7), 30, {10, 10, 3, 3}},
     };
     for (const auto &c : cases)
@@ -64,7 +64,7 @@ TEST(VesselGeometry, AnOffsetTurnsWithTheHeading)
         QGeoCoordinate from;
         double heading, forward, starboard, azimuth, distance;
     } cases[] = {
-        {{60, 30}, 45, 20, 0, 45, 20},     {{60, 30}, 90, 0, 20, 180, 20},  {{-60, 30}, 90, -30, -40, 323.13, 50},
+        {{60, 30}, 45, 20, 0, 45, 20},      {{60, 30}, 90, 0, 20, 180, 20},    {{-60, 30}, 90, -30, -40, 323.13, 50},
         {{0, 179.9999}, 90, 50, 0, 90, 50}, {{60, 30}, kNoValue, 20, 0, 0, 0}, {{60, 30}, kNoAngle, 20, 0, 0, 0},
     };
     for (const auto &c : cases) {
@@ -83,14 +83,12 @@ TEST(WindMath, TrueWindIsTheApparentWindLessTheShipsOwn)
         double heading, stwKn;
         Wind expected;
     } cases[] = {
-        {{10, 90}, 0, 5, {11.18, 116.57}},
-        {{10, 270}, 0, 5, {11.18, 243.43}},
-        {{10, 270}, 300, 5, {11.18, 183.43}},
-        {{10, 0}, 40, 4.3, {5.7, 40}},    // dead ahead
-        {{10, 180}, 40, 4.3, {14.3, 220}}, // dead astern
-        {{10, 30}, 100, 0, {10, 130}},    // lying still
-        {{0, 0}, 100, 6, {6, 280}},       // running as fast as the wind
-        {{5, 0}, 100, 5, {0, 100}},       // a calm
+        {{10, 90}, 0, 5, {11.18, 116.57}},    {{10, 270}, 0, 5, {11.18, 243.43}},
+        {{10, 270}, 300, 5, {11.18, 183.43}}, {{10, 0}, 40, 4.3, {5.7, 40}}, // dead ahead
+        {{10, 180}, 40, 4.3, {14.3, 220}},                                   // dead astern
+        {{10, 30}, 100, 0, {10, 130}},                                       // lying still
+        {{0, 0}, 100, 6, {6, 280}},                                          // running as fast as the wind
+        {{5, 0}, 100, 5, {0, 100}},                                          // a calm
     };
     for (const auto &c : cases) {
         const Wind wind = calcTrueWind(c.apparent, c.heading, c.stwKn);
@@ -165,7 +163,8 @@ TEST(VdrFormat, HeaderAndChartList)
 {
     const QDateTime time({2026, 12, 10}, {21, 5, 38, 7}, Qt::UTC);
     const std::string start = "VDRI/1.0\r\nTime: Thu, 10 Dec 2026 21:05:38\r\nTime-ms: 007\r\n";
-    EXPECT_EQ(vdr::transferHeader(time, "ECDIS.1", "E1", false), start + "Source: ECDIS.1\r\nLocation: E1\r\nActive: no\r\n");
+    EXPECT_EQ(vdr::transferHeader(time, "ECDIS.1", "E1", false),
+              start + "Source: ECDIS.1\r\nLocation: E1\r\nActive: no\r\n");
     EXPECT_EQ(vdr::transferHeader(time, "", "", std::nullopt), start);
     EXPECT_EQ(vdr::chartsUsedText({{"US5CA72M", 12, 3}}),
               "identifier=VDRI\r\nidentifier.version=1.0\r\n"

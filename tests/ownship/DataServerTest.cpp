@@ -1,6 +1,6 @@
+#include "ownship/output/DataServer.h"
 #include "Bridge.h"
 #include "host/sensors/SensorManager.h"
-#include "ownship/output/DataServer.h"
 #include "platform/support/Clock.h"
 #include "platform/support/SystemPaths.h"
 
@@ -52,9 +52,12 @@ TEST_F(DataOutput, TheTransponderGetsTheVesselsDataOnRequestAndEveryFiveMinutes)
     EXPECT_TRUE(server().sendDataToAis());
     addOutput(SensorType::Ais, "AIS");
     const std::pair<VesselSettings::Key, QVariant> vessel[] = {
-        {VesselSettings::CALL_SIGN, "UBCD"},          {VesselSettings::SHIP_NAME, "TERN"},
-        {VesselSettings::SHIP_TYPE, 52},              {VesselSettings::PEOPLE_ON_BOARD, 3},
-        {VesselSettings::VESSEL_CCRP_A, 12.2},        {VesselSettings::VESSEL_DRAUGHT_CURRENT, 3.5},
+        {VesselSettings::CALL_SIGN, "UBCD"},
+        {VesselSettings::SHIP_NAME, "TERN"},
+        {VesselSettings::SHIP_TYPE, 52},
+        {VesselSettings::PEOPLE_ON_BOARD, 3},
+        {VesselSettings::VESSEL_CCRP_A, 12.2},
+        {VesselSettings::VESSEL_DRAUGHT_CURRENT, 3.5},
         {VesselSettings::BARGE_DRAUGHT_CURRENT, 4.1},
     };
     for (const auto &[key, value] : vessel)
@@ -104,7 +107,8 @@ TEST_F(DataOutput, TheRecorderGetsTheScreenAtItsSlotsAndNoFilesPileUp)
     }
     const QStringList names = files("*.bmp", images);
     for (const QString &name : names.mid(1))
-        EXPECT_THAT(QTime::fromString(name.section(',', 1, 1), "hhmmss").second() % 15, AnyOf(8, 9)) << qPrintable(name);
+        EXPECT_THAT(QTime::fromString(name.section(',', 1, 1), "hhmmss").second() % 15, AnyOf(8, 9))
+            << qPrintable(name);
     EXPECT_EQ(QImage(m_received.filePath(names.last())).size(), h.window()->size());
     EXPECT_TRUE(test::readFile(m_received.filePath(names.last() + ".header")).endsWith("Active: yes\r\n"));
     const QStringList chartLists = files("*.txt", 1);

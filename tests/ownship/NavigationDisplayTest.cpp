@@ -39,7 +39,8 @@ TEST_F(NavigationDisplay, TheWidgetShowsTheFixAndHowFarItCanBeTrusted)
     EXPECT_EQ(reading("navigationSpeedValue"), "5.0 kn");
 
     h.advance(test::Harness::kFeedTimeoutMs + 2000);
-    for (const char *label : {"navigationCourseValue", "navigationSpeedValue", "navigationLatitude", "navigationLongitude"})
+    for (const char *label :
+         {"navigationCourseValue", "navigationSpeedValue", "navigationLatitude", "navigationLongitude"})
         EXPECT_EQ(reading(label), "N/D") << label;
 }
 
@@ -57,8 +58,10 @@ TEST_F(NavigationDisplay, TheWaterAreaMayComeFromAnyThread)
 {
     auto &model = h.model<NavigationWidgetModel>();
     const std::pair<DistanceMarkInfo, QString> cases[] = {
-        {{true, 35.4, L"Bridge"}, "Bridge +35 m"}, {{true, -35.4, L"Pier"}, "Pier -35 m"},
-        {{false, -12.34, L"Pier"}, "-12.3 km"},    {{true, 0, L"Pier"}, "N/D"},
+        {{true, 35.4, L"Bridge"}, "Bridge +35 m"},
+        {{true, -35.4, L"Pier"}, "Pier -35 m"},
+        {{false, -12.34, L"Pier"}, "-12.3 km"},
+        {{true, 0, L"Pier"}, "N/D"},
     };
     for (const auto &c : cases) {
         model.setDistMark(c.first);
@@ -67,8 +70,9 @@ TEST_F(NavigationDisplay, TheWaterAreaMayComeFromAnyThread)
 
     QStringList names;
     const QObject receiver;
-    QObject::connect(&model, &NavigationWidgetModel::areaNameChanged, &receiver, [&](const QString &name) { names << name; },
-                     Qt::DirectConnection);
+    QObject::connect(
+        &model, &NavigationWidgetModel::areaNameChanged, &receiver, [&](const QString &name) { names << name; },
+        Qt::DirectConnection);
     std::thread([&model] { model.setAreaName("The Sound"); }).join();
     EXPECT_THAT(names, IsEmpty());
     test::settle();
@@ -80,7 +84,8 @@ TEST_F(NavigationDisplay, ThePanelKeepsTheOperatorsOrderAndChoice)
     showPanel();
     const QPoint from = test::Harness::centerOf(h.item("navigationRowCog"));
     QTest::mousePress(h.window(), Qt::LeftButton, {}, from);
-    ASSERT_TRUE(test::waitFor([this] { return h.item("navigationRowCog").parentItem()->parentItem()->property("isLifted").toBool(); }));
+    ASSERT_TRUE(test::waitFor(
+        [this] { return h.item("navigationRowCog").parentItem()->parentItem()->property("isLifted").toBool(); }));
     const QPoint to(from.x(), topOf("navigationRowStw"));
     QTest::mouseMove(h.window(), to);
     QTest::mouseRelease(h.window(), Qt::LeftButton, {}, to);

@@ -79,7 +79,9 @@ TEST_F(OwnShipTest, ASlavePrefersTheMastersDataUntilTheMasterIsGone)
 
 TEST_F(OwnShipTest, WarnsOfAPoorFixAndOfAForeignDatum)
 {
-    const auto feedHdop = [this](const QString &hdop) { h.feed("$GPGGA,120000,5930,N,03015,E,2,08," + hdop + ",0,M,0,M,,"); };
+    const auto feedHdop = [this](const QString &hdop) {
+        h.feed("$GPGGA,120000,5930,N,03015,E,2,08," + hdop + ",0,M,0,M,,");
+    };
     feedHdop("4.1");
     EXPECT_EQ(alertText("HDOP", 3056), "HDOP exceeded");
     feedHdop("4.0");
