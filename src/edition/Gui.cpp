@@ -2,8 +2,8 @@
 
 #include "edition/Publication.h"
 #include "logbook/PointsOfInterestsModel.h"
-#include "preferences/ShortcutBrixHandlersBuilder.h"
-#include "preferences/ShortcutsManager.h"
+#include "preferences/shortcuts/ShortcutBrixHandlersBuilder.h"
+#include "preferences/shortcuts/ShortcutsManager.h"
 #include "radar/DynamicPainter.h"
 #include "workstation/AccessPointModel.h"
 

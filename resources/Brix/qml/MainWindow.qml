@@ -64,6 +64,8 @@ QRVWindow {
         function onOpenWidget(widget) {
             if (widget === "OffDialog")
                 offDialog.open();
+            else if (widget === "adminPassDialog")
+                adminPassDialog.open();
             else
                 basementLayout.showBasementWidget(widget);
         }
@@ -194,6 +196,17 @@ QRVWindow {
         id: infoDialog
         objectName: "infoDialog"
         onApply: close()
+    }
+
+    PasswordDialog {
+        id: adminPassDialog
+        objectName: "adminPassDialog"
+        title: qsTr("Grant service privileges")
+        onCancel: close()
+        onApply: {
+            Gui.setIsAdminPrivilegesEnabled(true);
+            close();
+        }
     }
 
     ScreenBlocker {

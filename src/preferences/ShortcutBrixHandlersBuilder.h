@@ -1,8 +1,0 @@
-// SKELETON
-#pragma once
-
-namespace qorvanta::ecs::gui {
-class ShortcutBrixHandlersBuilder
-{
-};
-} // namespace qorvanta::ecs::gui

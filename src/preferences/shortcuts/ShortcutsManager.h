@@ -1,0 +1,44 @@
+#pragma once
+
+#include "preferences/shortcuts/ShortcutHandler.h"
+
+#include <QObject>
+
+#include <atomic>
+#include <memory>
+
+class QKeyEvent;
+class QWindow;
+
+namespace qorvanta::ecs::gui {
+
+/// Turns the window's key presses into actions, by the keys of a file in the current user's directory. GUI thread.
+class ShortcutsManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    ShortcutsManager(QString fileName, std::shared_ptr<IShortcutHandlersBuilder> builder, QObject *parent);
+
+    /// Reads the file, creating it if need be, and starts watching the window. False without a window.
+    bool initialize(QWindow *window);
+    /// Keys are handled only while it is active.
+    void setActive(bool active) { m_active = active; }
+
+    const std::vector<ShortcutHandler> &handlers() const { return m_handlers; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void load(const QString &path);
+    void save(const QString &path) const;
+    const ShortcutHandler *handlerFor(const QKeyEvent &press) const;
+
+    const QString m_fileName;
+    const std::shared_ptr<IShortcutHandlersBuilder> m_builder;
+    std::vector<ShortcutHandler> m_handlers;
+    std::atomic<bool> m_active = false;
+};
+
+} // namespace qorvanta::ecs::gui

@@ -1,0 +1,56 @@
+#include "settings/Settings.h"
+#include "support/Harness.h"
+
+using namespace qorvanta::ecs;
+
+namespace {
+
+double scaleAfter(test::Harness &h, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    h.evaluate("sceneFBO.setSceneScale(25000)");
+    h.pressKey(key, modifiers);
+    return h.evaluate("sceneFBO.sceneScale()").toDouble();
+}
+
+} // namespace
+
+TEST(Shortcuts, ActUnlessATextFieldWantsTheKey)
+{
+    test::Harness h;
+    EXPECT_EQ(scaleAfter(h, Qt::Key_Minus), 45000);
+    EXPECT_EQ(scaleAfter(h, Qt::Key_Plus, Qt::ShiftModifier), 12000);
+    EXPECT_EQ(scaleAfter(h, Qt::Key_Plus, Qt::KeypadModifier), 12000);
+    EXPECT_EQ(scaleAfter(h, Qt::Key_Minus, Qt::ControlModifier), 25000);
+    h.pressKey(Qt::Key_M);
+    EXPECT_TRUE(h.isShown("mainMenu"));
+
+    auto &field = static_cast<QQuickItem &>(h.showPage("common/qml/Components/TextEditVimera.qml"));
+    field.forceActiveFocus();
+    EXPECT_EQ(scaleAfter(h, Qt::Key_Minus), 25000);
+    EXPECT_EQ(field.property("text"), "-");
+
+    // A function key types nothing, and a person overboard cannot wait.
+    h.pressKey(Qt::Key_F12);
+    EXPECT_TRUE(h.logContains("ActivateMob"));
+}
+
+TEST(Shortcuts, FollowTheirFileAndSurviveABrokenOne)
+{
+    test::Harness h;
+    const QString file = app().GetSettings()->getCurrentUserDir() + "shortcuts.json";
+    EXPECT_TRUE(test::readFile(file).contains("ZoomOut"));
+
+    test::writeFile(file, R"({"ZoomOut": ["Ctrl+Q"]})");
+    h.restart();
+    EXPECT_EQ(scaleAfter(h, Qt::Key_Q, Qt::ControlModifier), 45000);
+    EXPECT_EQ(scaleAfter(h, Qt::Key_Minus), 25000);
+    EXPECT_EQ(scaleAfter(h, Qt::Key_Plus), 12000);
+
+    int complaints = 0;
+    for (const char *broken : {"{", R"({"ZoomOut": ["Ctrl+Q"], "ZoomIn": ["no key"]})"}) {
+        test::writeFile(file, broken);
+        h.restart();
+        EXPECT_EQ(h.log().filter("using the default shortcuts").size(), ++complaints);
+        EXPECT_EQ(scaleAfter(h, Qt::Key_Minus), 45000);
+    }
+}
