@@ -1,7 +1,9 @@
-#include "host/alerts/AlertsManager.h"
+#include "host/alerts/AlertService.h"
 #include "platform/support/Clock.h"
 #include "support/EventRecorder.h"
-#include "support/TestSupport.h"
+#include "support/Harness.h"
+
+#include <QAudioDeviceInfo>
 
 #include <thread>
 
@@ -189,6 +191,17 @@ TEST_F(Alerts, MayBeUsedFromSeveralThreads)
     }
     EXPECT_THAT(names(), ElementsAre("shared"));
     EXPECT_EQ(reasons().size(), 1 + 2 * 2 * 500);
+}
+
+TEST(AlertSound, WithoutADeviceIsLoggedOnce)
+{
+    if (!QAudioDeviceInfo::defaultOutputDevice().isNull())
+        GTEST_SKIP() << "this machine has an audio device";
+    test::Harness harness;
+    const auto manager = harness.service<host::AlertService>()->getAlertsManager().lock();
+    manager->raise(manager->createKey("", "a", 3024), Priority::Alarm, 0, L"", L"Shoal", L"");
+    harness.advance(20'000);
+    EXPECT_EQ(harness.log().filter("No audio device").size(), 1);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "host/demo/DemoHarbour.h"
 #include "host/demo/charts/Landscape.h"
 #include "host/demo/voyage/Simulator.h"
+#include "platform/alerts/IAlertsManager.h"
 #include "sensors/SensorRig.h"
 #include "support/Harness.h"
 
@@ -74,6 +75,18 @@ TEST(DemoVoyage, ItsTrafficDecodesAtOnce)
     }
 }
 
+TEST(DemoVoyage, RaisesNoAlarmOnItsWayIn)
+{
+    using namespace qorvanta::bam;
+    Harness harness({"--demo"});
+    while (harness.simulator().ownShip().speedKn() > 0)
+        harness.advance(30'000);
+    for (const std::any &payload : harness.events(Events::AlertChanged)) {
+        const AlertPtr alert = std::any_cast<AlertEventInfo>(payload).alert;
+        ASSERT_EQ(alert->getPriority(), AlertPriority::Caution) << alert->getKey()->getName();
+    }
+}
+
 TEST(DemoVoyage, SeedsOnlyKnownSettingsOnceAndYieldsToARealSensor)
 {
     Harness harness({"--demo"});
@@ -88,8 +101,6 @@ TEST(DemoVoyage, SeedsOnlyKnownSettingsOnceAndYieldsToARealSensor)
     const auto positionSource = [&] {
         return harness.service<host::SensorManager>()->getActiveSensor(SensorType::Position, SensorDatatype::LatLon);
     };
-    harness.host().context().announceScenes();
-    settle();
     EXPECT_EQ(positionSource(), "SIM GPS");
     harness.feedFix({48.6, -16.4});
     EXPECT_EQ(positionSource(), "GPS1");
