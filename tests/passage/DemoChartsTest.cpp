@@ -2,7 +2,9 @@
 #include "host/demo/DemoHarbour.h"
 #include "host/demo/DemoRoute.h"
 #include "host/demo/charts/s57/ExchangeSet.h"
+#include "host/demo/voyage/DemoFleet.h"
 #include "host/engine/routes/RouteCheck.h"
+#include "host/engine/routes/VoyageMonitor.h"
 #include "host/engine/safety/HazardSearch.h"
 #include "host/framework/Home.h"
 
@@ -84,6 +86,27 @@ TEST_F(DemoCharts, LandAndWaterCoverEachCellOnceAndAgreeWithTheEchoSounder)
             }
         }
     }
+}
+
+TEST(DemoRoute, TheSimulatedShipKeepsWithinItsLimitsAndIsToldOfEachTurnOnce)
+{
+    demo::SimulatedVessel ship = demo::demoOwnShip().vessel;
+    const auto motion = [&] { return ShipMotion{ship.position(), ship.course(), ship.speedKn()}; };
+    const auto route = std::make_shared<RouteGeometry>(demo::plannedRoute());
+    VoyageMonitor monitor(route, 0, motion());
+    size_t turns = 0;
+    bool wasTurning = false;
+    for (int second = 0; second < 3600 && ship.speedKn() > 0; ++second, ship.step(1)) {
+        const IVoyageParametersSP parameters = monitor.update(motion(), ship.speedKn() / 60, 0);
+        const auto is = [&](VoyageAttribute id) {
+            QVariant value;
+            return parameters->getValue(id, value) && value.toBool();
+        };
+        ASSERT_TRUE(is(VoyageAttribute::WithinLimits) && is(VoyageAttribute::PredictedWithinLimits)) << second;
+        turns += !std::exchange(wasTurning, is(VoyageAttribute::TurnNow)) && wasTurning;
+    }
+    EXPECT_EQ(turns, route->legs().size() - 1);
+    EXPECT_EQ(monitor.activeWaypoint(), route->legs().size());
 }
 
 TEST_F(DemoCharts, TheRouteIsDeepAndNothingComesIntoALookAheadOfTwoMinutes)

@@ -89,7 +89,7 @@ void RouteDrawing::paintLegs(OverlayCanvas &canvas) const
     canvas.setPen(colourOf(m_role));
     for (const LegLines &lines : m_lines)
         canvas.drawLine(canvas.toScreen(lines.leg));
-    canvas.setPen(colourOf(m_role), kTrackWidthPx, m_role == RouteRole::Planned ? Qt::DotLine : Qt::SolidLine);
+    canvas.setPen(colourOf(m_role), kTrackWidthPx, m_role == RouteRole::Planned ? Qt::DashLine : Qt::SolidLine);
     for (const LegLines &lines : m_lines)
         canvas.drawLine(canvas.toScreen(lines.track));
 }
@@ -129,7 +129,7 @@ void RouteDrawing::paintWaypoints(OverlayCanvas &canvas, std::optional<size_t> a
         const double outsideDeg = turn.entryBearingDeg + turn.angleDeg / 2 - std::copysign(90, turn.angleDeg);
         const QString name =
             waypoints[i].name.empty() ? QString::number(i + 1) : QString::fromStdWString(waypoints[i].name);
-        drawTextBeside(canvas, centre, canvas.viewport.direction(outsideDeg), name, colourOf(m_role));
+        drawTextBeside(canvas, centre, canvas.viewport.direction(outsideDeg), name, Colour::CHBLK);
     }
 }
 
@@ -145,7 +145,7 @@ void RouteDrawing::paintEventMarks(OverlayCanvas &canvas) const
             canvas.setPen(Colour::NINFO, kTrackWidthPx);
             canvas.setBrush(Colour::UIBCK);
             canvas.drawArea(diamond.translated(centre));
-            drawTextBeside(canvas, centre, {1, 0}, QString::fromStdWString(mark.description), Colour::NINFO);
+            drawTextBeside(canvas, centre, {1, 0}, QString::fromStdWString(mark.description), Colour::CHBLK);
         }
     }
 }

@@ -114,7 +114,7 @@ void SarLayer::paint(OverlayCanvas &canvas) const
     canvas.painter.drawEllipse(centre, radius, radius);
     for (const QPointF arm : {QPointF(1.6 * radius, 0), QPointF(0, 1.6 * radius)})
         canvas.drawLine(centre - arm, centre + arm);
-    canvas.drawText(centre + QPointF(2 * radius, 0), QStringLiteral("CSP"), Colour::NINFO);
+    canvas.drawText(centre + QPointF(2 * radius, 0), QStringLiteral("CSP"), Colour::CHBLK);
 }
 
 } // namespace host
