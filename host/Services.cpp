@@ -8,6 +8,7 @@
 
 #include "host/engine/ChartEngine.h"
 #include "host/stores/MarkersDatabase.h"
+#include "host/stores/logbook/LogbookService.h"
 #include "host/stores/routes/RoutesService.h"
 
 namespace host {
@@ -32,7 +33,7 @@ constexpr ServiceEntry kServices[] = {
 
     {"engine", ids::kChartEngine, make<ChartEngine>},
 
-    // {"logbook", ids::kLogbook, make<...>},
+    {"logbook", ids::kLogbook, make<LogbookService>},
 
     // {"radar", ids::kRadar, make<...>},
 };

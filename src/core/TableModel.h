@@ -18,14 +18,15 @@ struct Column {
 };
 
 /// Rows of one type, shown through one table of columns. Column i has the role `firstRole + i`, so list and table
-/// views can both read it. Headings are translated in the context of the derived class. GUI thread.
-template <class Row>
-class TableModel : public QAbstractTableModel
+/// views can both read it. Headings are translated in the context of the derived class. `Base` may be a table model
+/// that adds signals or slots. GUI thread.
+template <class Row, class Base = QAbstractTableModel>
+class TableModel : public Base
 {
 public:
     /// The columns must outlive the model.
     TableModel(std::span<const Column<Row>> columns, QObject *parent, int firstRole = Qt::UserRole + 1)
-        : QAbstractTableModel(parent), m_columns(columns), m_firstRole(firstRole)
+        : Base(parent), m_columns(columns), m_firstRole(firstRole)
     {}
 
     int rowCount(const QModelIndex &parent = {}) const override
@@ -50,7 +51,7 @@ public:
         const Column<Row> *column = columnAt(section);
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole || !column || !column->title)
             return {};
-        return QCoreApplication::translate(metaObject()->className(), column->title);
+        return QCoreApplication::translate(this->metaObject()->className(), column->title);
     }
 
     QHash<int, QByteArray> roleNames() const override
@@ -69,18 +70,18 @@ public:
 protected:
     void setRows(std::vector<Row> rows)
     {
-        beginResetModel();
+        this->beginResetModel();
         m_rows = std::move(rows);
-        endResetModel();
+        this->endResetModel();
     }
 
     /// A position outside the list is moved to its nearer end. Returns where the row went.
     int insertRowAt(int position, Row row)
     {
         position = qBound(0, position, static_cast<int>(m_rows.size()));
-        beginInsertRows({}, position, position);
+        this->beginInsertRows({}, position, position);
         m_rows.insert(m_rows.begin() + position, std::move(row));
-        endInsertRows();
+        this->endInsertRows();
         return position;
     }
 
@@ -90,9 +91,9 @@ protected:
     {
         if (!hasRow(row))
             return false;
-        beginRemoveRows({}, row, row);
+        this->beginRemoveRows({}, row, row);
         m_rows.erase(m_rows.begin() + row);
-        endRemoveRows();
+        this->endRemoveRows();
         return true;
     }
 
@@ -115,7 +116,10 @@ protected:
         notifyAllRows();
     }
 
-    void notifyRows(int first, int last) { emit dataChanged(index(first, 0), index(last, columnCount() - 1)); }
+    void notifyRows(int first, int last)
+    {
+        emit this->dataChanged(this->index(first, 0), this->index(last, columnCount() - 1));
+    }
 
     void notifyAllRows()
     {

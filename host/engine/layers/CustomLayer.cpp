@@ -3,6 +3,7 @@
 #include "host/engine/layers/CellBoundaryLayer.h"
 #include "host/engine/layers/ErblLayer.h"
 #include "host/engine/layers/GeometryEditLayer.h"
+#include "host/engine/layers/LogbookLayers.h"
 #include "host/engine/layers/MarkersLayer.h"
 #include "host/engine/layers/OutlineLayers.h"
 #include "host/engine/safety/SafetyOverlays.h"
@@ -31,21 +32,21 @@ constexpr LayerKind kLayers[] = {
     {Layer::Erbl, make<ErblLayer>, Stacking::Tools, false},
     {Layer::ZoomTool, make<ZoomToolLayer>, Stacking::Tools},
 
-    {Layer::LogbookTrack, make<CustomLayer>, Stacking::Tracks},
-    {Layer::Alerts, make<CustomLayer>, Stacking::Marks},
+    {Layer::LogbookTrack, make<LogbookTrackLayer>, Stacking::Tracks},
+    {Layer::Alerts, make<AlertsLayer>, Stacking::Marks},
 
     {Layer::LoupeOutline, make<LoupeOutlineLayer>, Stacking::Tools, false},
 
-    {Layer::EventMarks, make<CustomLayer>, Stacking::Marks},
+    {Layer::EventMarks, make<EventMarksLayer>, Stacking::Marks},
     {Layer::Reserved8, make<CustomLayer>, Stacking::Areas},
-    {Layer::PointsOfInterest, make<CustomLayer>, Stacking::Marks},
+    {Layer::PointsOfInterest, make<PointsOfInterestLayer>, Stacking::Marks},
 
     {Layer::CellBoundary, make<CellBoundaryLayer>, Stacking::Areas},
     {Layer::GeometryEdit, make<GeometryEditLayer>, Stacking::Tools},
 
     {Layer::Sar, make<SarLayer>, Stacking::Areas},
 
-    {Layer::Observations, make<CustomLayer>, Stacking::Marks},
+    {Layer::Observations, make<ObservationLayer>, Stacking::Marks},
 
     {Layer::SulvaneTargets, make<CustomLayer>, Stacking::Targets},
     {Layer::Rendezvous, make<CustomLayer>, Stacking::Targets},

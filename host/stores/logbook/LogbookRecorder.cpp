@@ -1,0 +1,222 @@
+#include "host/stores/logbook/LogbookRecorder.h"
+
+#include "platform/alerts/AlertIds.h"
+#include "platform/support/Clock.h"
+
+#include <cmath>
+
+namespace host {
+
+using namespace qorvanta;
+using namespace qorvanta::sensors;
+
+namespace {
+
+constexpr int kTickMs = 1000;
+constexpr qint64 kReadingLifetimeMs = 10'000;
+
+constexpr int kDptSelected = 0;
+constexpr int kDbtSelected = 1;
+
+std::optional<std::int32_t> modeLetter(const GnssLatLon &position, const std::string &source)
+{
+    if (source == kEstimatedPositionSource)
+        return 'e';
+    if (source == kDeadReckoningSource)
+        return 'E';
+    if (source == kManualSource)
+        return 'M';
+    if (position.modeIndicator == GnssModeIndicator::Unknown)
+        return std::nullopt;
+    return std::int32_t(position.modeIndicator);
+}
+
+char priorityLetter(bam::AlertPriority priority)
+{
+    switch (priority) {
+    case bam::AlertPriority::EmergencyAlarm: return 'E';
+    case bam::AlertPriority::Alarm: return 'A';
+    case bam::AlertPriority::Warning: return 'W';
+    case bam::AlertPriority::Caution: break;
+    }
+    return 'C';
+}
+
+/// From the reason, as the alert itself may have moved on while the event was queued.
+char stateLetter(const bam::AlertEventInfo &event)
+{
+    using Reason = bam::AlertChangedReason;
+    const bam::AlertState state = event.alert->getState();
+    switch (event.reason) {
+    case Reason::Silenced: return 'S';
+    case Reason::Acknowledged: return state == bam::AlertState::Normal ? 'N' : 'A';
+    case Reason::Rectified: return state == bam::AlertState::Normal ? 'N' : 'U';
+    case Reason::ResponsibilityTransferred: return 'O';
+    case Reason::Removed: return 'N';
+    default: return 'V';
+    }
+}
+
+/// Category A is for the alerts that cannot be judged without the chart.
+char categoryLetter(int alertId)
+{
+    using namespace bam::AlertId;
+    constexpr int kChartAlerts[] = {LimitAlarm,    GroundingAlarm, GroundingWarning,
+                                    HazardWarning, CourseChange,   LostTarget};
+    return std::ranges::count(kChartAlerts, alertId) > 0 ? 'A' : 'B';
+}
+
+} // namespace
+
+void LogbookRecorder::Reading::set(double value)
+{
+    m_value = std::isfinite(value) ? std::optional(value) : std::nullopt;
+    m_timeMs = support::Clock::steadyMs();
+}
+
+std::optional<double> LogbookRecorder::Reading::get() const
+{
+    return support::Clock::steadyMs() - m_timeMs <= kReadingLifetimeMs ? m_value : std::nullopt;
+}
+
+LogbookRecorder::LogbookRecorder(std::shared_ptr<LogbookStore> store) : m_store(std::move(store))
+{
+    QObject::connect(&m_tick, &support::Timer::timeout, [this] {
+        recordTrackPoint();
+        flush();
+    });
+    m_tick.start(kTickMs);
+}
+
+LogbookRecorder::~LogbookRecorder()
+{
+    m_jobs.stop();
+    writePending();
+}
+
+void LogbookRecorder::addSentence(const SensorConfig &sensor, bool isPrimary, const SensorData &data)
+{
+    LogRecordRawSensorData record;
+    record.time = support::Clock::nowMs();
+    record.sensorId = sensor.id;
+    record.sensorName = sensor.name;
+    record.sensorPriority = sensor.priority;
+    record.primary = isPrimary;
+    record.datatype = std::int32_t(data.dataType());
+    record.content = data.sentence;
+
+    const std::lock_guard lock(m_pendingMutex);
+    m_pending.sentences.push_back(std::move(record));
+}
+
+void LogbookRecorder::onSensorData(const SensorDataEvent &event)
+{
+    const SensorData *data = event.data.get();
+    if (!data || !data->isValid() || (data->hasChecksum && !data->isChecksumValid))
+        return;
+
+    if (const auto *position = dynamic_cast<const GnssLatLon *>(data)) {
+        m_lat.set(position->latitude);
+        m_lon.set(position->longitude);
+        m_mode = modeLetter(*position, event.sensorName);
+        m_hasNewPosition = true;
+    } else if (const auto *motion = dynamic_cast<const GnssCogSog *>(data)) {
+        m_cog.set(motion->cog);
+        m_sog.set(motion->sog / kLogbookKnotsPerMps);
+    } else if (const auto *hdop = dynamic_cast<const GnssHdop *>(data)) {
+        m_hdop.set(hdop->hdop);
+    } else if (const auto *deviation = dynamic_cast<const GnssDeviation *>(data)) {
+        m_rms.set(deviation->rms);
+    } else if (const auto *heading = dynamic_cast<const CompassHeading *>(data); heading && !heading->isMagnetic) {
+        m_heading.set(heading->heading);
+    } else if (const auto *turn = dynamic_cast<const RateOfTurn *>(data)) {
+        m_rateOfTurn.set(turn->rateOfTurn);
+    } else if (const auto *log = dynamic_cast<const SpeedTroughWater *>(data)) {
+        m_stw.set(log->speed / kLogbookKnotsPerMps);
+    } else if (const auto *echo = dynamic_cast<const EchoDepth *>(data)) {
+        if (echo->kind == EchoDepth::Kind::Dpt && m_depthSentence == kDptSelected)
+            m_depth.set(echo->depth);
+        else if (echo->kind == EchoDepth::Kind::Dbt && m_depthSentence == kDbtSelected)
+            m_depth.set(echo->metres);
+    }
+}
+
+void LogbookRecorder::onAlertChanged(const bam::AlertEventInfo &event)
+{
+    // A text that counts down a distance changes every second, and the alert's state with none of them.
+    if (!event.alert || event.reason == bam::AlertChangedReason::TextChanged)
+        return;
+
+    LogRecordAlarm record;
+    record.stampNow();
+    record.lat = m_lat.get().value_or(LogRecordAlarm::kNotAvailable);
+    record.lon = m_lon.get().value_or(LogRecordAlarm::kNotAvailable);
+    record.alertId = std::uint16_t(event.alert->getKey()->getId());
+    record.category = categoryLetter(record.alertId);
+    record.priority = priorityLetter(event.alert->getPriority());
+    record.state = stateLetter(event);
+    const std::string message = QString::fromStdWString(event.alert->getMessage()).toStdString();
+    record.description = message.empty() ? event.alert->getTitle() : message;
+    {
+        const std::lock_guard lock(m_pendingMutex);
+        m_pending.alarms.push_back(std::move(record));
+    }
+    flush();
+}
+
+void LogbookRecorder::recordTrackPoint()
+{
+    if (!std::exchange(m_hasNewPosition, false))
+        return;
+
+    LogRecordTrack record;
+    record.stampNow();
+    record.lat = m_lat.get();
+    record.lon = m_lon.get();
+    record.modeIndicator = m_mode;
+    record.hdop = m_hdop.get();
+    record.cog = m_cog.get();
+    record.sog = m_sog.get();
+    record.stw = m_stw.get();
+    record.hdt = m_heading.get();
+    record.circulation = m_rateOfTurn.get();
+    record.depth = m_depth.get();
+    record.rms = m_rms.get();
+
+    const std::lock_guard lock(m_pendingMutex);
+    m_pending.track.push_back(std::move(record));
+}
+
+/// One job at a time, so that the records are stored in order; it is followed at once by another if more has come.
+void LogbookRecorder::flush()
+{
+    if (m_jobs.busy()) {
+        m_flushAgain = true;
+        return;
+    }
+    if (const std::lock_guard lock(m_pendingMutex); m_pending.empty())
+        return;
+    m_jobs.run([this] { writePending(); },
+               [this] {
+                   if (std::exchange(m_flushAgain, false))
+                       flush();
+               });
+}
+
+void LogbookRecorder::writePending()
+{
+    std::unique_lock lock(m_pendingMutex);
+    LogbookStore::Batch batch = std::exchange(m_pending, {});
+    lock.unlock();
+    if (batch.empty())
+        return;
+
+    // Looking the time zone up for each sentence would slow the thread that receives them.
+    LogRecordBase now;
+    now.stampNow();
+    for (LogRecordRawSensorData &sentence : batch.sentences)
+        sentence.timeZone = now.timeZone;
+    m_store->addBatch(batch);
+}
+
+} // namespace host

@@ -1,0 +1,224 @@
+#include "host/stores/logbook/LogbookStore.h"
+
+#include "host/framework/Logger.h"
+#include "host/stores/logbook/LogbookExporter.h"
+#include "host/stores/logbook/RecordCodec.h"
+#include "platform/support/Clock.h"
+
+#include <QGeoCoordinate>
+
+#include <span>
+
+namespace host {
+
+using namespace logbook;
+
+namespace {
+
+/// Old sentences go a little faster than new ones come, never all at once: that would hold up other writers.
+constexpr std::size_t kExtraDropsPerBatch = 2000;
+
+bool createTable(Sqlite &database, const TableLayout &table)
+{
+    // AUTOINCREMENT keeps the id of a deleted row from being given again; a mark's id is its number.
+    QByteArray columns =
+        "id INTEGER PRIMARY KEY AUTOINCREMENT, time INTEGER NOT NULL, time_zone, type, " + table.columns.join(", ");
+    if (table.type == LogRecordType::Events)
+        columns += ", edit_time";
+    return database.execute("CREATE TABLE IF NOT EXISTS " + table.name + " (" + columns + ")") &&
+           database.execute("CREATE INDEX IF NOT EXISTS " + table.name + "_time ON " + table.name + " (time)");
+}
+
+template <class Record>
+bool insert(Sqlite &database, std::span<const Record> records)
+{
+    static const TableLayout table = layoutOf<Record>();
+    static const QByteArray sql = "INSERT INTO " + table.name + " (" + table.columnList() + ") VALUES (?" +
+                                  QByteArray(", ?").repeated(kCommonColumnCount + table.columns.size() - 1) + ")";
+
+    const bool inserted =
+        std::ranges::all_of(records, [&](const Record &record) { return database.execute(sql, toRow(record)); });
+    if (!inserted)
+        HOST_LOG(Error) << "cannot write to the logbook: " << database.error();
+    return inserted;
+}
+
+template <class Record>
+QByteArray selectAll()
+{
+    const TableLayout table = layoutOf<Record>();
+    return "SELECT " + table.columnList() + " FROM " + table.name;
+}
+
+template <class Record>
+bool select(const QString &path, Period period, std::int64_t intervalMs, std::vector<Record> &records)
+{
+    const auto take = [&](const QVariantList &row) {
+        if (intervalMs <= 1 || records.empty() || records.back().time - row.at(kTimeColumn).toLongLong() >= intervalMs)
+            records.push_back(fromRow<Record>(row));
+    };
+    records.clear();
+    return Sqlite(path).execute(selectAll<Record>() + " WHERE time BETWEEN ? AND ? ORDER BY time DESC, id DESC",
+                                {period.from, period.to}, take);
+}
+
+} // namespace
+
+LogbookStore::LogbookStore(const QString &path) : m_path(path), m_writer(path)
+{
+    m_open = m_writer.transaction([this] {
+        return std::ranges::all_of(allTables(),
+                                   [this](const TableLayout &table) { return createTable(m_writer, table); });
+    });
+    if (!m_open)
+        HOST_LOG(Error) << "cannot open the logbook " << path << ": " << m_writer.error();
+}
+
+template <class Record>
+bool LogbookStore::add(const Record &record)
+{
+    const std::lock_guard lock(m_writeMutex);
+    return insert<Record>(m_writer, {&record, 1});
+}
+
+bool LogbookStore::changeOneRow(const char *sql, const QVariantList &values)
+{
+    const std::lock_guard lock(m_writeMutex);
+    return m_writer.execute(sql, values) && m_writer.changedRows() == 1;
+}
+
+bool LogbookStore::addBatch(const Batch &batch)
+{
+    const std::lock_guard lock(m_writeMutex);
+    return m_writer.transaction([&] {
+        return insert<LogRecordTrack>(m_writer, batch.track) && insert<LogRecordAlarm>(m_writer, batch.alarms) &&
+               insert<LogRecordRawSensorData>(m_writer, batch.sentences) && dropOldSentences(batch.sentences.size());
+    });
+}
+
+bool LogbookStore::dropOldSentences(std::size_t addedCount)
+{
+    return m_writer.execute(
+        "DELETE FROM sentences WHERE id IN (SELECT id FROM sentences WHERE time < ? LIMIT ?)",
+        {support::Clock::nowMs() - qint64(kSentenceRetentionMs), qint64(addedCount + kExtraDropsPerBatch)});
+}
+
+bool LogbookStore::addOperationalMark(LogRecordOperationalMark &record)
+{
+    const std::lock_guard lock(m_writeMutex);
+    if (!insert<LogRecordOperationalMark>(m_writer, {&record, 1}))
+        return false;
+    record.auxData = std::uint64_t(m_writer.lastInsertId());
+    record.number = std::uint32_t(record.auxData);
+    return true;
+}
+
+bool LogbookStore::addEncRecord(const LogRecordEnc &record)
+{
+    return add(record);
+}
+
+bool LogbookStore::addInstallationResult(const LogRecordEncInstall &record)
+{
+    return add(record);
+}
+
+bool LogbookStore::addManualObservation(const LogRecordManualObservation &record)
+{
+    return add(record);
+}
+
+bool LogbookStore::addSettingsRecord(const LogRecordSettings &record)
+{
+    return add(record);
+}
+
+bool LogbookStore::getTrackRecords(std::uint64_t from, std::uint64_t to, std::int64_t intervalMs,
+                                   std::vector<LogRecordTrack> &records)
+{
+    return select(m_path, {from, to}, intervalMs, records);
+}
+
+bool LogbookStore::getAlarmRecords(std::uint64_t from, std::uint64_t to, std::int64_t intervalMs,
+                                   std::vector<LogRecordAlarm> &records)
+{
+    return select(m_path, {from, to}, intervalMs, records);
+}
+
+bool LogbookStore::getSettingsRecords(std::uint64_t from, std::uint64_t to, std::int64_t intervalMs,
+                                      std::vector<LogRecordSettingsAll> &records)
+{
+    return select(m_path, {from, to}, intervalMs, records);
+}
+
+bool LogbookStore::getEncRecords(std::uint64_t from, std::uint64_t to, std::int64_t intervalMs,
+                                 std::vector<LogRecordEnc> &records)
+{
+    return select(m_path, {from, to}, intervalMs, records);
+}
+
+bool LogbookStore::getManualObservations(std::uint64_t from, std::uint64_t to, std::int64_t intervalMs,
+                                         std::vector<LogRecordManualObservation> &records)
+{
+    return select(m_path, {from, to}, intervalMs, records);
+}
+
+bool LogbookStore::getRawSensorData(std::uint64_t from, std::uint64_t to, std::int64_t intervalMs,
+                                    std::vector<LogRecordRawSensorData> &records)
+{
+    return select(m_path, {from, to}, intervalMs, records);
+}
+
+bool LogbookStore::getInstallationResults(std::uint64_t from, std::uint64_t to, std::int64_t intervalMs,
+                                          std::vector<LogRecordEncInstall> &records)
+{
+    return select(m_path, {from, to}, intervalMs, records);
+}
+
+bool LogbookStore::getOperationalMarks(std::uint64_t from, std::uint64_t to,
+                                       std::vector<LogRecordOperationalMark> &records)
+{
+    return select(m_path, {from, to}, kEveryRecord, records);
+}
+
+bool LogbookStore::getOperationalMark(std::uint32_t number, LogRecordOperationalMark &record)
+{
+    bool found = false;
+    Sqlite(m_path).execute(selectAll<LogRecordOperationalMark>() + " WHERE id = ?", {number},
+                           [&](const QVariantList &row) {
+                               record = fromRow<LogRecordOperationalMark>(row);
+                               found = true;
+                           });
+    return found;
+}
+
+bool LogbookStore::updateOperationalMarkText(std::uint32_t number, const std::optional<std::string> &name,
+                                             const std::optional<std::string> &description)
+{
+    return changeOneRow("UPDATE events SET name = ?, description = ?, edit_time = ? WHERE id = ?",
+                        {encode(name), encode(description), support::Clock::nowMs(), number});
+}
+
+bool LogbookStore::updateOperationalMarkPosition(std::uint32_t number, double lat, double lon)
+{
+    return QGeoCoordinate(lat, lon).isValid() &&
+           changeOneRow("UPDATE events SET lat = ?, lon = ?, edit_time = ? WHERE id = ?",
+                        {lat, lon, support::Clock::nowMs(), number});
+}
+
+bool LogbookStore::deleteOperationalMark(std::uint32_t number)
+{
+    return changeOneRow("DELETE FROM events WHERE id = ?", {number});
+}
+
+bool LogbookStore::exportLogbook(const ExportHeader &header, const std::vector<ExportCriteria> &criteria,
+                                 const std::vector<ExportFormat> &formats, const std::string &directory,
+                                 ExportError *error)
+{
+    const ExportError result = exportTables(m_path, header, criteria, formats, QString::fromStdString(directory));
+    if (error)
+        *error = result;
+    return result == ExportError::Success;
+}
+
+} // namespace host
