@@ -67,12 +67,11 @@ WriteResult copyFile(const QString &from, const QString &to)
         return failure(from, source.errorString());
 
     return writeFile(to, [&source](QFileDevice &target) {
-        while (!source.atEnd()) {
-            const QByteArray block = source.read(kCopyBlockBytes);
-            if (block.isEmpty() || target.write(block) != block.size())
+        for (QByteArray block; !(block = source.read(kCopyBlockBytes)).isEmpty();) {
+            if (target.write(block) != block.size())
                 return false;
         }
-        return true;
+        return source.error() == QFile::NoError;
     });
 }
 

@@ -3,7 +3,7 @@
 #include "core/GuiBase.h"
 #include "core/MainScene.h"
 #include "logbook/LogbookFormat.h"
-#include "ownship/OwnShip.h"
+#include "ownship/vessel/OwnShip.h"
 #include "platform/support/Clock.h"
 #include "platform/support/SystemPaths.h"
 #include "platform/support/Timer.h"

@@ -4,7 +4,7 @@
 #include "core/MainScene.h"
 #include "core/ecsUtils.h"
 #include "logbook/LogbookFormat.h"
-#include "ownship/EchoSounderDiagramModel.h"
+#include "ownship/echo/EchoSounderDiagramModel.h"
 
 #include <cmath>
 

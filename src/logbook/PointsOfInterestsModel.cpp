@@ -3,7 +3,7 @@
 #include "core/GuiBase.h"
 #include "core/ecsUtils.h"
 #include "logbook/LogbookFormat.h"
-#include "ownship/OwnShip.h"
+#include "ownship/vessel/OwnShip.h"
 #include "platform/engine/ISdkManager.h"
 #include "platform/support/Clock.h"
 #include "routes/VoyageProcessor.h"

@@ -99,6 +99,7 @@ Item {
     PoiMapWidget {
         id: poiMapWidget
         objectName: "poiMapWidget"
+        onConfirmationNeeded: activateVoyageDialog.open()
     }
 
     SimpleDialog {

@@ -1,0 +1,6 @@
+import QtQuick 2.15
+import "qrc:/common/qml/LogbookWidget/Pages" as Common
+
+Common.StandartPosition {
+    compact: true
+}

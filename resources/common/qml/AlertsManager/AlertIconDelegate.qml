@@ -1,0 +1,5 @@
+// SKELETON
+import QtQuick 2.15
+import "qrc:/common/qml/Components"
+
+TableColumnDelegateVimera {}

@@ -1,0 +1,280 @@
+#include "LogbookFixture.h"
+#include "core/AlertHandle.h"
+#include "logbook/EventModel.h"
+#include "logbook/LogBookAlertModel.h"
+#include "logbook/LogbookModel.h"
+#include "logbook/LogbookSettingsModel.h"
+#include "logbook/StandartPositionModel.h"
+#include "settings/Settings.h"
+
+#include <QDir>
+#include <QSignalSpy>
+
+#include <ctime>
+
+using namespace qorvanta;
+using namespace qorvanta::ecs;
+using test::cell;
+using Class = FeatureClassCodeEnum;
+
+namespace {
+
+class Logbook : public test::AtNoon
+{
+protected:
+    gui::LogbookModel &root() { return h.model<gui::LogbookModel>(); }
+
+    /// Due east at 10 m a second.
+    void sail(int seconds)
+    {
+        for (int i = 0; i < seconds; ++i) {
+            h.feedFix(kStart.atDistanceAndAzimuth(10 * i, 90), 90, 19.44);
+            h.advance(1000);
+        }
+    }
+
+    void choose(const QString &box, int index)
+    {
+        h.evaluate(QString("currentIndex = %1; activated(%1)").arg(index), &h.item(box));
+        test::settle();
+    }
+
+    enum Page { Track, Enc, Alerts, Settings, Events, Observations, Sentences };
+
+    void openFullLogbook(Page page)
+    {
+        h.showPage("common/qml/LogbookWidget/LogbookWidget.qml");
+        test::settle();
+        choose("logbookPageSelector", page);
+    }
+
+    void exportTo(const QString &medium)
+    {
+        h.click("logbookExport");
+        ASSERT_TRUE(test::waitFor([&] { return h.item("exportDialog").scale() == 1; }));
+        ASSERT_TRUE(h.shows(medium));
+        shot("exportDialog");
+        h.click("exportDialog/dialogApply");
+    }
+};
+
+TEST_F(Logbook, TheTrackIsListedThinnedDrawnAndKept)
+{
+    sail(65);
+    open("Logbook");
+    const gui::StandartPositionModel *track = root().logbookStandartPosModel();
+    ASSERT_EQ(track->rowCount(), 65);
+    EXPECT_TRUE(h.shows(cell(*track, 0, "dateRole")));
+    EXPECT_TRUE(h.shows("35.93")) << "19.4 kn in km/h";
+    shot("track");
+
+    choose("logbookInterval", 6);
+    ASSERT_EQ(track->rowCount(), 3);
+    h.clickText("• Show on ENC");
+    EXPECT_TRUE(h.shows("Hide"));
+    EXPECT_EQ(test::drawnAt(kStart.atDistanceAndAzimuth(200, 90), Class::TrackPoint), 1);
+
+    QSignalSpy selected(track, &gui::LogbookBaseModel::selectRow);
+    root().logbookStandartPosModel()->highlightTrackPoint(27);
+    EXPECT_EQ(selected.value(0).value(0).toInt(), 1);
+
+    h.click("logbookUpdate");
+    EXPECT_EQ(test::drawnAt(kStart.atDistanceAndAzimuth(200, 90), Class::TrackPoint), 0);
+
+    h.click("logbookPeriod");
+    shot("picker");
+    const QString yesterday = support::Clock::now().addDays(-1).toString("dd.MM.yyyy");
+    h.evaluate(QString("setStartDateFromString('%1', '00:00'); setStopDateFromString('%1', '23:59'); acceptClick()").arg(yesterday), &h.item("logbookPicker"));
+    test::settle();
+    EXPECT_EQ(track->rowCount(), 0);
+    h.click("logbookShowOnChart");
+    EXPECT_TRUE(h.shows("Show on ENC"));
+
+    h.click("logbookSettings");
+    h.click("cbHDOP/checkBoxSquare");
+    shot("columns");
+    h.advance(1000);
+    h.restart();
+    test::settle();
+    EXPECT_EQ(root().logbookStandartPosModel()->rowCount(), 65);
+    EXPECT_TRUE(h.shows("NAV.MODE"));
+    EXPECT_FALSE(h.texts("LogbookTrackTable").contains("HDOP"));
+}
+
+TEST_F(Logbook, TheColumnTitledUtcShowsUtc)
+{
+    LogRecordTrack record;
+    record.time = 23 * 3600 * 1000;
+    record.timeZone = -90;
+    record.modeIndicator = 'B';
+    ASSERT_TRUE(test::logbookStore().addBatch({{record}, {}, {}}));
+    gui::StandartPositionModel &track = *root().logbookStandartPosModel();
+    track.refresh("0", "100000", 0);
+    test::settle();
+    {
+        const test::ScopedVariable zone("TZ", "EAST-3");
+        tzset();
+        const std::pair<const char *, const char *> cases[] = {{"dateRole", "01/01/1970"}, {"timeRole", "23:00:00"}, {"timeZoneRole", "-01:30"},
+                                                               {"latRole", "N/D"}, {"navModeRole", ""}, {"speedRole", "-1"}};
+        for (const auto &[role, text] : cases)
+            EXPECT_EQ(cell(track, 0, role), QString(text)) << role;
+    }
+    tzset();
+}
+
+TEST_F(Logbook, TheExportHoldsOldPointsAndReportsEveryFailure)
+{
+    sail(3);
+    LogRecordOperationalMark old;
+    old.time = 1000;
+    old.name = "Old anchorage";
+    ASSERT_TRUE(test::logbookStore().addOperationalMark(old));
+    const QString medium = h.addMedium();
+
+    open("Logbook");
+    h.click("logbookShare/shareToggle");
+    ASSERT_TRUE(test::waitFor([&] { return h.item("shareUsb").opacity() == 1; }));
+    h.click("shareUsb");
+    exportTo(medium);
+    EXPECT_TRUE(test::waitFor([&] { return h.shows("Export completed successfully."); }));
+    shot("export");
+    const QDir out(medium + "/vimera_export");
+    ASSERT_EQ(out.entryList(QDir::Files).size(), 3);
+    EXPECT_TRUE(test::readFile(out.entryInfoList({"events*"}).first().filePath()).contains("Old anchorage"));
+
+    QSignalSpy told(&root(), &gui::LogbookModel::showInfo);
+    const auto resultOf = [&](const QString &path, const QStringList &tables) {
+        root().processExport(path, tables, false, true, false);
+        test::settle();
+        return told.takeLast().first().toString();
+    };
+    root().logbookAlertModel()->refresh("0", "0", 0);
+    EXPECT_EQ(resultOf(medium, {"alerts", "enc"}), QString("Export failed.\nUnknown error."));
+    EXPECT_EQ(out.entryList({"enc*"}).size(), 1);
+    EXPECT_EQ(resultOf("/sys", {"track"}), QString("Export failed.\nLack of permission to write data"));
+    EXPECT_EQ(resultOf("", {"track"}), QString("Export failed.\nThe directory is not specified correctly."));
+}
+
+TEST_F(Logbook, EventMarks)
+{
+    gui::EventModel &events = *root().logbookEventModel();
+    h.feedFix(kStart);
+    h.advance(test::Harness::kFeedTimeoutMs);
+    events.addEventMark();
+    test::settle();
+    EXPECT_TRUE(h.shows("Event was not added."));
+
+    h.feed("$GPGLL,5430.000,N,01015.000,E,120000,A,A");
+    events.addEventMark();
+    EXPECT_EQ(test::drawnAt(kStart, Class::EventMark), 1);
+    h.advance(500);
+    EXPECT_TRUE(h.shows("Added event"));
+    shot("eventMark");
+
+    openFullLogbook(Events);
+    ASSERT_EQ(events.rowCount(), 1);
+    EXPECT_EQ(cell(events, 0, "cogRole"), QString("N/D"));
+    EXPECT_FALSE(QImage(events.getScreenshotPath(0)).isNull());
+    h.enter("markName0", "Pilot on board");
+    EXPECT_TRUE(h.shows("Short name: Pilot on..."));
+    shot("events");
+    h.click("markScreenshot");
+    EXPECT_TRUE(h.isShown("screenshotView"));
+
+    host::Sqlite(h.host().context().home().dataDir() + "/logbook.db").execute("DROP TABLE events");
+    events.addEventMark();
+    h.advance(500);
+    EXPECT_EQ(test::drawnAt(kStart, Class::EventMark), 1) << "the mark that was not stored is gone";
+}
+
+TEST_F(Logbook, AlertsAreLoggedWithEachStateAndTheirPlace)
+{
+    h.feedFix(kStart);
+    const AlertHandle alert("Test", 3024);
+    alert.raise(bam::AlertPriority::Warning, "Title", "Off the test track");
+    test::settle();
+    app().getAlertsManager()->acknowledge(alert.key());
+    test::settle();
+
+    openFullLogbook(Alerts);
+    const gui::LogBookAlertModel &alerts = *root().logbookAlertModel();
+    QStringList codes;
+    for (int row = 0; row < alerts.rowCount(); ++row) {
+        if (cell(alerts, row, "descrRole") == "Off the test track")
+            codes << cell(alerts, row, "typeRole");
+    }
+    EXPECT_THAT(codes, testing::ElementsAre("12", "15"));
+    h.click("logbookShowOnChart");
+    EXPECT_GE(test::drawnAt(kStart, Class::FirstAlert), 2);
+    shot("alerts");
+}
+
+TEST_F(Logbook, SettingsSnapshotsComeInPages)
+{
+    h.advance(5000);
+    openFullLogbook(Settings);
+    EXPECT_TRUE(h.shows("At startup") && h.shows("7.0 m") && h.shows("6 min"));
+
+    for (int i = 0; i < 20; ++i) {
+        settings::set(settings::ChartSettings::SAFETY_DEPTH, i);
+        h.advance(5000);
+    }
+    h.click("logbookUpdate");
+    const gui::LogbookSettingsModel &table = *root().logbookSettingsModel();
+    EXPECT_EQ(table.totalPages(), 2);
+    EXPECT_TRUE(h.shows("Changed") && !h.shows("At startup"));
+    shot("settings");
+    h.click("nextPage");
+    EXPECT_EQ(table.columnCount(), 2);
+    EXPECT_TRUE(h.shows("At startup"));
+    EXPECT_EQ(cell(table, 22, "value1"), QString("--"));
+    EXPECT_EQ(cell(table, 40, "value1"), QString("Manual"));
+}
+
+TEST_F(Logbook, AnObservationOpensItsLinesOfPosition)
+{
+    LogRecordManualObservation fix;
+    fix.stampNow();
+    fix.observedLat = 54.5;
+    fix.observedLon = 10.25;
+    fix.discrepancyDirection = 12.34;
+    fix.discrepancyDistance = 250;
+    fix.positionLines.push_back({"Compass", fix.time, 'B', 0, 0, "name:AB123456;issue_date:999;last_update_number:0;last_update_date:1", "North light", 54.51, 10.25});
+    ASSERT_TRUE(test::logbookStore().addManualObservation(fix));
+
+    openFullLogbook(Observations);
+    h.click("logbookShowOnChart");
+    shot("observations");
+    h.doubleClick(h.centerOf(h.itemWithText("12.3 - 250 m")));
+    EXPECT_THAT(h.texts("LogbookLOPsTable"), testing::IsSupersetOf({"North light", "AB123456", "Bearing"}));
+    shot("lops");
+    h.click("logbookBack");
+    EXPECT_TRUE(h.shows("Not accepted"));
+}
+
+TEST_F(Logbook, RawSentencesShowOnRequest)
+{
+    h.feed("$SDDPT,3.2,0.5");
+    h.advance(1000);
+    openFullLogbook(Sentences);
+    EXPECT_TRUE(h.shows("Echo Depth") && !h.shows("SDDPT"));
+    h.click("logbookSettings");
+    h.click("cbContent/checkBoxSquare");
+    h.advance(1000);
+
+    h.restart();
+    openFullLogbook(Sentences);
+    EXPECT_TRUE(h.shows("$SDDPT,3.2,0.5"));
+    shot("sentences");
+}
+
+TEST_F(Logbook, TheTrackDistanceIsSummed)
+{
+    sail(38);
+    openFullLogbook(Track);
+    h.click("logbookDistance");
+    EXPECT_TRUE(h.shows("Selected track distance: 0.20 NM"));
+    shot("distance");
+}
+
+} // namespace

@@ -1,0 +1,100 @@
+#include "SettingsFixture.h"
+#include "platform/engine/ISDKScene.h"
+
+#include <QDate>
+
+using namespace qorvanta::ecs;
+using namespace qorvanta::ecs::settings;
+using P = PortrayalParameterScene;
+using testing::ElementsAre;
+
+namespace {
+
+const QString kSoundings = "viewing_group.33010";
+
+QVariant parameter(P id)
+{
+    QVariant value;
+    sdkScene()->getSceneParameter(id, value);
+    return value;
+}
+
+bool soundingsShown()
+{
+    bool visible = false;
+    EXPECT_TRUE(sdkScene()->getDisplayGroupVisibility(kSoundings, visible));
+    return visible;
+}
+
+TEST(ChartStore, IsNotSavedBeforeItIsLoaded)
+{
+    const QTemporaryDir folder;
+    const QByteArray content = R"({"SAFETY_DEPTH": 4})";
+    test::writeFile(folder.filePath("chart.json"), content);
+    const test::Harness h;
+    ChartSettings(folder.path() + '/', folder.path()).setSetting(ChartSettings::SCAMIN, true);
+    EXPECT_EQ(test::readFile(folder.filePath("chart.json")), content);
+}
+
+TEST(ChartStore, SettingsReachTheScene)
+{
+    test::Harness h;
+    EXPECT_EQ(parameter(P::PP_AisAsmSubLayers).toUInt(), 2047u);
+    set(ChartSettings::AIS_SHOW_ASM_Wind, false);
+    EXPECT_EQ(parameter(P::PP_AisAsmSubLayers).toUInt(), 2039u);
+    set(ChartSettings::AIS_SHOW_ASM, false);
+    EXPECT_EQ(parameter(P::PP_AisAsmSubLayers).toUInt(), 0u);
+
+    set(ChartSettings::OWNSHIP_VELOCITY_VECTOR_LENGTH, 720);
+    set(ChartSettings::AIS_VELOCITY_VECTOR_LENGTH, 60);
+    for (const P id : {P::PP_OwnShipVectorLength, P::PP_AisVectorLength, P::PP_ArpaVectorLength})
+        EXPECT_EQ(parameter(id).toInt(), 720);
+
+    set(ChartSettings::CHART_OBJECTS_START_VIEWING_DATE, "05.03.2025");
+    set(ChartSettings::CHART_OBJECTS_END_VIEWING_DATE, "06.04.2025");
+    EXPECT_EQ(parameter(P::PP_ViewingPeriodEnd), QVariant(0));
+    set(ChartSettings::CHART_OBJECTS_VIEW_TYPE, ViewingDateType::DateRange);
+    EXPECT_EQ(parameter(P::PP_ViewingPeriodStart).toDate(), QDate(2025, 3, 5));
+    EXPECT_EQ(parameter(P::PP_ViewingPeriodEnd).toDate(), QDate(2025, 4, 6));
+
+    set(ChartSettings::EVENTS, false);
+    set(ChartSettings::DEEP_CONTOUR, 17);
+    set(ChartSettings::FIX_CHART_SCALE, 25000);
+    h.restart();
+    EXPECT_FALSE(sdkScene()->getLayer(Layer::EventMarks)->isVisible());
+    EXPECT_EQ(parameter(P::PP_DeepContour).toInt(), 17);
+    EXPECT_TRUE(h.shows("Chart scale fix is enabled. Scale: 1:25000"));
+    set(ChartSettings::FIX_CHART_SCALE, 0);
+    test::settle();
+    EXPECT_FALSE(h.shows("Chart scale fix"));
+}
+
+TEST(ChartStore, Presets)
+{
+    test::Harness h;
+    ChartSettings *chart = store<ChartSettings>();
+    ASSERT_TRUE(chart->loadPreset("Full"));
+    ASSERT_TRUE(chart->setDisplayGroupVisibility(kSoundings, false));
+    EXPECT_FALSE(chart->savePreset("Base"));
+    ASSERT_TRUE(chart->savePreset("bare"));
+    ASSERT_TRUE(chart->loadPreset("Full"));
+    EXPECT_TRUE(soundingsShown());
+    ASSERT_TRUE(chart->loadPreset("bare"));
+    EXPECT_FALSE(soundingsShown());
+
+    const QString presets = h.settingsDir() + "presets/";
+    test::writeFile(presets + "old.json", R"({"version": 0})");
+    ASSERT_TRUE(QFile::link("/proc/self/mem", presets + "unreadable.json"));
+    h.restart();
+    chart = store<ChartSettings>();
+    EXPECT_EQ(get(ChartSettings::CHART_OBJECTS_CURRENT_PRESET).toString(), "bare");
+    EXPECT_THAT(chart->getChartObjectsPresetsList(), ElementsAre("Base", "Full", "Standard", "bare"));
+    EXPECT_FALSE(QFile::exists(presets + "old.json"));
+    EXPECT_TRUE(QFile::exists(presets + "unreadable.json"));
+
+    ASSERT_TRUE(chart->removeChartObjectsPreset("bare"));
+    ASSERT_TRUE(chart->loadSettings());
+    EXPECT_EQ(get(ChartSettings::CHART_OBJECTS_CURRENT_PRESET).toString(), "Standard");
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+#include "SettingsFixture.h"
+#include "platform/support/Clock.h"
+
+#include <QDir>
+#include <QGeoCoordinate>
+
+#include "ownship/vessel/OwnShip.h"
+
+using namespace qorvanta::ecs;
+using namespace qorvanta::ecs::settings;
+using testing::ElementsAre;
+
+namespace {
+
+TEST(Facade, StartsCleanReportsADamagedStoreAndRemembersTheLastRealPosition)
+{
+    test::Harness h;
+    EXPECT_EQ(QDir(h.settingsDir()).entryList({"*.json"}).size(), 8);
+    EXPECT_FALSE(h.shows("Load settings error"));
+
+    h.feedFix({54.5, 10.25}, 90, 5);
+    emit app().GetOwnShip()->positionChanged(qQNaN(), qQNaN());
+    emit app().GetOwnShip()->positionChanged(12.5, 99999);
+    h.advance(1000);
+    h.stop();
+    EXPECT_NEAR(test::readJson(h.settingsDir() + "common_data.json")["VESSEL_LAST_LAT"].toDouble(), 54.5, 1e-6);
+
+    test::writeFile(h.settingsDir() + "targets.json", "{ broken");
+    h.start();
+    EXPECT_TRUE(h.shows("Load settings error: \n Targets"));
+    EXPECT_EQ(test::readJson(h.settingsDir() + "targets.json").size(), TargetsSettings::LENGTH);
+}
+
+TEST(Facade, SideRulesAndValuesFromQml)
+{
+    test::Harness h;
+    test::Changes system(*store<EcsSettings>());
+    h.evaluate("Settings.ECS.setSetting(EcsSettings.WATER_LEVEL_DURATION, 30)");
+    EXPECT_THAT(system.take(), ElementsAre("WATER_LEVEL_IS_INITIALIZED=true", "WATER_LEVEL_DURATION=30"));
+
+    h.evaluate("Settings.ECS.setSetting(EcsSettings.NAV_WIDGET_DATA_ORDER_AND_VISIBLE, [{index: 7}])");
+    EXPECT_EQ(test::readJson(h.settingsDir() + "ecs.json").value("NAV_WIDGET_DATA_ORDER_AND_VISIBLE")[0]["index"].toInt(), 7);
+
+    for (const auto &[name, shift] : {std::pair("A.2", 12), {"A.21", 12}, {"A.1.1", 12}, {"A.1", 8}}) {
+        set(SensorSettings::DEVICE_NAME, name);
+        EXPECT_EQ(get(SensorSettings::VDR_START_SHIFT).toInt(), shift) << name;
+    }
+
+    store<EchoSettings>()->modifyParameters("E1", {{"sentIndex", 1}});
+    for (const auto &[sounder, sentence] : {std::pair("E1", 1), {"", -1}, {"E2", 0}}) {
+        set(EchoSettings::CURRENT_ECHOSOUNDER, sounder);
+        test::settle();
+        EXPECT_EQ(std::any_cast<int>(h.events(Events::DepthSentenceSelected).back()), sentence) << sounder;
+    }
+}
+
+TEST(Facade, HelpMethodsFollowTheUnits)
+{
+    test::Harness h;
+    set(EcsSettings::UNITS_DISTANCE, DistanceUnit::Kilometres);
+    set(EcsSettings::UNITS_DEPTH, VerticalUnit::Feet);
+    const std::pair<const char *, const char *> cases[] = {
+        {"checkDistanceRead(10).toFixed(2)", "18.52"},
+        {"unitDistanceLabel()", "km"},
+        {"checkDepthWrite(10).toFixed(3)", "3.048"},
+        {"checkSmallDistanceWrite(1000).toFixed(4)", "0.5400"},
+        {"checkWindSpeedRead(10).toFixed(2)", "5.14"},
+        {"toCourseFormat(7.25)", "007.3°"},
+        {"toCourseFormat('north')", "N/D"},
+        {"latToString(-9.9999999)", "10°00.000'S"},
+        {"lonToString(30.05)", "030°03.000'E"},
+    };
+    for (const auto &[call, expected] : cases)
+        EXPECT_EQ(h.evaluate(QString("helpMethods.") + call).toString(), QString(expected)) << call;
+}
+
+TEST(Facade, NamedConfigurations)
+{
+    test::Harness h;
+    Settings &facade = *app().GetSettings();
+    set(VesselSettings::SHIP_NAME, "Petrel");
+    test::writeFile(h.settingsDir() + "stray.txt", "x");
+    ASSERT_TRUE(facade.saveSettings("summer"));
+    QFile::remove(h.settingsDir() + "stray.txt");
+    ASSERT_TRUE(facade.saveSettings("summer"));
+    const QString setDir = facade.getCurrentUserDir() + "configs/summer/";
+    EXPECT_EQ(QDir(setDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 8);
+
+    for (const char *name : {"", ".", "..", "../configs", "summer/"})
+        EXPECT_FALSE(facade.saveSettings(name) || facade.loadSettings(name) || facade.deleteSettings(name)) << name;
+    EXPECT_THAT(facade.getCurrentUserConfigsList(), ElementsAre("summer"));
+
+    set(VesselSettings::SHIP_NAME, "Fulmar");
+    ASSERT_TRUE(store<ChartSettings>()->savePreset("mine"));
+
+    // A file that opens and cannot be read, whoever runs the test.
+    ASSERT_TRUE(QFile::link("/proc/self/mem", setDir + "unreadable"));
+    EXPECT_FALSE(facade.loadSettings("summer"));
+    EXPECT_EQ(test::readJson(h.settingsDir() + "vessel.json")["SHIP_NAME"].toString(), "Fulmar");
+    QFile::remove(setDir + "unreadable");
+
+    ASSERT_TRUE(facade.loadSettings("summer"));
+    EXPECT_EQ(get(VesselSettings::SHIP_NAME).toString(), "Petrel");
+    EXPECT_TRUE(QFile::exists(h.settingsDir() + "presets/mine.json"));
+
+    ASSERT_TRUE(facade.resetToDefaults());
+    EXPECT_EQ(get(VesselSettings::SHIP_NAME).toString(), "");
+    EXPECT_FALSE(QFile::exists(h.settingsDir() + "presets"));
+    EXPECT_TRUE(facade.deleteSettings("summer"));
+    EXPECT_FALSE(facade.isConfigExists("summer"));
+}
+
+} // namespace
