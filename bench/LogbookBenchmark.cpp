@@ -31,7 +31,8 @@ double selectHourMs(int recordCount)
 
     const std::int64_t from = kStartMs + recordCount / 2 * std::int64_t(1000);
     std::vector<LogRecordTrack> hour;
-    const double time = bench::medianMs(21, [&] { store.getTrackRecords(from, from + kHourMs - 1, ILogBook::kEveryRecord, hour); });
+    const double time =
+        bench::medianMs(21, [&] { store.getTrackRecords(from, from + kHourMs - 1, ILogBook::kEveryRecord, hour); });
     if (std::ssize(hour) != kHourMs / 1000)
         qFatal("the select gave %zu records", hour.size());
     return time;

@@ -34,6 +34,20 @@ Home::Home(const QString &root) : m_root(root), m_lock(root + "/lock")
     };
     makeFolder("sysroot/opt/qorvanta/ordane/var");
     loadSettings();
+    installPresets();
+}
+
+/// The standard chart presets name the engine's display groups, so they always follow the program's own.
+void Home::installPresets() const
+{
+    const QDir installed(QString::fromStdString(makeFolder("shared/presets")));
+    for (const QFileInfo &preset : QDir(shipped("presets")).entryInfoList(QDir::Files)) {
+        const QString target = installed.filePath(preset.fileName());
+        if (support::readFile(target) == support::readFile(preset.filePath()))
+            continue;
+        if (const auto copied = support::copyFile(preset.filePath(), target); !copied)
+            throw StartError(copied.error);
+    }
 }
 
 QString Home::shipped(const QString &relativePath)

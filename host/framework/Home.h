@@ -35,6 +35,7 @@ private:
     std::string makeFolder(const QString &name) const;
     void lock();
     void loadSettings();
+    void installPresets() const;
 
     QString m_root;
     QLockFile m_lock;

@@ -19,14 +19,15 @@ class SettingsLogger;
 class Settings : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(qorvanta::ecs::settings::EcsSettings *ECS READ ecsSettings CONSTANT)
-    Q_PROPERTY(qorvanta::ecs::settings::ChartSettings *Chart READ chartSettings CONSTANT)
-    Q_PROPERTY(qorvanta::ecs::settings::VesselSettings *Vessel READ vesselSettings CONSTANT)
-    Q_PROPERTY(qorvanta::ecs::settings::GroundingCheckSettings *GroundingCheck READ groundingCheckSettings CONSTANT)
-    Q_PROPERTY(qorvanta::ecs::settings::TargetsSettings *Targets READ targetsSettings CONSTANT)
-    Q_PROPERTY(qorvanta::ecs::settings::EchoSettings *Echo READ echoSettings CONSTANT)
-    Q_PROPERTY(qorvanta::ecs::settings::CommonData *Common READ commonData CONSTANT)
-    Q_PROPERTY(qorvanta::ecs::settings::SensorSettings *Sensor READ sensorSettings CONSTANT)
+    Q_PROPERTY(qorvanta::ecs::settings::EcsSettings *ECS READ ecsSettings NOTIFY ecsSettingsChanged)
+    Q_PROPERTY(qorvanta::ecs::settings::ChartSettings *Chart READ chartSettings NOTIFY chartSettingsChanged)
+    Q_PROPERTY(qorvanta::ecs::settings::VesselSettings *Vessel READ vesselSettings NOTIFY vesselSettingsChanged)
+    Q_PROPERTY(qorvanta::ecs::settings::GroundingCheckSettings *GroundingCheck READ groundingCheckSettings NOTIFY
+                   groundingCheckSettingsChanged)
+    Q_PROPERTY(qorvanta::ecs::settings::TargetsSettings *Targets READ targetsSettings NOTIFY targetsSettingsChanged)
+    Q_PROPERTY(qorvanta::ecs::settings::EchoSettings *Echo READ echoSettings NOTIFY echoChanged)
+    Q_PROPERTY(qorvanta::ecs::settings::CommonData *Common READ commonData NOTIFY commonDataChanged)
+    Q_PROPERTY(qorvanta::ecs::settings::SensorSettings *Sensor READ sensorSettings NOTIFY sensorSettingsChanged)
 
 public:
     /// The display scaling file, before the system root is put in front.
@@ -70,6 +71,17 @@ public slots:
     void onSettingsChanged();
     /// The same, as a routine record.
     void onPlannedSettingsLogging();
+
+signals:
+    // For QML's bindings; the stores are never replaced.
+    void ecsSettingsChanged();
+    void chartSettingsChanged();
+    void vesselSettingsChanged();
+    void groundingCheckSettingsChanged();
+    void targetsSettingsChanged();
+    void sensorSettingsChanged();
+    void commonDataChanged();
+    void echoChanged();
 
 private:
     /// Each ends with a separator.

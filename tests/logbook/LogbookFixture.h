@@ -23,7 +23,8 @@ inline QString cell(const QAbstractItemModel &model, int row, const char *role)
 inline int drawnAt(const QGeoCoordinate &place, FeatureClassCodeEnum wanted)
 {
     std::list<std::shared_ptr<IChartObject>> objects;
-    qorvanta::ecs::sdkScene()->getObjectsInRect(place.atDistanceAndAzimuth(70, 45), place.atDistanceAndAzimuth(70, 225), objects);
+    qorvanta::ecs::sdkScene()->getObjectsInRect(place.atDistanceAndAzimuth(70, 45), place.atDistanceAndAzimuth(70, 225),
+                                                objects);
     return int(std::ranges::count_if(objects, [wanted](const auto &object) {
         FeatureClassCodeEnum code{};
         return object->getClassCode(code) && code == wanted;

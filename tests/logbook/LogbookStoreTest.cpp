@@ -69,7 +69,8 @@ TEST_F(Store, MarksKeepTheirTimeAndTheirNumbersAreNeverReused)
 
     LogRecordOperationalMark read;
     ASSERT_TRUE(store.getOperationalMark(mark.number, read));
-    EXPECT_EQ(std::tie(read.time, read.name, read.description, read.lat, read.modeIndicator), std::tuple(1000, name, "", -12.5, 'D'));
+    EXPECT_EQ(std::tie(read.time, read.name, read.description, read.lat, read.modeIndicator),
+              std::tuple(1000, name, "", -12.5, 'D'));
     EXPECT_TRUE(std::isnan(read.cog));
     EXPECT_FALSE(read.hdt || read.screenshotPath);
 }
@@ -120,8 +121,9 @@ TEST_F(Store, ExportsThePeriodInBothFormsAndSaysWhyItCannot)
     header.shipName = "Petrel";
     const auto exportTo = [&](const QString &directory) {
         ExportError error = ExportError::Running;
-        const bool done = store.exportLogbook(header, {{LogRecordType::Track, 2000, 3000}, {LogRecordType::Settings, 0, 1}},
-                                              {ExportFormat::Database, ExportFormat::Text}, directory.toStdString(), &error);
+        const bool done =
+            store.exportLogbook(header, {{LogRecordType::Track, 2000, 3000}, {LogRecordType::Settings, 0, 1}},
+                                {ExportFormat::Database, ExportFormat::Text}, directory.toStdString(), &error);
         EXPECT_EQ(done, error == ExportError::Success);
         return error;
     };
@@ -136,9 +138,10 @@ TEST_F(Store, ExportsThePeriodInBothFormsAndSaysWhyItCannot)
     EXPECT_THAT(track, Not(HasSubstr("00:00:01")));
 
     QVariantList counts;
-    host::Sqlite(out.filePath(files[0])).execute(
-        "SELECT (SELECT count(*) FROM track), (SELECT count(*) FROM settings), value FROM header WHERE name = 'Ship name'", {},
-        [&](const QVariantList &row) { counts = row; });
+    host::Sqlite(out.filePath(files[0]))
+        .execute("SELECT (SELECT count(*) FROM track), (SELECT count(*) FROM settings), value FROM header WHERE name = "
+                 "'Ship name'",
+                 {}, [&](const QVariantList &row) { counts = row; });
     EXPECT_EQ(counts, (QVariantList{2, 2, "Petrel"}));
 
     EXPECT_EQ(exportTo(""), ExportError::Directory);

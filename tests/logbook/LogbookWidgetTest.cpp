@@ -5,6 +5,7 @@
 #include "logbook/LogbookModel.h"
 #include "logbook/LogbookSettingsModel.h"
 #include "logbook/StandartPositionModel.h"
+#include "ownship/vessel/OwnShip.h"
 #include "settings/Settings.h"
 
 #include <QDir>
@@ -84,7 +85,9 @@ TEST_F(Logbook, TheTrackIsListedThinnedDrawnAndKept)
     h.click("logbookPeriod");
     shot("picker");
     const QString yesterday = support::Clock::now().addDays(-1).toString("dd.MM.yyyy");
-    h.evaluate(QString("setStartDateFromString('%1', '00:00'); setStopDateFromString('%1', '23:59'); acceptClick()").arg(yesterday), &h.item("logbookPicker"));
+    h.evaluate(QString("setStartDateFromString('%1', '00:00'); setStopDateFromString('%1', '23:59'); acceptClick()")
+                   .arg(yesterday),
+               &h.item("logbookPicker"));
     test::settle();
     EXPECT_EQ(track->rowCount(), 0);
     h.click("logbookShowOnChart");
@@ -114,8 +117,9 @@ TEST_F(Logbook, TheColumnTitledUtcShowsUtc)
     {
         const test::ScopedVariable zone("TZ", "EAST-3");
         tzset();
-        const std::pair<const char *, const char *> cases[] = {{"dateRole", "01/01/1970"}, {"timeRole", "23:00:00"}, {"timeZoneRole", "-01:30"},
-                                                               {"latRole", "N/D"}, {"navModeRole", ""}, {"speedRole", "-1"}};
+        const std::pair<const char *, const char *> cases[] = {{"dateRole", "01/01/1970"}, {"timeRole", "23:00:00"},
+                                                               {"timeZoneRole", "-01:30"}, {"latRole", "N/D"},
+                                                               {"navModeRole", ""},        {"speedRole", "-1"}};
         for (const auto &[role, text] : cases)
             EXPECT_EQ(cell(track, 0, role), QString(text)) << role;
     }
@@ -158,8 +162,7 @@ TEST_F(Logbook, TheExportHoldsOldPointsAndReportsEveryFailure)
 TEST_F(Logbook, EventMarks)
 {
     gui::EventModel &events = *root().logbookEventModel();
-    h.feedFix(kStart);
-    h.advance(test::Harness::kFeedTimeoutMs);
+    app().GetOwnShip()->setNoPosition();
     events.addEventMark();
     test::settle();
     EXPECT_TRUE(h.shows("Event was not added."));
@@ -239,7 +242,9 @@ TEST_F(Logbook, AnObservationOpensItsLinesOfPosition)
     fix.observedLon = 10.25;
     fix.discrepancyDirection = 12.34;
     fix.discrepancyDistance = 250;
-    fix.positionLines.push_back({"Compass", fix.time, 'B', 0, 0, "name:AB123456;issue_date:999;last_update_number:0;last_update_date:1", "North light", 54.51, 10.25});
+    fix.positionLines.push_back({"Compass", fix.time, 'B', 0, 0,
+                                 "name:AB123456;issue_date:999;last_update_number:0;last_update_date:1", "North light",
+                                 54.51, 10.25});
     ASSERT_TRUE(test::logbookStore().addManualObservation(fix));
 
     openFullLogbook(Observations);

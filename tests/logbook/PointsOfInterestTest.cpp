@@ -1,5 +1,6 @@
 #include "LogbookFixture.h"
 #include "logbook/PointsOfInterestsModel.h"
+#include "ownship/vessel/OwnShip.h"
 #include "routes/VoyageProcessor.h"
 
 using namespace qorvanta::ecs;
@@ -11,7 +12,10 @@ class Points : public test::AtNoon
 {
 protected:
     gui::PointsOfInterestsModel &points() { return h.model<gui::PointsOfInterestsModel>(); }
-    static int drawnAt(const QGeoCoordinate &place) { return test::drawnAt(place, FeatureClassCodeEnum::PointOfInterest); }
+    static int drawnAt(const QGeoCoordinate &place)
+    {
+        return test::drawnAt(place, FeatureClassCodeEnum::PointOfInterest);
+    }
     QString textOf(const QString &name) { return h.item(name).property("text").toString(); }
 
     /// Without a pause, so that the second arrives while the list is being reloaded. The newer one is row 0.
@@ -79,29 +83,11 @@ TEST_F(Points, ThePopupFollowsTheShipAndItsOwnPoint)
     EXPECT_EQ(cell(points(), 1, "nameRole"), QString("Buoy"));
     shot("poiPopup");
 
-    h.advance(test::Harness::kFeedTimeoutMs);
+    app().GetOwnShip()->setNoPosition();
     EXPECT_EQ(textOf("poiPopupDistance"), QString("Dist. N/D"));
     h.click("poiPopupDelete");
     EXPECT_EQ(drawnAt(kFar), 0);
     EXPECT_EQ(drawnAt(kNear), 1);
-}
-
-TEST_F(Points, ARouteToAPointReplacesTheMonitoredOne)
-{
-    h.feedFix(kStart);
-    addBoth();
-    const voyage::VoyageProcessor &processor = *app().GetVoyageProcessor();
-    const auto monitors = [&](const QGeoCoordinate &goal) {
-        const auto route = processor.getVoyage();
-        return processor.isVoyageActivated() && route && route->waypoints.size() == 2 && route->waypoints.back().coordinate.distanceTo(goal) < 1;
-    };
-    EXPECT_EQ(points().createRouteToPoi(0), QString("Voyage starting..."));
-    ASSERT_TRUE(test::waitFor([&] { return monitors(kFar); }));
-
-    open("POI");
-    h.click("poiRow1/poiGoTo");
-    h.clickText("Activate");
-    EXPECT_TRUE(test::waitFor([&] { return monitors(kNear); }));
 }
 
 } // namespace

@@ -39,7 +39,8 @@ TEST(Facade, SideRulesAndValuesFromQml)
     EXPECT_THAT(system.take(), ElementsAre("WATER_LEVEL_IS_INITIALIZED=true", "WATER_LEVEL_DURATION=30"));
 
     h.evaluate("Settings.ECS.setSetting(EcsSettings.NAV_WIDGET_DATA_ORDER_AND_VISIBLE, [{index: 7}])");
-    EXPECT_EQ(test::readJson(h.settingsDir() + "ecs.json").value("NAV_WIDGET_DATA_ORDER_AND_VISIBLE")[0]["index"].toInt(), 7);
+    EXPECT_EQ(
+        test::readJson(h.settingsDir() + "ecs.json").value("NAV_WIDGET_DATA_ORDER_AND_VISIBLE")[0]["index"].toInt(), 7);
 
     for (const auto &[name, shift] : {std::pair("A.2", 12), {"A.21", 12}, {"A.1.1", 12}, {"A.1", 8}}) {
         set(SensorSettings::DEVICE_NAME, name);

@@ -66,7 +66,11 @@ TEST(SettingsLog, PrefersEnabledSensorsThenTheLowestPriorityNumber)
 
 TEST(SettingsLog, ListsTheDifferencesFromTheStandardCategory)
 {
-    const DisplayGroup root{L"root", L"", false, {{L"a", L"", false, {{L"a1", L"", true, {}}, {L"a2", L"", false, {}}}}, {L"b", L"", true, {}}}};
+    const DisplayGroup root{
+        L"root",
+        L"",
+        false,
+        {{L"a", L"", false, {{L"a1", L"", true, {}}, {L"a2", L"", false, {}}}}, {L"b", L"", true, {}}}};
     LogRecordSettings record;
     recordDisplayGroups({{L"Standard", L"", root}, {L"Other", L"", root}, {L"Text", L"", root}}, record);
     EXPECT_THAT(*record.excludedGroups, ElementsAre("a", "a2"));

@@ -94,7 +94,8 @@ TEST_F(Store, TheFirstDimensionMarksTheVesselAsSetUp)
     vessel.setSetting(VesselSettings::VESSEL_CLEARENCE, 1);
     vessel.setSetting(VesselSettings::VESSEL_DRAUGHT_MAX, 2);
     vessel.setSetting(VesselSettings::VESSEL_CCRP_A, 12);
-    EXPECT_THAT(changes.take(), ElementsAre("VESSEL_CLEARENCE=1", "VESSEL_IS_INITIALIZED=true", "VESSEL_DRAUGHT_MAX=2", "VESSEL_CCRP_A=12"));
+    EXPECT_THAT(changes.take(), ElementsAre("VESSEL_CLEARENCE=1", "VESSEL_IS_INITIALIZED=true", "VESSEL_DRAUGHT_MAX=2",
+                                            "VESSEL_CCRP_A=12"));
     EXPECT_TRUE(test::readJson(vesselFile)["VESSEL_IS_INITIALIZED"].toBool());
 }
 

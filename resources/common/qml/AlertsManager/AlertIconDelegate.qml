@@ -1,5 +1,22 @@
-// SKELETON
 import QtQuick 2.15
-import "qrc:/common/qml/Components"
+import "AlertLook.js" as AlertLook
 
-TableColumnDelegateVimera {}
+// A table cell with an alert's icon. The cell's value starts with a digit for the priority and one for the state.
+Item {
+    id: cell
+
+    // The dark phase of a blinking icon.
+    property bool isOffImage: false
+
+    readonly property string code: styleData.value || ""
+
+    Image {
+        objectName: "alertStateIcon"
+        x: 8 * sf
+        width: height
+        height: parent.height
+        mipmap: true
+        source: cell.code.length < 2 ? "" : AlertLook.iconUrl(sdkView.palette, AlertLook.iconName(
+                                                Number(cell.code[0]), Number(cell.code[1]), !cell.isOffImage))
+    }
+}

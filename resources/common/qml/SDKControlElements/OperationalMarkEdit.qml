@@ -3,7 +3,7 @@ import QtQuick.Layouts 1.15
 import "qrc:/common/qml/Components"
 
 // Edits the name and description of one event mark, beside the mark.
-Rectangle {
+ChartPopup {
     id: root
 
     // The mark shown; -1 for none.
@@ -12,12 +12,10 @@ Rectangle {
     function show(x, y, number, name, text) {
         if (root.number === number)
             return
-        root.x = x + width > parent.width ? x - width : x
-        root.y = y + height > parent.height ? y - height : y
         root.number = number
         nameEdit.text = name
         descriptionEdit.text = text
-        visible = true
+        showAt(x, y)
     }
 
     function hide() {
@@ -34,13 +32,6 @@ Rectangle {
 
     width: 250 * sf
     height: 150 * sf
-    radius: 7
-    visible: false
-    color: styles.bottomWidget.colorBackground
-    border { width: 1; color: styles.bottomWidget.colorButtonBorder }
-
-    // Keeps clicks off the chart.
-    MouseArea { anchors.fill: parent }
 
     ColumnLayout {
         anchors { fill: parent; margins: 5 }
