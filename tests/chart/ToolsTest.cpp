@@ -1,5 +1,5 @@
 #include "ChartTest.h"
-#include "chart/states/PickedObjects.h"
+#include "chart/markers/MarkersModel.h"
 #include "platform/engine/ToolLayers.h"
 
 using namespace qorvanta::ecs;
@@ -61,4 +61,34 @@ TEST_F(Tools, GeometryIsEditedVertexByVertex)
     layer.setPoint(0, fairway(0));
     emit window().customButtonClicked();
     EXPECT_EQ(vertices().size(), 1u);
+}
+
+TEST_F(Tools, MarkersArePlacedDraggedAndDeleted)
+{
+    const auto &markers = h.model<gui::MarkersModel>();
+    const auto pointOfMarker = [&](int row) { return chart.pointOf(markers.rows().at(row).position); };
+    window().activateState(StateType::UserMarker);
+    for (const QPoint point : {chart.at(-200, 0), chart.at(0, 100), chart.at(-195, 5)})
+        h.click(point);
+    ASSERT_EQ(markers.rowCount(), 2) << "a click on a marker adds none";
+
+    h.drag(chart.at(0, 100), chart.at(150, -50));
+    EXPECT_EQ(pointOfMarker(1), chart.at(150, -50));
+    touch({{Qt::TouchPointPressed, chart.at(150, -50)}});
+    touch({{Qt::TouchPointMoved, chart.at(100, 200)}});
+    touch({{Qt::TouchPointReleased, chart.at(100, 200)}});
+    EXPECT_EQ(pointOfMarker(1), chart.at(100, 200));
+    EXPECT_LT(chart.center().distanceTo(fairway(0)), 1);
+
+    // Only the last offer counts.
+    h.click(chart.at(100, 200), Qt::RightButton);
+    h.click(chart.at(-200, 0), Qt::RightButton);
+    h.click("customButton");
+    ASSERT_EQ(markers.rowCount(), 1);
+    EXPECT_EQ(pointOfMarker(0), chart.at(100, 200));
+
+    h.click(chart.at(100, 200), Qt::RightButton);
+    window().deactivateState();
+    emit window().customButtonClicked();
+    EXPECT_EQ(markers.rowCount(), 1);
 }

@@ -30,8 +30,9 @@ Rectangle {
     objectName: "pageStage"
     anchors.fill: parent
     z: 200000000
-    color: "black"
-    MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons }
+    property bool coversWindow: true
+    color: coversWindow ? "black" : "transparent"
+    MouseArea { visible: coversWindow; anchors.fill: parent; acceptedButtons: Qt.AllButtons }
     Component.onCompleted: Overlay.overlay.z = z + 1 // popups and tool tips stay on top
 })";
 
@@ -347,6 +348,16 @@ QObject &Harness::showPage(const QString &document, const QVariantMap &propertie
     }
     settle();
     return *page;
+}
+
+QQuickItem &Harness::showPanel(const QString &document)
+{
+    auto &panel = dynamic_cast<QQuickItem &>(showPage(document));
+    m_stage->setProperty("coversWindow", false);
+    polish();
+    panel.setHeight(panel.implicitHeight());
+    panel.setY(m_stage->height() - panel.height());
+    return panel;
 }
 
 void Harness::closePage()

@@ -116,6 +116,8 @@ public:
     /// Shows a document, e.g. "common/qml/Help/HelpWidget.qml" or any URL, over the window, in place of the last one.
     /// It sees the main window's ids, and fills the window unless it sets its own size. A popup is opened.
     QObject &showPage(const QString &document, const QVariantMap &properties = {});
+    /// The same along the bottom edge, at its implicit height, leaving the window above it in sight and in reach.
+    QQuickItem &showPanel(const QString &document);
     void closePage();
     QImage grab();
 

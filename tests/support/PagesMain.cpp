@@ -12,8 +12,9 @@
 
 namespace {
 
-constexpr const char *kUsage = "Usage: halcyra-pages PAGE [--palette 0|1|2] [HOST OPTION...]\n"
+constexpr const char *kUsage = "Usage: halcyra-pages PAGE [--palette 0|1|2] [--panel] [HOST OPTION...]\n"
                                "PAGE is a path in the resources, such as common/qml/Help/HelpWidget.qml.\n"
+                               "--panel shows it along the bottom edge, with the chart above it.\n"
                                "The PAGE two-scenes is a window with an overview and the tools that work with it.\n";
 
 /// Takes an option and its value out of the list.
@@ -30,6 +31,7 @@ int show(QStringList arguments)
 {
     const QString page = arguments.takeFirst();
     const QString palette = takeOption(arguments, "--palette");
+    const bool isPanel = arguments.removeOne("--panel");
     std::optional<test::TwoSceneWindow> twoScenes;
     if (page == "two-scenes")
         twoScenes.emplace();
@@ -37,7 +39,9 @@ int show(QStringList arguments)
     if (!palette.isEmpty())
         harness.evaluate(
             QStringLiteral("Settings.ECS.setSetting(EcsSettings.SYSTEM_DISPLAY_PALETTE, %1)").arg(palette.toInt()));
-    if (!twoScenes)
+    if (isPanel)
+        harness.showPanel(page);
+    else if (!twoScenes)
         harness.showPage(page);
 
     const host::Options &options = harness.host().context().options();

@@ -53,13 +53,13 @@ std::vector<GeoPolygon::Points> GeoPolygon::clip(const Points &object) const
 {
     if (object.empty() || m_outline.empty())
         return {};
-    if (object.size() == 1)
-        return contains(object.front()) ? std::vector<Points>(1, object) : std::vector<Points>();
-
     const double longitude = m_outline.front().longitude();
-    const bool isArea = object.front() == object.back();
+    const ClipperLib::Path path = toPath(object, longitude);
     ClipperLib::Clipper clipper;
-    clipper.AddPath(toPath(object, longitude), ClipperLib::ptSubject, isArea);
+    // The clipper refuses an area without width and a line without length. They count as a line and as a point.
+    const bool isArea = object.front() == object.back() && clipper.AddPath(path, ClipperLib::ptSubject, true);
+    if (!isArea && !clipper.AddPath(path, ClipperLib::ptSubject, false))
+        return contains(object.front()) ? std::vector<Points>(1, {object.front()}) : std::vector<Points>();
     clipper.AddPath(toPath(m_outline, longitude), ClipperLib::ptClip, true);
 
     // Only a tree can hold open paths.
@@ -69,8 +69,8 @@ std::vector<GeoPolygon::Points> GeoPolygon::clip(const Points &object) const
     ClipperLib::PolyTreeToPaths(tree, paths);
 
     std::vector<Points> parts;
-    for (const ClipperLib::Path &path : paths)
-        parts.push_back(toPoints(path));
+    for (const ClipperLib::Path &part : paths)
+        parts.push_back(toPoints(part));
     return parts;
 }
 

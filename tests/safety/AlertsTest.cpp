@@ -1,0 +1,117 @@
+#include "core/AlertHandle.h"
+#include "ownship/vessel/OwnShip.h"
+#include "platform/engine/ISDKScene.h"
+#include "safety/AlertModel.h"
+#include "safety/UKCManager.h"
+#include "settings/Settings.h"
+#include "support/Harness.h"
+
+using namespace qorvanta;
+using namespace qorvanta::ecs;
+using namespace test;
+using bam::AlertPriority;
+using settings::EcsSettings;
+using testing::Contains;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr qint64 kMinuteMs = 60'000;
+
+/// The real window without sensors or charts, and without the alerts that it starts with.
+class Alerts : public testing::Test
+{
+protected:
+    Alerts()
+    {
+        h.evaluate("licenseDialog.visible = false");
+        for (const bam::AlertPtr &alert : app().getAlertsManager()->getAlerts(nullptr))
+            app().getAlertsManager()->remove(alert->getKey());
+        settle();
+    }
+
+    /// For each row: the id, then priority, state and acknowledgement.
+    QStringList rows() const
+    {
+        const auto &model = h.model<gui::AlertModel>();
+        QStringList rows;
+        for (int row = 0; row < model.rowCount(); ++row)
+            rows << model.index(row, 1).data().toString() + ':' + model.index(row, 0).data().toString();
+        return rows;
+    }
+
+    Harness h;
+};
+
+} // namespace
+
+TEST_F(Alerts, OverlayWorksDownFromTheMostDangerousAndEachRowAcknowledgesItself)
+{
+    AlertHandle("caution", 1).raise(AlertPriority::Caution, "c", "A caution");
+    AlertHandle("older", 2).raise(AlertPriority::Warning, "w", "Older warning");
+    h.advance(2000);
+    AlertHandle("newer", 3).raise(AlertPriority::Warning, "w", "Newer warning");
+    AlertHandle("alarm", 4).raise(AlertPriority::Alarm, "a", "An alarm");
+    settle();
+    EXPECT_THAT(rows(), ElementsAre("4:250", "3:150", "2:150", testing::_));
+    EXPECT_EQ(h.model<gui::AlertModel>().getAlertsCount(), (QVariantList{1, 2, 1}));
+
+    h.click("alertMessage");
+    h.click("alertRowAck1");
+    EXPECT_THAT(rows(), ElementsAre("4:250", "3:121", "2:150", testing::_));
+    EXPECT_TRUE(h.item("alertIcon1").property("source").toString().endsWith("warning_ackn_on.png"));
+    h.evaluate("basement.close()");
+
+    EXPECT_THAT(h.texts("alertMostDangerousView"), Contains("An alarm"));
+    h.click("alertMute");
+    EXPECT_EQ(rows().first(), "4:240");
+    h.click("alertAck");
+    EXPECT_THAT(h.texts("alertMostDangerousView"), Contains("Older warning"));
+    h.click("alertAck");
+    EXPECT_FALSE(h.isShown("alertAck"));
+    for (const char *variant : {"SideView", "SmallView"})
+        EXPECT_EQ(h.showPage(QString("common/qml/AlertsManager/AlertMostDangerous%1.qml").arg(variant))
+                      .property("alertMessage"),
+                  "A caution");
+    h.closePage();
+    h.click("alertRead");
+    EXPECT_FALSE(h.isShown("alertMostDangerousView"));
+}
+
+TEST_F(Alerts, WaterLevelCorrectsTheSafetyValuesUntilItGoesStale)
+{
+    const UKCManager &ukc = *app().ukcManager();
+    const double depth = ukc.safetyDepth();
+    const double height = ukc.safetyHeight();
+    const AlertHandle warning("Water level correction out of date", 3025);
+    const AlertHandle alarm("Water level correction set to zero", 3024);
+    EXPECT_EQ(ukc.getWlControlTimeRemainigMin(), 0u);
+
+    settings::set(EcsSettings::WATER_LEVEL_DURATION, 2);
+    settings::set(EcsSettings::EXCEEDING_WATER_LEVEL, 1.5);
+    EXPECT_DOUBLE_EQ(ukc.safetyDepth(), depth - 1.5);
+    EXPECT_DOUBLE_EQ(ukc.safetyHeight(), height + 1.5) << "high water brings the mast nearer to the bridge";
+    QVariant contour;
+    sdkScene()->getSceneParameter(PortrayalParameterScene::PP_SafetyContour, contour);
+    EXPECT_DOUBLE_EQ(contour.toDouble(), depth - 1.5);
+
+    h.advance(kMinuteMs);
+    EXPECT_EQ(ukc.getWlControlTimeRemainigMin(), 1u);
+    EXPECT_FALSE(warning.isRaised());
+    h.advance(kMinuteMs);
+    EXPECT_TRUE(warning.isRaised());
+    EXPECT_EQ(ukc.getWlControlTimeRemainigMin(), 0u);
+
+    app().getAlertsManager()->acknowledge(warning.key());
+    h.advance(5 * kMinuteMs);
+    EXPECT_EQ(ukc.safetyDepth(), depth);
+    EXPECT_TRUE(alarm.isRaised() && !warning.isRaised());
+
+    settings::set(settings::ChartSettings::SAFETY_DEPTH, depth + 10);
+    EXPECT_EQ(ukc.safetyDepth(), depth);
+    for (const bool managed : {false, true}) {
+        settings::set(EcsSettings::UKC_MANAGEMENT_ENABLED, managed);
+        EXPECT_EQ(ukc.safetyDepth(), managed ? depth : depth + 10);
+        EXPECT_EQ(h.shows("UKC safety parameters do not match"), !managed);
+    }
+}

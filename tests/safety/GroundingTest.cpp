@@ -1,0 +1,184 @@
+#include "host/demo/charts/Landscape.h"
+#include "platform/alerts/IAlertsManager.h"
+#include "platform/engine/ISdkManager.h"
+#include "safety/GroundCheckWidgetModel.h"
+#include "safety/GroundingCheck.h"
+#include "settings/Settings.h"
+#include "support/ChartView.h"
+
+#include <set>
+
+using namespace qorvanta;
+using namespace qorvanta::ecs;
+using namespace test;
+using Setting = settings::GroundingCheckSettings;
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+const std::wstring kContour = L"Crossing safety contour";
+const std::wstring kHazard = L"Navigational hazard";
+const std::wstring kSpecialArea = L"Approaching Area in special conditions";
+
+/// Metres east and north of the middle of the demo chart.
+QGeoCoordinate demoPlace(double x, double y)
+{
+    return {host::demo::latitudeOf({x, y}), host::demo::longitudeOf({x, y})};
+}
+
+/// The standing grounding alerts with their ids.
+std::map<std::wstring, int> groundingAlerts()
+{
+    std::map<std::wstring, int> alerts;
+    for (const bam::AlertPtr &alert : app().getAlertsManager()->getAlerts(nullptr)) {
+        if (alert->isActive() && std::set{kContour, kHazard, kSpecialArea}.contains(alert->getMessage()))
+            alerts[alert->getMessage()] = alert->getKey()->getId();
+    }
+    return alerts;
+}
+
+class Grounding : public testing::Test
+{
+protected:
+    Grounding()
+    {
+        settings::set(Setting::DISTANCE_TYPE, 1);
+        settings::set(Setting::DISTANCE_LENGTH_VALUE, 0.2);
+    }
+
+    /// From 200 m off.
+    void approach(const QGeoCoordinate &place, double course, double offCourse = 0)
+    {
+        h.feedFix(place.atDistanceAndAzimuth(200, course + 180), course + offCourse, 5);
+    }
+
+    const QGeoCoordinate buoy = demoPlace(-1040, -2760);
+    Harness h{{"--demo"}};
+};
+
+} // namespace
+
+TEST_F(Grounding, ShoalAheadRaisesTheAlarmUntilTheShipTurnsAway)
+{
+    // North from open water until it is nearly dry.
+    double shoalY = -4000;
+    while (host::demo::terrainAt({-4000, shoalY}).depthM > 1)
+        shoalY += 10;
+    settings::set(Setting::DISTANCE_LENGTH_VALUE, 0.4);
+    const QGeoCoordinate ship = demoPlace(-4000, shoalY - 600);
+
+    h.feedFix(ship, 0, 5);
+    EXPECT_EQ(groundingAlerts()[kContour], 3031);
+    EXPECT_TRUE(h.shows("Crossing safety contour"));
+
+    // Stopping shows nothing to be safe.
+    settings::set(Setting::DISTANCE_TYPE, 0);
+    h.feedFix(ship, 180, 0);
+    EXPECT_TRUE(groundingAlerts().contains(kContour));
+    EXPECT_THAT(h.model<gui::GroundCheckWidgetModel>().hazards(), IsEmpty());
+
+    h.feedFix(ship, 180, 5);
+    EXPECT_FALSE(groundingAlerts().contains(kContour));
+}
+
+TEST_F(Grounding, BuoyAheadIsWarnedOfListedAndShownOnTheStrip)
+{
+    const auto &bars = h.model<gui::GroundCheckWidgetModel>().hazards();
+    settings::set(Setting::GUARD_ZONE_ANGLE, 60);
+    approach(buoy, 90, 20);
+    EXPECT_THAT(groundingAlerts(), IsEmpty());
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_NEAR(bars[0].angle, -20, 1);
+    EXPECT_FALSE(bars[0].inManoeuvreZone);
+
+    approach(buoy, 90);
+    EXPECT_EQ(groundingAlerts()[kHazard], 3035);
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_TRUE(bars[0].inManoeuvreZone);
+
+    h.evaluate("showBasementWidget('alertsWidget')");
+    h.click("alertMore");
+    EXPECT_THAT(h.texts("hazardList"),
+                Contains(testing::Truly([](const QString &name) { return name.startsWith("Buoy"); })));
+    h.click("hazardLocate0");
+    h.click("hazardsBack");
+    EXPECT_TRUE(h.isShown("alertTable"));
+
+    settings::set(Setting::ALERT_PRIORITY, 1);
+    EXPECT_THAT(groundingAlerts(), IsEmpty());
+    approach(buoy, 90);
+    EXPECT_EQ(groundingAlerts()[kHazard], 3036);
+}
+
+TEST_F(Grounding, RestrictedAreaObeysItsFilter)
+{
+    const QGeoCoordinate boundary = demoPlace(-2600, -4625);
+    approach(boundary, 0);
+    EXPECT_TRUE(groundingAlerts().contains(kSpecialArea));
+    settings::set(Setting::FILTER_RESTRICTED_AREA, false);
+    settings::set(Setting::FILTER_AREAS_TO_BE_AVIODED, false);
+    approach(boundary, 0);
+    EXPECT_FALSE(groundingAlerts().contains(kSpecialArea));
+}
+
+TEST_F(Grounding, ShapesAheadFollowTheHullAndWhateverSensorsAreLeft)
+{
+    const ShipMotion ship{
+        .position = {60, 179.999}, .cog = 90, .stw = 8, .toBow = 30, .toStern = 10, .toPort = 2, .toStarboard = 8};
+    const LookAhead lookAhead(*app().getSDKManager(), ship);
+    GroundingCheckParameters zone;
+    ASSERT_TRUE(lookAhead.createCheckGeometry({.guardZoneAngle = 10, .distanceTimeMin = 6}, zone));
+    EXPECT_DOUBLE_EQ(zone.distance, 0.8);
+    EXPECT_NEAR(zone.halfWidth, 0.07, 0.0001);
+    EXPECT_EQ(zone.area.size(), 185u);
+    EXPECT_FALSE(lookAhead.createCheckGeometry({.guardZoneAngle = 0, .distanceTimeMin = 6}, zone));
+
+    // No heading: the rectangle lies evenly about the reference point.
+    for (const QGeoCoordinate &corner : lookAhead.createAlertsGeometry(0.8, 40).beamStarts)
+        EXPECT_NEAR(ship.position.distanceTo(corner), 20, 0.2);
+    ShipMotion crabbing = ship;
+    crabbing.hdg = 120;
+    EXPECT_NEAR(LookAhead(*app().getSDKManager(), crabbing).calculateCCRPoffset(), 10 * 0.5 + 3 * 0.866, 0.01);
+}
+
+TEST_F(Grounding, SettingsPageStoresEntriesAndNothingElse)
+{
+    settings::set(Setting::DISTANCE_LENGTH_VALUE, 0.04);
+    h.showPage("common/qml/Settings/OrdaneSettingsPages/Alarms/GroundCheck.qml");
+    EXPECT_THAT(h.texts("gcRange"), Contains("0.04"));
+    EXPECT_EQ(settings::get(Setting::DISTANCE_LENGTH_VALUE).toDouble(), 0.04);
+
+    h.enter("gcRange", "1.5");
+    h.enter("gcAngle", "40");
+    approach(buoy, 90);
+    std::shared_ptr<GroundingCheckParameters> zone;
+    std::shared_ptr<IGroundingCheckResults> results;
+    app().groundingCheck()->getLastGroundingCheckResults(zone, results);
+    EXPECT_NEAR(zone->halfWidth, 0.546, 0.001);
+
+    settings::set(Setting::ALERT_USE_CATZOC, true);
+    settings::set(Setting::ALERT_USE_CATZOC_MANUAL_INPUT, true);
+    approach(buoy, 90);
+    ASSERT_TRUE(waitFor([&] { return !h.shows("CATZOC=N/D"); }));
+    settings::set(Setting::ALERT_USE_CATZOC, false);
+    EXPECT_FALSE(settings::get(Setting::ALERT_USE_CATZOC_MANUAL_INPUT).toBool());
+}
+
+TEST(GroundingOnRealCharts, SanDiegoChannelIsClearAndItsShoreIsNot)
+{
+    REQUIRE_DATA("enc/san-diego");
+    Harness h({"--demo", "--charts", dataPath("enc/san-diego")});
+    settings::set(Setting::DISTANCE_TIME_VALUE, 3);
+
+    const QGeoCoordinate entrance(32.6650, -117.2275);
+    const QGeoCoordinate ballastPoint(32.6900, -117.2310);
+    const double course = entrance.azimuthTo(ballastPoint);
+    for (double metres = 0; metres < 2500; metres += 250) {
+        h.feedFix(entrance.atDistanceAndAzimuth(metres, course), course, 6);
+        EXPECT_FALSE(groundingAlerts().contains(kContour)) << metres;
+    }
+    h.feedFix(entrance.atDistanceAndAzimuth(2300, course), 270, 6);
+    EXPECT_TRUE(groundingAlerts().contains(kContour));
+}
