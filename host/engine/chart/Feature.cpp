@@ -2,6 +2,20 @@
 
 namespace host {
 
+bool ringsEnclose(const Rings &rings, QPointF point)
+{
+    bool inside = false;
+    for (const QPolygonF &ring : rings) {
+        for (int i = 0, previous = ring.size() - 1; i < ring.size(); previous = i++) {
+            const QPointF a = ring[previous] - point;
+            const QPointF b = ring[i] - point;
+            if ((a.y() > 0) != (b.y() > 0) && a.x() - a.y() / (b.y() - a.y()) * (b.x() - a.x()) > 0)
+                inside = !inside;
+        }
+    }
+    return inside;
+}
+
 const QVariant *Feature::find(AttributeCode code) const
 {
     for (const Attribute &attribute : attributes) {

@@ -22,6 +22,8 @@ enum class Primitive { None, Point, Line, Area };
 /// Closed rings, the outer one first and then its holes.
 using Rings = std::vector<QPolygonF>;
 
+bool ringsEnclose(const Rings &rings, QPointF point);
+
 struct Attribute {
     AttributeCode code;
     /// An int (enumerations too), a double, a QString, or a QVariantList of ints for a list.

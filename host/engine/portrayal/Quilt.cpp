@@ -20,7 +20,8 @@ double misfit(const CellRecord &cell, double scale)
     return std::max({1.0, 1 / reduction, reduction / kComfortableReduction});
 }
 
-/// The snapshot's order, the largest scale first, decides between cells that fit equally.
+} // namespace
+
 std::vector<CellRecordPtr> byPrecedence(std::vector<CellRecordPtr> cells, double scale)
 {
     std::erase_if(cells, [scale](const CellRecordPtr &cell) {
@@ -31,8 +32,6 @@ std::vector<CellRecordPtr> byPrecedence(std::vector<CellRecordPtr> cells, double
     });
     return cells;
 }
-
-} // namespace
 
 double contentScale(const Viewport &viewport, const ChartStyle &style)
 {

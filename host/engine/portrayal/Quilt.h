@@ -9,6 +9,10 @@ namespace host {
 /// The scale that decides which cells and features are drawn: the fixed scale if there is one, else the true scale.
 double contentScale(const Viewport &viewport, const ChartStyle &style);
 
+/// Those of the cells that may be drawn at a content scale, the one that goes on top first. The order given decides
+/// between cells that suit the scale equally.
+std::vector<CellRecordPtr> byPrecedence(std::vector<CellRecordPtr> cells, double scale);
+
 /// The visible cells that cover a position and may be drawn at a content scale, the one on top first.
 std::vector<CellRecordPtr> quiltAt(const ChartSnapshot &charts, QPointF lonLat, double scale);
 

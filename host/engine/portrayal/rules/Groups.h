@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QString>
+
+namespace host {
+
+/// The display groups that chart features belong to. Text groups have numbers below 100.
+enum class Group {
+    ImportantText = 11,
+    AidNames = 21,
+    LightDescriptions = 23,
+    SeabedText = 25,
+    PlaceNames = 26,
+    ValuesText = 27,
+    HeightsText = 28,
+    BerthNumbers = 29,
+    CurrentRates = 30,
+
+    Land = 12010,
+    Structures = 12210,
+    Coast = 12410,
+    Docks = 12420,
+    SafetyContour = 13010,
+    DepthAreas = 13030,
+    IsolatedDangers = 14010,
+    Unknown = 21010,
+    ScaleBoundaries = 21030,
+    Overscale = 21040,
+    NamedAreas = 21060,
+    InlandWater = 22010,
+    Conspicuous = 22220,
+    BuiltUp = 22240,
+    Dredged = 23030,
+    SeabedHazards = 24010,
+    ShallowDangers = 24050,
+    TrafficSchemes = 25010,
+    Tracks = 25020,
+    Ferries = 25030,
+    Reporting = 25060,
+    Restricted = 26010,
+    Military = 26040,
+    Fairways = 26050,
+    Caution = 26150,
+    Fisheries = 26210,
+    Anchorages = 26220,
+    Dumping = 26240,
+    Buoys = 27010,
+    Beacons = 27020,
+    Daymarks = 27025,
+    Topmarks = 27050,
+    Lights = 27070,
+    FogSignals = 27080,
+    RadarAids = 27210,
+    Pilots = 28010,
+    SignalStations = 28020,
+    Confidence = 31010,
+    LowAccuracy = 31011,
+    Information = 31030,
+    TextFiles = 31031,
+    Pictures = 31032,
+    NationalTextFiles = 31033,
+    Magnetics = 31080,
+    Relief = 32010,
+    Vegetation = 32030,
+    Buildings = 32220,
+    Airports = 32240,
+    Roads = 32250,
+    Industry = 32270,
+    HarbourFacilities = 32410,
+    Berths = 32440,
+    Soundings = 33010,
+    Contours = 33020,
+    SafetyContourLabels = 33021,
+    ContourLabels = 33022,
+    Turbulence = 33040,
+    Currents = 33060,
+    Seabed = 34010,
+    Weed = 34020,
+    FishingGear = 34040,
+    Obstructions = 34050,
+    Cables = 34070,
+    Shelf = 36010,
+    HarbourLimits = 36020,
+    FisheryZones = 36040,
+    NationalLimits = 36050,
+    RadioStations = 38010,
+    RescueStations = 38030,
+    SmallCraft = 38210,
+};
+
+inline QString idOf(Group group)
+{
+    constexpr int kFirstViewingGroup = 100;
+    return (int(group) < kFirstViewingGroup ? "texts." : "viewing_group.") + QString::number(int(group));
+}
+
+} // namespace host

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPolygonF>
+
+#include <vector>
+
+namespace host {
+
+/// Line segments regardless of their direction. Neighbouring areas of a cell share their edges to the last bit, so a
+/// common border is found by looking its segments up.
+class SegmentSet
+{
+public:
+    SegmentSet() = default;
+    explicit SegmentSet(const std::vector<QPolygonF> &lines);
+
+    bool contains(QPointF a, QPointF b) const;
+    /// The stretches of the lines whose segments are in the set, or are not.
+    std::vector<QPolygonF> stretches(const std::vector<QPolygonF> &lines, bool inSet) const;
+
+private:
+    size_t slotOf(quint64 key) const;
+
+    std::vector<quint64> m_slots = {0}; ///< open addressing; 0 is free
+};
+
+} // namespace host
