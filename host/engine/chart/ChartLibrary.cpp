@@ -3,6 +3,7 @@
 #include "host/engine/chart/Catalogue.h"
 #include "host/engine/chart/CellCache.h"
 #include "host/engine/chart/CellFolder.h"
+#include "host/framework/Logger.h"
 #include "platform/support/AtomicFile.h"
 
 #include <QSet>
@@ -62,17 +63,17 @@ bool put(CellRecord record, Catalogue &catalogue, ChartSnapshot::Contents &conte
 } // namespace
 
 ChartLibrary::ChartLibrary(const QString &directory, size_t cacheBytes, QObject *parent)
-    : QObject(parent)
-    , m_cellsDirectory(QDir(directory).absoluteFilePath("cells"))
-    , m_catalogue(std::make_unique<Catalogue>(QDir(directory).absolutePath()))
-    , m_cache(std::make_shared<CellCache>(cacheBytes))
-    , m_current(std::make_shared<CurrentCharts>())
+    : QObject(parent),
+      m_cellsDirectory(QDir(directory).absoluteFilePath("cells")),
+      m_catalogue(std::make_unique<Catalogue>(QDir(directory).absolutePath())),
+      m_cache(std::make_shared<CellCache>(cacheBytes)),
+      m_current(std::make_shared<CurrentCharts>())
 {
     m_cache->setFailureHandler([this](const QString &name, const QString &error) { emit cellFailed(name, error); });
 
     std::optional<ChartSnapshot::Contents> contents = m_catalogue->read();
     if (!contents) {
-        qWarning("The chart catalogue cannot be read: %s", qUtf8Printable(m_catalogue->error()));
+        HOST_LOG(Error) << "the chart catalogue cannot be read: " << m_catalogue->error();
         return;
     }
     m_current->set(ChartSnapshot(std::move(*contents), m_cache));
@@ -104,12 +105,12 @@ std::vector<CellInstallation> ChartLibrary::installFolder(const QString &path, Q
     for (const FoundCell &found : findCells(path)) {
         const QString name = QFileInfo(found.basePath).completeBaseName();
         const CellRecordPtr installed = snapshot().find(dataSet, name);
-        if (installed && installed->origin == fingerprintOf(found.basePath, found.updatePaths)
-            && QFile::exists(installed->source.path))
+        if (installed && installed->origin == fingerprintOf(found.basePath, found.updatePaths) &&
+            QFile::exists(installed->source.path))
             results.push_back({name, Outcome::AlreadyInstalled, {}, installed});
         else
-            results.push_back(installCell(dataSet, {found.basePath}, {.visible = !installed || installed->state.visible},
-                                          found.updatePaths));
+            results.push_back(installCell(dataSet, {found.basePath},
+                                          {.visible = !installed || installed->state.visible}, found.updatePaths));
     }
     if (results.empty())
         results.push_back({path, Outcome::Failed, QStringLiteral("No chart cells were found in %1.").arg(path), {}});
@@ -156,8 +157,8 @@ QString ChartLibrary::enter(CellRecord record)
     const bool entered = change([&](Catalogue &catalogue, ChartSnapshot::Contents &contents) {
         if (const CellRecordPtr former = snapshot().find(record.dataSet, record.info.name)) {
             const CellInfo &installed = former->info;
-            if (std::tie(record.info.edition, record.info.updateNumber)
-                < std::tie(installed.edition, installed.updateNumber)) {
+            if (std::tie(record.info.edition, record.info.updateNumber) <
+                std::tie(installed.edition, installed.updateNumber)) {
                 error = QStringLiteral("A newer %1 is installed already.").arg(installed.name);
                 return false;
             }
@@ -190,8 +191,8 @@ bool ChartLibrary::setLastUpdate(qint64 cellId, int updateNumber)
                if (record.source.path != wanted.source.path)
                    return; // It was installed anew meanwhile.
                record.source = wanted.source;
-record.state.latestUpdate = std::max(record.state.latestUpdate, record.info.updateNumber);
- record.info = cell->info();
+               record.state.latestUpdate = std::max(record.state.latestUpdate, record.info.updateNumber);
+               record.info = cell->info();
            });
 }
 

@@ -1,5 +1,7 @@
 #include "host/engine/chart/S57Dictionary.h"
 
+#include "host/framework/Logger.h"
+
 #include <QDate>
 #include <QFile>
 #include <QStringList>
@@ -21,7 +23,7 @@ std::vector<QStringList> readTable(const char *name, int columns)
     std::vector<QStringList> rows;
     QFile file(QString::fromUtf8(CPLFindFile("s57", name)));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qWarning("The S-57 dictionary lacks GDAL's table %s", name);
+        HOST_LOG(Error) << "the S-57 dictionary lacks the table " << name;
         return rows;
     }
     while (!file.atEnd()) {

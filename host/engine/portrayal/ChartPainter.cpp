@@ -60,13 +60,12 @@ class Composition
 {
 public:
     Composition(const Viewport &viewport, const ChartStyle &style, Sprites &sprites)
-        : m_viewport(viewport)
-        , m_style(style)
-        , m_scale(contentScale(viewport, style))
-        , m_figures(sprites)
-        , m_marks(viewport, sprites)
-    {
-    }
+        : m_viewport(viewport),
+          m_style(style),
+          m_scale(contentScale(viewport, style)),
+          m_figures(sprites),
+          m_marks(viewport, sprites)
+    {}
 
     /// The one on top comes first.
     void addCells(const std::vector<DrawingPtr> &drawings)
@@ -80,9 +79,10 @@ public:
             add(drawing, projector, above);
 
             const int compiled = drawing.cell->info().compilationScale;
-            if (shows(Group::Overscale) && compiled > m_scale * kGrossOverscale
-                && compiled > drawings.front()->cell->info().compilationScale)
-                m_figures.add({drawing.coverage, Pattern{symbols::kOverscaleBar, 24, false}}, projector, projector.map({}));
+            if (shows(Group::Overscale) && compiled > m_scale * kGrossOverscale &&
+                compiled > drawings.front()->cell->info().compilationScale)
+                m_figures.add({drawing.coverage, Pattern{symbols::kOverscaleBar, 24, false}}, projector,
+                              projector.map({}));
             if (shows(Group::ScaleBoundaries) && compiled < drawings.back()->cell->info().compilationScale)
                 m_figures.add({drawing.coverage, Line{Colour::CHGRF, 2}}, projector);
         }
@@ -94,8 +94,8 @@ public:
         if (!shows(Group::ScaleBoundaries))
             return;
         for (const CellRecordPtr &cell : charts.cells()) {
-            if (!cell->state.visible || cell->info.compilationScale >= m_scale
-                || std::find(shown.begin(), shown.end(), cell) != shown.end())
+            if (!cell->state.visible || cell->info.compilationScale >= m_scale ||
+                std::find(shown.begin(), shown.end(), cell) != shown.end())
                 continue;
             const OutlinePtr box = Outline::ofLines({cell->info.bounds.ring()});
             const Projector &projector = m_projectors.emplace_back(m_viewport, box->bounds.centre());
@@ -155,10 +155,7 @@ private:
 
 } // namespace
 
-ChartPainter::ChartPainter()
-    : m_drawings(std::make_unique<DrawingCache>())
-{
-}
+ChartPainter::ChartPainter() : m_drawings(std::make_unique<DrawingCache>()) {}
 
 ChartPainter::~ChartPainter() = default;
 
@@ -181,7 +178,8 @@ QImage ChartPainter::render(const ChartSnapshot &charts, const Viewport &viewpor
 
     const std::lock_guard lock(m_drawings->mutex);
     const std::vector<DrawingPtr> drawings = m_drawings->drawingsOf(cells, style);
-    m_drawings->sprites.prepare(style.palette, style.symbolScale * viewport.pixelsPerMetre / Viewport::kDefaultPixelsPerMetre);
+    m_drawings->sprites.prepare(style.palette,
+                                style.symbolScale * viewport.pixelsPerMetre / Viewport::kDefaultPixelsPerMetre);
 
     Composition composition(viewport, style, m_drawings->sprites);
     composition.addCells(drawings);
@@ -194,7 +192,8 @@ QImage ChartPainter::render(const ChartSnapshot &charts, const Viewport &viewpor
 std::vector<FeatureRef> ChartPainter::pick(const ChartSnapshot &charts, const Shape &zone, const Viewport &viewport,
                                            const ChartStyle &style)
 {
-    const std::vector<FeatureRef> touched = charts.featuresTouching(zone, byPrecedence(charts.cells(), contentScale(viewport, style)));
+    const std::vector<FeatureRef> touched =
+        charts.featuresTouching(zone, byPrecedence(charts.cells(), contentScale(viewport, style)));
     const auto isListedByMaster = [&touched](const FeatureRef &slave) {
         return slave->master >= 0 && std::any_of(touched.begin(), touched.end(), [&slave](const FeatureRef &other) {
                    return other.feature == &slave.cell->features()[slave->master];

@@ -1,8 +1,7 @@
 #include "host/engine/portrayal/PortrayalSettings.h"
 
 #include "host/engine/portrayal/DisplayGroups.h"
-
-#include <QDateTime>
+#include "platform/support/Clock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,16 +54,12 @@ double highestValueOf(DisplayParameter id)
     constexpr double kHighestMode = 255;
     constexpr double kSmallestScale = 1e9;
     switch (id) {
-    case DisplayParameter::Mode:
-        return kHighestMode;
-    case DisplayParameter::Palette:
-        return int(Palette::Night);
-    case DisplayParameter::FixedScale:
-        return kSmallestScale;
+    case DisplayParameter::Mode: return kHighestMode;
+    case DisplayParameter::Palette: return int(Palette::Night);
+    case DisplayParameter::FixedScale: return kSmallestScale;
     case DisplayParameter::DistanceUnit:
     case DisplayParameter::SmallDistanceUnit:
-    case DisplayParameter::SymbolSet:
-        return 1;
+    case DisplayParameter::SymbolSet: return 1;
     }
     return -1;
 }
@@ -72,7 +67,7 @@ double highestValueOf(DisplayParameter id)
 QDate dateOrToday(const QVariant &value)
 {
     const QDate date = value.toDate();
-    return date.isValid() ? date : QDateTime::currentDateTimeUtc().date();
+    return date.isValid() ? date : support::Clock::now().date();
 }
 
 } // namespace
@@ -83,8 +78,8 @@ PortrayalSettings::PortrayalSettings()
                           {DisplayParameter::FixedScale, 0.0},
                           {DisplayParameter::DistanceUnit, 0},
                           {DisplayParameter::SmallDistanceUnit, 0},
-                          {DisplayParameter::SymbolSet, 0}}
-    , m_hiddenGroups(groupsHiddenIn(DisplayCategory::Standard))
+                          {DisplayParameter::SymbolSet, 0}},
+      m_hiddenGroups(groupsHiddenIn(DisplayCategory::Standard))
 {
     const ChartStyle defaults;
     for (const auto &[id, member] : kDepths)
@@ -157,7 +152,8 @@ ChartStyle PortrayalSettings::chartStyle() const
     for (const auto &[id, member] : kSwitches)
         style.*member = flag(id, style.*member);
 
-    const double size = std::clamp<double>(number(P::PP_SymbolSize, kNormalSymbolSize), 0, std::size(kSymbolScales) - 1);
+    const double size =
+        std::clamp<double>(number(P::PP_SymbolSize, kNormalSymbolSize), 0, std::size(kSymbolScales) - 1);
     style.symbolScale = kSymbolScales[qRound(size)];
     style.palette = palette();
     style.fixedScale = displayParameter(DisplayParameter::FixedScale).toDouble();

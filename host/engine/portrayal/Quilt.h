@@ -19,7 +19,7 @@ std::vector<CellRecordPtr> quiltAt(const ChartSnapshot &charts, QPointF lonLat, 
 /// The cells of which something shows in the viewport, the one on top first. Reads no cell. One that `usable`
 /// turns down leaves its place to those beneath.
 std::vector<CellRecordPtr> quilt(const ChartSnapshot &charts, const Viewport &viewport, double scale,
- const std::function<bool(const CellRecord &)> &usable = {});
+                                 const std::function<bool(const CellRecord &)> &usable = {});
 
 /// The box around a viewport in degrees; its longitudes run on past 180.
 GeoBox geoBounds(const Viewport &viewport);

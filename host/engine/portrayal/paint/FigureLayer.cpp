@@ -29,18 +29,12 @@ struct Motif {
 Motif motifOf(Ornament ornament)
 {
     switch (ornament) {
-    case Ornament::Tees:
-        return {QVector<QPointF>{{0, 0}, {0, 5}}, 1};
-    case Ornament::Chevrons:
-        return {QVector<QPointF>{{-3.5, 0}, {0, 5}, {3.5, 0}}, 4};
-    case Ornament::Rings:
-        return {QVector<QPointF>{{3, 0}, {4, -2}, {7, -2}, {8, 0}, {7, 2}, {4, 2}, {3, 0}}, 3};
-    case Ornament::Arrows:
-        return {QVector<QPointF>{{-4, -4}, {3, 0}, {-4, 4}}, 12};
-    case Ornament::Zigzags:
-        return {QVector<QPointF>{{2, 0}, {4, -4}, {7, 4}, {9, 0}}, 4};
-    case Ornament::None:
-        break;
+    case Ornament::Tees: return {QVector<QPointF>{{0, 0}, {0, 5}}, 1};
+    case Ornament::Chevrons: return {QVector<QPointF>{{-3.5, 0}, {0, 5}, {3.5, 0}}, 4};
+    case Ornament::Rings: return {QVector<QPointF>{{3, 0}, {4, -2}, {7, -2}, {8, 0}, {7, 2}, {4, 2}, {3, 0}}, 3};
+    case Ornament::Arrows: return {QVector<QPointF>{{-4, -4}, {3, 0}, {-4, 4}}, 12};
+    case Ornament::Zigzags: return {QVector<QPointF>{{2, 0}, {4, -4}, {7, 4}, {9, 0}}, 4};
+    case Ornament::None: break;
     }
     return {{}, 1};
 }
@@ -87,10 +81,7 @@ QPen penOf(const Line &line, Palette palette, double unit)
 
 } // namespace
 
-FigureLayer::FigureLayer(Sprites &sprites)
-    : m_sprites(sprites)
-{
-}
+FigureLayer::FigureLayer(Sprites &sprites) : m_sprites(sprites) {}
 
 void FigureLayer::add(const Figure &figure, const Projector &projector, QPointF patternOrigin)
 {

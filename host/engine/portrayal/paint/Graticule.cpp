@@ -32,8 +32,12 @@ Mark labelAt(QPointF lonLat, double degrees, char positive, char negative)
     const int tenths = qRound(std::abs(degrees) * kTenthsPerDegree);
     const int rest = tenths % kTenthsPerDegree;
     const QString minutes = rest == 0 ? QString() : (rest < 100 ? "0" : "") + QString::number(rest / 10.0) + '\'';
-    const QString text = QStringLiteral("%1°%2%3").arg(tenths / kTenthsPerDegree).arg(minutes).arg(degrees < 0 ? negative : positive);
-    return {.look = Text{text, {.colour = Colour::CHGRD}}, .role = Role::Name, .anchor = mercator::project(lonLat), .beside = true};
+    const QString text =
+        QStringLiteral("%1°%2%3").arg(tenths / kTenthsPerDegree).arg(minutes).arg(degrees < 0 ? negative : positive);
+    return {.look = Text{text, {.colour = Colour::CHGRD}},
+            .role = Role::Name,
+            .anchor = mercator::project(lonLat),
+            .beside = true};
 }
 
 } // namespace

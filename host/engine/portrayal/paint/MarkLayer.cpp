@@ -11,6 +11,7 @@ constexpr int kGridCellPx = 3;
 /// In symbol units.
 constexpr double kReach = 110;
 constexpr double kLabelGap = 10;
+constexpr double kSoundingGap = 5;
 constexpr double kRepeatDistance = 260;
 /// A line or area gets its symbol or name when it is this many times as large.
 constexpr double kRoomForSymbol = 2.5;
@@ -34,23 +35,28 @@ std::optional<QPointF> pointInView(const Outline &area, const Projector &project
     return interiorPoint(rings, box);
 }
 
-double roomNeeded(const Mark &mark, const QRect &box)
+/// A short text, such as the depth of a contour, that would mislead anywhere but on its spot.
+bool isFigure(const Mark &mark)
 {
     const auto *text = std::get_if<Text>(&mark.look);
-    if (!text)
-        return box.width() * kRoomForSymbol;
-    return text->text.size() <= kLongestFigure ? box.height() * kRoomForFigures : box.width() * kRoomForText;
+    return text && text->text.size() <= kLongestFigure;
+}
+
+double roomNeeded(const Mark &mark, const QRect &box)
+{
+    if (isFigure(mark))
+        return box.height() * kRoomForFigures;
+    return box.width() * (std::holds_alternative<Text>(mark.look) ? kRoomForText : kRoomForSymbol);
 }
 
 } // namespace
 
 MarkLayer::MarkLayer(const Viewport &viewport, Sprites &sprites)
-    : m_viewport(viewport)
-    , m_sprites(sprites)
-    , m_gridSize(viewport.size.toSize() / kGridCellPx + QSize(1, 1))
-    , m_grid(size_t(m_gridSize.width()) * m_gridSize.height())
-{
-}
+    : m_viewport(viewport),
+      m_sprites(sprites),
+      m_gridSize(viewport.size.toSize() / kGridCellPx + QSize(1, 1)),
+      m_grid(size_t(m_gridSize.width()) * m_gridSize.height())
+{}
 
 void MarkLayer::add(const Mark &mark, const Projector &projector, const std::function<bool(QPointF)> &isHidden)
 {
@@ -95,7 +101,7 @@ void MarkLayer::place(const Entry &entry)
     const Mark &mark = *entry.mark;
     const auto *text = std::get_if<Text>(&mark.look);
     // Painting a text is the costly step, so a spot that is plainly taken or too small is turned down first.
-    const bool taken = mark.role == Role::Sounding && !isFree(QRect(entry.position, QSize(1, 1)), BySounding);
+    const bool taken = mark.role == Role::Sounding && !isFree(QRect(entry.position, QSize(1, 1)), NearSounding);
     if (taken || (text && entry.room < text->text.size()) || repeats(entry))
         return;
 
@@ -115,18 +121,24 @@ void MarkLayer::place(const Entry &entry)
     const auto firstFree = [&](int claims) {
         return std::find_if(spots.begin(), spots.end(), [&](const QRect &spot) { return isFree(spot, claims); });
     };
-    auto spot = firstFree(ByAny);
+    const int crowding = mark.role == Role::Sounding ? NearSounding : 0;
+    auto spot = firstFree(ByAny | crowding);
     // A sounding that is a danger to the vessel stays even where a symbol covers part of it.
-    if (spot == spots.end() && mark.role == Role::Sounding && text->lettering.colour == Colour::SNDG2
-        && isFree(QRect(entry.position, QSize(1, 1)), BySymbol))
-        spot = firstFree(BySounding);
+    if (spot == spots.end() && mark.role == Role::Sounding && text->lettering.colour == Colour::SNDG2 &&
+        isFree(QRect(entry.position, QSize(1, 1)), BySymbol))
+        spot = firstFree(BySounding | NearSounding);
     if (spot == spots.end())
         return;
 
     m_others.push_back({sprite.image, spot->topLeft()});
-    claim(*spot, mark.role == Role::Sounding ? BySounding : text ? ByLabel : BySymbol);
-    if (text && mark.role > Role::Sounding)
-        m_written.insert(text->text, entry.position);
+    if (mark.role == Role::Sounding) {
+        claim(*spot, BySounding);
+        claim(spot->marginsAdded(QMargins() + qRound(kSoundingGap * m_sprites.pixelsPerUnit())), NearSounding);
+    } else {
+        claim(*spot, text ? ByLabel : BySymbol);
+        if (text)
+            m_written.insert(text->text, entry.position);
+    }
 }
 
 std::vector<QRect> MarkLayer::candidates(const Entry &entry, const QRect &box) const
@@ -137,12 +149,13 @@ std::vector<QRect> MarkLayer::candidates(const Entry &entry, const QRect &box) c
     if (mark.beside) {
         const int x = box.width() / 2 + gap;
         const int y = box.height();
-        offsets = {{x + 2, -y / 2}, {-x - 2, -y / 2}, {x + 2, -3 * y / 2}, {-x - 2, y / 2}, {-x - 2, -3 * y / 2},
-                   {x + gap, y / 2}, {x + gap, -y / 2}, {-x - gap, -y / 2}, {-x + gap, y},   {0, y / 2 + 2 * gap},
-                   {0, -y / 2 - 3 * gap}};
-    } else if (mark.role == Role::AreaSymbol || mark.role == Role::Name || (mark.within && std::holds_alternative<Text>(mark.look) && box.width() > 4 * gap)) {
+        offsets = {{x + 2, -y / 2},      {-x - 2, -y / 2},     {x + 2, -3 * y / 2},  {-x - 2, y / 2},
+                   {-x - 2, -3 * y / 2}, {x + gap, y / 2},     {x + gap, -y / 2},    {-x - gap, -y / 2},
+                   {-x + gap, y},        {0, y / 2 + 2 * gap}, {0, -y / 2 - 3 * gap}};
+    } else if (mark.role == Role::AreaSymbol || mark.role == Role::Name || (mark.within && !isFigure(mark))) {
         const int y = box.height() / 2 + gap;
-        offsets = {{0, 0}, {0, -gap}, {0, gap}, {0, -y}, {0, y}, {-2 * gap, 0}, {2 * gap, 0}, {0, -y - gap}, {0, y + gap}};
+        offsets = {{0, 0},        {0, -gap},    {0, gap},      {0, -y},     {0, y},
+                   {-2 * gap, 0}, {2 * gap, 0}, {0, -y - gap}, {0, y + gap}};
     } else {
         offsets = {{0, 0}};
     }
@@ -159,9 +172,11 @@ bool MarkLayer::repeats(const Entry &entry)
     const auto *text = std::get_if<Text>(&entry.mark->look);
     if (!text || entry.mark->role <= Role::Sounding)
         return false;
-    const double distance = (entry.mark->role == Role::AidLabel ? kLabelGap : kRepeatDistance) * m_sprites.pixelsPerUnit();
+    const double distance =
+        (entry.mark->role == Role::AidLabel ? kLabelGap : kRepeatDistance) * m_sprites.pixelsPerUnit();
     const auto [first, last] = m_written.equal_range(text->text);
-    return std::any_of(first, last, [&](QPoint other) { return (other - entry.position).manhattanLength() < distance; });
+    return std::any_of(first, last,
+                       [&](QPoint other) { return (other - entry.position).manhattanLength() < distance; });
 }
 
 QRect MarkLayer::gridCells(const QRect &box) const

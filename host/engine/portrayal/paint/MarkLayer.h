@@ -30,7 +30,7 @@ private:
     };
 
     /// What has claimed a place in the picture.
-    enum Claim : quint8 { BySymbol = 1, BySounding = 2, ByLabel = 4, ByAny = 7 };
+    enum Claim : quint8 { BySymbol = 1, BySounding = 2, ByLabel = 4, ByAny = 7, NearSounding = 8 };
 
     void place(const Entry &entry);
     std::vector<QRect> candidates(const Entry &entry, const QRect &box) const;

@@ -70,8 +70,8 @@ std::pair<double, double> partWithin(const GeoBox &window, QPointF from, QPointF
 } // namespace
 
 Projector::Projector(const Viewport &viewport, QPointF near)
-    : m_window(GeoBox{0, 0, viewport.size.width(), viewport.size.height()}.grown(kMarginPx))
-    , m_metresPerPixel(viewport.mercatorMetresPerPixel())
+    : m_window(GeoBox{0, 0, viewport.size.width(), viewport.size.height()}.grown(kMarginPx)),
+      m_metresPerPixel(viewport.mercatorMetresPerPixel())
 {
     const double shift = mercator::nearestX(near.x(), mercator::project(viewport.centre).x()) - near.x();
     m_transform = QTransform::fromTranslate(shift, 0) * viewport.mercatorToScreen();

@@ -25,8 +25,8 @@ struct Structure {
 };
 
 const std::map<int, Structure> kBuoys = {
-    {Conical, {kConicalBuoy, 14}}, {Can, {kCanBuoy, 11}},       {Spherical, {kSphericalBuoy, 12}},
-    {Pillar, {kPillarBuoy, 17}},   {Spar, {kSparBuoy, 18}},     {Barrel, {kBarrelBuoy, 9}},
+    {Conical, {kConicalBuoy, 14}}, {Can, {kCanBuoy, 11}},   {Spherical, {kSphericalBuoy, 12}},
+    {Pillar, {kPillarBuoy, 17}},   {Spar, {kSparBuoy, 18}}, {Barrel, {kBarrelBuoy, 9}},
     {Super, {kSuperBuoy, 8}},      {Ice, {kSparBuoy, 18}},
 };
 
@@ -37,22 +37,48 @@ const std::map<int, Structure> kBeacons = {
 
 /// By TOPSHP.
 const std::map<int, Symbol> kTopmarks = {
-    {1, kTopConeUp},     {2, kTopConeDown},   {3, kTopSphere},     {4, kTopSpheres},
-    {5, kTopCan},        {6, kTopBoard},      {7, kTopSaltire},    {8, kTopCross},
-    {9, kTopRhombus},    {10, kTopConesPointToPoint}, {11, kTopConesBaseToBase}, {12, kTopRhombus},
-    {13, kTopConesUp},   {14, kTopConesDown}, {15, kTopBesomUp},   {16, kTopBesomDown},
-    {17, kTopFlag},      {18, kTopSphere},    {19, kTopSquare},    {20, kTopBoard},
-    {21, kTopCan},       {22, kTopTrapezium}, {23, kTopTrapezium}, {24, kTopConeUp},
-    {25, kTopConeDown},  {26, kTopSphere},    {27, kTopCross},     {28, kTopTee},
-    {29, kTopConeUp},    {30, kTopCross},     {31, kTopRhombus},   {32, kTopSphere},
+    {1, kTopConeUp},
+    {2, kTopConeDown},
+    {3, kTopSphere},
+    {4, kTopSpheres},
+    {5, kTopCan},
+    {6, kTopBoard},
+    {7, kTopSaltire},
+    {8, kTopCross},
+    {9, kTopRhombus},
+    {10, kTopConesPointToPoint},
+    {11, kTopConesBaseToBase},
+    {12, kTopRhombus},
+    {13, kTopConesUp},
+    {14, kTopConesDown},
+    {15, kTopBesomUp},
+    {16, kTopBesomDown},
+    {17, kTopFlag},
+    {18, kTopSphere},
+    {19, kTopSquare},
+    {20, kTopBoard},
+    {21, kTopCan},
+    {22, kTopTrapezium},
+    {23, kTopTrapezium},
+    {24, kTopConeUp},
+    {25, kTopConeDown},
+    {26, kTopSphere},
+    {27, kTopCross},
+    {28, kTopTee},
+    {29, kTopConeUp},
+    {30, kTopCross},
+    {31, kTopRhombus},
+    {32, kTopSphere},
 };
 
 /// By CATCAM.
-const std::map<int, Symbol> kSimpleCardinals = {{1, kSimpleNorth}, {2, kSimpleEast}, {3, kSimpleSouth}, {4, kSimpleWest}};
+const std::map<int, Symbol> kSimpleCardinals = {
+    {1, kSimpleNorth}, {2, kSimpleEast}, {3, kSimpleSouth}, {4, kSimpleWest}};
 
 /// By COLOUR.
-const std::map<int, Colour> kPaints = {{1, CHWHT}, {2, CHBLK}, {3, CHRED}, {4, CHGRN},  {5, RESBL},  {6, CHYLW}, {7, CHGRF},
-                                       {8, CHBRN}, {9, CHYLW}, {10, CHMGD}, {11, CHCOR}, {12, CHMGD}, {13, CHMGF}};
+const std::map<int, Colour> kPaints = {{1, CHWHT},  {2, CHBLK},  {3, CHRED}, {4, CHGRN}, {5, RESBL},
+                                       {6, CHYLW},  {7, CHGRF},  {8, CHBRN}, {9, CHYLW}, {10, CHMGD},
+                                       {11, CHCOR}, {12, CHMGD}, {13, CHMGF}};
 
 template <class Value>
 Value lookUp(const std::map<int, Value> &table, int key, std::type_identity_t<Value> fallback)
@@ -63,8 +89,8 @@ Value lookUp(const std::map<int, Value> &table, int key, std::type_identity_t<Va
 
 bool floats(const Feature &aid)
 {
-    return (aid.objectClass >= C::BOYCAR && aid.objectClass <= C::BOYSPP) || aid.objectClass == C::LITFLT
-           || aid.objectClass == C::LITVES;
+    return (aid.objectClass >= C::BOYCAR && aid.objectClass <= C::BOYSPP) || aid.objectClass == C::LITFLT ||
+           aid.objectClass == C::LITVES;
 }
 
 bool isBeacon(const Feature &aid)

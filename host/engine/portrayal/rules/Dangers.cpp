@@ -67,8 +67,8 @@ std::optional<Group> isolationOf(const Sketch &sketch)
 
 Symbol wreckSymbol(const Feature &wreck)
 {
-    if (isAboveWater(wreck) || wreck.hasAnyValue(A::WATLEV, {CoversAndUncovers, Awash})
-        || wreck.hasAnyValue(A::CATWRK, {MastShowing, HullShowing}))
+    if (isAboveWater(wreck) || wreck.hasAnyValue(A::WATLEV, {CoversAndUncovers, Awash}) ||
+        wreck.hasAnyValue(A::CATWRK, {MastShowing, HullShowing}))
         return kStrandedWreck;
     if (wreck.hasValue(A::CATWRK, DistributedRemains))
         return kFoulGround;

@@ -36,8 +36,8 @@ Colour shadeOf(const Feature &area, const ChartStyle &style)
 
 bool isDepthArea(const Feature &feature)
 {
-    return feature.primitive == Primitive::Area
-           && (feature.objectClass == ObjectClass::DEPARE || feature.objectClass == ObjectClass::DRGARE);
+    return feature.primitive == Primitive::Area &&
+           (feature.objectClass == ObjectClass::DEPARE || feature.objectClass == ObjectClass::DRGARE);
 }
 
 double leastDepthM(const Feature &area)
@@ -107,7 +107,8 @@ void drawDepthContour(Sketch &sketch)
     const QPolygonF &line = contour.parts.front();
     if (!depthM || line.size() < 2)
         return;
-    const bool isSafetyContour = *depthM >= sketch.style().safetyContourM && sketch.unsafeEdges().contains(line[0], line[1]);
+    const bool isSafetyContour =
+        *depthM >= sketch.style().safetyContourM && sketch.unsafeEdges().contains(line[0], line[1]);
     if (isSafetyContour)
         sketch.setGroup(Group::SafetyContour);
     if (sketch.shows(isSafetyContour ? Group::SafetyContourLabels : Group::ContourLabels)) {
@@ -125,8 +126,8 @@ void drawSounding(Sketch &sketch)
 
 void drawSeabed(Sketch &sketch)
 {
-    static const QHash<int, QString> kAbbreviations = {{1, "M"},  {2, "Cy"}, {3, "Si"},  {4, "S"},   {5, "St"},
-                                                       {6, "G"},  {7, "P"},  {8, "Cb"},  {9, "R"},   {11, "Lv"},
+    static const QHash<int, QString> kAbbreviations = {{1, "M"},   {2, "Cy"},  {3, "Si"}, {4, "S"}, {5, "St"},
+                                                       {6, "G"},   {7, "P"},   {8, "Cb"}, {9, "R"}, {11, "Lv"},
                                                        {14, "Co"}, {17, "Sh"}, {18, "Bo"}};
     constexpr int kCoversAndUncovers = 4;
     const Feature &seabed = sketch.feature();

@@ -11,7 +11,9 @@ namespace {
 /// The stretches of a horizontal or vertical line that lie inside the rings, as pairs of coordinates along it.
 std::vector<double> crossings(const std::vector<QPolygonF> &rings, double level, Qt::Orientation orientation)
 {
-    const auto turned = [orientation](QPointF point) { return orientation == Qt::Horizontal ? point : point.transposed(); };
+    const auto turned = [orientation](QPointF point) {
+        return orientation == Qt::Horizontal ? point : point.transposed();
+    };
     std::vector<double> found;
     for (const QPolygonF &ring : rings) {
         for (int i = 0, previous = ring.size() - 1; i < ring.size(); previous = i++) {

@@ -64,13 +64,13 @@ enum class Role { Note, Landmark, Danger, Light, Aid, Sounding, Detail, AidLabel
 struct Mark {
     std::variant<Glyph, Text, Sector> look;
     Role role = Role::Detail;
-    QPointF anchor = {};   ///< in Mercator metres
-    double angleDeg = 0;   ///< clockwise from up
-    bool turns = false;    ///< the angle is a bearing and follows the chart
-    bool beside = false;   ///< a label that leaves the position to a symbol
-    double rank = 0;       ///< within its role, the lowest claims first
+    QPointF anchor = {};    ///< in Mercator metres
+    double angleDeg = 0;    ///< clockwise from up
+    bool turns = false;     ///< the angle is a bearing and follows the chart
+    bool beside = false;    ///< a label that leaves the position to a symbol
+    double rank = 0;        ///< within its role, the lowest claims first
     OutlinePtr within = {}; ///< the line or area that it describes, which must be large enough to hold it
-    bool roams = false;    ///< moves to the part of its area that is in view
+    bool roams = false;     ///< moves to the part of its area that is in view
     double scaleMinimum = 0;
 };
 

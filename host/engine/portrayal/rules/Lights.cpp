@@ -29,9 +29,9 @@ constexpr double kFlareAnglesDeg[] = {135, 45, 225, 315};
 
 /// By LITCHR; "%" is where the group goes.
 const QHash<int, QString> kCharacters = {
-    {1, "F%"},      {2, "Fl%"},      {3, "LFl%"},     {4, "Q%"},      {5, "VQ%"},     {6, "UQ%"},    {7, "Iso%"},
-    {8, "Oc%"},     {9, "IQ%"},      {10, "IVQ%"},    {11, "IUQ%"},   {12, "Mo%"},    {13, "FFl%"},  {14, "Fl%+LFl"},
-    {15, "Oc%Fl"},  {16, "FLFl%"},   {17, "Al.Oc%"},  {18, "Al.LFl%"}, {19, "Al.Fl%"}, {20, "Al%"},  {25, "Q%+LFl"},
+    {1, "F%"},       {2, "Fl%"},      {3, "LFl%"},    {4, "Q%"},       {5, "VQ%"},     {6, "UQ%"},   {7, "Iso%"},
+    {8, "Oc%"},      {9, "IQ%"},      {10, "IVQ%"},   {11, "IUQ%"},    {12, "Mo%"},    {13, "FFl%"}, {14, "Fl%+LFl"},
+    {15, "Oc%Fl"},   {16, "FLFl%"},   {17, "Al.Oc%"}, {18, "Al.LFl%"}, {19, "Al.Fl%"}, {20, "Al%"},  {25, "Q%+LFl"},
     {26, "VQ%+LFl"}, {27, "UQ%+LFl"}, {28, "Al%"},    {29, "Al.FFl%"},
 };
 
@@ -75,7 +75,8 @@ void drawRay(Sketch &sketch, double bearingFromSeaDeg)
     const QPointF origin = sketch.feature().position();
     const double rangeNm = sketch.feature().number(A::VALNMR).value_or(kDefaultRangeNm);
     const double angle = qDegreesToRadians(bearingFromSeaDeg);
-    const QPointF step = QPointF(std::sin(angle), std::cos(angle)) * -rangeNm * kMetresPerNm * mercator::stretch(origin.y());
+    const QPointF step =
+        QPointF(std::sin(angle), std::cos(angle)) * -rangeNm * kMetresPerNm * mercator::stretch(origin.y());
     const QPointF end(origin.x() + step.x() / mercator::kWorldWidthM * 360,
                       mercator::unproject(mercator::project(origin) + step).y());
     sketch.stroke({QPolygonF() << origin << end}, Line{CHGRD, 1, Dash::Dashed}, Stratum::Overhead);
@@ -94,7 +95,8 @@ void drawSector(Sketch &sketch, const std::vector<const Feature *> &lights)
 
     // A sector that lies within a wider one steps outside it.
     const bool overlapped = std::any_of(lights.begin(), lights.end(), [&](const Feature *other) {
-        return sweepOf(*other) > sweepDeg && clockwiseDeg(*other->number(A::SECTR1), fromDeg + sweepDeg / 2) < sweepOf(*other);
+        return sweepOf(*other) > sweepDeg &&
+               clockwiseDeg(*other->number(A::SECTR1), fromDeg + sweepDeg / 2) < sweepOf(*other);
     });
     const Sector sector{.colour = colourOfLight(light),
                         .fromDeg = fromDeg + 180,
@@ -194,7 +196,9 @@ QString describeLight(const std::vector<const Feature *> &sectors)
     };
     const QString character = characterOf(light);
     const QString head = character + (character.endsWith(')') ? "" : " ") + coloursOf(sectors);
-    return QStringList{head, quantity(A::SIGPER, 's'), quantity(A::HEIGHT, 'm'), rangeOf(sectors)}.join(' ').simplified();
+    return QStringList{head, quantity(A::SIGPER, 's'), quantity(A::HEIGHT, 'm'), rangeOf(sectors)}
+        .join(' ')
+        .simplified();
 }
 
 } // namespace host

@@ -14,11 +14,8 @@ bool isPoint(const Sketch &sketch)
 } // namespace
 
 Rule::Rule(std::vector<ObjectClass> classes, Group group, Stratum stratum)
-    : m_classes(std::move(classes))
-    , m_group(group)
-    , m_stratum(stratum)
-{
-}
+    : m_classes(std::move(classes)), m_group(group), m_stratum(stratum)
+{}
 
 Rule &Rule::when(AttributeCode code, std::vector<int> values)
 {
@@ -100,9 +97,8 @@ Rule &Rule::procedure(Procedure procedure)
 
 bool Rule::matches(const Feature &feature) const
 {
-    return !m_conditionCode || std::any_of(m_conditionValues.begin(), m_conditionValues.end(), [&](int value) {
-        return feature.hasValue(*m_conditionCode, value);
-    });
+    return !m_conditionCode || std::any_of(m_conditionValues.begin(), m_conditionValues.end(),
+                                           [&](int value) { return feature.hasValue(*m_conditionCode, value); });
 }
 
 void Rule::draw(const Feature &feature, Sketch &sketch) const

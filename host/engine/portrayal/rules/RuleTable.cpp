@@ -31,8 +31,9 @@ constexpr int kConspicuous = 1;
 void drawLandmark(Sketch &sketch)
 {
     static const std::map<int, Symbol> kByCategory = {
-        {3, kChimney},   {5, kFlagstaff}, {6, kChimney}, {7, kMast},   {9, kMonument},  {10, kMonument}, {12, kMonument},
-        {13, kMonument}, {15, kDome},     {16, kMast},   {17, kTower}, {18, kWindmill}, {19, kWindmill}, {20, kChurch}};
+        {3, kChimney},   {5, kFlagstaff}, {6, kChimney},   {7, kMast},   {9, kMonument},
+        {10, kMonument}, {12, kMonument}, {13, kMonument}, {15, kDome},  {16, kMast},
+        {17, kTower},    {18, kWindmill}, {19, kWindmill}, {20, kChurch}};
     const Feature &landmark = sketch.feature();
     // One that carries a light is part of that light.
     const bool conspicuous = landmark.hasValue(A::CONVIS, kConspicuous) || !landmark.slaves.empty();
@@ -242,7 +243,8 @@ const Rule &ruleFor(const Feature &feature)
     static const Rule unknown = Rule({}, G::Unknown, Overhead).line({CHMGD, 1, Dashed}).emblem(kQuestionMark);
 
     const auto [first, last] = rules.equal_range(feature.objectClass);
-    const auto match = std::find_if(first, last, [&feature](const auto &entry) { return entry.second.matches(feature); });
+    const auto match =
+        std::find_if(first, last, [&feature](const auto &entry) { return entry.second.matches(feature); });
     return match == last ? unknown : match->second;
 }
 

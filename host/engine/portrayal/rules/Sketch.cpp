@@ -74,12 +74,11 @@ QString wrapped(const QString &text)
 } // namespace
 
 Sketch::Sketch(const CellPtr &cell, const ChartStyle &style)
-    : m_style(style)
-    , m_drawing{cell, Outline::ofLines(coverageRings(cell->info())), {}, {}}
-    , m_cellEdges(coverageRings(cell->info()))
-    , m_unsafeEdges(unsafeRings(*cell, style))
-{
-}
+    : m_style(style),
+      m_drawing{cell, Outline::ofLines(coverageRings(cell->info())), {}, {}},
+      m_cellEdges(coverageRings(cell->info())),
+      m_unsafeEdges(unsafeRings(*cell, style))
+{}
 
 bool Sketch::shows(Group group) const
 {

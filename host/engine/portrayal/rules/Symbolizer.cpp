@@ -48,8 +48,8 @@ bool isDoubtful(const Feature &feature)
 {
     enum Quality { DoubtfulSounding = 3, Unreliable, ReportedNotSurveyed = 8, ReportedNotConfirmed };
     constexpr int kExistenceDoubtful = 18;
-    return feature.hasAnyValue(A::QUASOU, {DoubtfulSounding, Unreliable, ReportedNotSurveyed, ReportedNotConfirmed})
-           || feature.hasValue(A::STATUS, kExistenceDoubtful);
+    return feature.hasAnyValue(A::QUASOU, {DoubtfulSounding, Unreliable, ReportedNotSurveyed, ReportedNotConfirmed}) ||
+           feature.hasValue(A::STATUS, kExistenceDoubtful);
 }
 
 /// The signs that there is more to know of a feature, for one that is itself displayed.
@@ -78,9 +78,9 @@ CellDrawing symbolize(const CellPtr &cell, const ChartStyle &style)
         if (feature.primitive == Primitive::None)
             continue;
         const bool dated = isDated(feature);
-        if (dated && style.useDates
-            && !(existsDuring(feature, style.periodStart, style.periodEnd)
-                 && isInSeasonDuring(feature, style.periodStart, style.periodEnd)))
+        if (dated && style.useDates &&
+            !(existsDuring(feature, style.periodStart, style.periodEnd) &&
+              isInSeasonDuring(feature, style.periodStart, style.periodEnd)))
             continue;
 
         ruleFor(feature).draw(feature, sketch);

@@ -68,8 +68,8 @@ Sprite Sprites::of(const Glyph &glyph, double angleDeg)
 Sprite Sprites::of(const Text &text)
 {
     const Lettering &style = text.lettering;
-    const QByteArray key = keyOf('t', style.colour, style.size, style.italic, style.bold, text.underlined)
-                           + text.subscript.toUtf8() + ' ' + text.text.toUtf8();
+    const QByteArray key = keyOf('t', style.colour, style.size, style.italic, style.bold, text.underlined) +
+                           text.subscript.toUtf8() + ' ' + text.text.toUtf8();
     return remembered(key, [&] { return paint(text); });
 }
 
@@ -82,7 +82,8 @@ QImage Sprites::tileOf(const Pattern &pattern)
 Sprite Sprites::paint(const Glyph &glyph, int angleDeg) const
 {
     // The position lies in the middle of a pixel, which keeps upright strokes sharp.
-    const QTransform toPixels = QTransform::fromTranslate(0.5, 0.5).rotate(angleDeg).scale(m_pixelsPerUnit, m_pixelsPerUnit);
+    const QTransform toPixels =
+        QTransform::fromTranslate(0.5, 0.5).rotate(angleDeg).scale(m_pixelsPerUnit, m_pixelsPerUnit);
     Sprite sprite = blankSprite(toPixels.mapRect(boundsOf(glyph)).toAlignedRect());
     QPainter painter(&sprite.image);
     painter.setRenderHint(QPainter::Antialiasing);

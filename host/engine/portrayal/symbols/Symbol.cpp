@@ -15,10 +15,7 @@ constexpr double kLean = -0.22;
 class PathReader
 {
 public:
-    explicit PathReader(const char *text)
-        : m_text(text)
-    {
-    }
+    explicit PathReader(const char *text) : m_text(text) {}
 
     QPainterPath read()
     {

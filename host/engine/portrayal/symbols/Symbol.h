@@ -21,7 +21,7 @@ struct SymbolPart {
     double width = 1;
     bool dotted = false;
     bool painted = false; ///< filled with the colours of the object
-    bool inked = false; ///< drawn in the first colour of the object
+    bool inked = false;   ///< drawn in the first colour of the object
 };
 
 using Symbol = std::span<const SymbolPart>;
