@@ -15,6 +15,7 @@
 
 namespace host {
 
+using namespace portrayal;
 using DrawingPtr = std::shared_ptr<const CellDrawing>;
 
 /// What a painter keeps from one picture to the next.

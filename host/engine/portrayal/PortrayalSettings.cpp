@@ -67,7 +67,7 @@ double highestValueOf(DisplayParameter id)
 QDate dateOrToday(const QVariant &value)
 {
     const QDate date = value.toDate();
-    return date.isValid() ? date : support::Clock::now().date();
+    return date.isValid() ? date : support::Clock::nowUtc().date();
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace host {
+namespace host::portrayal {
 
 namespace {
 
@@ -179,4 +179,4 @@ void FigureLayer::paintLine(QPainter &painter, const Stroke &stroke) const
     }
 }
 
-} // namespace host
+} // namespace host::portrayal

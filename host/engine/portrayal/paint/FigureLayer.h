@@ -6,7 +6,7 @@
 
 #include <atomic>
 
-namespace host {
+namespace host::portrayal {
 
 /// The areas and lines of one picture: gathered from the bottom up, then painted in strips on worker threads.
 class FigureLayer
@@ -41,4 +41,4 @@ private:
     std::vector<Stroke> m_strokes;
 };
 
-} // namespace host
+} // namespace host::portrayal

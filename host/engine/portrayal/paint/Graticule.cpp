@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace host {
+namespace host::portrayal {
 
 namespace {
 
@@ -70,4 +70,4 @@ CellDrawing graticule(const Viewport &viewport)
     return drawing;
 }
 
-} // namespace host
+} // namespace host::portrayal

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QtMath>
 
-namespace host {
+namespace host::portrayal {
 
 namespace {
 
@@ -232,4 +232,4 @@ void MarkLayer::paintSector(QPainter &painter, const Sector &sector, QPointF cen
     arc(QPen(colourOf(sector.colour, m_sprites.palette()), kArcWidth * unit, Qt::SolidLine, Qt::FlatCap));
 }
 
-} // namespace host
+} // namespace host::portrayal

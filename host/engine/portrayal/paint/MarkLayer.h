@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace host {
+namespace host::portrayal {
 
 /// The symbols and texts of one picture. Dangers and aids are always drawn; soundings, shoalest first, and then lesser
 /// symbols and labels take what room is left, so that nothing of them is overprinted.
@@ -50,4 +50,4 @@ private:
     std::vector<quint8> m_grid;
 };
 
-} // namespace host
+} // namespace host::portrayal

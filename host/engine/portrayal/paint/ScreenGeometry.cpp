@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace host {
+namespace host::portrayal {
 
 namespace {
 
@@ -129,4 +129,4 @@ std::vector<Run> Projector::runs(const Outline &outline, double tolerance) const
     return runs;
 }
 
-} // namespace host
+} // namespace host::portrayal

@@ -5,7 +5,7 @@
 
 #include <QTransform>
 
-namespace host {
+namespace host::portrayal {
 
 /// A stretch of a line that lies in the picture.
 struct Run {
@@ -38,4 +38,4 @@ private:
     double m_metresPerPixel;
 };
 
-} // namespace host
+} // namespace host::portrayal

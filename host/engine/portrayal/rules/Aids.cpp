@@ -4,7 +4,7 @@
 
 #include <map>
 
-namespace host {
+namespace host::portrayal {
 
 using namespace symbols;
 
@@ -193,4 +193,4 @@ QString designationOf(const QString &name)
     return last.size() <= kLongestDesignation && last == last.toUpper() ? last : name;
 }
 
-} // namespace host
+} // namespace host::portrayal

@@ -2,7 +2,7 @@
 
 #include "host/engine/portrayal/rules/Sketch.h"
 
-namespace host {
+namespace host::portrayal {
 
 /// Buoys, beacons and light vessels.
 void drawAid(Sketch &sketch);
@@ -12,4 +12,4 @@ void drawTopmark(Sketch &sketch);
 /// What is painted on the mark: "28" of "Bay Channel Lighted Buoy 28". A name that ends in no such thing stays whole.
 QString designationOf(const QString &name);
 
-} // namespace host
+} // namespace host::portrayal

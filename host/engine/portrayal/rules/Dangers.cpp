@@ -3,7 +3,7 @@
 #include "host/engine/portrayal/rules/Depths.h"
 #include "host/engine/portrayal/symbols/ChartSymbols.h"
 
-namespace host {
+namespace host::portrayal {
 
 using namespace symbols;
 
@@ -152,4 +152,4 @@ void drawDanger(Sketch &sketch)
         drawSymbol(sketch);
 }
 
-} // namespace host
+} // namespace host::portrayal

@@ -2,9 +2,9 @@
 
 #include "host/engine/portrayal/rules/Sketch.h"
 
-namespace host {
+namespace host::portrayal {
 
 /// Rocks, wrecks and obstructions, as isolated dangers where they lie in water that is otherwise safe.
 void drawDanger(Sketch &sketch);
 
-} // namespace host
+} // namespace host::portrayal

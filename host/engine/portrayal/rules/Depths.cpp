@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace host {
+namespace host::portrayal {
 
 using namespace symbols;
 
@@ -152,4 +152,4 @@ void drawConfidence(Sketch &sketch)
     sketch.stroke(Line{CHGRF, 1, Dash::Dashed});
 }
 
-} // namespace host
+} // namespace host::portrayal

@@ -2,7 +2,7 @@
 
 #include "host/engine/portrayal/rules/Sketch.h"
 
-namespace host {
+namespace host::portrayal {
 
 bool isDepthArea(const Feature &feature);
 /// The least depth of a depth area; one that states none may be dry.
@@ -21,4 +21,4 @@ void drawSounding(Sketch &sketch);
 void drawSeabed(Sketch &sketch);
 void drawConfidence(Sketch &sketch);
 
-} // namespace host
+} // namespace host::portrayal

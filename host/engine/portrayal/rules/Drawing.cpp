@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace host {
+namespace host::portrayal {
 
 namespace {
 
@@ -81,4 +81,4 @@ std::optional<QPointF> interiorPoint(const std::vector<QPolygonF> &rings, const 
     return best;
 }
 
-} // namespace host
+} // namespace host::portrayal

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "host/engine/chart/Cell.h"
+#include "host/engine/portrayal/PortrayalSettings.h"
 #include "host/engine/portrayal/symbols/Sprites.h"
 
 #include <variant>
 
-namespace host {
-
-struct ChartStyle;
+namespace host::portrayal {
 
 /// Lines or rings in Mercator metres. Going along a ring, its area lies on the right.
 struct Outline {
@@ -87,4 +86,4 @@ CellDrawing symbolize(const CellPtr &cell, const ChartStyle &style);
 /// A point well inside the rings; nothing when they have no width.
 std::optional<QPointF> interiorPoint(const std::vector<QPolygonF> &rings, const GeoBox &bounds);
 
-} // namespace host
+} // namespace host::portrayal

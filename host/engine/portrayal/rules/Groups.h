@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace host {
+namespace host::portrayal {
 
 /// The display groups that chart features belong to. Text groups have numbers below 100.
 enum class Group {
@@ -94,4 +94,4 @@ inline QString idOf(Group group)
     return (int(group) < kFirstViewingGroup ? "texts." : "viewing_group.") + QString::number(int(group));
 }
 
-} // namespace host
+} // namespace host::portrayal

@@ -6,7 +6,7 @@
 
 #include <QtMath>
 
-namespace host {
+namespace host::portrayal {
 
 using namespace symbols;
 
@@ -201,4 +201,4 @@ QString describeLight(const std::vector<const Feature *> &sectors)
         .simplified();
 }
 
-} // namespace host
+} // namespace host::portrayal

@@ -2,7 +2,7 @@
 
 #include "host/engine/portrayal/rules/Sketch.h"
 
-namespace host {
+namespace host::portrayal {
 
 /// Its flare or its sector, and its description.
 void drawLight(Sketch &sketch);
@@ -10,4 +10,4 @@ void drawLight(Sketch &sketch);
 /// As on a chart: "Fl(2)R 6s 12m 5M". Several lights are the sectors of one.
 QString describeLight(const std::vector<const Feature *> &sectors);
 
-} // namespace host
+} // namespace host::portrayal

@@ -2,7 +2,7 @@
 
 #include "host/engine/portrayal/rules/Depths.h"
 
-namespace host {
+namespace host::portrayal {
 
 namespace {
 
@@ -114,4 +114,4 @@ Rule &Rule::step(std::function<void(Sketch &)> step)
     return *this;
 }
 
-} // namespace host
+} // namespace host::portrayal

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace host {
+namespace host::portrayal {
 
 /// How the features of a class are drawn: a row of the portrayal table, built by chaining. Each part applies to the
 /// kinds of geometry that it makes sense for.
@@ -54,4 +54,4 @@ private:
 /// The first row of the table that matches; the question mark when none does.
 const Rule &ruleFor(const Feature &feature);
 
-} // namespace host
+} // namespace host::portrayal

@@ -8,7 +8,7 @@
 
 #include <map>
 
-namespace host {
+namespace host::portrayal {
 
 using namespace symbols;
 
@@ -248,4 +248,4 @@ const Rule &ruleFor(const Feature &feature)
     return match == last ? unknown : match->second;
 }
 
-} // namespace host
+} // namespace host::portrayal

@@ -2,7 +2,7 @@
 
 #include <bit>
 
-namespace host {
+namespace host::portrayal {
 
 namespace {
 
@@ -70,4 +70,4 @@ size_t SegmentSet::slotOf(quint64 key) const
     return slot;
 }
 
-} // namespace host
+} // namespace host::portrayal

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace host {
+namespace host::portrayal {
 
 /// Line segments regardless of their direction. Neighbouring areas of a cell share their edges to the last bit, so a
 /// common border is found by looking its segments up.
@@ -24,4 +24,4 @@ private:
     std::vector<quint64> m_slots = {0}; ///< open addressing; 0 is free
 };
 
-} // namespace host
+} // namespace host::portrayal

@@ -5,7 +5,7 @@
 
 #include <QLineF>
 
-namespace host {
+namespace host::portrayal {
 
 namespace {
 
@@ -188,4 +188,4 @@ QPointF Sketch::anchor()
     return *m_anchor;
 }
 
-} // namespace host
+} // namespace host::portrayal

@@ -7,7 +7,7 @@
 
 #include <unordered_map>
 
-namespace host {
+namespace host::portrayal {
 
 /// The drawing of a cell while it is being made, one feature after another. What is added for a hidden group is
 /// dropped. For one thread.
@@ -64,4 +64,4 @@ private:
     std::optional<QPointF> m_anchor;
 };
 
-} // namespace host
+} // namespace host::portrayal

@@ -1,7 +1,7 @@
 #include "host/engine/portrayal/rules/Rule.h"
 #include "host/engine/portrayal/symbols/ChartSymbols.h"
 
-namespace host {
+namespace host::portrayal {
 
 using namespace symbols;
 
@@ -93,4 +93,4 @@ CellDrawing symbolize(const CellPtr &cell, const ChartStyle &style)
     return sketch.finish();
 }
 
-} // namespace host
+} // namespace host::portrayal

@@ -3,7 +3,7 @@
 #include "host/engine/portrayal/symbols/Symbol.h"
 
 /// The symbols of buoys, beacons, lights and their equipment.
-namespace host::symbols {
+namespace host::portrayal::symbols {
 
 using enum Colour;
 
@@ -82,4 +82,4 @@ inline constexpr SymbolPart kRadarReflector[] = {
     line(CHMGD, "O0 0 4 M0 -4 0 -8 M0 4 0 8 M4 0 8 0 M-4 0 -8 0 M3 3 6 6 M-3 3 -6 6 M3 -3 6 -6 M-3 -3 -6 -6")};
 inline constexpr SymbolPart kRetroReflector[] = {line(CHMGD, "M11 -12 7 -12 7 -4 11 -4 M7 -8 11 -8")};
 
-} // namespace host::symbols
+} // namespace host::portrayal::symbols

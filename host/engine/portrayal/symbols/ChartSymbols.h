@@ -3,7 +3,7 @@
 #include "host/engine/portrayal/symbols/Symbol.h"
 
 /// The symbols of dangers, land features, areas and notes.
-namespace host::symbols {
+namespace host::portrayal::symbols {
 
 using enum Colour;
 
@@ -145,4 +145,4 @@ inline constexpr SymbolPart kConfidenceD[] = {kConfidenceBar, solid(CHGRF, "O-5 
 inline constexpr SymbolPart kConfidenceUnassessed[] = {kConfidenceBar,
                                                        line(CHGRF, "M-3 -3.5 -3 1 C-3 5 3 5 3 1 L3 -3.5")};
 
-} // namespace host::symbols
+} // namespace host::portrayal::symbols

@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-namespace host {
+namespace host::portrayal {
 
 namespace {
 
@@ -145,4 +145,4 @@ Sprite Sprites::paint(const Pattern &pattern) const
     return tile;
 }
 
-} // namespace host
+} // namespace host::portrayal

@@ -5,7 +5,7 @@
 #include <QHash>
 #include <QImage>
 
-namespace host {
+namespace host::portrayal {
 
 struct Lettering {
     Colour colour = Colour::CHBLK;
@@ -61,4 +61,4 @@ private:
     QHash<QByteArray, Sprite> m_sprites;
 };
 
-} // namespace host
+} // namespace host::portrayal

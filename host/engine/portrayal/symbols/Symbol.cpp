@@ -6,7 +6,7 @@
 #include <charconv>
 #include <string_view>
 
-namespace host {
+namespace host::portrayal {
 
 namespace {
 
@@ -135,4 +135,4 @@ void paintGlyph(QPainter &painter, const Glyph &glyph, Palette palette)
     painter.restore();
 }
 
-} // namespace host
+} // namespace host::portrayal

@@ -10,7 +10,7 @@
 
 class QPainter;
 
-namespace host {
+namespace host::portrayal {
 
 /// One stroke of a symbol. Its path has the absolute commands M, L, Q, C and Z of SVG and "O x y radius" for a circle.
 /// A unit is a pixel at 96 dpi; the origin is the charted position, and y points down.
@@ -74,4 +74,4 @@ constexpr SymbolPart inked(const char *path)
 
 } // namespace symbols
 
-} // namespace host
+} // namespace host::portrayal
