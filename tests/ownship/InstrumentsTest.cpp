@@ -1,5 +1,6 @@
 #include "Bridge.h"
 #include "ownship/echo/EchoSounderDiagramModel.h"
+#include "platform/support/Clock.h"
 
 namespace bridge {
 namespace {
@@ -95,7 +96,7 @@ TEST_F(Instruments, TheEchogramFollowsRangeReferenceAndTime)
     EXPECT_EQ(echo().getPointsLists()[0].size(), 2u);
 
     const auto secondsBack = [this] {
-        const int seconds = QTime::fromString(reading("echoTime")).secsTo(QTime::currentTime());
+        const int seconds = QTime::fromString(reading("echoTime")).secsTo(support::Clock::now().time());
         return (seconds + 86400) % 86400;
     };
     QQuickItem &history = h.item("echoHistory");
@@ -115,7 +116,9 @@ TEST_F(Instruments, TheEchogramFollowsRangeReferenceAndTime)
 TEST_F(Instruments, TheEchoPageKeepsOffsetsInMetres)
 {
     settings::set(EcsSettings::UNITS_DEPTH, 1);
-    h.showPage(kSettingsPages + "Echosounder.qml");
+    showEchogram();
+    h.click("echoSettingsButton");
+    h.closePage();
     EXPECT_EQ(reading("echoSounderName"), "No active echo sounder");
     h.feed("$SDDPT,10,-0.8");
     EXPECT_EQ(reading("echoSounderName"), "Active echo sounder: ECHO1");

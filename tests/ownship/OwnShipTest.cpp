@@ -170,6 +170,10 @@ TEST_F(OwnShipTest, TheAnchorDialogNeedsAHeadingAndARadiusThatHoldsTheVessel)
 
     h.feedFix(kBerth);
     ASSERT_TRUE(test::waitFor([this] { return h.item("anchorWatchTitle").parentItem()->scale() == 1; }));
+    h.drag(test::Harness::centerOf(h.item("anchorWatchTitle")), {5, h.window()->height() - 5});
+    const QQuickItem &panel = h.item("anchorWatchDialog");
+    EXPECT_EQ(panel.mapToScene({0, panel.height()}).toPoint(), QPoint(0, h.window()->height()));
+
     h.enter("anchorWatchRadius", "12");
     h.click("anchorWatchActivate");
     EXPECT_EQ(settings::get(VesselSettings::ANCHOR_WATCH_ENABLED), true);

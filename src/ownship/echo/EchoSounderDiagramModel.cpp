@@ -37,6 +37,11 @@ qint64 nextWholeMinute(qint64 timeMs)
     return (timeMs / 1000 / kTimeStepS + 1) * kTimeStepS;
 }
 
+QString timeLabel(qint64 timeMs)
+{
+    return QDateTime::fromMSecsSinceEpoch(timeMs).toString(QStringLiteral("hh:mm:ss"));
+}
+
 } // namespace
 
 EchoSounderDiagramModel::EchoSounderDiagramModel(QObject *parent) : IChartModel(parent) {}
@@ -210,6 +215,11 @@ QVariantList EchoSounderDiagramModel::getEchoData() const
             selected.belowTransducer, selected.belowKeel};
 }
 
+QString EchoSounderDiagramModel::timeText(double secondsBack) const
+{
+    return timeLabel(support::Clock::nowMs() - qint64(secondsBack * 1000));
+}
+
 ChartSeriesList EchoSounderDiagramModel::getPointsLists() const
 {
     ChartSeriesList series(1);
@@ -232,7 +242,7 @@ bool EchoSounderDiagramModel::getIntervalX(double &min, double &max)
 
     m_labelsX.clear();
     for (qint64 seconds = nextWholeMinute(nowMs - kHistoryMs); seconds <= nowMs / 1000; seconds += kTimeStepS)
-        m_labelsX << QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("hh:mm:ss"));
+        m_labelsX << timeLabel(seconds * 1000);
     return true;
 }
 

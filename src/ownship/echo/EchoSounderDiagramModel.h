@@ -76,6 +76,8 @@ public slots:
     /// DBT depth; DPT depth, offset and range; then below the surface, a reserved value, below the transducer and
     /// below the keel.
     QVariantList getEchoData() const;
+    /// The local time that many seconds ago, as the time axis writes it.
+    QString timeText(double secondsBack) const;
 
     // The plot's geometry, in pixels but for the depth scale.
     void getInitData(double width, double height, double bInd, double depthScale, double multiplier = 1);

@@ -79,7 +79,7 @@ Item {
             width: parent.width
             height: title.height + 10 * sf
             cursorShape: Qt.SizeAllCursor
-            drag.target: panel
+            drag { target: panel; smoothed: false }
             onReleased: panel.pushIntoView()
         }
 

@@ -34,7 +34,7 @@ Rectangle {
 
     function updateTime() {
         const secondsBack = (view.contentWidth - view.contentX - view.width) / timeMultiplier
-        rightSideTime = new Date(Date.now() - secondsBack * 1000).toLocaleTimeString(Qt.locale("de_DE"), "hh:mm:ss")
+        rightSideTime = EchoSounderDiagramModel.timeText(secondsBack)
     }
 
     function levelOf(depth) {
