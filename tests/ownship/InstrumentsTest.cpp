@@ -15,8 +15,9 @@ class Instruments : public Bridge
 {
 protected:
     EchoSounderDiagramModel &echo() const { return h.model<EchoSounderDiagramModel>(); }
-    void showEchogram() { h.showPage("Brix/qml/EchoSounder/EchoDiagramWidget.qml"); }
-    void showWind() { h.showPage("common/qml/Weather/WindWidget.qml"); }
+    void showSidePage(int page) { h.item("stackOverview").setProperty("currentIndex", page); }
+    void showEchogram() { showSidePage(2); }
+    void showWind() { showSidePage(6); }
     void feedDpt(double depth) { h.feed(QString("$SDDPT,%1,1.2").arg(depth)); }
 
     void fitSounder(int sentence)
@@ -60,6 +61,7 @@ TEST_F(Instruments, DraggingTheControlLineSetsTheDepthThatWarns)
     h.showPage(kSettingsPages + "Alarms/Depth.qml");
     h.click(h.item("monitorControlDepth").mapToScene({5, 5}).toPoint());
     h.enter("controlDepth", "1");
+    h.closePage();
 
     showEchogram();
     const QPoint line = test::Harness::centerOf(h.item("echoControlLine"));
@@ -118,11 +120,11 @@ TEST_F(Instruments, TheEchoPageKeepsOffsetsInMetres)
     settings::set(EcsSettings::UNITS_DEPTH, 1);
     showEchogram();
     h.click("echoSettingsButton");
-    h.closePage();
     EXPECT_EQ(reading("echoSounderName"), "No active echo sounder");
     h.feed("$SDDPT,10,-0.8");
     EXPECT_EQ(reading("echoSounderName"), "Active echo sounder: ECHO1");
     h.enter("echoOffsetKeel", "10");
+    h.evaluate("sdkView.basement.close()");
 
     h.restart();
     settings::set(EcsSettings::UNITS_DEPTH, 0);
@@ -176,8 +178,8 @@ TEST_F(Instruments, ARecordedLogDrivesTheDisplays)
 {
     REQUIRE_DATA("nmea/vessel/marquesas-wind-depth.nmea");
     settings::set(EcsSettings::UNITS_WIND_SPEED, 0);
-    showWind();
     h.feed(QString(test::readFile(test::dataPath("nmea/vessel/marquesas-wind-depth.nmea"))).section('\n', 0, 23));
+    showWind();
     choose("windType", "Apparent");
     EXPECT_EQ(reading("windAngle"), "32.0°");
     EXPECT_EQ(reading("windSpeed"), "7.4 kn");
