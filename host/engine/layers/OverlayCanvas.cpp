@@ -38,7 +38,7 @@ bool clip(QLineF &segment, const QRectF &box)
 OverlayCanvas::OverlayCanvas(QPainter &painter, const Viewport &viewport, const PortrayalSettings &settings)
     : painter(painter), viewport(viewport), settings(settings)
 {
-    QFont font(QStringLiteral("Inter"));
+    QFont font(QStringLiteral("Roboto"));
     font.setPixelSize(qRound(mm(kTextHeightMm)));
     font.setWeight(QFont::Medium);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
@@ -199,8 +199,10 @@ QString OverlayCanvas::distanceText(double distanceNm) const
 
     const double metres = distanceNm * geodesy::kMetresPerNm;
     if (metres > kMetresPerKm)
-        return isMetric(DisplayParameter::DistanceUnit) ? text(metres / kMetresPerKm, 2, "km") : text(distanceNm, 2, "NM");
-    return isMetric(DisplayParameter::SmallDistanceUnit) ? text(metres, 0, "m") : text(distanceNm * kCablesPerNm, 2, "cbl");
+        return isMetric(DisplayParameter::DistanceUnit) ? text(metres / kMetresPerKm, 2, "km")
+                                                        : text(distanceNm, 2, "NM");
+    return isMetric(DisplayParameter::SmallDistanceUnit) ? text(metres, 0, "m")
+                                                         : text(distanceNm * kCablesPerNm, 2, "cbl");
 }
 
 QString OverlayCanvas::bearingText(double degrees)
