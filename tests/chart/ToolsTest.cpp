@@ -1,6 +1,9 @@
 #include "ChartTest.h"
 #include "chart/markers/MarkersModel.h"
+#include "logbook/PointsOfInterestsModel.h"
 #include "platform/engine/ToolLayers.h"
+
+#include <QSignalSpy>
 
 using namespace qorvanta::ecs;
 using namespace test;
@@ -91,4 +94,25 @@ TEST_F(Tools, MarkersArePlacedDraggedAndDeleted)
     window().deactivateState();
     emit window().customButtonClicked();
     EXPECT_EQ(markers.rowCount(), 1);
+}
+
+TEST_F(Tools, PointsOfInterestAreAddedAndThenPickedDirectlyOrFromAMenu)
+{
+    window().activateState(StateType::POI);
+    for (const QPoint point : {chart.at(-200, 0), chart.at(100, 100), chart.at(106, 100)})
+        h.click(point);
+    EXPECT_EQ(h.model<gui::PointsOfInterestsModel>().rowCount(), 3);
+
+    window().activateState(StateType::Viewing);
+    const QSignalSpy opened(&window(), &gui::QRVWindow::showPoiEditWidget);
+    h.click(chart.at(103, 100));
+    EXPECT_EQ(h.texts("objectSelectionMenu").size(), 2);
+    EXPECT_TRUE(opened.isEmpty());
+    h.click("objectMenuEntry1");
+    EXPECT_FALSE(h.isShown("objectSelectionMenu"));
+    EXPECT_TRUE(h.isShown("poiMapWidget"));
+
+    h.click(chart.at(-200, 0));
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_NE(opened[0][1], opened[1][1]);
 }

@@ -1,4 +1,6 @@
 #include "ChartTest.h"
+#include "platform/logbook/ILogBook.h"
+#include "platform/support/Clock.h"
 
 #include <QSignalSpy>
 
@@ -88,6 +90,7 @@ TEST_F(Viewing, RadialMenuOpensInsideTheChartAndChoosesATool)
     for (const int tool : {1, 4, 5, 6, 10, 14}) {
         const QQuickItem &button = h.item("radialButton" + QString::number(tool));
         EXPECT_TRUE(area.contains(button.mapRectToScene(button.boundingRect()))) << tool;
+        EXPECT_FALSE(button.property("containsMouse").toBool()) << tool;
     }
 
     const QImage viewingCursor = chart.item().cursor().pixmap().toImage();
@@ -137,4 +140,19 @@ TEST_F(Viewing, StatusFollowsTheChartInView)
     EXPECT_TRUE(h.shows("AIS layer is disabled"));
     settings::set(settings::TargetsSettings::AIS_SHOW, true);
     EXPECT_FALSE(h.shows("AIS layer is disabled"));
+}
+
+TEST_F(Viewing, LogbookGainsARecordForEachCellThatTheShipEnters)
+{
+    const QGeoCoordinate offshore = fairway(0).atDistanceAndAzimuth(9000, 180);
+    for (const QGeoCoordinate &position : {fairway(0), fairway(1), offshore, {0, 0}, offshore, fairway(0)}) {
+        h.feedFix(position);
+        h.advance(2000);
+    }
+    std::vector<LogRecordEnc> records;
+    ASSERT_TRUE(app().getLogBook()->getEncRecords(0, support::Clock::nowMs(), 0, records));
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].cellName, records[2].cellName);
+    EXPECT_NE(records[0].cellName, records[1].cellName);
+    EXPECT_GT(records[0].editionNumber, 0u);
 }

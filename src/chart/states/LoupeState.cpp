@@ -49,9 +49,7 @@ void LoupeState::onHoverEvent(IScene *scene, QHoverEvent *event)
 {
     if (!isMainScene(scene))
         return ViewingState::onHoverEvent(scene, event);
-    // Qt repeats the hover after every frame; acting on that would redraw for ever.
-    if (event->type() != QEvent::HoverMove || event->pos() != event->oldPos())
-        updateLoupe(scene, event->pos());
+    updateLoupe(scene, event->pos());
     reportCursorPosition(scene, event->pos());
 }
 

@@ -7,5 +7,5 @@ Text {
     elide: Text.ElideRight
     textFormat: Text.PlainText
     color: styles.tableWidget.colorText
-    font { family: fontSemiBold.name; pixelSize: 14 * sf }
+    font { family: fontSemiBold.name; weight: Font.Medium; pixelSize: 14 * sf }
 }

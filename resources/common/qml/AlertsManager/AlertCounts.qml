@@ -21,6 +21,6 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         textFormat: Text.RichText
         text: root.alert.countsText
-        font { family: fontBold.name; pixelSize: 20 * sf }
+        font { family: fontBold.name; bold: true; pixelSize: 20 * sf }
     }
 }

@@ -24,7 +24,7 @@ MostDangerousAlert {
             Text {
                 text: root.ageText
                 color: styles.alertMostDangerousWidget.colorText
-                font { family: fontSemiBold.name; pixelSize: 12 * sf }
+                font { family: fontSemiBold.name; weight: Font.Medium; pixelSize: 12 * sf }
             }
         }
         AlertCounts {
@@ -40,7 +40,7 @@ MostDangerousAlert {
             textFormat: Text.PlainText
             text: root.alertMessage
             color: styles.alertMostDangerousWidget.colorText
-            font { family: fontBold.name; pixelSize: 13 * sf }
+            font { family: fontBold.name; bold: true; pixelSize: 13 * sf }
         }
     }
 }

@@ -26,7 +26,7 @@ MostDangerousAlert {
             textFormat: Text.PlainText
             text: root.alertMessage
             color: styles.alertMostDangerousWidget.colorText
-            font { family: fontBold.name; pixelSize: 12 * sf }
+            font { family: fontBold.name; bold: true; pixelSize: 12 * sf }
         }
         AlertCounts { alert: root }
     }

@@ -56,7 +56,7 @@ MostDangerousAlert {
         anchors { left: icon.left; verticalCenter: buttons.verticalCenter }
         text: root.ageText
         color: root.contentColor
-        font { family: fontSemiBold.name; pixelSize: 14 * sf }
+        font { family: fontSemiBold.name; weight: Font.Medium; pixelSize: 14 * sf }
     }
 
     Row {

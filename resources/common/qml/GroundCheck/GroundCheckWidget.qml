@@ -167,7 +167,7 @@ Rectangle {
             anchors.centerIn: parent
             text: GroundCheckModel.cts.toFixed(1) + "°"
             color: root.colors.colorText
-            font { family: fontBold.name; pixelSize: Math.max(1, root.markSize) }
+            font { family: fontBold.name; bold: true; pixelSize: Math.max(1, root.markSize) }
         }
     }
 

@@ -48,7 +48,7 @@ ScrollView {
                 verticalAlignment: Text.AlignVCenter
                 color: mouse.containsMouse ? styles.controls.colorDialogButtonText
                                            : styles.controls.colorDialogTitleText
-                font { family: fontBold.name; pixelSize: 18 * sf }
+                font { family: fontBold.name; bold: true; pixelSize: 18 * sf }
             }
             MouseArea {
                 id: mouse

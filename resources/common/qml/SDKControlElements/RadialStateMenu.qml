@@ -32,8 +32,9 @@ Item {
         for (let i = 0; i < ring.count; ++i)
             ring.itemAt(i).down = false
         center = Qt.point(clamp(x, parent.width), clamp(y, parent.height))
-        visible = true
+        // Disabled before it shows: all buttons start under the pointer and would take that for a hover.
         opening.restart()
+        visible = true
     }
 
     function close() {
