@@ -1,6 +1,7 @@
 #include "host/demo/DemoHome.h"
 
 #include "host/demo/DemoHarbour.h"
+#include "host/demo/charts/Landscape.h"
 #include "host/demo/voyage/DemoFleet.h"
 #include "host/framework/Logger.h"
 #include "platform/support/AtomicFile.h"
@@ -17,7 +18,9 @@ namespace {
 
 constexpr double kClearanceM = 1.0;
 constexpr double kCorridorHalfWidthNm = 0.05;
-constexpr double kMainScale = 18'000;
+// The opening view holds the whole route, from the ship to the town.
+constexpr double kMainScale = 35'000;
+constexpr Place kOpeningCentre{-350, 150};
 constexpr double kOverviewScale = 90'000;
 
 QJsonObject systemSettings()
@@ -93,7 +96,7 @@ QJsonObject echoSettings(const AisStation &ship)
 
 QJsonObject commonData(const QGeoCoordinate &start)
 {
-    const QString centre = QString::asprintf("%.3f;%.3f", start.latitude(), start.longitude());
+    const QString centre = QString::asprintf("%.3f;%.3f", latitudeOf(kOpeningCentre), longitudeOf(kOpeningCentre));
     return {{"ACTIVATED_ROUTE_ID", kDemoRouteUid},
             {"VESSEL_LAST_LAT", start.latitude()},
             {"VESSEL_LAST_LON", start.longitude()},

@@ -15,8 +15,8 @@ constexpr double kMetresPerDegreeNorth = 111202;
 constexpr double kMetresPerDegreeEast = 73764;
 
 constexpr FairwayPoint kFairway[] = {
-    {"Gannet Roads", {-2500, -1950}}, {"Tern South", {-100, -1850}}, {"Calf Passage", {950, -950}},
-    {"Middle Ground", {950, 150}},    {"Merrow Roads", {550, 950}},  {"Harbour", {1130, 2030}},
+    {"Sea", {-2500, -1950}},     {"Tern South", {-100, -1850}}, {"Calf Passage", {950, -950}},
+    {"The Narrows", {950, 150}}, {"Merrow Roads", {550, 950}},  {"Harbour", {1130, 2030}},
 };
 
 /// The mainland before the sea has worn it, from west to east and closed far inland.

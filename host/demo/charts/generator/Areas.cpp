@@ -86,7 +86,7 @@ void chartNames(Sheet &sheet)
         int scaleMinimum;
     };
     constexpr Name kNames[] = {
-        {"SEAARE", "Merrow Sound", {-150, 1250}, 150000},   {"SEAARE", "Gannet Roads", {-2500, -2600}, 60000},
+        {"SEAARE", "Merrow Sound", {150, 1450}, 150000},    {"SEAARE", "Gannet Roads", {-2500, -2600}, 60000},
         {"SEAARE", "Middle Ground", {50, 220}, 40000},      {"SEAARE", "Herring Bank", {1000, -2900}, 60000},
         {"SEAARE", "Saltcote Bay", {-2150, 1250}, 40000},   {"SEAARE", "Wrack Bay", {-4950, -1150}, 60000},
         {"SEAARE", "Long Bank", {3400, -7900}, 200000},     {"SEAARE", "Cormorant Bay", {7300, -1000}, 200000},

@@ -99,7 +99,7 @@ void chartDangers(Sheet &sheet)
     chartRocks(sheet);
     sheet.point("WRECKS", {-1150, -2650},
                 {{"CATWRK", Dangerous},
-                 {"VALSOU", 2.4},
+                 {"VALSOU", 1.4},
                  {"WATLEV", Submerged},
                  {"QUASOU", kLeastDepthKnown},
                  {"OBJNAM", "Petrel"},
@@ -139,7 +139,7 @@ void chartSoundings(Sheet &sheet)
     };
     constexpr int kTries = 12000;
     std::vector<Place> taken;
-    for (const Pass pass : {Pass{1.9, 3.7}, Pass{1, 1.8}}) {
+    for (const Pass pass : {Pass{1.9, 3.7}, Pass{1, 2.2}}) {
         std::vector<Sounding> soundings;
         for (int i = 0; i < kTries; ++i) {
             const Place place = sheet.plan.southWest + Place{size.x * fraction(), size.y * fraction()};
