@@ -37,6 +37,7 @@ std::optional<Record> takeRecord(std::string_view &bytes)
     Record record;
     size_t end = fieldArea;
     const size_t entrySize = tagSize + lengthSize + offsetSize;
+    record.fields.reserve((fieldArea - kLeaderSize) / entrySize);
     for (size_t entry = kLeaderSize; entry + entrySize < fieldArea; entry += entrySize) {
         const auto length = numberAt(bytes, entry + tagSize, lengthSize);
         const auto offset = numberAt(bytes, entry + tagSize + lengthSize, offsetSize);

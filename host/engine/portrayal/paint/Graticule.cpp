@@ -8,7 +8,7 @@ namespace host::portrayal {
 
 namespace {
 
-constexpr double kLeastSpacingMm = 60;
+constexpr double kLeastSpacingMm = 80;
 constexpr int kTenthsPerDegree = 600;
 /// In tenths of a minute.
 constexpr int kSteps[] = {1, 2, 5, 10, 20, 50, 100, 200, 300, 600, 1200, 3000, 6000, 12000, 18000};

@@ -16,6 +16,14 @@ constexpr double kUnknownDepthM = -1;
 constexpr int kDeepestWithDecimetresM = 30;
 constexpr Line kSafetyContour{DEPSC, 2};
 
+/// Rounded down, which is the safe side of a depth and of a clearance.
+int wholeTenths(double value)
+{
+    constexpr double kLargestValue = 1e5;
+    constexpr double kSlack = 1e-3; // 2.3 is stored as 2.2999...
+    return int(std::floor(std::clamp(value, -kLargestValue, kLargestValue) * 10 + kSlack));
+}
+
 bool isSafe(const Feature &area, const ChartStyle &style)
 {
     return leastDepthM(area) >= std::max(0.0, style.safetyContourM);
@@ -58,8 +66,7 @@ std::vector<QPolygonF> unsafeRings(const Cell &cell, const ChartStyle &style)
 
 Text soundingText(double depthM, const ChartStyle &style)
 {
-    constexpr double kRoundingSlack = 1e-3;
-    const int decimetres = std::abs(int(std::floor(std::clamp(depthM, -1e5, 1e5) * 10 + kRoundingSlack)));
+    const int decimetres = std::abs(wholeTenths(depthM));
     const bool showsDecimetres = decimetres % 10 != 0 && decimetres / 10 <= kDeepestWithDecimetresM;
     return {.text = QString::number(decimetres / 10),
             .lettering = {.colour = depthM <= style.safetyDepthM ? SNDG2 : SNDG1, .size = 12},
@@ -69,7 +76,7 @@ Text soundingText(double depthM, const ChartStyle &style)
 
 QString decimalText(double value)
 {
-    return QString::number(std::round(value * 10) / 10);
+    return QString::number(wholeTenths(value) / 10.0);
 }
 
 void drawDepthArea(Sketch &sketch)
@@ -93,8 +100,8 @@ void drawDepthArea(Sketch &sketch)
         sketch.fill(Pattern{kStipple, 9});
         sketch.stroke(Line{CHGRF, 1, Dash::Dashed});
         if (area.has(A::DRVAL1))
-            sketch.label(Group::ValuesText, "dredged to " + decimalText(leastDepthM(area)) + "m",
-                         {.colour = CHGRD, .italic = true}, Role::MinorLabel, false);
+            sketch.label(Group::ValuesText, decimalText(leastDepthM(area)) + "m", {.colour = CHGRD, .italic = true},
+                         Role::MinorLabel, false);
     }
 }
 
@@ -112,7 +119,7 @@ void drawDepthContour(Sketch &sketch)
     if (isSafetyContour)
         sketch.setGroup(Group::SafetyContour);
     if (sketch.shows(isSafetyContour ? Group::SafetyContourLabels : Group::ContourLabels)) {
-        const Lettering lettering{.colour = isSafetyContour ? DEPSC : DEPCN, .size = 10, .italic = true, .bold = true};
+        const Lettering lettering{.colour = isSafetyContour ? CHBLK : CHGRD, .size = 11, .italic = true, .bold = true};
         sketch.mark({.look = Text{decimalText(*depthM), lettering}, .role = Role::MinorLabel});
     }
 }

@@ -12,7 +12,7 @@ std::vector<QPolygonF> unsafeRings(const Cell &cell, const ChartStyle &style);
 
 /// Metres with the decimetres as a subscript, cut towards the shoal side; a drying height is underlined.
 Text soundingText(double depthM, const ChartStyle &style);
-/// Up to one decimal.
+/// Cut to one decimal.
 QString decimalText(double value);
 
 void drawDepthArea(Sketch &sketch);

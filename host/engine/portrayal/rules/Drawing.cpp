@@ -8,6 +8,31 @@ namespace host::portrayal {
 
 namespace {
 
+/// The Mercator projection, interpolated between parallels so close that it is right to the centimetre on the ground.
+/// The vertices of a cell lie in few such bands, which makes it several times faster than the formula.
+class QuickProjection
+{
+public:
+    QPointF operator()(QPointF lonLat)
+    {
+        const double position = lonLat.y() * kBandsPerDegree;
+        const double band = std::floor(position);
+        if (band != m_band) {
+            m_band = band;
+            m_south = mercator::project({0, band / kBandsPerDegree}).y();
+            m_north = mercator::project({0, (band + 1) / kBandsPerDegree}).y();
+        }
+        return {lonLat.x() * (mercator::kWorldWidthM / 360), m_south + (m_north - m_south) * (position - band)};
+    }
+
+private:
+    static constexpr double kBandsPerDegree = 256;
+
+    double m_band = std::numeric_limits<double>::quiet_NaN();
+    double m_south = 0;
+    double m_north = 0;
+};
+
 /// The stretches of a horizontal or vertical line that lie inside the rings, as pairs of coordinates along it.
 std::vector<double> crossings(const std::vector<QPolygonF> &rings, double level, Qt::Orientation orientation)
 {
@@ -42,9 +67,10 @@ OutlinePtr Outline::ofLines(const std::vector<QPolygonF> &lonLat)
 {
     auto outline = std::make_shared<Outline>();
     outline->parts = lonLat;
+    QuickProjection project;
     for (QPolygonF &part : outline->parts) {
         for (QPointF &point : part) {
-            point = mercator::project(point);
+            point = project(point);
             outline->bounds.add(point);
         }
     }

@@ -11,6 +11,14 @@ bool isPoint(const Sketch &sketch)
     return sketch.feature().primitive == Primitive::Point;
 }
 
+/// A bearing has three digits.
+QString valueText(AttributeCode code, double value)
+{
+    const QString text = decimalText(value);
+    const int wholeDigits = text.section('.', 0, 0).size();
+    return code == AttributeCode::ORIENT ? QString(std::max(0, 3 - wholeDigits), '0') + text : text;
+}
+
 } // namespace
 
 Rule::Rule(std::vector<ObjectClass> classes, Group group, Stratum stratum)
@@ -85,7 +93,7 @@ Rule &Rule::value(AttributeCode code, const char *format, Group textGroup)
     const Lettering lettering{.colour = important ? Colour::CHBLK : Colour::CHGRD, .size = 10};
     return step([=](Sketch &sketch) {
         if (const std::optional<double> value = sketch.feature().number(code))
-            sketch.label(textGroup, QString(format).arg(decimalText(*value)), lettering,
+            sketch.label(textGroup, QString(format).arg(valueText(code, *value)), lettering,
                          important ? Role::AidLabel : Role::MinorLabel, important || isPoint(sketch));
     });
 }

@@ -9,6 +9,9 @@ namespace host::portrayal {
 
 namespace {
 
+/// A cell that is shown this many times smaller than it was compiled for has no room for minor labels.
+constexpr double kMinorLabelReduction = 2.5;
+
 std::vector<QPolygonF> coverageRings(const CellInfo &info)
 {
     std::vector<QPolygonF> all;
@@ -78,7 +81,10 @@ Sketch::Sketch(const CellPtr &cell, const ChartStyle &style)
       m_drawing{cell, Outline::ofLines(coverageRings(cell->info())), {}, {}},
       m_cellEdges(coverageRings(cell->info())),
       m_unsafeEdges(unsafeRings(*cell, style))
-{}
+{
+    m_drawing.figures.reserve(cell->features().size());
+    m_drawing.marks.reserve(cell->features().size());
+}
 
 bool Sketch::shows(Group group) const
 {
@@ -136,6 +142,8 @@ void Sketch::mark(Mark mark)
         return;
     mark.anchor = anchor();
     mark.scaleMinimum = m_scaleMinimum;
+    if (mark.role == Role::MinorLabel && mark.scaleMinimum <= 0)
+        mark.scaleMinimum = cell().info().compilationScale * kMinorLabelReduction;
     if (m_feature->primitive != Primitive::Point && mark.role > Role::Sounding && !mark.beside) {
         mark.within = outline();
         mark.roams = m_feature->primitive == Primitive::Area && mark.role != Role::MinorLabel;

@@ -13,9 +13,9 @@ inline constexpr SymbolPart kOval = dangerLine(DEPVS, "M-11 0 C-11 -11 11 -11 11
 inline constexpr SymbolPart kWreckBars = line(CHBLK, "M-7 0 7 0 M0 -4.5 0 4.5 M-4 -2.7 -4 2.7 M4 -2.7 4 2.7", 1.2);
 inline constexpr SymbolPart kIsolatedDanger[] = {solid(ISDNG, "O0 0 8"),
                                                  line(CHWHT, "M-3.6 -3.6 3.6 3.6 M-3.6 3.6 3.6 -3.6", 2.4)};
-inline constexpr SymbolPart kShoalDanger[] = {kOval};
-inline constexpr SymbolPart kDeepDanger[] = {dangerLine({}, kOval.path)};
-inline constexpr SymbolPart kDryingDanger[] = {dangerLine(DEPIT, kOval.path)};
+inline constexpr SymbolPart kShoalDanger[] = {dangerLine(DEPVS, "M-14 1 C-14 -12 14 -12 14 1 C14 14 -14 14 -14 1 Z")};
+inline constexpr SymbolPart kDeepDanger[] = {dangerLine({}, kShoalDanger[0].path)};
+inline constexpr SymbolPart kDryingDanger[] = {dangerLine(DEPIT, kShoalDanger[0].path)};
 inline constexpr SymbolPart kSunkenRock[] = {kDangerCircle, line(CHBLK, "M-4 0 4 0 M0 -4 0 4", 1.2)};
 inline constexpr SymbolPart kRockAwash[] = {line(CHBLK, "M-5 0 5 0 M0 -5 0 5", 1.2),
                                             solid(CHBLK, "O-3 -3 1 O3 -3 1 O-3 3 1 O3 3 1")};

@@ -1,0 +1,174 @@
+#include "SmallCharts.h"
+#include "host/engine/chart/ChartCell.h"
+#include "host/engine/chart/S57Dictionary.h"
+#include "host/engine/chart/Shape.h"
+
+#include <QDir>
+
+using namespace host;
+using demo::box;
+using testing::ElementsAre;
+
+namespace {
+
+using ChartLibraryTest = SmallCharts;
+using Outcome = CellInstallation::Outcome;
+
+QStringList wreckNames(const std::vector<FeatureRef> &features)
+{
+    QStringList names;
+    for (const FeatureRef &feature : features) {
+        if (feature->objectClass == ObjectClass::WRECKS)
+            names << feature->name();
+    }
+    return names;
+}
+
+} // namespace
+
+TEST(CellReader, ReadsRealCellsWithTheirUpdates)
+{
+    REQUIRE_DATA("enc");
+    const struct {
+        const char *path;
+        int scale, edition, update, records, soundings;
+    } cases[] = {
+        {"enc/san-diego/ENC_ROOT/US5CA72M/US5CA72M.000", 12000, 56, 2, 7532, 3757},
+        {"enc/us-west-coast/ENC_ROOT/US1WC01M/US1WC01M.000", 3500000, 51, 12, 2846, 1182},
+        {"enc/maui-approach/ENC_ROOT/US4HA23M/US4HA23M.000", 80000, 14, 0, 2929, 3728},
+        {"enc/maui-harbour/ENC_ROOT/US5HA24M/US5HA24M.000", 15000, 8, 0, 646, 4165},
+    };
+    for (const auto &c : cases) {
+        const auto [cell, error] = readCell({test::dataPath(c.path)});
+        ASSERT_TRUE(cell) << qPrintable(error);
+        const auto soundings = std::ranges::count(cell->features(), ObjectClass::SOUNDG, &Feature::objectClass);
+        const CellInfo &info = cell->info();
+        EXPECT_EQ(std::tuple(info.compilationScale, info.edition, info.updateNumber, cell->recordCount(), soundings),
+                  std::tuple(c.scale, c.edition, c.update, c.records, c.soundings));
+    }
+}
+
+TEST_F(ChartLibraryTest, KeepsCellsUpdatesAndVisibilityOverARestart)
+{
+    auto cell = sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10);
+    cell.textFile("AA5NOTE.TXT", "Keep clear.");
+    const auto first = cell.point("WRECKS", {10.05, 20.05}, {{"OBJNAM", "Petrel"}, {"TXTDSC", "AA5NOTE.TXT"}});
+    cell.beginUpdate("20260201");
+    cell.point("WRECKS", {10.06, 20.05}, {{"OBJNAM", "Tern"}});
+    cell.beginUpdate("20260301");
+    cell.modify(first, {{"OBJNAM", "Storm Petrel"}});
+    write(cell);
+    const auto wrecks = [this] {
+        return wreckNames(library->snapshot().bestScaleFeatures(Shape::box({20, 10, 21, 11})));
+    };
+
+    const CellRecordPtr record = library->installFolder(folder.filePath("source")).at(0).record;
+    ASSERT_TRUE(record);
+    EXPECT_EQ(library->installFolder(folder.filePath("source")).at(0).outcome, Outcome::AlreadyInstalled);
+    QDir(folder.filePath("source")).removeRecursively();
+    EXPECT_THAT(wrecks(), ElementsAre("Storm Petrel", "Tern"));
+    EXPECT_EQ(test::readFile(QFileInfo(record->source.path).dir().filePath("AA5NOTE.TXT")), "Keep clear.");
+
+    const ChartCell handle(library->current(), record);
+    ASSERT_TRUE(library->setLastUpdate(record->id, 1));
+    ASSERT_TRUE(library->setVisible({record->id}, false));
+    EXPECT_FALSE(handle.isVisible());
+    qint64 updateDateMs = 0;
+    handle.getAttributeValueT(CellAttribute::UpdateDate, updateDateMs);
+    EXPECT_EQ(updateDateMs, 1769904000000);
+
+    restart();
+    EXPECT_THAT(wrecks(), ElementsAre());
+    library->setVisible({record->id}, true);
+    EXPECT_THAT(wrecks(), ElementsAre("Petrel", "Tern"));
+
+    ASSERT_TRUE(library->removeDataSet("source"));
+    EXPECT_FALSE(QFile::exists(record->source.path));
+    restart();
+    EXPECT_TRUE(library->snapshot().cells().empty());
+}
+
+TEST_F(ChartLibraryTest, RefusesDamagedCellsAndKeepsTheInstalledOne)
+{
+    auto cell = sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10);
+    for (const char *date : {"20260201", "20260301"}) {
+        cell.beginUpdate(date);
+        cell.point("WRECKS", {10.05, 20.05});
+    }
+    const CellRecordPtr good = install(cell);
+    const QString base = write(cell);
+    const QString update1 = base.chopped(1) + '1';
+    const QString update2 = base.chopped(1) + '2';
+
+    const std::pair<std::function<void()>, const char *> cases[] = {
+        {[&] { QFile::resize(base, QFileInfo(base).size() - 20); }, "AA5ONE.000 is cut short"},
+        {[&] { test::writeFile(base, "not a chart"); }, "AA5ONE.000 is cut short, damaged or not"},
+        {[&] { QFile::resize(update2, 100); }, "AA5ONE.002 is cut short"},
+        {[&] { QFile::remove(update1); }, "Update 1 of AA5ONE is missing"},
+        {[&] { test::writeFile(update2, test::readFile(update1)); }, "is not update 2"},
+        {[&] { QFile::remove(update2); }, "A newer AA5ONE is installed"},
+    };
+    for (const auto &[damage, message] : cases) {
+        write(cell);
+        damage();
+        EXPECT_THAT(library->installCell("Test", {base}).error.toStdString(), testing::HasSubstr(message));
+        EXPECT_THAT(library->snapshot().cells(), ElementsAre(good));
+    }
+    EXPECT_TRUE(library->snapshot().load(*good));
+}
+
+TEST_F(ChartLibraryTest, AnswersEachPartOfAZoneFromItsBestReadableCell)
+{
+    auto approach = sea("AA4WIDE", 80000, box(10, 179, 11, 180), 20);
+    approach.point("WRECKS", {10.5, 179.95}, {{"OBJNAM", "superseded"}});
+    approach.point("WRECKS", {10.5, 179.85}, {{"OBJNAM", "approach"}});
+    approach.point("WRECKS", {10.9, 179.85}, {{"OBJNAM", "outside"}});
+    auto harbour = sea("AA5PORT", 10000, box(10.4, 179.9, 10.6, 180), 5);
+    harbour.point("WRECKS", {10.5, 179.96}, {{"OBJNAM", "harbour"}});
+    auto beyond = sea("AA3EAST", 200000, box(10, -180, 11, -179), 50);
+    beyond.point("WRECKS", {10.5, -179.95}, {{"OBJNAM", "beyond"}});
+    install(approach);
+    install(beyond);
+    const CellRecordPtr port = install(harbour);
+    const Shape zone = Shape::box({179.8, 10.45, 180.1, 10.55});
+    EXPECT_THAT(wreckNames(library->snapshot().bestScaleFeatures(zone)), ElementsAre("harbour", "approach", "beyond"));
+
+    QFile::resize(port->source.path, 500);
+    restart();
+    QStringList failed;
+    QObject::connect(&*library, &ChartLibrary::cellFailed, [&](const QString &name) { failed << name; });
+    for (int round = 0; round < 2; ++round)
+        EXPECT_THAT(wreckNames(library->snapshot().bestScaleFeatures(zone)),
+                    ElementsAre("superseded", "approach", "beyond"));
+    EXPECT_THAT(failed, ElementsAre("AA5PORT"));
+}
+
+TEST_F(ChartLibraryTest, ReadsCellsOnlyWhenNeededAndForgetsTheOldest)
+{
+    const CellRecordPtr one = install(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10));
+    const CellRecordPtr two = install(sea("AA5TWO", 10000, box(11, 20, 11.1, 20.1), 10));
+    restart(1);
+    int reads = 0;
+    library->setFileReader([&reads](const CellSource &source, const QString &path, QString &error) {
+        ++reads;
+        return readPlainFile(source, path, error);
+    });
+    const ChartSnapshot charts = library->snapshot();
+    EXPECT_EQ(charts.cellsAt({20.05, 11.05}).at(0)->info.name, "AA5TWO");
+
+    const std::pair<CellRecordPtr, int> steps[] = {{one, 1}, {one, 1}, {two, 2}, {one, 3}};
+    for (const auto &[record, readsSoFar] : steps) {
+        EXPECT_TRUE(charts.load(*record));
+        EXPECT_EQ(reads, readsSoFar);
+    }
+}
+
+TEST(S57Dictionary, PutsValuesIntoWords)
+{
+    const S57Dictionary &dictionary = S57Dictionary::instance();
+    EXPECT_EQ(dictionary.className(ObjectClass::BOYLAT), "Buoy, lateral");
+    EXPECT_EQ(dictionary.valueText({AttributeCode::COLOUR, QVariantList{3, 1}}), "red, white");
+    EXPECT_EQ(dictionary.valueText({AttributeCode::BOYSHP, 2}), "can (cylindrical)");
+    EXPECT_EQ(dictionary.valueText({AttributeCode::BOYSHP, 99}), "99");
+    EXPECT_EQ(dictionary.valueText({AttributeCode::SORDAT, "19780701"}), "1978-07-01");
+}
