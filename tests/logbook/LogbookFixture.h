@@ -53,15 +53,6 @@ protected:
         settle();
     }
 
-    /// Keeps a picture of the window in HALCYRA_TEST_SHOTS, if that is set.
-    void shot(const QString &name)
-    {
-        if (qEnvironmentVariableIsSet("HALCYRA_TEST_SHOTS")) {
-            (void)waitFor([] { return false; }, 600);
-            h.grab().save(qEnvironmentVariable("HALCYRA_TEST_SHOTS") + '/' + name + ".png");
-        }
-    }
-
     const QGeoCoordinate kStart{54.5, 10.25};
     Harness h{Harness::NotStarted()};
 };

@@ -54,7 +54,6 @@ protected:
         h.click("logbookExport");
         ASSERT_TRUE(test::waitFor([&] { return h.item("exportDialog").scale() == 1; }));
         ASSERT_TRUE(h.shows(medium));
-        shot("exportDialog");
         h.click("exportDialog/dialogApply");
     }
 };
@@ -67,7 +66,6 @@ TEST_F(Logbook, TheTrackIsListedThinnedDrawnAndKept)
     ASSERT_EQ(track->rowCount(), 65);
     EXPECT_TRUE(h.shows(cell(*track, 0, "dateRole")));
     EXPECT_TRUE(h.shows("35.93")) << "19.4 kn in km/h";
-    shot("track");
 
     choose("logbookInterval", 6);
     ASSERT_EQ(track->rowCount(), 3);
@@ -83,7 +81,6 @@ TEST_F(Logbook, TheTrackIsListedThinnedDrawnAndKept)
     EXPECT_EQ(test::drawnAt(kStart.atDistanceAndAzimuth(200, 90), Class::TrackPoint), 0);
 
     h.click("logbookPeriod");
-    shot("picker");
     const QString yesterday = support::Clock::now().addDays(-1).toString("dd.MM.yyyy");
     h.evaluate(QString("setStartDateFromString('%1', '00:00'); setStopDateFromString('%1', '23:59'); acceptClick()")
                    .arg(yesterday),
@@ -95,7 +92,6 @@ TEST_F(Logbook, TheTrackIsListedThinnedDrawnAndKept)
 
     h.click("logbookSettings");
     h.click("cbHDOP/checkBoxSquare");
-    shot("columns");
     h.advance(1000);
     h.restart();
     test::settle();
@@ -141,7 +137,6 @@ TEST_F(Logbook, TheExportHoldsOldPointsAndReportsEveryFailure)
     h.click("shareUsb");
     exportTo(medium);
     EXPECT_TRUE(test::waitFor([&] { return h.shows("Export completed successfully."); }));
-    shot("export");
     const QDir out(medium + "/vimera_export");
     ASSERT_EQ(out.entryList(QDir::Files).size(), 3);
     EXPECT_TRUE(test::readFile(out.entryInfoList({"events*"}).first().filePath()).contains("Old anchorage"));
@@ -172,7 +167,6 @@ TEST_F(Logbook, EventMarks)
     EXPECT_EQ(test::drawnAt(kStart, Class::EventMark), 1);
     h.advance(500);
     EXPECT_TRUE(h.shows("Added event"));
-    shot("eventMark");
 
     openFullLogbook(Events);
     ASSERT_EQ(events.rowCount(), 1);
@@ -180,7 +174,6 @@ TEST_F(Logbook, EventMarks)
     EXPECT_FALSE(QImage(events.getScreenshotPath(0)).isNull());
     h.enter("markName0", "Pilot on board");
     EXPECT_TRUE(h.shows("Short name: Pilot on..."));
-    shot("events");
     h.click("markScreenshot");
     EXPECT_TRUE(h.isShown("screenshotView"));
 
@@ -209,7 +202,6 @@ TEST_F(Logbook, AlertsAreLoggedWithEachStateAndTheirPlace)
     EXPECT_THAT(codes, testing::ElementsAre("12", "15"));
     h.click("logbookShowOnChart");
     EXPECT_GE(test::drawnAt(kStart, Class::FirstAlert), 2);
-    shot("alerts");
 }
 
 TEST_F(Logbook, SettingsSnapshotsComeInPages)
@@ -226,7 +218,6 @@ TEST_F(Logbook, SettingsSnapshotsComeInPages)
     const gui::LogbookSettingsModel &table = *root().logbookSettingsModel();
     EXPECT_EQ(table.totalPages(), 2);
     EXPECT_TRUE(h.shows("Changed") && !h.shows("At startup"));
-    shot("settings");
     h.click("nextPage");
     EXPECT_EQ(table.columnCount(), 2);
     EXPECT_TRUE(h.shows("At startup"));
@@ -249,10 +240,9 @@ TEST_F(Logbook, AnObservationOpensItsLinesOfPosition)
 
     openFullLogbook(Observations);
     h.click("logbookShowOnChart");
-    shot("observations");
-    h.doubleClick(h.centerOf(h.itemWithText("12.3 - 250 m")));
+    EXPECT_TRUE(h.shows("12.3 - 250 m"));
+    h.doubleClick(h.centerOf(h.itemWithText("000°00.000'E")));
     EXPECT_THAT(h.texts("LogbookLOPsTable"), testing::IsSupersetOf({"North light", "AB123456", "Bearing"}));
-    shot("lops");
     h.click("logbookBack");
     EXPECT_TRUE(h.shows("Not accepted"));
 }
@@ -270,7 +260,6 @@ TEST_F(Logbook, RawSentencesShowOnRequest)
     h.restart();
     openFullLogbook(Sentences);
     EXPECT_TRUE(h.shows("$SDDPT,3.2,0.5"));
-    shot("sentences");
 }
 
 TEST_F(Logbook, TheTrackDistanceIsSummed)
@@ -279,7 +268,6 @@ TEST_F(Logbook, TheTrackDistanceIsSummed)
     openFullLogbook(Track);
     h.click("logbookDistance");
     EXPECT_TRUE(h.shows("Selected track distance: 0.20 NM"));
-    shot("distance");
 }
 
 } // namespace

@@ -44,7 +44,6 @@ TEST_F(Points, TheListEditsHidesAndDeletes)
     EXPECT_EQ(textOf("markShortName"), QString("Good hol..."));
     h.enter("poiRow0/poiLat/digits", "5500000");
     EXPECT_EQ(textOf("poiRow0/poiBearing"), QString("0.0°"));
-    shot("poiList");
     h.click("poiRow0/poiLat/hemisphere");
     EXPECT_EQ(drawnAt({-55, kFar.longitude()}), 1);
     points().setMarkLat(0, "5x°00.000'N");
@@ -81,7 +80,6 @@ TEST_F(Points, ThePopupFollowsTheShipAndItsOwnPoint)
     h.enter("poiPopupName", "Buoy");
     EXPECT_EQ(cell(points(), 0, "nameRole"), QString());
     EXPECT_EQ(cell(points(), 1, "nameRole"), QString("Buoy"));
-    shot("poiPopup");
 
     app().GetOwnShip()->setNoPosition();
     EXPECT_EQ(textOf("poiPopupDistance"), QString("Dist. N/D"));

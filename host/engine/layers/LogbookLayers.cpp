@@ -22,6 +22,7 @@ constexpr double kMetresPerNm = 1852;
 constexpr std::int64_t kTrackGapMs = 5 * 60 * 1000;
 constexpr double kShortestTrackStepPx = 2;
 constexpr double kTimeMarkSpacingMm = 25;
+constexpr int kDirectionPoints = 10;
 
 template <class Record>
 QGeoCoordinate positionOf(const Record &record)
@@ -71,7 +72,15 @@ void drawTimeMarks(OverlayCanvas &canvas, const QPolygonF &pixels, const std::ve
         canvas.setPen(Colour::NINFO);
         canvas.setBrush(Colour::NINFO);
         canvas.painter.drawEllipse(point, canvas.mm(0.8), canvas.mm(0.8));
-        drawCaption(canvas, point, utcText(times[i], "hh:mm:ss"));
+
+        // Beside the line, whichever way it runs.
+        const QPointF run =
+            pixels[std::min(i + kDirectionPoints, pixels.size() - 1)] - pixels[std::max(i - kDirectionPoints, 0)];
+        const QString time = utcText(times[i], "hh:mm:ss");
+        if (std::abs(run.x()) > std::abs(run.y()))
+            canvas.drawText(point + QPointF(0, canvas.mm(3)), time, Colour::CHBLK, Qt::AlignHCenter | Qt::AlignTop);
+        else
+            drawCaption(canvas, point, time);
     }
 }
 
@@ -253,7 +262,9 @@ void MarksLayer<Interface>::paint(OverlayCanvas &canvas) const
         const QString name = QString::fromStdString(mark.name.value_or(""));
         if constexpr (std::is_same_v<Interface, IEventMarksLayer>) {
             drawEventMark(canvas, at);
-            drawCaption(canvas, at, name.isEmpty() ? utcText(mark.time) : name);
+            // Raised, because an event lies on the track.
+            drawCaption(canvas, at - QPointF(0, canvas.mm(kSymbolRadiusMm + 1)),
+                        name.isEmpty() ? utcText(mark.time) : name);
         } else {
             drawPointOfInterest(canvas, at);
             drawCaption(canvas, at, name);

@@ -6,6 +6,7 @@
 #include "platform/support/Clock.h"
 
 #include <QDir>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -63,7 +64,8 @@ ExportError writeToMedium(const QString &path, const std::function<bool(QFileDev
     bool full = false;
     const auto result = support::writeFile(path, [&](QFileDevice &file) {
         const bool written = write(file) && file.flush();
-        full = file.error() == QFileDevice::ResourceError;
+        // Asked now, while the unfinished file still takes up its room.
+        full = !written && QStorageInfo(QFileInfo(path).path()).bytesAvailable() < kCopyChunkBytes;
         return written;
     });
     if (result)

@@ -13,8 +13,9 @@ Item {
     Image {
         objectName: "alertStateIcon"
         x: 8 * sf
+        y: 2 * sf
         width: height
-        height: parent.height
+        height: parent.height - 4 * sf
         mipmap: true
         source: cell.code.length < 2 ? "" : AlertLook.iconUrl(sdkView.palette, AlertLook.iconName(
                                                 Number(cell.code[0]), Number(cell.code[1]), !cell.isOffImage))
