@@ -51,3 +51,13 @@ TEST_F(Motion, RelativeMotionHoldsTheShipAtItsFixingPointThroughEveryTurn)
         EXPECT_THAT(chart.pointOf(ship), IsNearPoint(chart.at(60, 200), 3)) << step.heading;
     }
 }
+
+TEST(Orientation, PassesOverLegUpWithoutAVoyage)
+{
+    Harness h;
+    for (const auto expected :
+         {ChartOrientation::CourseStabilised, ChartOrientation::CourseUp, ChartOrientation::NorthUp}) {
+        h.evaluate("checkoutChartOrientation()");
+        EXPECT_EQ(settings::as<ChartOrientation>(settings::EcsSettings::CHART_ORIENTATION), expected);
+    }
+}

@@ -1,4 +1,5 @@
 #include "host/demo/charts/Landscape.h"
+#include "passage/PassageFixture.h"
 #include "platform/alerts/IAlertsManager.h"
 #include "platform/engine/ISdkManager.h"
 #include "safety/GroundCheckWidgetModel.h"
@@ -181,4 +182,24 @@ TEST(GroundingOnRealCharts, SanDiegoChannelIsClearAndItsShoreIsNot)
     }
     h.feedFix(entrance.atDistanceAndAzimuth(2300, course), 270, 6);
     EXPECT_TRUE(groundingAlerts().contains(kContour));
+}
+
+TEST(GroundingInDeepWater, SoundingSnagAndBreakwaterEachRaiseAnAlert)
+{
+    host::demo::CellBuilder cell = emptyCell();
+    cell.area("DEPARE", patch(-10, -10, 10, 10), {{"DRVAL1", 50}, {"DRVAL2", 100}});
+    cell.soundings({{spot(1, 0.3), 1}});
+    cell.point("OBSTRN", spot(2, 0.3), {{"CATOBS", 1}});
+    cell.line("SLCONS", {spot(2.8, 0.3), spot(3.2, 0.3)}, {{"CATSLC", 1}});
+    const QTemporaryDir folder;
+    cell.write(folder.path().toStdString());
+    Harness h({"--demo", "--charts", folder.path()});
+    settings::set(Setting::DISTANCE_TIME_VALUE, 6);
+
+    for (const double eastNm : {1, 2, 3}) {
+        h.feedFix(at(eastNm - 0.5, 0), 0, 5);
+        EXPECT_THAT(groundingAlerts(), IsEmpty()) << eastNm;
+        h.feedFix(at(eastNm, 0), 0, 5);
+        EXPECT_THAT(groundingAlerts(), Not(IsEmpty())) << eastNm;
+    }
 }

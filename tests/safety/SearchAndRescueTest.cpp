@@ -29,9 +29,9 @@ protected:
 TEST_F(SearchAndRescue, OverboardMarkAndAlarmSurviveARestart)
 {
     const AlertHandle alarm("POB", 3097);
-    ASSERT_TRUE(sar().activateMOB());
-    EXPECT_FALSE(sar().activateMOB());
-    settle();
+    h.click("buttonMenu");
+    h.click("buttonMOB");
+    EXPECT_FALSE(sar().activateMOB()) << "one mark at a time";
     EXPECT_TRUE(h.shows("Person overboard"));
     ASSERT_EQ(h.events(Events::ManOverboard).size(), 1u);
     EXPECT_NEAR(std::any_cast<MobEvent>(h.events(Events::ManOverboard)[0]).latitude, kShip.latitude(), 1e-4);
