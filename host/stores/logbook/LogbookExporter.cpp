@@ -73,6 +73,12 @@ ExportError writeToMedium(const QString &path, const std::function<bool(QFileDev
     return full ? ExportError::Space : ExportError::FileSystem;
 }
 
+/// A medium that fills up takes a part of a block without complaint.
+bool writeAll(QFileDevice &file, const QByteArray &block)
+{
+    return !block.isEmpty() && file.write(block) == block.size();
+}
+
 QByteArray utcText(std::int64_t timeMs)
 {
     return QDateTime::fromMSecsSinceEpoch(timeMs, Qt::UTC).toString(Qt::ISODateWithMs).toLatin1();
@@ -119,10 +125,10 @@ ExportError exportText(const QString &databasePath, const HeaderLines &header, c
 
     bool queried = true;
     const ExportError result = writeToMedium(path, [&](QFileDevice &file) {
-        bool written = file.write(heading) >= 0;
+        bool written = writeAll(file, heading);
         queried = Sqlite(databasePath)
                       .execute(selection.sql("main"), {selection.period.from, selection.period.to},
-                               [&](const QVariantList &row) { written = written && file.write(rowText(row)) >= 0; });
+                               [&](const QVariantList &row) { written = written && writeAll(file, rowText(row)); });
         return written && queried;
     });
     return queried ? result : ExportError::Query;
@@ -160,7 +166,7 @@ ExportError exportDatabase(const QString &databasePath, const HeaderLines &heade
     return writeToMedium(path, [&copy](QFileDevice &file) {
         bool written = copy.open(QIODevice::ReadOnly);
         while (written && !copy.atEnd())
-            written = file.write(copy.read(kCopyChunkBytes)) > 0;
+            written = writeAll(file, copy.read(kCopyChunkBytes));
         return written;
     });
 }
