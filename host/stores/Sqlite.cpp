@@ -16,11 +16,9 @@ constexpr int kBusyTimeoutMs = 2000;
 int bindValue(sqlite3_stmt *statement, int index, const QVariant &value)
 {
     switch (value.userType()) {
-    case QMetaType::UnknownType:
-        return sqlite3_bind_null(statement, index);
+    case QMetaType::UnknownType: return sqlite3_bind_null(statement, index);
     case QMetaType::Double:
-    case QMetaType::Float:
-        return sqlite3_bind_double(statement, index, value.toDouble());
+    case QMetaType::Float: return sqlite3_bind_double(statement, index, value.toDouble());
     case QMetaType::QByteArray: {
         const QByteArray bytes = value.toByteArray();
         return sqlite3_bind_blob(statement, index, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
@@ -29,8 +27,7 @@ int bindValue(sqlite3_stmt *statement, int index, const QVariant &value)
         const QByteArray text = value.toString().toUtf8();
         return sqlite3_bind_text(statement, index, text.constData(), text.size(), SQLITE_TRANSIENT);
     }
-    default:
-        return sqlite3_bind_int64(statement, index, value.toLongLong());
+    default: return sqlite3_bind_int64(statement, index, value.toLongLong());
     }
 }
 
@@ -41,16 +38,11 @@ QVariant columnValue(sqlite3_stmt *statement, int column)
         return QByteArray(data, sqlite3_column_bytes(statement, column));
     };
     switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_INTEGER:
-        return sqlite3_column_int64(statement, column);
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(statement, column);
-    case SQLITE_TEXT:
-        return QString::fromUtf8(bytes());
-    case SQLITE_BLOB:
-        return bytes();
-    default:
-        return {};
+    case SQLITE_INTEGER: return sqlite3_column_int64(statement, column);
+    case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
+    case SQLITE_TEXT: return QString::fromUtf8(bytes());
+    case SQLITE_BLOB: return bytes();
+    default: return {};
     }
 }
 
@@ -59,9 +51,9 @@ QVariant columnValue(sqlite3_stmt *statement, int column)
 Sqlite::Sqlite(const QString &path)
 {
     QDir().mkpath(QFileInfo(path).path());
-    const bool opened = sqlite3_open(path.toUtf8(), &m_database) == SQLITE_OK
-                        && sqlite3_busy_timeout(m_database, kBusyTimeoutMs) == SQLITE_OK
-                        && execute("PRAGMA journal_mode = WAL");
+    const bool opened = sqlite3_open(path.toUtf8(), &m_database) == SQLITE_OK &&
+                        sqlite3_busy_timeout(m_database, kBusyTimeoutMs) == SQLITE_OK &&
+                        execute("PRAGMA journal_mode = WAL");
     if (opened)
         return;
     if (m_error.isEmpty())

@@ -24,9 +24,10 @@ auto plainFields(CellRecord &cell)
 {
     CellInfo &info = cell.info;
     CellState &state = cell.state;
-    return std::tie(cell.dataSet, info.name, cell.source.lastUpdate, cell.source.encrypted, cell.origin, state.latestUpdate, state.visible,
-                    state.official, state.withdrawn, state.permitExpiryMs, info.edition, info.baseUpdateNumber,
-                    info.updateNumber, info.compilationScale, info.usage, info.agency, info.comment);
+    return std::tie(cell.dataSet, info.name, cell.source.lastUpdate, cell.source.encrypted, cell.origin,
+                    state.latestUpdate, state.visible, state.official, state.withdrawn, state.permitExpiryMs,
+                    info.edition, info.baseUpdateNumber, info.updateNumber, info.compilationScale, info.usage,
+                    info.agency, info.comment);
 }
 
 QByteArray encodeCoverage(const std::vector<Rings> &coverage)
@@ -72,8 +73,7 @@ CellRecordPtr recordOf(const QVariantList &row, const QDir &directory)
 } // namespace
 
 Catalogue::Catalogue(const QString &directory)
-    : m_directory(directory)
-    , m_database(m_directory.filePath("catalogue.db"))
+    : m_directory(directory), m_database(m_directory.filePath("catalogue.db"))
 {
     for (const char *statement : kSchema)
         m_database.execute(statement);
@@ -84,8 +84,8 @@ std::optional<ChartSnapshot::Contents> Catalogue::read()
     ChartSnapshot::Contents contents;
     const auto addName = [&](const QVariantList &row) { contents.dataSets << row[0].toString(); };
     const auto addCell = [&](const QVariantList &row) { contents.cells.push_back(recordOf(row, m_directory)); };
-    if (m_database.execute("SELECT name FROM datasets", {}, addName)
-        && m_database.execute("SELECT * FROM cells", {}, addCell))
+    if (m_database.execute("SELECT name FROM datasets", {}, addName) &&
+        m_database.execute("SELECT * FROM cells", {}, addCell))
         return contents;
     return {};
 }
@@ -97,15 +97,16 @@ bool Catalogue::addDataSet(const QString &name)
 
 bool Catalogue::removeDataSet(const QString &name)
 {
-    return m_database.execute("DELETE FROM cells WHERE dataset = ?", {name})
- && m_database.execute("DELETE FROM datasets WHERE name = ?", {name});
+    return m_database.execute("DELETE FROM cells WHERE dataset = ?", {name}) &&
+           m_database.execute("DELETE FROM datasets WHERE name = ?", {name});
 }
 
 bool Catalogue::store(CellRecord &record)
 {
-    QVariantList row = {record.id ? QVariant(record.id) : QVariant(), m_directory.relativeFilePath(record.source.path),
-                        record.info.editionDate.toString(Qt::ISODate), record.info.updateDate.toString(Qt::ISODate),
-                        record.state.confirmedOn.toString(Qt::ISODate), encodeCoverage(record.info.coverage)};
+    QVariantList row = {
+        record.id ? QVariant(record.id) : QVariant(),   m_directory.relativeFilePath(record.source.path),
+        record.info.editionDate.toString(Qt::ISODate),  record.info.updateDate.toString(Qt::ISODate),
+        record.state.confirmedOn.toString(Qt::ISODate), encodeCoverage(record.info.coverage)};
     std::apply([&row](const auto &...fields) { (row.append(fields), ...); }, plainFields(record));
 
     const QByteArray sql = "INSERT OR REPLACE INTO cells VALUES (?" + QByteArray(", ?").repeated(row.size() - 1) + ")";

@@ -2,10 +2,7 @@
 
 namespace host {
 
-CellCache::CellCache(size_t capacityBytes)
-    : m_capacityBytes(capacityBytes)
-{
-}
+CellCache::CellCache(size_t capacityBytes) : m_capacityBytes(capacityBytes) {}
 
 CellPtr CellCache::load(const CellRecord &record)
 {

@@ -9,7 +9,8 @@ namespace host {
 
 /// The cells most recently used, up to a size. Different cells load side by side, and one cell only once however many
 /// threads ask for it. Any thread.
-class CellCache {
+class CellCache
+{
 public:
     using FailureHandler = std::function<void(const QString &name, const QString &error)>;
 

@@ -12,13 +12,10 @@ namespace host {
 namespace {
 
 /// Gathers the files of a cell, checking that each follows on the one before.
-class CellFiles {
+class CellFiles
+{
 public:
-    CellFiles(const CellSource &source, const FileReader &reader)
-        : m_source(source)
-        , m_reader(reader)
-    {
-    }
+    CellFiles(const CellSource &source, const FileReader &reader) : m_source(source), m_reader(reader) {}
 
     bool addBase()
     {

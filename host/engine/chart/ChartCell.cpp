@@ -18,30 +18,18 @@ QVariant attributeOf(const CellRecord &record, CellAttribute id)
 {
     const CellInfo &info = record.info;
     switch (id) {
-    case CellAttribute::Edition:
-        return info.edition;
-    case CellAttribute::UpdateNumber:
-        return info.updateNumber;
-    case CellAttribute::UpdateDate:
-        return millisecondsOf(info.updateDate);
-    case CellAttribute::EditionDate:
-        return millisecondsOf(info.editionDate);
-    case CellAttribute::CompilationScale:
-        return info.compilationScale;
-    case CellAttribute::SouthLatitude:
-        return info.bounds.south;
-    case CellAttribute::WestLongitude:
-        return info.bounds.west;
-    case CellAttribute::NorthLatitude:
-        return info.bounds.north;
-    case CellAttribute::EastLongitude:
-        return info.bounds.east;
-    case CellAttribute::Information:
-        return info.comment.isEmpty() ? QVariant() : info.comment;
-    case CellAttribute::Official:
-        return record.state.official;
-    case CellAttribute::PermitExpiry:
-        return record.state.permitExpiryMs;
+    case CellAttribute::Edition: return info.edition;
+    case CellAttribute::UpdateNumber: return info.updateNumber;
+    case CellAttribute::UpdateDate: return millisecondsOf(info.updateDate);
+    case CellAttribute::EditionDate: return millisecondsOf(info.editionDate);
+    case CellAttribute::CompilationScale: return info.compilationScale;
+    case CellAttribute::SouthLatitude: return info.bounds.south;
+    case CellAttribute::WestLongitude: return info.bounds.west;
+    case CellAttribute::NorthLatitude: return info.bounds.north;
+    case CellAttribute::EastLongitude: return info.bounds.east;
+    case CellAttribute::Information: return info.comment.isEmpty() ? QVariant() : info.comment;
+    case CellAttribute::Official: return record.state.official;
+    case CellAttribute::PermitExpiry: return record.state.permitExpiryMs;
     }
     return {};
 }
@@ -49,10 +37,8 @@ QVariant attributeOf(const CellRecord &record, CellAttribute id)
 } // namespace
 
 ChartCell::ChartCell(std::shared_ptr<const CurrentCharts> charts, CellRecordPtr record)
-    : m_charts(std::move(charts))
-    , m_record(std::move(record))
-{
-}
+    : m_charts(std::move(charts)), m_record(std::move(record))
+{}
 
 CellRecordPtr ChartCell::record() const
 {

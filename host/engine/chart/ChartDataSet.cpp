@@ -6,10 +6,8 @@
 namespace host {
 
 ChartDataSet::ChartDataSet(std::shared_ptr<const CurrentCharts> charts, QString name)
-    : m_charts(std::move(charts))
-    , m_name(std::move(name))
-{
-}
+    : m_charts(std::move(charts)), m_name(std::move(name))
+{}
 
 std::vector<std::shared_ptr<IChartDataSet>> ChartDataSet::all(const std::shared_ptr<const CurrentCharts> &charts)
 {

@@ -22,7 +22,8 @@ struct CellInstallation {
 
 /// The installed charts: their files, their catalogue and the cache of loaded cells. Every function may be called on
 /// any thread. Changes are stored before they show in a snapshot; one that fails leaves everything as it was.
-class ChartLibrary : public QObject {
+class ChartLibrary : public QObject
+{
     Q_OBJECT
 
 public:
@@ -79,7 +80,8 @@ private:
 };
 
 /// The place where a library publishes its snapshots. Any thread.
-class CurrentCharts {
+class CurrentCharts
+{
 public:
     ChartSnapshot get() const;
     void set(ChartSnapshot snapshot);

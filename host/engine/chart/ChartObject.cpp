@@ -2,10 +2,7 @@
 
 namespace host {
 
-ChartObject::ChartObject(FeatureRef ref)
-    : m_ref(std::move(ref))
-{
-}
+ChartObject::ChartObject(FeatureRef ref) : m_ref(std::move(ref)) {}
 
 bool ChartObject::getClassCode(FeatureClassCodeEnum &code) const
 {
@@ -56,8 +53,8 @@ bool ChartObject::isEqual(const std::shared_ptr<IChartObject> &other) const
         return false;
     // The cell may have been read anew in between. The soundings of one record differ by position.
     const FeatureRef &theirs = charted->m_ref;
-    return m_ref->recordId == theirs->recordId && m_ref->bounds == theirs->bounds
-           && m_ref.cell->info().name == theirs.cell->info().name;
+    return m_ref->recordId == theirs->recordId && m_ref->bounds == theirs->bounds &&
+           m_ref.cell->info().name == theirs.cell->info().name;
 }
 
 } // namespace host

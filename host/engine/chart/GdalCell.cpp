@@ -16,10 +16,10 @@ constexpr int kSlaveRelation = 2;
 constexpr int kCoverageAvailable = 1;
 
 /// The files of one cell in a folder of GDAL's memory file system, numbered as it looks for them.
-class MemoryFiles {
+class MemoryFiles
+{
 public:
-    explicit MemoryFiles(const std::vector<QByteArray> &files)
-        : m_count(files.size())
+    explicit MemoryFiles(const std::vector<QByteArray> &files) : m_count(files.size())
     {
         for (size_t i = 0; i < m_count; ++i) {
             auto *bytes = reinterpret_cast<GByte *>(const_cast<char *>(files[i].constData()));
@@ -46,7 +46,8 @@ private:
 };
 
 /// Keeps the first serious complaint that GDAL makes on this thread.
-class ErrorTrap {
+class ErrorTrap
+{
 public:
     ErrorTrap() { CPLPushErrorHandlerEx(&ErrorTrap::handle, this); }
     ~ErrorTrap() { CPLPopErrorHandler(); }
@@ -80,10 +81,8 @@ GDALDatasetUniquePtr open(const QByteArray &path)
 QVariant valueOf(const OGRFeature &source, int field)
 {
     switch (source.GetFieldDefnRef(field)->GetType()) {
-    case OFTInteger:
-        return source.GetFieldAsInteger(field);
-    case OFTReal:
-        return source.GetFieldAsDouble(field);
+    case OFTInteger: return source.GetFieldAsInteger(field);
+    case OFTReal: return source.GetFieldAsDouble(field);
     case OFTStringList: {
         QVariantList items;
         for (char **item = source.GetFieldAsStringList(field); item && *item; ++item)
@@ -119,9 +118,7 @@ void addGeometry(const OGRGeometry &geometry, Feature &feature)
     case wkbPoint:
         addPart(Primitive::Point, QPolygonF() << QPointF(geometry.toPoint()->getX(), geometry.toPoint()->getY()));
         break;
-    case wkbLineString:
-        addPart(Primitive::Line, pointsOf(*geometry.toLineString()));
-        break;
+    case wkbLineString: addPart(Primitive::Line, pointsOf(*geometry.toLineString())); break;
     case wkbPolygon:
         for (const OGRLinearRing *ring : *geometry.toPolygon())
             addPart(Primitive::Area, pointsOf(*ring));
@@ -131,13 +128,13 @@ void addGeometry(const OGRGeometry &geometry, Feature &feature)
         for (const OGRGeometry *member : *geometry.toGeometryCollection())
             addGeometry(*member, feature);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
 /// Turns GDAL's features into ours, layer by layer.
-class FeatureCollector {
+class FeatureCollector
+{
 public:
     void read(OGRLayer &layer)
     {
@@ -161,11 +158,11 @@ public:
 private:
     struct Columns {
         explicit Columns(const OGRFeatureDefn &layout)
-            : recordId(layout.GetFieldIndex("RCID"))
-            , objectClass(layout.GetFieldIndex("OBJL"))
-            , longName(layout.GetFieldIndex("LNAM"))
-            , related(layout.GetFieldIndex("LNAM_REFS"))
-            , relations(layout.GetFieldIndex("FFPT_RIND"))
+            : recordId(layout.GetFieldIndex("RCID")),
+              objectClass(layout.GetFieldIndex("OBJL")),
+              longName(layout.GetFieldIndex("LNAM")),
+              related(layout.GetFieldIndex("LNAM_REFS")),
+              relations(layout.GetFieldIndex("FFPT_RIND"))
         {
             for (int field = 0; field < layout.GetFieldCount(); ++field) {
                 if (const auto code = S57Dictionary::instance().attributeOf(layout.GetFieldDefn(field)->GetNameRef()))
@@ -254,8 +251,8 @@ void findCoverage(const std::vector<Feature> &features, CellInfo &info)
     GeoBox everything;
     for (const Feature &feature : features) {
         everything.add(feature.bounds);
-        if (feature.objectClass == ObjectClass::M_COVR && feature.primitive == Primitive::Area
-            && feature.integer(AttributeCode::CATCOV) == kCoverageAvailable) {
+        if (feature.objectClass == ObjectClass::M_COVR && feature.primitive == Primitive::Area &&
+            feature.integer(AttributeCode::CATCOV) == kCoverageAvailable) {
             info.coverage.push_back(feature.parts);
             info.bounds.add(feature.bounds);
         }

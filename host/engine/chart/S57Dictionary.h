@@ -7,7 +7,8 @@
 namespace host {
 
 /// Names of object classes and attributes and the meaning of their values, from GDAL's tables. Any thread.
-class S57Dictionary {
+class S57Dictionary
+{
 public:
     enum class ValueType { Enumeration, List, Integer, Float, Text };
     enum class Unit { None, Depth, Height, Metres, NauticalMiles, Degrees, Seconds, Knots };

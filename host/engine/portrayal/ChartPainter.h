@@ -14,7 +14,8 @@ class DrawingCache;
 
 /// Paints the chart picture, in strips on worker threads. It remembers how the cells in view were symbolized, so keep
 /// one for each scene. Any thread may call it.
-class ChartPainter {
+class ChartPainter
+{
 public:
     ChartPainter();
     ~ChartPainter();

@@ -148,8 +148,8 @@ DisplayGroup takeGroup(std::span<const Row> &rows, const PortrayalSettings &sett
 {
     const Row &row = rows.front();
     rows = rows.subspan(1);
-    DisplayGroup group{QString(row.id).toStdWString(), QString(row.caption).toStdWString(),
-                       settings.isGroupVisible(row.id), {}};
+    DisplayGroup group{
+        QString(row.id).toStdWString(), QString(row.caption).toStdWString(), settings.isGroupVisible(row.id), {}};
     while (!rows.empty() && rows.front().level > row.level)
         group.children.push_back(takeGroup(rows, settings));
     return group;

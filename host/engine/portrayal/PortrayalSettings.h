@@ -41,7 +41,8 @@ struct ChartStyle {
 };
 
 /// Everything that was set on one scene: scene parameters, display parameters and display groups. A plain value.
-class PortrayalSettings {
+class PortrayalSettings
+{
 public:
     /// The standard display by day.
     PortrayalSettings();

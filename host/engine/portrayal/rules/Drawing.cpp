@@ -8,30 +8,26 @@ namespace host::portrayal {
 
 namespace {
 
-/// The Mercator projection, interpolated between parallels so close that it is right to the centimetre on the ground.
-/// The vertices of a cell lie in few such bands, which makes it several times faster than the formula.
-class QuickProjection
+constexpr int kParallelsPerDegree = 128;
+
+/// Mercator metres of closely spaced parallels, from the equator to the pole.
+std::vector<double> tabulateNorthings()
 {
-public:
-    QPointF operator()(QPointF lonLat)
-    {
-        const double position = lonLat.y() * kBandsPerDegree;
-        const double band = std::floor(position);
-        if (band != m_band) {
-            m_band = band;
-            m_south = mercator::project({0, band / kBandsPerDegree}).y();
-            m_north = mercator::project({0, (band + 1) / kBandsPerDegree}).y();
-        }
-        return {lonLat.x() * (mercator::kWorldWidthM / 360), m_south + (m_north - m_south) * (position - band)};
-    }
+    std::vector<double> northings(90 * kParallelsPerDegree + 2);
+    for (size_t i = 0; i < northings.size(); ++i)
+        northings[i] = mercator::project({0, double(i) / kParallelsPerDegree}).y();
+    return northings;
+}
 
-private:
-    static constexpr double kBandsPerDegree = 256;
-
-    double m_band = std::numeric_limits<double>::quiet_NaN();
-    double m_south = 0;
-    double m_north = 0;
-};
+/// Many times faster than the formula, and within ten centimetres on the ground up to 80 degrees of latitude.
+QPointF projectQuickly(QPointF lonLat)
+{
+    static const std::vector<double> northings = tabulateNorthings();
+    const double position = std::min(90.0, std::abs(lonLat.y())) * kParallelsPerDegree;
+    const auto below = size_t(position);
+    const double northing = northings[below] + (northings[below + 1] - northings[below]) * (position - below);
+    return {lonLat.x() * (mercator::kWorldWidthM / 360), std::copysign(northing, lonLat.y())};
+}
 
 /// The stretches of a horizontal or vertical line that lie inside the rings, as pairs of coordinates along it.
 std::vector<double> crossings(const std::vector<QPolygonF> &rings, double level, Qt::Orientation orientation)
@@ -67,10 +63,9 @@ OutlinePtr Outline::ofLines(const std::vector<QPolygonF> &lonLat)
 {
     auto outline = std::make_shared<Outline>();
     outline->parts = lonLat;
-    QuickProjection project;
     for (QPolygonF &part : outline->parts) {
         for (QPointF &point : part) {
-            point = project(point);
+            point = projectQuickly(point);
             outline->bounds.add(point);
         }
     }

@@ -1,5 +1,6 @@
 #include "host/engine/portrayal/rules/SegmentSet.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace host::portrayal {
@@ -43,6 +44,14 @@ SegmentSet::SegmentSet(const std::vector<QPolygonF> &lines)
 bool SegmentSet::contains(QPointF a, QPointF b) const
 {
     return m_slots[slotOf(keyOf(a, b))] != 0;
+}
+
+bool SegmentSet::containsAnyOf(const std::vector<QPolygonF> &lines) const
+{
+    const auto isMember = [this](QPointF a, QPointF b) { return contains(a, b); };
+    return std::any_of(lines.begin(), lines.end(), [&isMember](const QPolygonF &line) {
+        return std::adjacent_find(line.begin(), line.end(), isMember) != line.end();
+    });
 }
 
 std::vector<QPolygonF> SegmentSet::stretches(const std::vector<QPolygonF> &lines, bool inSet) const

@@ -15,6 +15,7 @@ public:
     explicit SegmentSet(const std::vector<QPolygonF> &lines);
 
     bool contains(QPointF a, QPointF b) const;
+    bool containsAnyOf(const std::vector<QPolygonF> &lines) const;
     /// The stretches of the lines whose segments are in the set, or are not.
     std::vector<QPolygonF> stretches(const std::vector<QPolygonF> &lines, bool inSet) const;
 

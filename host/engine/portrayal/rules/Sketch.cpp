@@ -123,10 +123,8 @@ void Sketch::stroke(const Line &line)
     if (!m_shown || m_feature->primitive == Primitive::Point)
         return;
 
-    if (m_feature->primitive == Primitive::Area) {
-        if (!m_cellEdges.stretches(m_feature->parts, true).empty())
-            return stroke(m_cellEdges.stretches(withAreaOnRight(m_feature->parts), false), line, m_stratum);
-    }
+    if (m_feature->primitive == Primitive::Area && m_cellEdges.containsAnyOf(m_feature->parts))
+        return stroke(m_cellEdges.stretches(withAreaOnRight(m_feature->parts), false), line, m_stratum);
     add(outline(), line, m_stratum);
 }
 
