@@ -85,10 +85,12 @@ void MarkLayer::paint(QImage &picture)
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     for (const Entry &entry : m_entries) {
-        if (const auto *sector = std::get_if<Sector>(&entry.mark->look))
+        if (const auto *sector = std::get_if<Sector>(&entry.mark->look)) {
             paintSector(painter, *sector, entry.position + QPointF(0.5, 0.5));
-        else
+            claimArc(*sector, entry.position);
+        } else {
             place(entry);
+        }
     }
     for (const auto *sprites : {&m_others, &m_essential}) {
         for (const Placed &sprite : *sprites)
@@ -122,7 +124,9 @@ void MarkLayer::place(const Entry &entry)
         return std::find_if(spots.begin(), spots.end(), [&](const QRect &spot) { return isFree(spot, claims); });
     };
     const int crowding = mark.role == Role::Sounding ? NearSounding : 0;
-    auto spot = firstFree(ByAny | crowding);
+    auto spot = firstFree(ByAny | crowding | ByArc);
+    if (spot == spots.end())
+        spot = firstFree(ByAny | crowding); // Better across the arc of a light than not at all.
     // A sounding that is a danger to the vessel stays even where a symbol covers part of it.
     if (spot == spots.end() && mark.role == Role::Sounding && text->lettering.colour == Colour::SNDG2 &&
         isFree(QRect(entry.position, QSize(1, 1)), BySymbol))
@@ -149,9 +153,10 @@ std::vector<QRect> MarkLayer::candidates(const Entry &entry, const QRect &box) c
     if (mark.beside) {
         const int x = box.width() / 2 + gap;
         const int y = box.height();
-        offsets = {{x + 2, -y / 2},      {-x - 2, -y / 2},     {x + 2, -3 * y / 2},  {-x - 2, y / 2},
-                   {-x - 2, -3 * y / 2}, {x + gap, y / 2},     {x + gap, -y / 2},    {-x - gap, -y / 2},
-                   {-x + gap, y},        {0, y / 2 + 2 * gap}, {0, -y / 2 - 3 * gap}};
+        offsets = {{x + 2, -y / 2},       {-x - 2, -y / 2},     {x + 2, -3 * y / 2},   {-x - 2, y / 2},
+                   {-x - 2, -3 * y / 2},  {x + gap, y / 2},     {x + gap, -y / 2},     {-x - gap, -y / 2},
+                   {-x + gap, y},         {0, y / 2 + 2 * gap}, {0, -y / 2 - 3 * gap}, {x + 4 * gap, -y / 2},
+                   {-x - 4 * gap, -y / 2}};
     } else if (mark.role == Role::AreaSymbol || mark.role == Role::Name || (mark.within && !isFigure(mark))) {
         const int y = box.height() / 2 + gap;
         offsets = {{0, 0},        {0, -gap},    {0, gap},      {0, -y},     {0, y},
@@ -203,6 +208,15 @@ void MarkLayer::claim(const QRect &box, Claim claim)
     for (int y = cells.top(); y <= cells.bottom(); ++y) {
         for (int x = cells.left(); x <= cells.right(); ++x)
             m_grid[size_t(y) * m_gridSize.width() + x] |= claim;
+    }
+}
+
+void MarkLayer::claimArc(const Sector &sector, QPoint centre)
+{
+    constexpr int kStepDeg = 4;
+    for (int angle = 0; angle <= sector.sweepDeg; angle += kStepDeg) {
+        const QPointF offset = m_viewport.direction(sector.fromDeg + angle) * sector.radius * m_sprites.pixelsPerUnit();
+        claim(QRect(centre + offset.toPoint(), QSize(1, 1)), ByArc);
     }
 }
 

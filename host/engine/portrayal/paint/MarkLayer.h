@@ -30,7 +30,7 @@ private:
     };
 
     /// What has claimed a place in the picture.
-    enum Claim : quint8 { BySymbol = 1, BySounding = 2, ByLabel = 4, ByAny = 7, NearSounding = 8 };
+    enum Claim : quint8 { BySymbol = 1, BySounding = 2, ByLabel = 4, ByAny = 7, NearSounding = 8, ByArc = 16 };
 
     void place(const Entry &entry);
     std::vector<QRect> candidates(const Entry &entry, const QRect &box) const;
@@ -38,6 +38,7 @@ private:
     QRect gridCells(const QRect &box) const;
     bool isFree(const QRect &box, int claims) const;
     void claim(const QRect &box, Claim claim);
+    void claimArc(const Sector &sector, QPoint centre);
     void paintSector(QPainter &painter, const Sector &sector, QPointF centre) const;
 
     const Viewport &m_viewport;
