@@ -1,10 +1,12 @@
 #include "Benchmark.h"
 
 #include "host/demo/charts/s57/CellBuilder.h"
+#include "host/engine/chart/ChartLibrary.h"
 #include "host/engine/scene/SceneFBO.h"
 #include "platform/engine/ISDKScene.h"
 #include "support/Harness.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QScreen>
@@ -56,36 +58,43 @@ void waitForChart(const Harness &harness)
     drawFrame(*harness.window());
 }
 
-double startMs(int cellCount)
+void installCells(const QString &libraryFolder, int count)
 {
     constexpr int kCellsInARow = 20;
-    constexpr double kCellSideDeg = 0.5;
     QTemporaryDir source;
-    for (int number = 0; number < cellCount; ++number) {
-        const double south = number / kCellsInARow * kCellSideDeg, west = number % kCellsInARow * kCellSideDeg;
-        const host::demo::Path outline = host::demo::box(south, west, south + kCellSideDeg, west + kCellSideDeg);
+    for (int number = 0; number < count; ++number) {
+        const int south = number / kCellsInARow, west = number % kCellsInARow;
+        const host::demo::Path outline = host::demo::box(south, west, south + 1, west + 1);
         host::demo::CellBuilder cell({.name = "AA5" + std::to_string(10000 + number)});
         cell.coverage(outline);
         cell.area("DEPARE", outline, {{"DRVAL1", 10}, {"DRVAL2", 20}});
         cell.write(source.path().toStdString() + '/' + cell.header().name);
     }
+    host::ChartLibrary(libraryFolder).installFolder(source.path());
+}
 
-    Harness harness({"--charts", source.path()});
-    sdkScene()->setScale(10000);
-    sdkScene()->setCenter({kCellSideDeg / 2, kCellSideDeg / 2});
-    harness.advance(1000);
+/// From the start of the host to the first frame with the chart, with `library` in the place of the home's own.
+double startMs(Harness &harness, const QString &library, const QString &place)
+{
+    QDir().rename(library, place);
+    QElapsedTimer timer;
+    timer.start();
+    harness.start();
+    waitForChart(harness);
+    const double elapsedMs = timer.nsecsElapsed() / 1e6;
 
-    std::vector<double> times(bench::isQuick() ? 1 : 7);
-    for (double &time : times) {
-        harness.stop();
-        QElapsedTimer timer;
-        timer.start();
-        harness.start();
-        waitForChart(harness);
-        time = timer.nsecsElapsed() / 1e6;
-    }
-    std::ranges::sort(times);
-    return times[times.size() / 2];
+    double scale = 0;
+    if (!sdkScene()->getBestScale(scale))
+        throw std::runtime_error("no chart is in view");
+    harness.stop();
+    QDir().rename(place, library);
+    return elapsedMs;
+}
+
+double median(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    return values[values.size() / 2];
 }
 
 } // namespace
@@ -119,6 +128,25 @@ HALCYRA_BENCHMARK(pan, 2.0)
 
 HALCYRA_BENCHMARK(many_cells, 1.25)
 {
-    const double reference = startMs(1);
-    return {startMs(bench::isQuick() ? 20 : 200), reference, "ms"};
+    Harness harness;
+    sdkScene()->setScale(10000);
+    sdkScene()->setCenter({0.5, 0.5});
+    harness.advance(1000);
+    const QString place = harness.host().context().home().dataDir() + "/charts";
+    harness.stop();
+
+    const QString one = place + "-one", many = place + "-many";
+    for (const auto &[library, count] : {std::pair(one, 1), std::pair(many, bench::isQuick() ? 20 : 200)}) {
+        QDir(place).removeRecursively();
+        installCells(place, count);
+        QDir().rename(place, library);
+    }
+
+    // In turns, so that the machine's other work weighs on both alike.
+    std::vector<double> ours, reference;
+    for (int run = 0; run < (bench::isQuick() ? 1 : 9); ++run) {
+        reference.push_back(startMs(harness, one, place));
+        ours.push_back(startMs(harness, many, place));
+    }
+    return {median(ours), median(reference), "ms"};
 }

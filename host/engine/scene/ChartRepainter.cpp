@@ -9,8 +9,10 @@ namespace {
 constexpr int kMarginPx = 224;
 /// A new picture is begun while the old one still has this much in reserve.
 constexpr int kReservePx = kMarginPx / 2;
-/// How long a picture that is a little out of scale or turned may be shown: wheel steps come faster than this.
-constexpr int kSoonMs = 150;
+/// A picture that is turned or a little out of scale is replaced once the view has been at rest for a moment, or, if
+/// it never rests, after a longer while.
+constexpr int kRestMs = 80;
+constexpr int kPatienceMs = 600;
 constexpr double kWorstMagnification = 1.5;
 
 } // namespace
@@ -18,9 +20,11 @@ constexpr double kWorstMagnification = 1.5;
 ChartRepainter::ChartRepainter(std::shared_ptr<const Scene> scene) : m_scene(std::move(scene))
 {
     m_checkTimer.setSingleShot(true);
-    m_soonTimer.setSingleShot(true);
     connect(&m_checkTimer, &support::Timer::timeout, this, [this] { paintIfDue(Need::Now); });
-    connect(&m_soonTimer, &support::Timer::timeout, this, [this] { paintIfDue(Need::Soon); });
+    for (support::Timer *timer : {&m_restTimer, &m_patienceTimer}) {
+        timer->setSingleShot(true);
+        connect(timer, &support::Timer::timeout, this, [this] { paintIfDue(Need::Soon); });
+    }
     connect(m_scene.get(), &Scene::viewChanged, this, &ChartRepainter::check);
     connect(m_scene.get(), &Scene::changed, this, &ChartRepainter::check);
     check();
@@ -57,17 +61,25 @@ ChartRepainter::Need ChartRepainter::need() const
     return placement.isSharp() ? Need::None : Need::Soon;
 }
 
+void ChartRepainter::waitForRest()
+{
+    m_restTimer.start(kRestMs);
+    if (!m_patienceTimer.isActive())
+        m_patienceTimer.start(kPatienceMs);
+}
+
 void ChartRepainter::paintIfDue(Need threshold)
 {
     if (m_jobs.busy())
         return;
     if (const Need needed = need(); needed < threshold) {
-        if (needed == Need::Soon && !m_soonTimer.isActive())
-            m_soonTimer.start(kSoonMs);
+        if (needed == Need::Soon)
+            waitForRest();
         return;
     }
 
-    m_soonTimer.stop();
+    m_restTimer.stop();
+    m_patienceTimer.stop();
     const SceneState state = m_scene->state();
     Order order{state.viewport, state.settings.chartStyle(), state.charts};
     order.viewport.size = order.viewport.size.toSize() + QSize(2 * kMarginPx, 2 * kMarginPx);

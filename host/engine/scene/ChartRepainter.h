@@ -35,13 +35,15 @@ private:
     enum class Need { None, Soon, Now };
 
     Need need() const;
+    void waitForRest();
     void paintIfDue(Need threshold);
 
     const std::shared_ptr<const Scene> m_scene;
     const ChartPainter m_painter;
     std::optional<Order> m_painted;
     support::Timer m_checkTimer;
-    support::Timer m_soonTimer;
+    support::Timer m_restTimer;
+    support::Timer m_patienceTimer;
     support::BackgroundJobs m_jobs;
 };
 

@@ -186,6 +186,13 @@ void SceneFBO::mouseMoveEvent(QMouseEvent *event)
         deliver(m_mouseHandler, event);
 }
 
+void SceneFBO::mouseReleaseEvent(QMouseEvent *event)
+{
+    deliver(m_mouseHandler, event);
+    if (m_scene)
+        announceCentre();
+}
+
 void SceneFBO::hoverMoveEvent(QHoverEvent *event)
 {
     // Qt repeats the last hover with every frame. That is news only when the chart has moved under the pointer.

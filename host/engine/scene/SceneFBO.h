@@ -62,7 +62,7 @@ protected:
 
     void mousePressEvent(QMouseEvent *event) override { deliver(m_mouseHandler, event); }
     void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override { deliver(m_mouseHandler, event); }
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override { deliver(m_mouseHandler, event); }
     void hoverEnterEvent(QHoverEvent *event) override { deliver(m_hoverHandler, event); }
     void hoverMoveEvent(QHoverEvent *event) override;

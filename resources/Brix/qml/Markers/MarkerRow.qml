@@ -15,9 +15,9 @@ Rectangle {
 
     signal chosen()
 
-    readonly property color _ink: isCurrent ? styles.tableWidget.colorTextHighlighted : styles.tableWidget.colorText
+    readonly property color _ink: isCurrent ? styles.tableWidget.colorTextHighlighted : styles.bottomWidget.colorText
     // The panel can be dragged narrower than the figures are at full size; they need about this much.
-    readonly property real _fit: Math.min(1, grid.width / (172 * sf))
+    readonly property real _fit: Math.min(1, grid.width / (156 * sf))
 
     component Figure: Text {
         property real size: 18
@@ -87,6 +87,7 @@ Rectangle {
             latitude: root.latitude
             row: root.row
             isSelected: root.isCurrent
+            ink: root._ink
             fontSize: 16 * sf * root._fit
             onTouched: root.chosen()
         }
@@ -94,6 +95,7 @@ Rectangle {
             longitude: root.longitude
             row: root.row
             isSelected: root.isCurrent
+            ink: root._ink
             fontSize: 16 * sf * root._fit
             onTouched: root.chosen()
         }

@@ -11,6 +11,7 @@ Row {
     // The positive hemisphere's letter, then the negative one's.
     property string hemispheres: ""
     property bool isSelected: false
+    property color ink: isSelected ? styles.tableWidget.colorTextHighlighted : styles.tableWidget.colorText
     property real fontSize: 16 * sf
 
     signal touched()
@@ -18,7 +19,6 @@ Row {
 
     property bool _pending: false
     readonly property bool _negative: coordinate === "" || coordinate.endsWith(hemispheres[1])
-    readonly property color _ink: isSelected ? styles.tableWidget.colorTextHighlighted : styles.tableWidget.colorText
 
     function _show() {
         if (coordinate !== "")
@@ -45,7 +45,7 @@ Row {
         objectName: "field"
         height: parent.height
         inputMask: root.mask
-        color: root._ink
+        color: root.ink
         verticalAlignment: Text.AlignVCenter
         font.family: fontSemiBold.name
         font.weight: Font.Medium
@@ -71,7 +71,7 @@ Row {
         objectName: "hemisphere"
         height: parent.height
         text: "'" + root.hemispheres.charAt(root._negative ? 1 : 0)
-        color: root._ink
+        color: root.ink
         font: field.font
         verticalAlignment: Text.AlignVCenter
 

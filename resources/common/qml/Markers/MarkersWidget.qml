@@ -34,7 +34,7 @@ MarkersPage {
         TableViewColumn {
             title: qsTr("MARKER")
             role: "IndexRole"
-            width: 70 * sf
+            width: 84 * sf
             resizable: false
             delegate: Item {
                 ImageColored {
@@ -74,6 +74,7 @@ MarkersPage {
             delegate: MarkersLatEdit {
                 latitude: styleData.value || ""
                 row: styleData.row
+                leftPadding: 6 * sf
                 isSelected: styleData.selected
                 onTouched: root.select(row)
             }
@@ -85,6 +86,7 @@ MarkersPage {
             delegate: MarkersLonEdit {
                 longitude: styleData.value || ""
                 row: styleData.row
+                leftPadding: 6 * sf
                 isSelected: styleData.selected
                 onTouched: root.select(row)
             }

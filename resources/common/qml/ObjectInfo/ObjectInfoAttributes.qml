@@ -11,7 +11,7 @@ ListView {
         leftPadding: 10 * sf
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: styles.bottomWidget.colorText
+        color: styles.tableWidget.colorText
         font.family: fontSemiBold.name
         font.weight: Font.Medium
         font.pixelSize: 14 * sf
