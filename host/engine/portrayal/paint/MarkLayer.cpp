@@ -153,10 +153,12 @@ std::vector<QRect> MarkLayer::candidates(const Entry &entry, const QRect &box) c
     if (mark.beside) {
         const int x = box.width() / 2 + gap;
         const int y = box.height();
-        offsets = {{x + 2, -y / 2},       {-x - 2, -y / 2},     {x + 2, -3 * y / 2},   {-x - 2, y / 2},
-                   {-x - 2, -3 * y / 2},  {x + gap, y / 2},     {x + gap, -y / 2},     {-x - gap, -y / 2},
-                   {-x + gap, y},         {0, y / 2 + 2 * gap}, {0, -y / 2 - 3 * gap}, {x + 4 * gap, -y / 2},
-                   {-x - 4 * gap, -y / 2}};
+        offsets = {{x + 2, -y / 2},      {-x - 2, -y / 2},     {x + 2, -3 * y / 2},  {-x - 2, y / 2},
+                   {-x - 2, -3 * y / 2}, {x + gap, y / 2},     {x + gap, -y / 2},    {-x - gap, -y / 2},
+                   {-x + gap, y},        {0, y / 2 + 2 * gap}, {0, -y / 2 - 3 * gap}};
+        // Only a ring around the light ties a label that far out to it.
+        if (m_ringed.contains(entry.position))
+            offsets.insert(offsets.end(), {{x + 4 * gap, -y / 2}, {-x - 4 * gap, -y / 2}});
     } else if (mark.role == Role::AreaSymbol || mark.role == Role::Name || (mark.within && !isFigure(mark))) {
         const int y = box.height() / 2 + gap;
         offsets = {{0, 0},        {0, -gap},    {0, gap},      {0, -y},     {0, y},
@@ -214,6 +216,7 @@ void MarkLayer::claim(const QRect &box, Claim claim)
 void MarkLayer::claimArc(const Sector &sector, QPoint centre)
 {
     constexpr int kStepDeg = 4;
+    m_ringed << centre;
     for (int angle = 0; angle <= sector.sweepDeg; angle += kStepDeg) {
         const QPointF offset = m_viewport.direction(sector.fromDeg + angle) * sector.radius * m_sprites.pixelsPerUnit();
         claim(QRect(centre + offset.toPoint(), QSize(1, 1)), ByArc);

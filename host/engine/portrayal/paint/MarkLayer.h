@@ -47,6 +47,7 @@ private:
     std::vector<Placed> m_essential;
     std::vector<Placed> m_others;
     QMultiHash<QString, QPoint> m_written;
+    QVector<QPoint> m_ringed; ///< the lights that have arcs
     QSize m_gridSize;
     std::vector<quint8> m_grid;
 };
