@@ -7,6 +7,7 @@
 #include "platform/framework/IInterfaceManager.h"
 
 #include "host/engine/ChartEngine.h"
+#include "host/stores/BackupService.h"
 #include "host/stores/MarkersDatabase.h"
 #include "host/stores/logbook/LogbookService.h"
 #include "host/stores/routes/RoutesService.h"
@@ -23,6 +24,8 @@ std::shared_ptr<Service> make(Context &context)
 }
 
 constexpr ServiceEntry kServices[] = {
+    {"backup", ids::kDataSnapshot, make<BackupService>},
+
     {"alerts", ids::kAlerts, make<AlertService>},
 
     {"sensors", ids::kSensors, make<SensorService>},   {"simulator", nullptr, demo::DemoVoyage::create},

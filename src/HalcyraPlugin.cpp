@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "edition/EventProcessorBrix.h"
 #include "platform/alerts/IAlertsManager.h"
+#include "platform/backup/IDataSnapshot.h"
 #include "platform/engine/ISdkManager.h"
 #include "platform/framework/EntryPoints.h"
 #include "platform/framework/IApplicationSettings.h"
@@ -133,6 +134,7 @@ void HalcyraPlugin::allInterfacesIsRegistered()
         m_app->setLogBook(logbook->getLogBook());
     if (const auto radar = request<IRadarPlugin>(ids::kRadar))
         m_app->setRadarPlugin(radar);
+    m_app->setDataSnapshot(request<IDataSnapshot>(ids::kDataSnapshot));
 
     m_app->Initialize(ecs::App::Vimera_Brix, paths);
 }

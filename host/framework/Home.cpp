@@ -22,6 +22,7 @@ StartError unwritable(const QString &folder)
 Home::Home(const QString &root) : m_root(root), m_lock(root + "/lock")
 {
     lock();
+    QDir(m_root + "/tmp").removeRecursively(); // what a killed host has left there
     m_paths = {
         .userData = makeFolder("user"),
         .cache = makeFolder("cache"),

@@ -16,6 +16,7 @@ inline constexpr const char *kRoutes = "a3adfade-1adb-11ec-9631-af5a9cdf684q";
 inline constexpr const char *kSensors = "aff4b074-7e92-11ec-a58d-0b53fe966ce3";
 inline constexpr const char *kLogbook = "5c2a24f6-21db-11ec-870e-03438cd8312c";
 inline constexpr const char *kRadar = "63bbd514-2d0d-11ed-98dc-432031f00fa4";
+inline constexpr const char *kDataSnapshot = "8f1c5a62-4be7-4d0a-9c53-27e6b1d4a7f0";
 } // namespace ids
 
 /// Hands out the host's services. The host keeps owning them.

@@ -11,6 +11,7 @@
 #include <string>
 
 class IBridgeModule;
+class IDataSnapshot;
 class ILogBook;
 class IMarkersDatabase;
 class IRadarPlugin;
@@ -94,6 +95,7 @@ public:
     void setSensorManager(std::weak_ptr<sensors::ISensorManager> service) { m_sensors = service; }
     void setLogBook(std::weak_ptr<ILogBook> service) { m_logBook = service; }
     void setRadarPlugin(std::weak_ptr<IRadarPlugin> service) { m_radar = service; }
+    void setDataSnapshot(std::weak_ptr<IDataSnapshot> service) { m_dataSnapshot = service; }
 
     std::shared_ptr<event_dispatch::IEventDispatcher> getEventDispatcher() const { return m_dispatcher.lock(); }
     std::shared_ptr<ISdkManager> getSDKManager() const { return m_sdkManager.lock(); }
@@ -103,6 +105,7 @@ public:
     std::shared_ptr<sensors::ISensorManager> getSensorManager() const { return m_sensors.lock(); }
     std::shared_ptr<ILogBook> getLogBook() const { return m_logBook.lock(); }
     std::shared_ptr<IRadarPlugin> getRadarPlugin() const { return m_radar.lock(); }
+    std::shared_ptr<IDataSnapshot> getDataSnapshot() const { return m_dataSnapshot.lock(); }
     /// This edition has no bridge module.
     std::weak_ptr<IBridgeModule> bridgeModule() const { return {}; }
 
@@ -132,6 +135,7 @@ private:
     std::weak_ptr<sensors::ISensorManager> m_sensors;
     std::weak_ptr<ILogBook> m_logBook;
     std::weak_ptr<IRadarPlugin> m_radar;
+    std::weak_ptr<IDataSnapshot> m_dataSnapshot;
 };
 
 /// Short for *App::GetInstance().

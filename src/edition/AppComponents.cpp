@@ -10,7 +10,7 @@
 #include "ownship/plot/ChartGrid.h"
 #include "ownship/sensors/Sensors.h"
 #include "ownship/vessel/OwnShip.h"
-#include "preferences/Backup.h"
+#include "preferences/backup/Backup.h"
 #include "radar/AppModeManager.h"
 #include "routes/Routes.h"
 #include "routes/VoyageProcessor.h"

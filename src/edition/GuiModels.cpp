@@ -18,7 +18,7 @@
 #include "ownship/wind/WindPaintedItem.h"
 #include "ownship/wind/WindQmlModel.h"
 #include "platform/support/SystemPaths.h"
-#include "preferences/BackupModel.h"
+#include "preferences/backup/BackupModel.h"
 #include "preferences/DocsModel.h"
 #include "preferences/SensorsListModel.h"
 #include "preferences/SettingsModel.h"

@@ -57,6 +57,13 @@ public:
     bool removeCell(qint64 cellId);
     bool removeDataSet(const QString &name);
 
+    /// Holds back every change while `work` reads the library's files.
+    bool whileUnchanged(const std::function<bool()> &work)
+    {
+        const std::lock_guard lock(m_changeMutex);
+        return work();
+    }
+
 signals:
     /// There is a new snapshot. Emitted on the thread that made the change.
     void changed();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/backup/IDataSnapshot.h"
+
+#include <QStringList>
+
+#include <stop_token>
+
+/// The file format of a backup: a gzipped tar of regular files, and as its last entry a checksum over all of them.
+/// Both functions block, and give an empty text on success or else the reason for the operator. Any thread.
+namespace qorvanta::backup {
+
+/// A failure leaves no file.
+QString writeArchive(const QString &path, const std::vector<Folder> &folders, const std::stop_token &stop);
+
+/// Unpacks into `target`, and refuses an archive that is damaged or holds anything outside the named folders.
+/// After a failure `target` may hold a part of it.
+QString unpackArchive(const QString &path, const QStringList &folderNames, const QString &target,
+                      const std::stop_token &stop);
+
+} // namespace qorvanta::backup

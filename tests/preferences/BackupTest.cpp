@@ -1,0 +1,113 @@
+#include "host/engine/ChartEngine.h"
+#include "platform/routes/IRoutesDatabase.h"
+#include "preferences/backup/BackupModel.h"
+#include "settings/Settings.h"
+#include "support/Harness.h"
+
+#include <QProcess>
+
+using namespace qorvanta::ecs;
+using settings::EcsSettings;
+
+namespace {
+
+std::shared_ptr<IRoutesDatabase> routes()
+{
+    return app().getRoutesDatabaseManager()->routesDatabase().lock();
+}
+
+host::ChartLibrary &charts(const test::Harness &h)
+{
+    return h.service<host::ChartEngine>()->manager().library();
+}
+
+QString status(const test::Harness &h)
+{
+    return h.model<gui::BackupModel>().property("status").toString();
+}
+
+QString makeBackup(test::Harness &h, const QString &medium)
+{
+    h.model<gui::BackupModel>().makeBackup(medium);
+    test::settle();
+    const QString *archive = h.model<gui::BackupModel>().rowAt(0);
+    return archive ? *archive : QString();
+}
+
+} // namespace
+
+TEST(Backup, BringsBackARouteAChartAndASettingAtTheNextStart)
+{
+    test::Harness h({"--charts", host::Home::shipped("demo/ENC_ROOT")});
+    h.stop();
+    h.start();
+    Route route;
+    route.uid = L"kept";
+    ASSERT_TRUE(routes()->addRoute(route));
+    settings::set(EcsSettings::UNITS_DEPTH, 1);
+    const size_t cellCount = charts(h).snapshot().cells().size();
+    h.addMedium();
+    h.evaluate("showSettingsWidget(); SettingsModel.changeNode('Backup')");
+    h.click("backupMake");
+    ASSERT_EQ(status(h), "The backup was made.");
+
+    routes()->deleteRoute(route.uid);
+    charts(h).removeCell(charts(h).snapshot().cells().front()->id);
+    settings::set(EcsSettings::UNITS_DEPTH, 0);
+    const QString archive = QFileInfo(*h.model<gui::BackupModel>().rowAt(0)).fileName();
+    EXPECT_TRUE(QRegularExpression(R"(^\d{6}-\d{8}_1\.tar$)").match(archive).hasMatch());
+    EXPECT_LT(Backup::timeOf(archive).secsTo(QDateTime::currentDateTimeUtc()), 3600);
+    EXPECT_TRUE(Backup::timeOf(archive).isValid());
+    h.clickText(archive);
+    h.click("backupRestore");
+    h.click("dialogApply");
+    EXPECT_TRUE(h.shows("at the next start"));
+    EXPECT_FALSE(routes()->getRoute(L"kept", route));
+
+    h.restart();
+    EXPECT_TRUE(routes()->getRoute(L"kept", route));
+    EXPECT_EQ(settings::get(EcsSettings::UNITS_DEPTH), 1);
+    const host::ChartSnapshot restored = charts(h).snapshot();
+    EXPECT_EQ(restored.cells().size(), cellCount);
+    for (const auto &record : restored.cells())
+        EXPECT_TRUE(restored.load(*record));
+
+    // Once only.
+    settings::set(EcsSettings::UNITS_DEPTH, 0);
+    h.restart();
+    EXPECT_EQ(settings::get(EcsSettings::UNITS_DEPTH), 0);
+}
+
+TEST(Backup, RefusesBadArchivesAndMediaAndChangesNothing)
+{
+    test::Harness h;
+    const QString medium = h.addMedium();
+    EXPECT_EQ(makeBackup(h, medium + "/pulled"), "");
+    EXPECT_EQ(status(h), "The medium cannot be written to.");
+    const QByteArray good = test::readFile(makeBackup(h, medium));
+
+    test::writeFile(medium + "/escaped", "text");
+    const auto tarOf = [&medium](const QString &name) {
+        QProcess tar;
+        tar.start("tar", {"-cPf", "-", "-C", medium, "--transform", "s#escaped#" + name + '#', "escaped"});
+        tar.waitForFinished();
+        return tar.readAllStandardOutput();
+    };
+    const std::tuple<const char *, QByteArray, const char *> cases[] = {
+        {"a_1.tar", good.left(good.size() / 2), "damaged"},
+        {"a_1.tar", tarOf("data/no-checksum"), "damaged"},
+        {"a_1.tar", tarOf("data/../../../../escaped"), "does not belong"},
+        {"a_1.tar", tarOf("passwords/.settingsHash"), "does not belong"},
+        {"a_2.tar", good, "version"},
+        {"a_b_1.tar", good, "version"},
+    };
+    for (const auto &[name, content, reason] : cases) {
+        test::writeFile(medium + '/' + name, content);
+        ASSERT_TRUE(app().GetBackup()->restoreBackup(medium + '/' + name));
+        test::settle();
+        EXPECT_TRUE(status(h).contains(reason)) << name << ": " << qPrintable(status(h));
+    }
+    EXPECT_FALSE(QFile::exists(h.home() + "/escaped"));
+    h.restart();
+    EXPECT_FALSE(h.logContains("backup was restored"));
+}
