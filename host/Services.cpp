@@ -28,7 +28,7 @@ constexpr ServiceEntry kServices[] = {
 
     {"alerts", ids::kAlerts, make<AlertService>},
 
-    {"sensors", ids::kSensors, make<SensorService>},   {"simulator", nullptr, demo::DemoVoyage::create},
+    {"sensors", ids::kSensors, make<SensorService>},     {"simulator", nullptr, demo::DemoVoyage::create},
 
     {"markers", ids::kMarkers, make<MarkersDatabase>},
 

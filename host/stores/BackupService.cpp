@@ -1,6 +1,7 @@
 #include "host/stores/BackupService.h"
 
 #include "host/engine/ChartEngine.h"
+#include "host/engine/chart/ChartLibrary.h"
 #include "host/framework/Logger.h"
 #include "host/stores/Sqlite.h"
 #include "platform/support/AtomicFile.h"

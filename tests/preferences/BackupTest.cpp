@@ -1,4 +1,5 @@
 #include "host/engine/ChartEngine.h"
+#include "host/engine/chart/ChartLibrary.h"
 #include "platform/routes/IRoutesDatabase.h"
 #include "preferences/backup/BackupModel.h"
 #include "settings/Settings.h"

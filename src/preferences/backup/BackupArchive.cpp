@@ -62,7 +62,8 @@ bool writeTar(int descriptor, const std::vector<Folder> &folders, const std::sto
     for (const Folder &folder : folders) {
         for (QDirIterator file(folder.path, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
             const QString path = file.next();
-            if (stop.stop_requested() || !addFile(tar.get(), path, folder.name + path.mid(folder.path.size()), checksum))
+            if (stop.stop_requested() ||
+                !addFile(tar.get(), path, folder.name + path.mid(folder.path.size()), checksum))
                 return false;
         }
     }
@@ -111,7 +112,8 @@ QString unpackFile(archive *tar, const QString &path, QCryptographicHash &checks
 
 QString writeArchive(const QString &path, const std::vector<Folder> &folders, const std::stop_token &stop)
 {
-    const auto written = support::writeFile(path, [&](QFileDevice &file) { return writeTar(file.handle(), folders, stop); });
+    const auto written =
+        support::writeFile(path, [&](QFileDevice &file) { return writeTar(file.handle(), folders, stop); });
     return written ? QString() : QObject::tr("The backup could not be written to the medium.");
 }
 
