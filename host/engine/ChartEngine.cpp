@@ -1,7 +1,9 @@
 #include "host/engine/ChartEngine.h"
 
+#include "host/alerts/AlertService.h"
 #include "host/engine/scene/Scene.h"
 #include "host/engine/scene/SceneFBO.h"
+#include "host/engine/targets/Traffic.h"
 #include "host/framework/Logger.h"
 
 namespace host {
@@ -34,6 +36,8 @@ ChartEngine::~ChartEngine()
 
 void ChartEngine::start()
 {
+    if (const auto alerts = context().find<AlertService>())
+        m_manager->traffic().alertThrough(alerts->getAlertsManager());
     if (context().options().demo)
         install(Home::shipped("demo/ENC_ROOT"), "Demo");
     for (const QString &path : context().options().charts)

@@ -8,6 +8,8 @@
 #include "host/engine/ownship/OwnShipManager.h"
 #include "host/engine/routes/RouteManager.h"
 #include "host/engine/safety/GroundCheckManager.h"
+#include "host/engine/targets/Traffic.h"
+#include "host/engine/targets/VesselDictionary.h"
 #include "platform/engine/IDictionaries.h"
 
 #include <cmath>
@@ -37,10 +39,11 @@ bool give(const QGeoCoordinate &position, double &latitude, double &longitude)
 
 } // namespace
 
-class Dictionaries : public IDictionaries, public IS57Dictionary
+class Dictionaries : public IDictionaries, public IS57Dictionary, public VesselDictionary
 {
 public:
     const IS57Dictionary *s57Dictionary() const override { return this; }
+    const IVesselDictionary *vesselDictionary() const override { return this; }
 
     bool objectName(FeatureClassCodeEnum code, QString &name) const override
     {
@@ -57,6 +60,7 @@ SdkManager::SdkManager(const QString &chartsDirectory, EventPoster post)
       m_senc(std::make_unique<SencManager>(m_library)),
       m_userObjects(std::make_unique<UserObjectsManager>()),
       m_ownShips(std::make_unique<OwnShipManager>()),
+      m_traffic(std::make_unique<Traffic>(m_ownShips->mainShip())),
       m_routes(std::make_unique<RouteManager>(m_library->current(), m_ownShips->getOwnShip(IOwnShipManager::kMainShip),
                                               std::move(post))),
       m_groundCheck(std::make_unique<GroundCheckManager>(m_library->current())),
@@ -88,6 +92,16 @@ IRouteManager *SdkManager::getRoutesManager() const
 IGroundCheckManager *SdkManager::groundCheckManager() const
 {
     return m_groundCheck.get();
+}
+
+IAisManager *SdkManager::getAisManager() const
+{
+    return &m_traffic->ais();
+}
+
+IArpaManager *SdkManager::getArpaManager() const
+{
+    return &m_traffic->arpa();
 }
 
 IOverlayManager *SdkManager::getOverlayManager() const

@@ -13,6 +13,7 @@ class Dictionaries;
 class OverlayManager;
 class OwnShipManager;
 class SencManager;
+class Traffic;
 class UserObjectsManager;
 
 /// The chart library and the engine's managers. Made on the GUI thread; any thread may call it.
@@ -23,6 +24,7 @@ public:
     ~SdkManager() override;
 
     ChartLibrary &library() const { return *m_library; }
+    Traffic &traffic() const { return *m_traffic; }
 
     ISencManager *getSencManager() const override;
     IUserObjectsManager *getUserObjectsManager() const override;
@@ -33,8 +35,8 @@ public:
     IRouteManager *getRoutesManager() const override;
     IGroundCheckManager *groundCheckManager() const override;
 
-    IAisManager *getAisManager() const override { return nullptr; }   // SKELETON
-    IArpaManager *getArpaManager() const override { return nullptr; } // SKELETON
+    IAisManager *getAisManager() const override;
+    IArpaManager *getArpaManager() const override;
 
     void setLanguage(const std::string &language) override { m_language.set(language); }
     std::string getLanguage() const override { return m_language.get(); }
@@ -54,6 +56,7 @@ private:
     const std::unique_ptr<SencManager> m_senc;
     const std::unique_ptr<UserObjectsManager> m_userObjects;
     const std::unique_ptr<OwnShipManager> m_ownShips;
+    const std::unique_ptr<Traffic> m_traffic;
     const std::unique_ptr<IRouteManager> m_routes;
     const std::unique_ptr<IGroundCheckManager> m_groundCheck;
     const std::shared_ptr<OverlayManager> m_radarOverlay;

@@ -15,6 +15,8 @@ enum : int {
     HazardCaution = 3036,
     TargetCapacityWarning = 3042,
     TargetCapacityCaution = 3043,
+    CollisionDanger = 3044,
+    NewTarget = 3048,
     LostTarget = 3052,
     HdopExceeded = 3056,
     Distress = 3097,

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class IVesselDictionary;
+
 class IS57Dictionary
 {
 public:
@@ -16,9 +18,8 @@ public:
     bool objectName(const std::shared_ptr<IChartObject> &object, QString &name) const
     {
         auto code = FeatureClassCodeEnum::Unknown;
-        return object
-               && (object->getAttributeValueT(FeatureAttributeCodeEnum::HazardName, name)
-                   || (object->getClassCode(code) && objectName(code, name)));
+        return object && (object->getAttributeValueT(FeatureAttributeCodeEnum::HazardName, name) ||
+                          (object->getClassCode(code) && objectName(code, name)));
     }
 };
 
@@ -28,4 +29,5 @@ public:
     virtual ~IDictionaries() = default;
 
     virtual const IS57Dictionary *s57Dictionary() const = 0;
+    virtual const IVesselDictionary *vesselDictionary() const = 0;
 };

@@ -7,6 +7,7 @@
 #include "host/engine/layers/MarkersLayer.h"
 #include "host/engine/layers/OutlineLayers.h"
 #include "host/engine/safety/SafetyOverlays.h"
+#include "host/engine/targets/TargetLayers.h"
 
 namespace host {
 
@@ -48,8 +49,8 @@ constexpr LayerKind kLayers[] = {
 
     {Layer::Observations, make<ObservationLayer>, Stacking::Marks},
 
-    {Layer::SulvaneTargets, make<CustomLayer>, Stacking::Targets},
-    {Layer::Rendezvous, make<CustomLayer>, Stacking::Targets},
+    {Layer::SulvaneTargets, make<RadioStationsLayer>, Stacking::Targets},
+    {Layer::Rendezvous, make<RendezvousLayer>, Stacking::Targets},
 
     {Layer::RadarModeChart, make<CustomLayer>, Stacking::Radar, false},
 
