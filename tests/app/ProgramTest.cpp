@@ -27,7 +27,6 @@ protected:
         start(process, options);
         const bool ended = process.waitForFinished(kRunTimeoutMs) && process.exitStatus() == QProcess::NormalExit;
         errors = QString::fromUtf8(process.readAllStandardError()).trimmed().split('\n');
-        errors = errors.filter(QRegularExpression("^(?!QStandardPaths)"));
         return ended ? process.exitCode() : -1;
     }
 
