@@ -150,6 +150,8 @@ void Harness::start(const QStringList &options)
     QObject::connect(app().GetGui(), &qorvanta::ecs::gui::GuiBase::scenesReady, &scope, [&started] { started = true; });
     if (!waitFor([&] { return started && window()->isActive(); }))
         throw std::runtime_error("the module did not start");
+    if (QQuickItem *agreement = find("licenseDialog"); agreement && !m_keepsLicenseDialog)
+        agreement->setVisible(false);
     settle();
 }
 

@@ -42,6 +42,8 @@ public:
 
     /// Returns when the module has started its components, or has opened no window.
     void start(const QStringList &options = {});
+    /// A start gets past the user agreement, unless this was called before it.
+    void keepLicenseDialog() { m_keepsLicenseDialog = true; }
     void stop();
     /// With the same home and options.
     void restart();
@@ -134,6 +136,7 @@ private:
 
     QTemporaryDir m_folder;
     QStringList m_options;
+    bool m_keepsLicenseDialog = false;
     QtMessageHandler m_previousHandler;
     mutable std::mutex m_logMutex;
     QStringList m_log;
