@@ -153,8 +153,9 @@ QVariantMap ExternalDevices::getBatteryInfoQML() const
 
 void ExternalDevices::checkUpdates()
 {
-    maintenance::run({"check_updates"}, this,
-                     [this](int exitCode, QProcess::ExitStatus status) { emit checkUpdatesFinished(exitCode, status); });
+    maintenance::run({"check_updates"}, this, [this](int exitCode, QProcess::ExitStatus status) {
+        emit checkUpdatesFinished(exitCode, status);
+    });
 }
 
 void ExternalDevices::onReceivedSignalFromExternalButton(const QString &key)

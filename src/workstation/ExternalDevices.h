@@ -20,8 +20,10 @@ class ExternalDevices : public QObject
     Q_PROPERTY(bool isAisAvailable READ isAisAvailable WRITE setIsAisAvailable NOTIFY isAisAvailableChanged)
     Q_PROPERTY(bool isEchoAvailable READ isEchoAvailable WRITE setIsEchoAvailable NOTIFY isEchoAvailableChanged)
     Q_PROPERTY(bool isArpaAvailable READ isArpaAvailable WRITE setIsArpaAvailable NOTIFY isArpaAvailableChanged)
-    Q_PROPERTY(bool isUswStationAvailable READ isUswStationAvailable WRITE setIsUswStationAvailable NOTIFY isUswStationAvailableChanged)
-    Q_PROPERTY(bool isWeatherDeviceAvailable READ isWeatherDeviceAvailable WRITE setIsWeatherDeviceAvailable NOTIFY isWeatherDeviceAvailableChanged)
+    Q_PROPERTY(bool isUswStationAvailable READ isUswStationAvailable WRITE setIsUswStationAvailable NOTIFY
+                   isUswStationAvailableChanged)
+    Q_PROPERTY(bool isWeatherDeviceAvailable READ isWeatherDeviceAvailable WRITE setIsWeatherDeviceAvailable NOTIFY
+                   isWeatherDeviceAvailableChanged)
     Q_PROPERTY(bool isWifiExist READ isWifiExist WRITE setIsWifiExist NOTIFY isWifiExistChanged)
     Q_PROPERTY(bool isWifiEnabled READ isWifiEnabled WRITE setIsWifiEnabled NOTIFY isWifiEnabledChanged)
     Q_PROPERTY(bool isWifiConnected READ isWifiConnected WRITE setIsWifiConnected NOTIFY isWifiConnectedChanged)
@@ -62,12 +64,21 @@ public slots:
     void externalConnectionOpened(const QString &source);
     void externalConnectionClosed(const QString &source);
 
-    void setIsCompasAvailable(bool value) { set(m_isCompasAvailable, value, &ExternalDevices::isCompasAvailableChanged); }
+    void setIsCompasAvailable(bool value)
+    {
+        set(m_isCompasAvailable, value, &ExternalDevices::isCompasAvailableChanged);
+    }
     void setIsAisAvailable(bool value) { set(m_isAisAvailable, value, &ExternalDevices::isAisAvailableChanged); }
     void setIsEchoAvailable(bool value) { set(m_isEchoAvailable, value, &ExternalDevices::isEchoAvailableChanged); }
     void setIsArpaAvailable(bool value) { set(m_isArpaAvailable, value, &ExternalDevices::isArpaAvailableChanged); }
-    void setIsUswStationAvailable(bool value) { set(m_isUswStationAvailable, value, &ExternalDevices::isUswStationAvailableChanged); }
-    void setIsWeatherDeviceAvailable(bool value) { set(m_isWeatherDeviceAvailable, value, &ExternalDevices::isWeatherDeviceAvailableChanged); }
+    void setIsUswStationAvailable(bool value)
+    {
+        set(m_isUswStationAvailable, value, &ExternalDevices::isUswStationAvailableChanged);
+    }
+    void setIsWeatherDeviceAvailable(bool value)
+    {
+        set(m_isWeatherDeviceAvailable, value, &ExternalDevices::isWeatherDeviceAvailableChanged);
+    }
     void setIsWifiExist(bool value) { set(m_isWifiExist, value, &ExternalDevices::isWifiExistChanged); }
     void setIsWifiEnabled(bool value) { set(m_isWifiEnabled, value, &ExternalDevices::isWifiEnabledChanged); }
     void setIsWifiConnected(bool value) { set(m_isWifiConnected, value, &ExternalDevices::isWifiConnectedChanged); }
