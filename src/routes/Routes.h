@@ -1,20 +1,84 @@
-// SKELETON
 #pragma once
 
+#include "core/Jobs.h"
 #include "platform/routes/Route.h"
+
 #include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <mutex>
+#include <optional>
 
 namespace qorvanta::ecs {
 
+/// The list of all routes, kept in step with the host's routes database. The list may be searched from any thread; the
+/// routes themselves are read and changed on the GUI thread, and background work takes a copy.
 class Routes : public QObject
 {
     Q_OBJECT
 
 public:
+    /// Gets nothing when the check failed, or when the route or the ship changed while it ran.
+    using CheckHandler = std::function<void(std::optional<WaypointCheckResults>)>;
+
     explicit Routes(QObject *parent = nullptr) : QObject(parent) {}
-    bool addRoute(RouteSP) { return false; }
-    void initialize() {}
-    void resetAllRoutesCheckStatus() {}
+
+    /// The stored routes arrive later, each with `routeAdded`.
+    void initialize();
+
+    bool getRoute(const QString &uid, RouteSP &route) const;
+    std::vector<RouteSP> getRoutes() const;
+
+    // A refusal by the database leaves both it and the list as they were.
+    bool addRoute(const RouteSP &route);
+    /// Adds the route in place of any with its uid, which is announced as deleted.
+    bool replaceRoute(const RouteSP &route);
+    /// Writes a listed route, changed in place, back to the database.
+    bool saveRoute(const QString &uid);
+    bool deleteRoute(const QString &uid);
+    /// An empty `name` keeps the one in the file.
+    bool importRoute(const QString &path, bool zipped, const QString &name);
+
+    /// Checks the route against the charts, as one of `jobs`, and stores its status.
+    static void checkRoute(const RouteSP &route, bool fromEditor, Jobs &jobs, CheckHandler done);
+    /// Gives the result the status of its most severe finding. False for a null result.
+    static bool processWaypointCheck(const Waypoint &waypoint, double minimumDistanceM,
+                                     const std::shared_ptr<WaypointCheckResult> &result);
+    bool setRouteStatus(const QString &uid, const WaypointCheckResults &results);
+    bool resetAllRoutesCheckStatus();
+
+    /// The width of water that the ship needs on a leg; false when its dimensions are unknown. Any thread.
+    static bool getManeurZoneWidth(double skpM, int catzocM, double speedKn, double &widthM);
+    static QString getTrStringFromHazard(GroundCheckFilters filter);
+    /// The names of the criteria that a check with these settings leaves out.
+    static QStringList getOffCheckSettings(const RouteCheckSettingsParams &settings);
+
+signals:
+    void routeAdded(QString uid);
+    void routeDeleted(QString uid);
+    void allRoutesCheckStatusReseted();
+
+private:
+    void asyncLoadRoutes();
+    void list(const RouteSP &route);
+    bool unlist(const std::wstring &uid);
+
+    mutable std::mutex m_listMutex;
+    std::vector<RouteSP> m_routeList;
+    /// Tells a check that its premises have changed since it began.
+    int m_resetCount = 0;
+    Jobs m_jobs;
 };
+
+inline QString uidOf(const Route &route)
+{
+    return QString::fromStdWString(route.uid);
+}
+
+inline QString nameOf(const Route &route)
+{
+    return QString::fromStdWString(route.name);
+}
 
 } // namespace qorvanta::ecs

@@ -1,0 +1,191 @@
+#include "routes/Routes.h"
+
+#include "core/App.h"
+#include "core/Log.h"
+#include "platform/routes/IRoutesDatabase.h"
+#include "safety/UKCManager.h"
+#include "settings/Settings.h"
+
+#include <algorithm>
+
+namespace qorvanta::ecs {
+namespace {
+
+std::shared_ptr<IRoutesDatabase> requireDatabase()
+{
+    const auto manager = app().getRoutesDatabaseManager();
+    ECS_REQUIRE(manager, "routesDbManager is nullptr", return nullptr);
+    auto database = manager->routesDatabase().lock();
+    ECS_REQUIRE(database, "routesDb is nullptr", return nullptr);
+    return database;
+}
+
+RouteSP readRoute(IRoutesDatabase &database, const std::wstring &uid)
+{
+    auto route = std::make_shared<Route>();
+    return database.getRoute(uid, *route) ? route : nullptr;
+}
+
+std::vector<RouteSP> readAllRoutes()
+{
+    const auto database = requireDatabase();
+    std::vector<std::wstring> uids;
+    if (!database || !database->getRouteUids(uids))
+        return {};
+    std::vector<RouteSP> routes;
+    for (const std::wstring &uid : uids) {
+        if (RouteSP route = readRoute(*database, uid))
+            routes.push_back(std::move(route));
+    }
+    return routes;
+}
+
+} // namespace
+
+void Routes::initialize()
+{
+    // A check holds only for the ship and the depth that it was made for.
+    using Vessel = settings::VesselSettings;
+    settings::watch({Vessel::MAX_DRIFT_ANGLE, Vessel::VESSEL_CCRP_A, Vessel::VESSEL_CCRP_B, Vessel::VESSEL_CCRP_C,
+                     Vessel::VESSEL_CCRP_D, Vessel::VESSEL_HEIGHT_MAX, Vessel::BARGE_LENGTH, Vessel::BARGE_WIDTH,
+                     Vessel::BARGE_HEIGHT_MAX},
+                    this, [this] { resetAllRoutesCheckStatus(); });
+    if (const UKCManager *ukc = app().ukcManager())
+        connect(ukc, &UKCManager::safetyDepthChanged, this, &Routes::resetAllRoutesCheckStatus);
+    else
+        ECS_ERROR << "ukc manager is nullptr";
+    asyncLoadRoutes();
+}
+
+void Routes::asyncLoadRoutes()
+{
+    m_jobs.run([] { return readAllRoutes(); },
+               [this, resetCount = m_resetCount](const std::vector<RouteSP> &routes) {
+                   for (const RouteSP &route : routes) {
+                       if (resetCount != m_resetCount)
+                           route->checkStatus = RouteCheckStatus::NotChecked;
+                       if (RouteSP addedMeanwhile; !getRoute(uidOf(*route), addedMeanwhile))
+                           list(route);
+                   }
+               });
+}
+
+bool Routes::getRoute(const QString &uid, RouteSP &route) const
+{
+    const std::scoped_lock lock(m_listMutex);
+    const auto found = std::ranges::find(m_routeList, uid.toStdWString(), &Route::uid);
+    if (found == m_routeList.end())
+        return false;
+    route = *found;
+    return true;
+}
+
+std::vector<RouteSP> Routes::getRoutes() const
+{
+    const std::scoped_lock lock(m_listMutex);
+    return m_routeList;
+}
+
+bool Routes::addRoute(const RouteSP &route)
+{
+    const auto database = requireDatabase();
+    if (!database || !route || !database->addRoute(*route))
+        return false;
+    list(route);
+    return true;
+}
+
+bool Routes::replaceRoute(const RouteSP &route)
+{
+    const auto database = requireDatabase();
+    if (!database || !route || !database->replaceRoute(*route))
+        return false;
+    if (unlist(route->uid))
+        emit routeDeleted(uidOf(*route));
+    list(route);
+    return true;
+}
+
+bool Routes::saveRoute(const QString &uid)
+{
+    const auto database = requireDatabase();
+    if (!database)
+        return false;
+    RouteSP route;
+    ECS_REQUIRE(getRoute(uid, route), "failed to get route", return false);
+    return database->replaceRoute(*route);
+}
+
+bool Routes::deleteRoute(const QString &uid)
+{
+    const auto database = requireDatabase();
+    if (!database)
+        return false;
+    ECS_REQUIRE(database->deleteRoute(uid.toStdWString()), "failed to delete route", return false);
+    unlist(uid.toStdWString());
+    emit routeDeleted(uid);
+    return true;
+}
+
+bool Routes::importRoute(const QString &path, bool zipped, const QString &name)
+{
+    const auto manager = app().getRoutesDatabaseManager();
+    const auto database = requireDatabase();
+    std::wstring uid;
+    if (!manager || !database || !manager->importRouteFile(path, uid, zipped, name))
+        return false;
+    const RouteSP route = readRoute(*database, uid);
+    if (route)
+        list(route);
+    return route != nullptr;
+}
+
+bool Routes::setRouteStatus(const QString &uid, const WaypointCheckResults &results)
+{
+    RouteSP route;
+    if (!getRoute(uid, route))
+        return false;
+    // No leg starts at the last waypoint, so its result does not count.
+    route->checkStatus = RouteCheckStatus::Clear;
+    for (std::size_t leg = 0; leg + 1 < results.size(); ++leg) {
+        if (results[leg])
+            route->checkStatus = std::max(route->checkStatus, results[leg]->status);
+    }
+
+    const auto manager = app().getRoutesDatabaseManager();
+    ECS_REQUIRE(manager, "routesDbManager is nullptr", return false);
+    const auto database = manager->routesDatabase().lock();
+    ECS_REQUIRE(database, "Failed to get routes database", return true);
+    if (!database->setRouteStatus(route->uid, route->checkStatus))
+        ECS_ERROR << "Failed write status to database";
+    return true;
+}
+
+bool Routes::resetAllRoutesCheckStatus()
+{
+    const auto database = requireDatabase();
+    if (!database || !database->resetAllRoutesStatus())
+        return false;
+    ++m_resetCount;
+    for (const RouteSP &route : getRoutes())
+        route->checkStatus = RouteCheckStatus::NotChecked;
+    emit allRoutesCheckStatusReseted();
+    return true;
+}
+
+void Routes::list(const RouteSP &route)
+{
+    {
+        const std::scoped_lock lock(m_listMutex);
+        m_routeList.push_back(route);
+    }
+    emit routeAdded(uidOf(*route));
+}
+
+bool Routes::unlist(const std::wstring &uid)
+{
+    const std::scoped_lock lock(m_listMutex);
+    return std::erase_if(m_routeList, [&](const RouteSP &route) { return route->uid == uid; }) > 0;
+}
+
+} // namespace qorvanta::ecs

@@ -1,0 +1,230 @@
+#include "routes/exchange/RouteTransferModel.h"
+
+#include "core/GuiBase.h"
+#include "core/Log.h"
+#include "platform/support/AtomicFile.h"
+#include "platform/support/Notify.h"
+#include "routes/RoleNames.h"
+#include "routes/RouteMath.h"
+#include "routes/Routes.h"
+#include "routes/list/RoutesListModel.h"
+#include "settings/Settings.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <algorithm>
+
+namespace qorvanta::ecs::gui {
+namespace {
+
+constexpr int kReplyCheckMs = 5000;
+constexpr int kReceivedColumns = 7;
+constexpr int kSentColumns = 8;
+
+QString timeText(qint64 seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(seconds).toString("hh:mm:ss dd.MM.yyyy");
+}
+
+} // namespace
+
+bool RouteTransferModel::initialize()
+{
+    if (const auto *settings = app().GetSettings()) {
+        m_directory = QString::fromStdString(settings->getAppPaths().configuration) + "/routes_plugin";
+        QDir().mkpath(m_directory);
+    }
+    readJson(m_received);
+    readJson(m_sent);
+    if (const auto *list = guiModel<RoutesListModel>())
+        connect(this, &RouteTransferModel::showInfo, list, &RoutesListModel::showInfo);
+    connect(&m_replyTimer, &support::Timer::timeout, this, &RouteTransferModel::checkForRepliesTimeout);
+    m_replyTimer.start(kReplyCheckMs);
+    checkForWaitingRoutes();
+    return true;
+}
+
+int RouteTransferModel::rowCount(const QModelIndex &) const
+{
+    return static_cast<int>(displayed().entries.size());
+}
+
+int RouteTransferModel::columnCount(const QModelIndex &) const
+{
+    return m_isReceivedPage ? kReceivedColumns : kSentColumns;
+}
+
+QVariant RouteTransferModel::data(const QModelIndex &index, int role) const
+{
+    const Entry *entry = elementAt(displayed().entries, index.row());
+    if (!entry)
+        return {};
+    switch (role) {
+    case RouteNameRole: return entry->RouteName;
+    case RouteVersionRole: return entry->RouteVersion;
+    case RouteTimeChangedRole: return entry->RouteChangedTime == 0 ? tr("N/D") : timeText(entry->RouteChangedTime);
+    case SenderNameRole: return entry->SenderSfi;
+    case ReceiverNameRole: return entry->ReceiverSfi;
+    case StatusRole: return entry->TransferStatus;
+    case TimeSentRole: return timeText(entry->TimeSent);
+    case TimeReceivedRole: return timeText(entry->TimeReceived);
+    case IsMonitoredRole: return entry->IsMonitored;
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> RouteTransferModel::roleNames() const
+{
+    return roleNamesOf<Role>();
+}
+
+void RouteTransferModel::readJson(List &list)
+{
+    const auto content = support::readFile(m_directory + '/' + list.fileName);
+    if (!content)
+        return;
+    beginResetModel();
+    list.entries.clear();
+    for (const QJsonValue element : QJsonDocument::fromJson(*content).array()) {
+        if (Entry entry; jsonToRTStruct(element.toObject(), entry))
+            list.entries.push_back(std::move(entry));
+    }
+    endResetModel();
+}
+
+void RouteTransferModel::saveJson(const List &list) const
+{
+    if (m_directory.isEmpty())
+        return;
+    QJsonArray array;
+    for (const Entry &entry : list.entries)
+        array.append(rtstructToJson(entry));
+    if (const auto written = support::writeFile(m_directory + '/' + list.fileName, QJsonDocument(array).toJson());
+        !written)
+        ECS_ERROR << written.error;
+}
+
+void RouteTransferModel::prepend(List &list, Entry entry)
+{
+    const bool isDisplayed = &list == &displayed();
+    if (isDisplayed)
+        beginInsertRows({}, 0, 0);
+    list.entries.push_front(std::move(entry));
+    if (isDisplayed)
+        endInsertRows();
+}
+
+void RouteTransferModel::publishChange(const List &list)
+{
+    if (&list == &displayed() && rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    saveJson(list);
+    checkForWaitingRoutes();
+}
+
+void RouteTransferModel::checkForWaitingRoutes()
+{
+    setIsWaitingReceivedRoute(std::ranges::count(m_received.entries, Entry::Waiting, &Entry::TransferStatus) > 0);
+}
+
+void RouteTransferModel::removeRoute(int index)
+{
+    auto &entries = displayed().entries;
+    ECS_REQUIRE_AT(Trace, elementAt(entries, index), "bad index", return);
+    beginRemoveRows({}, index, index);
+    entries.erase(entries.begin() + index);
+    endRemoveRows();
+    publishChange(displayed());
+}
+
+void RouteTransferModel::removeAllRoutes()
+{
+    beginResetModel();
+    displayed().entries.clear();
+    endResetModel();
+    publishChange(displayed());
+}
+
+bool RouteTransferModel::acceptRoute(int index, const QString &dublicateUid, int saveMode)
+{
+    Entry *entry = elementAt(m_received.entries, index);
+    ECS_REQUIRE(entry, "bad index", return false);
+    ECS_REQUIRE(saveMode != AsNew || dublicateUid.isEmpty(), "bad function usage", return false);
+    Routes *store = app().GetRoutes();
+    ECS_REQUIRE(store, "routes is nullptr", return false);
+    if (saveMode < AsNew || saveMode > KeepBoth)
+        return false;
+
+    const QString name = saveMode == KeepBoth ? entry->RouteName + "_copy" : QString();
+    if (!store->importRoute(entry->PathToFile, entry->IsZipped, name)) {
+        decide(*entry, Entry::NotCompatible, Answer::NotCompatible);
+        emit showInfo(tr("Import failure"));
+        return true;
+    }
+    // The stored route goes only now that its successor is safe.
+    if (saveMode == Overwrite)
+        store->deleteRoute(dublicateUid);
+    decide(*entry, Entry::Received, Answer::Accepted);
+    emit showInfo(tr("Import successful"));
+    return true;
+}
+
+bool RouteTransferModel::rejectRoute(int index)
+{
+    Entry *entry = elementAt(m_received.entries, index);
+    ECS_REQUIRE(entry, "bad index", return false);
+    ECS_REQUIRE(app().getSensorManager() && app().getRoutesDatabaseManager(),
+                "sensorManager or routeDbManager is nullptr", return false);
+    decide(*entry, Entry::Rejected, Answer::Rejected);
+    return true;
+}
+
+void RouteTransferModel::decide(Entry &entry, Entry::Status status, Answer answer)
+{
+    entry.TransferStatus = status;
+    if (QFile::exists(entry.PathToFile))
+        QFile::remove(entry.PathToFile);
+    sendAnswerRrt(entry, answer);
+    publishChange(m_received);
+}
+
+QString RouteTransferModel::isRouteExistInSystem(int index) const
+{
+    const Entry *entry = elementAt(m_received.entries, index);
+    ECS_REQUIRE(entry, "bad index", return {});
+    const auto *list = guiModel<RoutesListModel>();
+    return list ? list->checkIfRouteExist(*entry) : QString();
+}
+
+bool RouteTransferModel::isRouteMonitored(int row) const
+{
+    const Entry *entry = elementAt(m_received.entries, row);
+    ECS_REQUIRE(entry, "bad index", return false);
+    return entry->IsMonitored;
+}
+
+void RouteTransferModel::setIsReceivedPage(bool isReceivedPage)
+{
+    if (isReceivedPage == m_isReceivedPage)
+        return;
+    beginResetModel();
+    m_isReceivedPage = isReceivedPage;
+    endResetModel();
+    emit isReceivedPageChanged(isReceivedPage);
+}
+
+void RouteTransferModel::setReceiversNames(const QStringList &receiversNames)
+{
+    support::setAndNotify(this, m_receiversNames, receiversNames, &RouteTransferModel::receiversNamesChanged);
+}
+
+void RouteTransferModel::setIsWaitingReceivedRoute(bool isWaitingReceivedRoute)
+{
+    support::setAndNotify(this, m_isWaitingReceivedRoute, isWaitingReceivedRoute,
+                          &RouteTransferModel::isWaitingReceivedRouteChanged);
+}
+
+} // namespace qorvanta::ecs::gui

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "platform/nmea/NmeaSentences.h"
+#include "platform/sensors/SensorEvents.h"
+#include "platform/support/Timer.h"
+#include "routes/exchange/RouteTranserStruct.h"
+
+#include <QAbstractTableModel>
+#include <QStringList>
+
+#include <deque>
+
+// clang-format off
+namespace qorvanta::sensors { class RouteSentenceRRT; }
+// clang-format on
+
+namespace qorvanta::ecs::gui {
+
+/// Exchanges routes with the other stations of the bridge, and lists either the received or the sent ones, newest
+/// first. A route travels as a file followed by an RRT sentence; the receiver answers with RRT sentences. GUI thread.
+class RouteTransferModel : public QAbstractTableModel
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isReceivedPage READ isReceivedPage WRITE setIsReceivedPage NOTIFY isReceivedPageChanged)
+    Q_PROPERTY(QStringList receiversNames READ receiversNames WRITE setReceiversNames NOTIFY receiversNamesChanged)
+    Q_PROPERTY(bool isWaitingReceivedRoute READ isWaitingReceivedRoute WRITE setIsWaitingReceivedRoute NOTIFY
+                   isWaitingReceivedRouteChanged)
+
+public:
+    enum Role {
+        RouteNameRole = Qt::UserRole + 1,
+        RouteVersionRole,
+        RouteTimeChangedRole,
+        SenderNameRole,
+        ReceiverNameRole,
+        StatusRole,
+        TimeSentRole,
+        TimeReceivedRole,
+        IsMonitoredRole,
+    };
+    Q_ENUM(Role)
+
+    enum SaveMode { AsNew, Overwrite, KeepBoth };
+
+    explicit RouteTransferModel(QObject *parent = nullptr) : QAbstractTableModel(parent) {}
+
+    bool initialize();
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    bool isReceivedPage() const { return m_isReceivedPage; }
+    /// Each is a name and an SFI, joined by a semicolon.
+    QStringList receiversNames() const { return m_receiversNames; }
+    bool isWaitingReceivedRoute() const { return m_isWaitingReceivedRoute; }
+
+    // What the route sensor reports.
+    void updateSendRouteStatus(const sensors::SensorWriteStatus &status);
+    void addNewReceivedRoute(const sensors::SensorBinaryDataEvent &event);
+    void readRrtSentention(const sensors::SensorDataEvent &event);
+
+public slots:
+    void setIsReceivedPage(bool isReceivedPage);
+    void setReceiversNames(const QStringList &receiversNames);
+    void setIsWaitingReceivedRoute(bool isWaitingReceivedRoute);
+
+    // Of the displayed list.
+    void removeRoute(int index);
+    void removeAllRoutes();
+
+    /// `routeIndex` is a row of the route list; the receivers are SFIs.
+    void sendRouteToReceivers(int routeIndex, const QStringList &receiversList, bool isZip = false);
+    bool isActiveRouteSensor() const;
+
+    // Of the received list.
+    bool acceptRoute(int index, const QString &dublicateUid = {}, int saveMode = AsNew);
+    bool rejectRoute(int index);
+    /// The uid of the stored route that is the same; empty when there is none.
+    QString isRouteExistInSystem(int index) const;
+    bool isRouteMonitored(int row) const;
+
+signals:
+    void showInfo(QString info);
+    void isReceivedPageChanged(bool isReceivedPage);
+    void receiversNamesChanged(QStringList receiversNames);
+    void isWaitingReceivedRouteChanged(bool isWaitingReceivedRoute);
+
+private:
+    using Entry = RouteTranserStruct;
+    using Answer = seacommon::nmea::data::NmeaRRT::IntendedAppStatus;
+
+    struct List {
+        const char *fileName;
+        std::deque<Entry> entries;
+    };
+
+    List &displayed() { return m_isReceivedPage ? m_received : m_sent; }
+    const List &displayed() const { return m_isReceivedPage ? m_received : m_sent; }
+    void readJson(List &list);
+    void saveJson(const List &list) const;
+    void prepend(List &list, Entry entry);
+    /// Tells the views that entries have changed, and saves them.
+    void publishChange(const List &list);
+    void checkForWaitingRoutes();
+    void decide(Entry &entry, Entry::Status status, Answer answer);
+
+    void readAnswer(const sensors::RouteSentenceRRT &sentence, const QString &sfi);
+    void readInformation(const sensors::RouteSentenceRRT &sentence, const QString &sfi, const QString &blockId);
+    QString freeSpoolPath(const QString &routeName, bool isZipped) const;
+    static void sendAnswerRrt(const Entry &entry, Answer answer);
+    void checkRouteToDelete(const Entry &entry) const;
+    void checkForRepliesTimeout();
+
+    List m_received{"receivedRoutes.json", {}};
+    List m_sent{"sentRoutes.json", {}};
+    QString m_directory;
+    QStringList m_receiversNames;
+    bool m_isReceivedPage = true;
+    bool m_isWaitingReceivedRoute = false;
+    support::Timer m_replyTimer;
+};
+
+} // namespace qorvanta::ecs::gui

@@ -1,0 +1,321 @@
+// What the route exchange sends to and receives from the other stations.
+
+#include "routes/exchange/RouteTransferModel.h"
+
+#include "core/GuiBase.h"
+#include "core/Log.h"
+#include "platform/routes/IRoutesDatabase.h"
+#include "platform/sensors/ISensorManager.h"
+#include "platform/sensors/SensorRecords.h"
+#include "platform/support/AtomicFile.h"
+#include "platform/support/Clock.h"
+#include "platform/support/SystemPaths.h"
+#include "routes/Routes.h"
+#include "routes/VoyageProcessor.h"
+#include "routes/list/RoutesListModel.h"
+#include "routes/voyage/VoyageValue.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <map>
+
+namespace qorvanta::ecs::gui {
+namespace {
+
+using seacommon::nmea::data::NmeaRRT;
+using sensors::MEIProperty;
+using sensors::WriteOption;
+using Lines = std::vector<std::string>;
+
+const QString kSentSpool = QStringLiteral("/opt/qorvanta/ordane/var/spool/sentRoutes");
+const QString kReceivedSpool = QStringLiteral("/opt/qorvanta/ordane/var/spool/receivedRoutes");
+constexpr int kReplyTimeoutS = 15;
+constexpr std::size_t kTalkerLength = 2;
+
+const std::map<NmeaRRT::IntendedAppStatus, RouteTranserStruct::Status> kStatusByAnswer{
+    {NmeaRRT::IntendedAppStatus::Pending, RouteTranserStruct::Waiting},
+    {NmeaRRT::IntendedAppStatus::Accepted, RouteTranserStruct::Received},
+    {NmeaRRT::IntendedAppStatus::Rejected, RouteTranserStruct::Rejected},
+    {NmeaRRT::IntendedAppStatus::NotCompatible, RouteTranserStruct::NotCompatible},
+};
+
+/// A route's name becomes a file's, and must not lead out of the spool directory.
+bool isFileName(const QString &routeName)
+{
+    return !routeName.isEmpty() && !routeName.contains(QRegularExpression(R"([/\p{Cc}])"));
+}
+
+QString spoolPath(const QString &spool, const QString &name, bool isZipped)
+{
+    return support::systemPath(spool) + '/' + name + (isZipped ? ".rtzp" : ".rtz");
+}
+
+QString textProperty(const sensors::MEIProperties &properties, MEIProperty key)
+{
+    return QString::fromStdString(sensors::getMEIProperty<std::string>(properties, key));
+}
+
+std::uint32_t blockIdOf(const sensors::MEIProperties &properties)
+{
+    return sensors::getMEIProperty<std::uint32_t>(properties, MEIProperty::BlockId);
+}
+
+QString blockReference(const sensors::MEIProperties &properties)
+{
+    return 'N' + QString::number(blockIdOf(properties));
+}
+
+std::string getCurrentRouteSensorId()
+{
+    const auto manager = app().getSensorManager();
+    ECS_REQUIRE(manager, "sensorManager is nulltpr", return {});
+    std::vector<sensors::SensorConfig> configs;
+    manager->getSensorConfigs(configs);
+    const auto found = std::ranges::find_if(
+        configs, [](const auto &config) { return config.type == sensors::SensorType::Route && config.active; });
+    return found == configs.end() ? std::string() : found->id;
+}
+
+/// The message id; 0 when the write is refused.
+std::uint64_t writeTo(const QString &sfi, const std::string &data, sensors::WriteOptions options)
+{
+    const auto manager = app().getSensorManager();
+    const std::string sensorId = getCurrentRouteSensorId();
+    ECS_REQUIRE(manager && !sensorId.empty(), "No working route sensor", return 0);
+    options[WriteOption::Destinations] = Lines{sfi.toStdString()};
+    return manager->writeData(sensorId, data, options);
+}
+
+sensors::WriteOptions fileOptions(bool isZipped)
+{
+    return {{WriteOption::IsFile, true},
+            {WriteOption::ContentType, std::string(isZipped ? "application/zip" : "application/xml")},
+            {WriteOption::HeaderLines, Lines{isZipped ? "RTZP/1.0\r\n" : "RTZ/1.0\r\n"}}};
+}
+
+NmeaRRT sentenceAbout(const RouteTranserStruct &entry, const sensors::ISensorManager &manager, bool isMonitored)
+{
+    NmeaRRT sentence;
+    sentence.prefix = '$' + manager.getOwnSfi().substr(0, kTalkerLength);
+    sentence.routeName = entry.RouteName.toStdString();
+    sentence.routeVersion = std::to_string(entry.RouteVersion);
+    sentence.routeStatus = isMonitored ? NmeaRRT::RouteStatus::Monitored : NmeaRRT::RouteStatus::Alternative;
+    return sentence;
+}
+
+/// The sentence that follows a route's file; empty when it cannot be made.
+std::string createRrtSentence(const RouteTranserStruct &entry)
+{
+    const auto manager = app().getSensorManager();
+    ECS_REQUIRE(manager, "sensorManager is nullptr", return {});
+    const voyage::VoyageProcessor *processor = app().GetVoyageProcessor();
+    ECS_REQUIRE(processor, "voyageprocessor is nullptr", return {});
+
+    const RouteSP monitored = processor->getVoyage();
+    const bool isMonitored = monitored && nameOf(*monitored) == entry.RouteName;
+    NmeaRRT sentence = sentenceAbout(entry, *manager, isMonitored);
+    if (isMonitored) {
+        const auto parameters = processor->lastVoyageParameters();
+        const auto waypoint = voyage::voyageValue<unsigned>(parameters.get(), VoyageAttribute::ActiveWaypoint);
+        sentence.waypoint = std::to_string(waypoint.value_or(0));
+    }
+    return sentence.serialize();
+}
+
+} // namespace
+
+bool RouteTransferModel::isActiveRouteSensor() const
+{
+    return !getCurrentRouteSensorId().empty();
+}
+
+void RouteTransferModel::sendRouteToReceivers(int routeIndex, const QStringList &receiversList, bool isZip)
+{
+    const auto database = app().getRoutesDatabaseManager();
+    ECS_REQUIRE(app().GetGui() && database && app().getSensorManager(),
+                "Gui or routesDbManager or sensorManager is nullptr", return);
+    const auto *list = guiModel<RoutesListModel>();
+    ECS_REQUIRE(list, "RouteListModel is nullptr", return);
+    RouteSP route;
+    ECS_REQUIRE(list->getRouteByIndex(routeIndex, route), "Failed to get route", return);
+    ECS_REQUIRE(isFileName(nameOf(*route)), "The route name cannot be a file name", return);
+    ECS_REQUIRE(database->exportRoute(*route, support::systemPath(kSentSpool), isZip), "Failed to create temp route rtz",
+                return);
+    ECS_REQUIRE(isActiveRouteSensor(), "No working route sensor", return);
+
+    Entry entry;
+    entry.TransferStatus = Entry::Waiting;
+    entry.RouteName = nameOf(*route);
+    entry.RouteVersion = route->version;
+    entry.RouteChangedTime = route->timeChanged;
+    entry.PathToFile = spoolPath(kSentSpool, entry.RouteName, isZip);
+    entry.TimeSent = support::Clock::now().toSecsSinceEpoch();
+    for (const QString &sfi : receiversList) {
+        entry.ReceiverSfi = sfi;
+        entry.MessageId = static_cast<qint64>(writeTo(sfi, entry.PathToFile.toStdString(), fileOptions(isZip)));
+        if (entry.MessageId == 0)
+            continue;
+        ECS_TRACE << "SEND ROUTE: " << entry.RouteName << " TO SFI: " << sfi << " msg id: " << entry.MessageId;
+        prepend(m_sent, entry);
+    }
+    saveJson(m_sent);
+}
+
+void RouteTransferModel::updateSendRouteStatus(const sensors::SensorWriteStatus &status)
+{
+    if (!status.success || status.messageId == 0)
+        return;
+    const auto entry = std::ranges::find_if(m_sent.entries, [&](const Entry &sent) {
+        return sent.MessageId == static_cast<qint64>(status.messageId) && !sent.IsProcessed;
+    });
+    if (entry == m_sent.entries.end())
+        return;
+
+    const std::string sentence = createRrtSentence(*entry);
+    ECS_REQUIRE(!sentence.empty(), "Failed to create RRT", return);
+    ECS_TRACE << "SOMETHING: " << blockIdOf(status.meiProperties);
+    const sensors::WriteOptions options{
+        {WriteOption::IsFile, false}, {WriteOption::BlockReference, blockReference(status.meiProperties).toStdString()}};
+    ECS_REQUIRE(writeTo(entry->ReceiverSfi, sentence, options) != 0, "Failed to send RRT", return);
+
+    ECS_TRACE << "SEND RRT FOR ROUTE " << entry->RouteName << " TO SFI " << entry->ReceiverSfi;
+    entry->TransferStatus = Entry::Waiting;
+    entry->IsProcessed = true;
+    entry->MessageId = Entry::kWritten;
+    checkRouteToDelete(*entry);
+    publishChange(m_sent);
+}
+
+// All receivers share one exported file, which goes with the last write.
+void RouteTransferModel::checkRouteToDelete(const Entry &entry) const
+{
+    const bool isNeeded = std::ranges::any_of(m_sent.entries, [&](const Entry &other) {
+        return other.MessageId != Entry::kWritten && other.RouteName == entry.RouteName
+               && other.RouteVersion == entry.RouteVersion && other.RouteChangedTime == entry.RouteChangedTime;
+    });
+    if (!isNeeded && QFile::exists(entry.PathToFile) && !QFile::remove(entry.PathToFile))
+        ECS_ERROR << "failed to remove route";
+}
+
+void RouteTransferModel::checkForRepliesTimeout()
+{
+    const qint64 now = support::Clock::now().toSecsSinceEpoch();
+    bool hasChanged = false;
+    for (Entry &entry : m_sent.entries) {
+        if (entry.TransferStatus == Entry::Waiting && now - entry.TimeSent > kReplyTimeoutS) {
+            entry.TransferStatus = Entry::NoResponse;
+            hasChanged = true;
+        }
+    }
+    if (hasChanged)
+        publishChange(m_sent);
+}
+
+void RouteTransferModel::addNewReceivedRoute(const sensors::SensorBinaryDataEvent &event)
+{
+    if (!event.data)
+        return;
+    const sensors::MEIProperties &properties = event.data->meiProperties;
+    const QString contentType = textProperty(properties, MEIProperty::ContentType);
+    Entry entry;
+    entry.SenderSfi = textProperty(properties, MEIProperty::SourceSfi);
+    ECS_REQUIRE(!contentType.isEmpty() && !entry.SenderSfi.isEmpty(), "failed to read MEI properties", return);
+    entry.PathToFile = QString::fromStdString(event.data->path);
+    entry.IsZipped = contentType.section('/', -1) == "zip";
+    entry.TimeReceived = support::Clock::now().toSecsSinceEpoch();
+    entry.BlockId = blockReference(properties);
+    ECS_ERROR << "GET ROUTE " << entry.RouteName << " FROM SFI " << entry.SenderSfi;
+    prepend(m_received, std::move(entry));
+}
+
+void RouteTransferModel::readRrtSentention(const sensors::SensorDataEvent &event)
+{
+    const auto *sentence = dynamic_cast<const sensors::RouteSentenceRRT *>(event.data.get());
+    if (!sentence)
+        return;
+    const QString sfi = textProperty(sentence->meiProperties, MEIProperty::SourceSfi);
+    ECS_REQUIRE(!sfi.isEmpty(), "No sfi with rrt sentence", return);
+    const QString blockId = textProperty(sentence->meiProperties, MEIProperty::BlockReference);
+    if (blockId.isEmpty())
+        readAnswer(*sentence, sfi);
+    else
+        readInformation(*sentence, sfi, blockId);
+}
+
+void RouteTransferModel::readAnswer(const sensors::RouteSentenceRRT &sentence, const QString &sfi)
+{
+    ECS_ERROR << "GET RRT WITH ANSWER ABOUT " << sentence.routeName << " FROM SFI " << sfi;
+    const auto entry = std::ranges::find_if(m_sent.entries, [&](const Entry &sent) {
+        return sent.RouteName.toStdString() == sentence.routeName
+               && std::to_string(sent.RouteVersion) == sentence.routeVersion && sent.ReceiverSfi == sfi;
+    });
+    ECS_REQUIRE(entry != m_sent.entries.end(), "failed to find sent route with given sfi and route name", return);
+
+    const auto answered = kStatusByAnswer.find(static_cast<Answer>(sentence.intendedAppStatus));
+    if (static_cast<NmeaRRT::TransferStatus>(sentence.transferStatus) == NmeaRRT::TransferStatus::Error)
+        entry->TransferStatus = Entry::Error;
+    else if (answered != kStatusByAnswer.end())
+        entry->TransferStatus = answered->second;
+    publishChange(m_sent);
+}
+
+void RouteTransferModel::readInformation(const sensors::RouteSentenceRRT &sentence, const QString &sfi,
+                                         const QString &blockId)
+{
+    const QString name = QString::fromUtf8(sentence.routeName.data(), static_cast<int>(sentence.routeName.size()));
+    ECS_REQUIRE(isFileName(name) && sentence.routeName.find('\0') == std::string::npos,
+                "The route name cannot be a file name", return);
+    ECS_ERROR << "GET RRT WITH INFO ABOUT " << name << " FROM SFI " << sfi;
+    const auto database = app().getRoutesDatabaseManager();
+    ECS_REQUIRE(database, "routeDbManager is nullptr", return);
+    const auto entry = std::ranges::find_if(m_received.entries, [&](const Entry &received) {
+        return received.BlockId == blockId && received.SenderSfi == sfi && !received.IsProcessed;
+    });
+    ECS_REQUIRE_AT(Trace, entry != m_received.entries.end(), "Failed to find received route with given block id and sfi",
+                   return);
+
+    QDir().mkpath(support::systemPath(kReceivedSpool));
+    const QString path = freeSpoolPath(name, entry->IsZipped);
+    ECS_REQUIRE_AT(Trace, support::copyFile(entry->PathToFile, path), "failed to copy route file", return);
+    QFile::remove(entry->PathToFile);
+    int version = 0;
+    std::int64_t timeChanged = 0;
+    ECS_REQUIRE(database->readRouteFileInfo(path, entry->IsZipped, version, timeChanged), "Failed to read rtz file",
+                return);
+
+    entry->RouteName = name;
+    entry->RouteVersion = version;
+    entry->RouteChangedTime = timeChanged;
+    entry->PathToFile = path;
+    entry->TransferStatus = Entry::Waiting;
+    entry->IsProcessed = true;
+    entry->IsMonitored = static_cast<NmeaRRT::RouteStatus>(sentence.routeStatus) == NmeaRRT::RouteStatus::Monitored;
+    sendAnswerRrt(*entry, Answer::Pending);
+    publishChange(m_received);
+}
+
+QString RouteTransferModel::freeSpoolPath(const QString &routeName, bool isZipped) const
+{
+    QString path = spoolPath(kReceivedSpool, routeName, isZipped);
+    const auto waitsThere = [&](const Entry &entry) {
+        return entry.TransferStatus == Entry::Waiting && entry.PathToFile == path;
+    };
+    for (int number = 1; std::ranges::any_of(m_received.entries, waitsThere); ++number)
+        path = spoolPath(kReceivedSpool, routeName + '_' + QString::number(number), isZipped);
+    return path;
+}
+
+void RouteTransferModel::sendAnswerRrt(const Entry &entry, Answer answer)
+{
+    const auto manager = app().getSensorManager();
+    ECS_REQUIRE(manager, "sensorManager is nulltpr", return);
+    NmeaRRT sentence = sentenceAbout(entry, *manager, entry.IsMonitored);
+    sentence.transferStatus = NmeaRRT::TransferStatus::Received;
+    sentence.intendedAppStatus = answer;
+    if (writeTo(entry.SenderSfi, sentence.serialize(), {{WriteOption::IsFile, false}}) == 0)
+        ECS_ERROR << "sending error";
+}
+
+} // namespace qorvanta::ecs::gui

@@ -1,0 +1,106 @@
+// The route list's import from and export to removable media.
+
+#include "routes/list/RoutesListModel.h"
+
+#include "core/App.h"
+#include "core/Log.h"
+#include "core/ecsUtils.h"
+#include "platform/routes/IRoutesDatabase.h"
+#include "platform/support/Notify.h"
+#include "platform/support/SystemPaths.h"
+#include "routes/Routes.h"
+
+#include <QDirIterator>
+
+namespace qorvanta::ecs::gui {
+namespace {
+
+const QString kRouteFileFragment = QStringLiteral(".rtz");
+
+void searchFile(const QString &root, const QString &fragment, const std::stop_token &stop,
+                const std::function<void(const QString &)> &onFound)
+{
+    QDirIterator entries(root, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (!stop.stop_requested() && entries.hasNext()) {
+        entries.next();
+        const QFileInfo entry = entries.fileInfo();
+        if (!entry.isDir() && entry.fileName().contains(fragment, Qt::CaseInsensitive))
+            onFound(entry.absoluteFilePath());
+    }
+}
+
+} // namespace
+
+void RoutesListModel::btnScanRoutesClicked()
+{
+    if (std::exchange(m_isSearching, true))
+        return;
+    setImportRoutePathes({});
+    emit startImportRoutesSearching();
+    m_search.runNamed(
+        "RoutesListM search",
+        [this](const std::stop_token &stop) {
+            searchFile(support::mediaRoot(), kRouteFileFragment, stop, [&](const QString &path) {
+                m_search.report([this, stop, path] {
+                    if (!stop.stop_requested())
+                        setImportRoutePathes(m_importRoutePathes + QStringList{path});
+                });
+            });
+        },
+        [this] {
+            m_isSearching = false;
+            emit stopImportRoutesSearching();
+            emit showInfo(tr("Route Search Succeeded"));
+        });
+}
+
+void RoutesListModel::btnCancelScanRoutesClicked()
+{
+    m_search.cancel();
+    if (std::exchange(m_isSearching, false))
+        emit stopImportRoutesSearching();
+}
+
+void RoutesListModel::btnImportRouteClicked(int index)
+{
+    if (index < 0 || index >= m_importRoutePathes.size())
+        return;
+    Routes *store = app().GetRoutes();
+    ECS_REQUIRE(store, "routes is nullptr", return);
+    const bool isImported = store->importRoute(m_importRoutePathes.at(index), false, {});
+    emit showInfo(isImported ? tr("Import succeeded") : tr("Import failure"));
+}
+
+void RoutesListModel::btnScanMedia()
+{
+    setMediaDirs(ecsUtils::getAvaliableFlashes());
+}
+
+void RoutesListModel::btnExportRouteClicked(int row, int routeIndex)
+{
+    ECS_REQUIRE(row >= 0 && row < m_mediaDirs.size(), "media dirs index invalid", return);
+    const RouteSP route = requireRoute(routeIndex, "route index invalid");
+    if (!route)
+        return;
+    const auto manager = app().getRoutesDatabaseManager();
+    ECS_REQUIRE(manager, "routes db manager invalid", return);
+    const bool isExported = manager->exportRouteToMedia(m_mediaDirs.at(row), *route, false);
+    emit showInfo(isExported ? tr("Export succeeded.") : tr("Export failed."));
+}
+
+void RoutesListModel::setImportRoutePathes(const QStringList &paths)
+{
+    support::setAndNotify(this, m_importRoutePathes, paths, &RoutesListModel::importRoutePathesChanged);
+}
+
+void RoutesListModel::setMediaDirs(const QStringList &directories)
+{
+    support::setAndNotify(this, m_mediaDirs, directories, &RoutesListModel::mediaDirsChanged);
+}
+
+void RoutesListModel::setExportRouteId(int row)
+{
+    support::setAndNotify(this, m_exportRouteId, row, &RoutesListModel::exportRouteIdChanged);
+}
+
+} // namespace qorvanta::ecs::gui
