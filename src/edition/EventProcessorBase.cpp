@@ -12,6 +12,7 @@
 #include "radar/RadarSensorSettingsModel.h"
 #include "routes/Routes.h"
 #include "routes/VoyageProcessor.h"
+#include "routes/exchange/RouteTransferModel.h"
 #include "safety/AlertModel.h"
 #include "safety/SARModel.h"
 #include "targets/AisModel.h"
@@ -151,7 +152,8 @@ bool EventProcessorBase::ProcessEvent(int id, const event_dispatch::EventIdentit
     case Events::SensorSwitched: withPayload<sensors::SwitchSensor>(payload, kCastFailed, routeSensorSwitch); break;
     case Events::SensorData: withPayload<sensors::SensorDataEvent>(payload, kCastFailed, routeSensorData); break;
     case Events::SensorBinaryData:
-        consume<sensors::SensorBinaryDataEvent>(payload, "failed to cast event to BinaryFileData");
+        deliver<sensors::SensorBinaryDataEvent>(payload, "failed to cast event to BinaryFileData",
+ guiModel<RouteTransferModel>(), &RouteTransferModel::addNewReceivedRoute);
         break;
     case Events::SensorDataDifference:
         deliver<sensors::SensorDataDifferenceEvent>(payload, kCastError, guiModel<SensorsListModel>(),
@@ -160,6 +162,7 @@ bool EventProcessorBase::ProcessEvent(int id, const event_dispatch::EventIdentit
     case Events::SensorWriteStatus:
         deliver<sensors::SensorWriteStatus>(payload, "failed to cast event to SensorWriteStatus", app().GetDataServer(),
                                             &DataServer::setSensorsWriteStatus);
+        deliver<sensors::SensorWriteStatus>(payload, nullptr, guiModel<RouteTransferModel>(), &RouteTransferModel::updateSendRouteStatus);
         break;
     case Events::PortConnectionStatus: withPayload<std::string>(payload, kCastFailed, routePortStatus); break;
     case Events::SensorConfigChanged:

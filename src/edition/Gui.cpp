@@ -5,6 +5,8 @@
 #include "preferences/shortcuts/ShortcutBrixHandlersBuilder.h"
 #include "preferences/shortcuts/ShortcutsManager.h"
 #include "radar/DynamicPainter.h"
+#include "routes/exchange/RouteTransferModel.h"
+#include "routes/list/RoutesListModel.h"
 #include "workstation/AccessPointModel.h"
 
 #include <QCoreApplication>
@@ -47,6 +49,17 @@ void Gui::postInitialize()
     if (auto *points = model<PointsOfInterestsModel>())
         points->initialize();
     GuiBase::postInitialize();
+}
+
+void Gui::addRouteExchange(QQmlApplicationEngine &engine)
+{
+    auto *exchange = m_models.create<RouteTransferModel>(this);
+    ECS_REQUIRE(exchange, "Failed create RouteTransferModel", return);
+    exchange->initialize();
+    const Publication models[] = {{"RoutesTransferModel", exchange, nullptr}};
+    publish(*engine.rootContext(), models);
+    if (auto *routes = model<RoutesListModel>())
+        routes->setIsRoute450TransferLogicEnabled(true);
 }
 
 bool Gui::initializeWindow(QQmlApplicationEngine *engine)

@@ -18,6 +18,9 @@ public:
     bool initialize(QQmlApplicationEngine *engine) override;
     void postInitialize() override;
     bool initializeWindow(QQmlApplicationEngine *engine) override;
+
+    /// Creates and publishes the exchange of routes with other stations, which this edition starts without.
+    void addRouteExchange(QQmlApplicationEngine &engine);
 };
 
 } // namespace qorvanta::ecs::gui

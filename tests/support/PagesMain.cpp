@@ -3,6 +3,7 @@
 #include "host/framework/TerminationSignals.h"
 #include "support/ChartView.h"
 #include "support/Harness.h"
+#include "support/RouteExchange.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -7,7 +7,7 @@
 #include "core/Log.h"
 #include "platform/engine/ISdkManager.h"
 #include "platform/routes/IRouteManager.h"
-#include "routes/RoutesEditModel.h"
+#include "routes/editing/RoutesEditModel.h"
 
 namespace qorvanta::ecs::gui {
 

@@ -12,7 +12,7 @@
 #include "platform/engine/ISdkManager.h"
 #include "platform/engine/ITargetManagers.h"
 #include "platform/sensors/ISensorManager.h"
-#include "routes/RouteTransferModel.h"
+#include "routes/exchange/RouteTransferModel.h"
 #include "settings/Settings.h"
 #include "targets/UswRadioStationHandler.h"
 #include "workstation/TimeSettingModel.h"

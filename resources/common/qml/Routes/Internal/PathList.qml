@@ -1,0 +1,36 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "qrc:/common/qml/Components"
+
+// A list of paths, of which a click selects one.
+ListView {
+    id: list
+
+    property int selected: -1
+
+    anchors.fill: parent
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    ScrollBar.vertical: ThemedScrollBar {}
+    onCountChanged: if (selected >= count) selected = -1
+
+    delegate: Rectangle {
+        readonly property bool isSelected: index === list.selected
+
+        objectName: "path" + index
+        width: list.width
+        height: Math.round(24 * sf)
+        color: isSelected ? styles.tableWidget.colorRowBackgroundHighlighted
+             : index % 2 === 0 ? styles.tableWidget.colorRowBackgroundSecond : styles.tableWidget.colorRowBackgroundFirst
+
+        LabelVimera {
+            anchors { fill: parent; leftMargin: 10 * sf; rightMargin: 10 * sf }
+            text: modelData
+            textFormat: Text.PlainText
+            elide: Text.ElideMiddle
+            color: parent.isSelected ? styles.tableWidget.colorTextHighlighted : styles.tableWidget.colorText
+        }
+
+        MouseArea { anchors.fill: parent; onClicked: list.selected = index }
+    }
+}
