@@ -40,6 +40,8 @@ int show(QStringList arguments)
     if (!palette.isEmpty())
         harness.evaluate(
             QStringLiteral("Settings.ECS.setSetting(EcsSettings.SYSTEM_DISPLAY_PALETTE, %1)").arg(palette.toInt()));
+    if (page.startsWith("common/qml/Routes/"))
+        test::enableRouteExchange(harness);
     if (isPanel)
         harness.showPanel(page);
     else if (!twoScenes)

@@ -6,6 +6,7 @@ Rectangle {
 
     property int columnCount: 0
     property real titleIndent: 8 * sf
+    property real titleSize: 16 * sf
     property int dividerWidth: 2
 
     implicitWidth: title.implicitWidth + 2 * titleIndent
@@ -20,7 +21,7 @@ Rectangle {
         text: styleData.value
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignLeft
-        font.pixelSize: 16 * sf
+        font.pixelSize: cell.titleSize
         color: styles.tableWidget.colorHeaderText
     }
 
