@@ -153,7 +153,8 @@ bool EventProcessorBase::ProcessEvent(int id, const event_dispatch::EventIdentit
     case Events::SensorData: withPayload<sensors::SensorDataEvent>(payload, kCastFailed, routeSensorData); break;
     case Events::SensorBinaryData:
         deliver<sensors::SensorBinaryDataEvent>(payload, "failed to cast event to BinaryFileData",
- guiModel<RouteTransferModel>(), &RouteTransferModel::addNewReceivedRoute);
+                                                guiModel<RouteTransferModel>(),
+                                                &RouteTransferModel::addNewReceivedRoute);
         break;
     case Events::SensorDataDifference:
         deliver<sensors::SensorDataDifferenceEvent>(payload, kCastError, guiModel<SensorsListModel>(),
@@ -162,7 +163,8 @@ bool EventProcessorBase::ProcessEvent(int id, const event_dispatch::EventIdentit
     case Events::SensorWriteStatus:
         deliver<sensors::SensorWriteStatus>(payload, "failed to cast event to SensorWriteStatus", app().GetDataServer(),
                                             &DataServer::setSensorsWriteStatus);
-        deliver<sensors::SensorWriteStatus>(payload, nullptr, guiModel<RouteTransferModel>(), &RouteTransferModel::updateSendRouteStatus);
+        deliver<sensors::SensorWriteStatus>(payload, nullptr, guiModel<RouteTransferModel>(),
+                                            &RouteTransferModel::updateSendRouteStatus);
         break;
     case Events::PortConnectionStatus: withPayload<std::string>(payload, kCastFailed, routePortStatus); break;
     case Events::SensorConfigChanged:

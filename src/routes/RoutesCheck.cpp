@@ -110,18 +110,18 @@ void Routes::checkRoute(const RouteSP &route, bool fromEditor, Jobs &jobs, Check
         return done({});
 
     const auto checked = std::make_shared<Route>(*route);
-    jobs.run(
-        CheckRequest{manager, scene, checked, fromEditor, ukc->safetyDepth(), ukc->safetyContour(), ukc->safetyHeight()},
-        [=, resetCount = store->m_resetCount](std::optional<WaypointCheckResults> results) {
-            RouteSP listed;
-            const bool isCurrent = store->getRoute(uidOf(*checked), listed) && resetCount == store->m_resetCount
-                                   && listed->waypoints == checked->waypoints
-                                   && listed->checkSettings == checked->checkSettings;
-            if (!results || !isCurrent)
-                return done({});
-            store->setRouteStatus(uidOf(*checked), *results);
-            done(std::move(results));
-        });
+    jobs.run(CheckRequest{manager, scene, checked, fromEditor, ukc->safetyDepth(), ukc->safetyContour(),
+                          ukc->safetyHeight()},
+             [=, resetCount = store->m_resetCount](std::optional<WaypointCheckResults> results) {
+                 RouteSP listed;
+                 const bool isCurrent = store->getRoute(uidOf(*checked), listed) && resetCount == store->m_resetCount &&
+                                        listed->waypoints == checked->waypoints &&
+                                        listed->checkSettings == checked->checkSettings;
+                 if (!results || !isCurrent)
+                     return done({});
+                 store->setRouteStatus(uidOf(*checked), *results);
+                 done(std::move(results));
+             });
 }
 
 bool Routes::processWaypointCheck(const Waypoint &waypoint, double minimumDistanceM,
@@ -151,9 +151,10 @@ bool Routes::getManeurZoneWidth(double skpM, int catzocM, double speedKn, double
 
     const double lengthM = ship->ccrpA() + ship->ccrpB();
     const double beamM = ship->ccrpC() + ship->ccrpD();
-    const double drift = qDegreesToRadians(std::abs(settings::get(settings::VesselSettings::MAX_DRIFT_ANGLE).toDouble()));
-    const double width = speedKn * kReactionTimeS * kMetersPerSecondPerKnot + lengthM * std::sin(drift)
-                         + std::abs(beamM * std::cos(drift)) + std::hypot(catzocM, skpM);
+    const double drift =
+        qDegreesToRadians(std::abs(settings::get(settings::VesselSettings::MAX_DRIFT_ANGLE).toDouble()));
+    const double width = speedKn * kReactionTimeS * kMetersPerSecondPerKnot + lengthM * std::sin(drift) +
+                         std::abs(beamM * std::cos(drift)) + std::hypot(catzocM, skpM);
     if (!std::isfinite(width))
         return false;
     widthM = width;

@@ -25,10 +25,9 @@ bool getLegGeometry(const Waypoint &from, const Waypoint &to, std::vector<QGeoCo
     double lengthNm = 0;
     double azimuth = 0;
     double reverseAzimuth = 0;
-    if (!engine
-        || !engine->calculateGreatCircleDistance(from.coordinate.latitude(), from.coordinate.longitude(),
-                                                 to.coordinate.latitude(), to.coordinate.longitude(), lengthNm, azimuth,
-                                                 reverseAzimuth))
+    if (!engine || !engine->calculateGreatCircleDistance(from.coordinate.latitude(), from.coordinate.longitude(),
+                                                         to.coordinate.latitude(), to.coordinate.longitude(), lengthNm,
+                                                         azimuth, reverseAzimuth))
         return false;
 
     points = {from.coordinate};

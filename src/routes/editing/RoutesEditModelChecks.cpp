@@ -48,8 +48,8 @@ void RoutesEditModel::calculateXTD()
     startBusy();
     m_jobs.run([basis] { return calculateCrossTrackLimits(*basis); },
                [this, basis](const CrossTrackLimits &limits) {
-                   if (m_route && m_route->waypoints == basis->waypoints
-                       && m_route->checkSettings == basis->checkSettings)
+                   if (m_route && m_route->waypoints == basis->waypoints &&
+                       m_route->checkSettings == basis->checkSettings)
                        applyLimits(limits);
                    finishBusy();
                });

@@ -38,7 +38,8 @@ double enteredAngle(const QString &text, double limit, char negativeHemisphere, 
     const QStringList parts = text.left(text.size() - 2).split(u'°');
     bool hasDegrees = false;
     bool hasMinutes = false;
-    const double angle = parts.value(0).toDouble(&hasDegrees) + parts.value(1).toDouble(&hasMinutes) / kMinutesPerDegree;
+    const double angle =
+        parts.value(0).toDouble(&hasDegrees) + parts.value(1).toDouble(&hasMinutes) / kMinutesPerDegree;
     if (!hasDegrees || !hasMinutes)
         return current;
     return std::min(angle, limit) * (text.endsWith(negativeHemisphere) ? -1 : 1);

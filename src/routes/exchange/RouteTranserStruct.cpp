@@ -33,8 +33,8 @@ bool jsonToRTStruct(const QJsonObject &object, RouteTranserStruct &entry)
         isComplete = isComplete && object.contains(key);
         field = object.value(key).toVariant().value<T>();
     });
-    return isComplete && entry.TransferStatus >= RouteTranserStruct::Incomplete
-           && entry.TransferStatus <= RouteTranserStruct::NoResponse;
+    return isComplete && entry.TransferStatus >= RouteTranserStruct::Incomplete &&
+           entry.TransferStatus <= RouteTranserStruct::NoResponse;
 }
 
 QJsonObject rtstructToJson(const RouteTranserStruct &entry)

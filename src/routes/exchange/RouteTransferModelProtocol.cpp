@@ -141,8 +141,8 @@ void RouteTransferModel::sendRouteToReceivers(int routeIndex, const QStringList 
     RouteSP route;
     ECS_REQUIRE(list->getRouteByIndex(routeIndex, route), "Failed to get route", return);
     ECS_REQUIRE(isFileName(nameOf(*route)), "The route name cannot be a file name", return);
-    ECS_REQUIRE(database->exportRoute(*route, support::systemPath(kSentSpool), isZip), "Failed to create temp route rtz",
-                return);
+    ECS_REQUIRE(database->exportRoute(*route, support::systemPath(kSentSpool), isZip),
+                "Failed to create temp route rtz", return);
     ECS_REQUIRE(isActiveRouteSensor(), "No working route sensor", return);
 
     Entry entry;
@@ -177,7 +177,8 @@ void RouteTransferModel::updateSendRouteStatus(const sensors::SensorWriteStatus 
     ECS_REQUIRE(!sentence.empty(), "Failed to create RRT", return);
     ECS_TRACE << "SOMETHING: " << blockIdOf(status.meiProperties);
     const sensors::WriteOptions options{
-        {WriteOption::IsFile, false}, {WriteOption::BlockReference, blockReference(status.meiProperties).toStdString()}};
+        {WriteOption::IsFile, false},
+        {WriteOption::BlockReference, blockReference(status.meiProperties).toStdString()}};
     ECS_REQUIRE(writeTo(entry->ReceiverSfi, sentence, options) != 0, "Failed to send RRT", return);
 
     ECS_TRACE << "SEND RRT FOR ROUTE " << entry->RouteName << " TO SFI " << entry->ReceiverSfi;
@@ -192,8 +193,8 @@ void RouteTransferModel::updateSendRouteStatus(const sensors::SensorWriteStatus 
 void RouteTransferModel::checkRouteToDelete(const Entry &entry) const
 {
     const bool isNeeded = std::ranges::any_of(m_sent.entries, [&](const Entry &other) {
-        return other.MessageId != Entry::kWritten && other.RouteName == entry.RouteName
-               && other.RouteVersion == entry.RouteVersion && other.RouteChangedTime == entry.RouteChangedTime;
+        return other.MessageId != Entry::kWritten && other.RouteName == entry.RouteName &&
+               other.RouteVersion == entry.RouteVersion && other.RouteChangedTime == entry.RouteChangedTime;
     });
     if (!isNeeded && QFile::exists(entry.PathToFile) && !QFile::remove(entry.PathToFile))
         ECS_ERROR << "failed to remove route";
@@ -248,8 +249,8 @@ void RouteTransferModel::readAnswer(const sensors::RouteSentenceRRT &sentence, c
 {
     ECS_ERROR << "GET RRT WITH ANSWER ABOUT " << sentence.routeName << " FROM SFI " << sfi;
     const auto entry = std::ranges::find_if(m_sent.entries, [&](const Entry &sent) {
-        return sent.RouteName.toStdString() == sentence.routeName
-               && std::to_string(sent.RouteVersion) == sentence.routeVersion && sent.ReceiverSfi == sfi;
+        return sent.RouteName.toStdString() == sentence.routeName &&
+               std::to_string(sent.RouteVersion) == sentence.routeVersion && sent.ReceiverSfi == sfi;
     });
     ECS_REQUIRE(entry != m_sent.entries.end(), "failed to find sent route with given sfi and route name", return);
 
@@ -273,8 +274,8 @@ void RouteTransferModel::readInformation(const sensors::RouteSentenceRRT &senten
     const auto entry = std::ranges::find_if(m_received.entries, [&](const Entry &received) {
         return received.BlockId == blockId && received.SenderSfi == sfi && !received.IsProcessed;
     });
-    ECS_REQUIRE_AT(Trace, entry != m_received.entries.end(), "Failed to find received route with given block id and sfi",
-                   return);
+    ECS_REQUIRE_AT(Trace, entry != m_received.entries.end(),
+                   "Failed to find received route with given block id and sfi", return);
 
     QDir().mkpath(support::systemPath(kReceivedSpool));
     const QString path = freeSpoolPath(name, entry->IsZipped);

@@ -58,7 +58,8 @@ ChartCells cellsAlong(const RouteSP &route, quint64 startSecs)
     if (!engine)
         return {};
     std::vector<ChartCells> groups;
-    ECS_REQUIRE(engine->getRouteCoverageDatasets(route, startSecs, groups), "getRouteCoverageDatasets failed", return {});
+    ECS_REQUIRE(engine->getRouteCoverageDatasets(route, startSecs, groups), "getRouteCoverageDatasets failed",
+                return {});
     ChartCells cells;
     for (const ChartCells &group : groups) {
         for (const auto &cell : group) {
@@ -77,10 +78,11 @@ QString reportLine(const IChartCell &cell, qint64 dateMs)
     int edition = 0;
     int update = 0;
     bool isOfficial = false;
-    if (!cell.getDatasetName(dataset) || !cell.getName(name) || !cell.getAttributeValueT(CellAttribute::Edition, edition)
-        || !cell.getAttributeValueT(CellAttribute::UpdateNumber, update)
-        || !attribute(cell, CellAttribute::UpdateDate).isValid()
-        || !cell.getAttributeValueT(CellAttribute::Official, isOfficial))
+    if (!cell.getDatasetName(dataset) || !cell.getName(name) ||
+        !cell.getAttributeValueT(CellAttribute::Edition, edition) ||
+        !cell.getAttributeValueT(CellAttribute::UpdateNumber, update) ||
+        !attribute(cell, CellAttribute::UpdateDate).isValid() ||
+        !cell.getAttributeValueT(CellAttribute::Official, isOfficial))
         return {};
     const QStringList fields{dataset,
                              name,
@@ -97,8 +99,8 @@ QString reportLine(const IChartCell &cell, qint64 dateMs)
 bool writeReport(const QString &directory, QString routeName, const ChartCells &cells, qint64 dateMs)
 {
     ECS_TRACE << "Exporting the charts along the route to " << directory;
-    QString report = RoutesEncsModel::tr("SET;NAME;EDITION No;UPDATE No; UPDATE DATE; EDITION;INFORMATION;PERMIT;In ")
-                     + QDateTime::fromMSecsSinceEpoch(dateMs).toString(kReportDateFormat) + '\n';
+    QString report = RoutesEncsModel::tr("SET;NAME;EDITION No;UPDATE No; UPDATE DATE; EDITION;INFORMATION;PERMIT;In ") +
+                     QDateTime::fromMSecsSinceEpoch(dateMs).toString(kReportDateFormat) + '\n';
     for (const auto &cell : cells)
         report += reportLine(*cell, dateMs);
 

@@ -25,7 +25,8 @@ QString placeText(const Waypoint &waypoint)
 {
     if (!waypoint.name.empty())
         return QString::fromStdWString(waypoint.name);
-    return ecsUtils::latToStr(waypoint.coordinate.latitude()) + ' ' + ecsUtils::lonToStr(waypoint.coordinate.longitude());
+    return ecsUtils::latToStr(waypoint.coordinate.latitude()) + ' ' +
+           ecsUtils::lonToStr(waypoint.coordinate.longitude());
 }
 
 void openInEditor(const RouteSP &route)
@@ -39,7 +40,8 @@ void openInEditor(const RouteSP &route)
 
 } // namespace
 
-RoutesListModel::RoutesListModel(QObject *parent) : QAbstractTableModel(parent), m_encsModel(new RoutesEncsModel(this)) {}
+RoutesListModel::RoutesListModel(QObject *parent) : QAbstractTableModel(parent), m_encsModel(new RoutesEncsModel(this))
+{}
 
 void RoutesListModel::initialize()
 {
@@ -305,8 +307,8 @@ QString RoutesListModel::checkIfRouteExist(const RouteTranserStruct &transfer) c
 {
     for (const WidgetRoute &row : m_routeRows) {
         const Route &route = *row.route;
-        if (nameOf(route) == transfer.RouteName && route.version == transfer.RouteVersion
-            && route.timeChanged == transfer.RouteChangedTime)
+        if (nameOf(route) == transfer.RouteName && route.version == transfer.RouteVersion &&
+            route.timeChanged == transfer.RouteChangedTime)
             return uidOf(route);
     }
     return {};

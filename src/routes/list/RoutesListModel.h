@@ -16,8 +16,8 @@ struct RouteTranserStruct;
 class RoutesListModel : public QAbstractTableModel
 {
     Q_OBJECT
-    Q_PROPERTY(QStringList importRoutePathes READ importRoutePathes WRITE setImportRoutePathes NOTIFY
-                   importRoutePathesChanged)
+    Q_PROPERTY(
+        QStringList importRoutePathes READ importRoutePathes WRITE setImportRoutePathes NOTIFY importRoutePathesChanged)
     Q_PROPERTY(QStringList mediaDirs READ mediaDirs WRITE setMediaDirs NOTIFY mediaDirsChanged)
     Q_PROPERTY(int widgetMode READ widgetMode WRITE setWidgetMode NOTIFY widgetModeChanged)
     Q_PROPERTY(int exportRouteId READ exportRouteId WRITE setExportRouteId NOTIFY exportRouteIdChanged)

@@ -40,9 +40,9 @@ void rectify(std::optional<AlertHandle> &alert)
 
 bool isVoyageAlert(const std::string &name)
 {
-    return name == VoyageAlerts::kXTDErrorMnemonic || name == VoyageAlerts::kXTDPredictErrorMnemonic
-           || name == VoyageAlerts::kTurnAlertMnemonic || name == VoyageAlerts::kTwolAlertMnemonic
-           || name.starts_with(VoyageAlerts::kActiveEventMarkMnemonic);
+    return name == VoyageAlerts::kXTDErrorMnemonic || name == VoyageAlerts::kXTDPredictErrorMnemonic ||
+           name == VoyageAlerts::kTurnAlertMnemonic || name == VoyageAlerts::kTwolAlertMnemonic ||
+           name.starts_with(VoyageAlerts::kActiveEventMarkMnemonic);
 }
 
 } // namespace
@@ -66,7 +66,8 @@ void VoyageAlerts::processXTDErrorAlerts(const IVoyageParameters &parameters) co
         m_predictedXtdAlert.rectify();
     } else if (!m_predictedXtdAlert.isRaised()) {
         const int minutes = settings::get(EcsSettings::ROUTE_ALERT_TIME_DEVIATION_ERROR).toInt();
-        m_predictedXtdAlert.raise(AlertPriority::Caution, "XTD Limit", QStringLiteral("XTD Limit: %1 min.").arg(minutes),
+        m_predictedXtdAlert.raise(AlertPriority::Caution, "XTD Limit",
+                                  QStringLiteral("XTD Limit: %1 min.").arg(minutes),
                                   tr("XTD Limit error in %1 min.").arg(minutes));
     }
 }
