@@ -5,6 +5,8 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 
 namespace {
@@ -21,8 +23,16 @@ bool saveScreenshot(const QString &file)
     return false;
 }
 
+/// Qt would abort, with advice that points elsewhere.
+void requireDisplay()
+{
+    if (std::ranges::all_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, qEnvironmentVariableIsEmpty))
+        throw host::StartError("there is no display; scripts/with-display provides a virtual one");
+}
+
 int run(const host::Options &options, char *programName)
 {
+    requireDisplay();
     host::Host::prepareQt();
     int argumentCount = 1;
     QApplication application(argumentCount, &programName);
@@ -57,7 +67,7 @@ int main(int argc, char **argv)
     } catch (const host::UsageError &error) {
         std::fprintf(stderr, "halcyra-host: %s\n", error.what());
         return kWrongUsage;
-    } catch (const host::StartError &error) {
+    } catch (const std::exception &error) {
         std::fprintf(stderr, "halcyra-host: %s\n", error.what());
         return kFailure;
     }

@@ -45,6 +45,14 @@ double number(const QCommandLineParser &parser, const QString &option, double hi
     return value;
 }
 
+bool isSentenceSource(const QString &text)
+{
+    static const QRegularExpression form(R"(^(?:(?:udp|tcp:.+):(?<port>\d+)|serial:.+:\d+|file:.+)$)");
+    const QRegularExpressionMatch match = form.match(text);
+    const QString port = match.captured("port");
+    return match.hasMatch() && (port.isEmpty() || port.toUShort() > 0);
+}
+
 QString absolutePath(const QString &path)
 {
     return path.isEmpty() ? path : QDir::cleanPath(QDir::current().absoluteFilePath(path));
@@ -81,10 +89,9 @@ Options Options::parse(const QStringList &arguments)
         options.charts << absolutePath(path);
     }
 
-    static const QRegularExpression source(R"(^(udp:\d+|tcp:.+:\d+|serial:.+:\d+|file:.+)$)");
     options.nmea = parser.values("nmea");
     for (const QString &text : options.nmea)
-        require(source.match(text).hasMatch(), "nmea", text,
+        require(isSentenceSource(text), "nmea", text,
                 "udp:PORT, tcp:HOST:PORT, serial:DEVICE:BAUD or file:PATH");
 
     options.without = parser.values("without");

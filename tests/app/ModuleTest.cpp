@@ -63,6 +63,23 @@ TEST(Module, ReportsAMainWindowThatDoesNotLoad)
     h.takeQmlWarnings();
 }
 
+TEST(Module, StaysTheOneApplicationWhileItsComponentsGo)
+{
+    test::Harness h;
+    const ecs::App *application = &app();
+    bool guiWent = false;
+    QObject::connect(app().GetGui(), &QObject::destroyed, [&] {
+        guiWent = true;
+        EXPECT_EQ(&app(), application);
+        EXPECT_EQ(app().GetGui(), nullptr);
+        EXPECT_EQ(app().GetSettings(), nullptr);
+        EXPECT_NE(app().GetOwnShip(), nullptr);
+        EXPECT_FALSE(ecs::Jobs().run([] {}));
+    });
+    h.stop();
+    EXPECT_TRUE(guiWent);
+}
+
 TEST(Router, AcceptsOnlyThisEditionsEvents)
 {
     std::vector<int> accepted;
@@ -100,9 +117,25 @@ TEST(Router, ReportsUnknownEventsAndWrongPayloads)
         ASSERT_EQ(lines.size(), expected ? 1 : 0) << id;
         EXPECT_TRUE(!expected || lines.first().endsWith(expected)) << id;
     }
+}
 
+TEST(Router, ServesTheEventsOfOtherEditionsOnlyWhenHandedThem)
+{
+    test::Harness h;
+    const auto &messages = h.model<ecs::gui::MessagesModel>();
+    h.post(Events::NavtexReceived);
+    EXPECT_NE(messages.currentMessage(), "NAVTEX message received");
+
+    h.route(Events::ChartsUpdatedOnMaster);
     h.route(Events::NavtexReceived);
-    EXPECT_EQ(h.model<ecs::gui::MessagesModel>().currentMessage(), "NAVTEX message received");
+    EXPECT_EQ(messages.currentMessage(), "NAVTEX message received");
+    h.advance(20'000);
+    EXPECT_EQ(messages.currentMessage(), "ENCs collection has been updated on the master");
+
+    for (const bool active : {true, false}) {
+        h.route(Events::ManOverboard, MobEvent{54.5, 10.25, active});
+        EXPECT_EQ(h.evaluate("SARModel.isMOBActive"), active);
+    }
 }
 
 TEST(Router, TakesEventsFromOtherThreadsToTheGuiThreadInOrder)

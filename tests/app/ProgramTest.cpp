@@ -65,6 +65,7 @@ TEST_F(Program, RefusesWhatItCannotWorkWithInOneLine)
     expectRefusal({"--bogus"}, 2, "bogus");
     expectRefusal({"stray"}, 2, "stray");
     expectRefusal({"--nmea", "pigeon:7"}, 2, "pigeon:7");
+    expectRefusal({"--nmea", "udp:70000"}, 2, "udp:70000");
     expectRefusal({"--without", "anchor"}, 2, "anchor");
     expectRefusal({"--log-level", "9"}, 2, "0 to 5");
     expectRefusal({"--exit-after", "soon"}, 2, "seconds");
@@ -75,6 +76,9 @@ TEST_F(Program, RefusesWhatItCannotWorkWithInOneLine)
         const test::ScopedVariable module(host::ModuleLibrary::kPathVariable, folder.filePath(library));
         expectRefusal({}, 1, "cannot load the module");
     }
+
+    const test::ScopedVariable x("DISPLAY", {}), wayland("WAYLAND_DISPLAY", {}), platform("QT_QPA_PLATFORM", {});
+    expectRefusal({}, 1, "no display");
 }
 
 TEST_F(Program, KeepsASecondHostOutAndEndsCleanlyOnASignal)
