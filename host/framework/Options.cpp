@@ -91,8 +91,7 @@ Options Options::parse(const QStringList &arguments)
 
     options.nmea = parser.values("nmea");
     for (const QString &text : options.nmea)
-        require(isSentenceSource(text), "nmea", text,
-                "udp:PORT, tcp:HOST:PORT, serial:DEVICE:BAUD or file:PATH");
+        require(isSentenceSource(text), "nmea", text, "udp:PORT, tcp:HOST:PORT, serial:DEVICE:BAUD or file:PATH");
 
     options.without = parser.values("without");
     for (const QString &name : options.without)

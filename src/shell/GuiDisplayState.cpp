@@ -15,7 +15,6 @@ namespace {
 
 using namespace settings;
 
-constexpr int kViewingTool = 1;
 constexpr int kPositionDecimals = 3;
 
 constexpr std::pair<const char *, bool> kStandardGroups[] = {
@@ -182,7 +181,7 @@ bool GuiBase::activateSTDDisplay()
 
     standardizeTargetAlerts(model<RadarSensorSettingsModel>());
     if (QRVWindow *window = getWindow())
-        window->activateState(kViewingTool);
+        window->activateState(QRVWindow::ViewingState);
     standardizeChart();
     standardizeVessels();
     standardizeUnits();

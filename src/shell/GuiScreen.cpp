@@ -153,7 +153,9 @@ void GuiBase::updateScaleFactor()
 
 void GuiBase::saveScreenSettings()
 {
-    const QByteArray content = QJsonDocument(QJsonObject{{"dpi", m_dpi}, {"screenFactor", m_screenFactor}}).toJson();
+    // A screen's own DPI is seldom whole, and only a whole one is read back.
+    const QJsonObject values{{"dpi", qRound(m_dpi)}, {"screenFactor", m_screenFactor}};
+    const QByteArray content = QJsonDocument(values).toJson();
     bool opened = false;
     const auto saved = support::writeFile(scalingFilePath(), [&](QFileDevice &file) {
         opened = true;

@@ -2,6 +2,8 @@
 #include "shell/PasswordController.h"
 
 #include <QDir>
+#include <QQmlContext>
+#include <QQmlEngine>
 
 namespace {
 
@@ -59,6 +61,11 @@ TEST_F(Dialogs, PasswordAllowsTheActionOnlyWhileItMatches)
     js("dialog.visible = false; dialog.visible = true");
     EXPECT_FALSE(harness.item("dialogApply").isEnabled());
     harness.type(kDefaultPassword + "x");
+    EXPECT_FALSE(harness.item("dialogApply").isEnabled());
+
+    // With nobody to ask, not even the right password is confirmed.
+    qmlEngine(harness.window())->rootContext()->setContextProperty("PasswordController", nullptr);
+    harness.pressKey(Qt::Key_Backspace);
     EXPECT_FALSE(harness.item("dialogApply").isEnabled());
 }
 

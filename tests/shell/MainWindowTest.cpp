@@ -58,6 +58,24 @@ TEST(MainWindow, StepsThroughTheScalesAndStoresTheView)
     EXPECT_EQ(settings::get(CommonData::SCENES_POSITION).toMap()["main"], "54.321;-12.346");
 }
 
+TEST(MainWindow, ColumnButtonsFollowAndChangeTheirSettings)
+{
+    test::Harness h;
+    settings::set(EcsSettings::CHART_ORIENTATION, ChartOrientation::RouteUp);
+    h.restart();
+    EXPECT_TRUE(test::waitFor([] { return settings::get(EcsSettings::CHART_ORIENTATION).toInt() == 0; }));
+
+    h.click("buttonMenu");
+    for (const auto &[button, key] : {std::pair{"buttonTracking", EcsSettings::OWNSHIP_TRACKING_ENABLED},
+                                      {"buttonMotion", EcsSettings::MOTION_MODE}}) {
+        for (const int before : {0, 1}) {
+            settings::set(key, before);
+            h.click(button);
+            EXPECT_EQ(settings::get(key).toInt(), 1 - before) << button;
+        }
+    }
+}
+
 TEST(StandardDisplay, ComesAndGoesWithoutTouchingTheOperatorsSettings)
 {
     test::Harness h;

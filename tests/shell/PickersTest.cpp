@@ -118,12 +118,25 @@ TEST_F(Pickers, DateDialogTakesItsDateFromACalendarOverTheWindow)
     show("RangePickerDialog { id: dialog; visible: true }");
     js("dialog.rangeLabel.text = '05.03.2050'");
     harness.click("dialogField");
-    harness.item("pageStage").setZ(-1); // it would hide the window's modal layer
     harness.click("day14.03.2050");
     harness.click("pickerApply");
     EXPECT_EQ(text("dialog.rangeLabel.text"), "14.03.2050");
     EXPECT_EQ(QDateTime::fromSecsSinceEpoch(js("dialog.secondsSinceEpoche").toLongLong()).date(), QDate(2050, 3, 14));
     EXPECT_TRUE(test::waitFor([&] { return !harness.isShown("pickerApply"); }));
+}
+
+TEST_F(Pickers, LeaveTheKeyboardInReach)
+{
+    show("Component { id: picker; Calendars { isTime: true } }");
+    js("Settings.ECS.setSetting(EcsSettings.SYSTEM_VIRTUALKBD, true); sdkView.openComponentAsModal(picker)");
+    harness.click("startTimeField");
+
+    const QQuickItem &keyboard = harness.item("virtKbd");
+    ASSERT_TRUE(test::waitFor([&] { return qFuzzyCompare(keyboard.height(), 0.4 * harness.window()->height()); }));
+    EXPECT_LE(harness.item("modalLayer").height(), keyboard.y());
+    EXPECT_LT(harness.centerOf(harness.item("startTimeField")).y(), keyboard.y());
+    js("sdkView.closeComponentAsModal()");
+    EXPECT_TRUE(test::waitFor([&] { return !keyboard.isVisible(); }));
 }
 
 } // namespace

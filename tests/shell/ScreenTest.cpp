@@ -37,7 +37,7 @@ TEST(Screen, ScalesByItsFileAndTheTouchSettingWithoutDrift)
         EXPECT_DOUBLE_EQ(root.scaleFactor(), 0.8) << content;
     }
 
-    root.setDpi(170);
+    root.setDpi(169.8);
     h.restart();
     EXPECT_DOUBLE_EQ(app().GetGui()->scaleFactor(), 1.6);
 }

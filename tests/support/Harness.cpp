@@ -25,15 +25,13 @@ constexpr int kWheelStep = 120;
 
 constexpr const char *kStage = R"(
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 Rectangle {
     objectName: "pageStage"
     anchors.fill: parent
-    z: 200000000
+    z: 1 // over the chart and its panels, under the window's dialogs and popups
     property bool coversWindow: true
     color: coversWindow ? "black" : "transparent"
     MouseArea { visible: coversWindow; anchors.fill: parent; acceptedButtons: Qt.AllButtons }
-    Component.onCompleted: Overlay.overlay.z = z + 1 // popups and tool tips stay on top
 })";
 
 std::mutex warningsMutex;

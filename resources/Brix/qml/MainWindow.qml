@@ -175,9 +175,11 @@ QRVWindow {
         }
     }
 
+    // It ends above the keyboard, which its fields may need.
     ModalLayer {
         id: modalLayer
-        anchors.fill: parent
+        anchors { fill: parent; bottomMargin: virtKbd.height }
+        z: 10
     }
 
     SimpleDialog {

@@ -17,14 +17,15 @@ function convertMetersToMiles(meters) { return parseFloat(meters) * 0.00054; }
 function convertMilesToKab(miles) { return parseFloat(miles) * 10; }
 function convertKabToMiles(cables) { return parseFloat(cables) / 10; }
 
+// The hemisphere letters are not translated, because the editors compare them.
 function latString(value) {
     const latitude = parseFloat(value);
-    return _degreesAndMinutes(latitude, 2) + (latitude >= 0 ? qsTr("'N") : qsTr("'S"));
+    return _degreesAndMinutes(latitude, 2) + (latitude >= 0 ? "'N" : "'S");
 }
 
 function lonString(value) {
     const longitude = parseFloat(value);
-    return _degreesAndMinutes(longitude, 3) + (longitude >= 0 ? qsTr("'E") : qsTr("'W"));
+    return _degreesAndMinutes(longitude, 3) + (longitude >= 0 ? "'E" : "'W");
 }
 
 function toCourseFormat(value) {

@@ -11,7 +11,8 @@ Rectangle {
         close();
         const item = component.createObject(modal);
         item.x = Qt.binding(() => Math.round((modal.width - item.width) / 2));
-        item.y = Qt.binding(() => Math.round((modal.height - item.height) / 2));
+        // Short of room, it keeps its bottom edge in sight, where the fields and buttons are.
+        item.y = Qt.binding(() => Math.round(Math.min((modal.height - item.height) / 2, modal.height - item.height)));
         item.visible = true;
         content = item;
         return item;

@@ -31,7 +31,11 @@ Rectangle {
     border.color: styles.controls.colorDialogBorder
 
     // The page around the dialog stays usable, but a click that misses a button must not hit what it hides.
-    MouseArea { anchors.fill: parent }
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        onWheel: wheel.accepted = true
+    }
 
     ParallelAnimation {
         id: opening
