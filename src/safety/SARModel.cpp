@@ -50,6 +50,13 @@ QGeoCoordinate shipPosition()
     return app().GetOwnShip()->position();
 }
 
+/// Invalid while the ship only stands where the last run left it: nobody must be searched for there.
+QGeoCoordinate overboardPosition()
+{
+    const QGeoCoordinate position = shipPosition();
+    return position.isValid() && app().GetOwnShip()->hasHadFix() ? position : QGeoCoordinate();
+}
+
 QGeoCoordinate storedMobPosition()
 {
     return {settings::get(EcsSettings::MOB_LAT).toDouble(), settings::get(EcsSettings::MOB_LON).toDouble()};
@@ -116,12 +123,12 @@ void SARModel::setState(int state)
 
 bool SARModel::isOwnShipPositionValid() const
 {
-    return shipPosition().isValid();
+    return overboardPosition().isValid();
 }
 
 bool SARModel::activateMOB()
 {
-    const QGeoCoordinate position = shipPosition();
+    const QGeoCoordinate position = overboardPosition();
     if (!activateMOB(position.latitude(), position.longitude()))
         return false;
     tellOtherWorkstations({position.latitude(), position.longitude(), true});

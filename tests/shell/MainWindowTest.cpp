@@ -76,6 +76,25 @@ TEST(MainWindow, ColumnButtonsFollowAndChangeTheirSettings)
     }
 }
 
+TEST(MainWindow, OverboardButtonNeedsAFixAndAsksBeforeItEnds)
+{
+    test::Harness h;
+    const auto isPressed = [&h] { return h.item("buttonMOB").property("down").toBool(); };
+    h.click("buttonMenu");
+    h.click("buttonMOB");
+    EXPECT_TRUE(h.shows("Position of the vessel is required to activate POB"));
+    EXPECT_FALSE(isPressed());
+    h.click("infoDialog/dialogApply");
+
+    h.feedFix({54.5, 10.25});
+    h.click("buttonMOB");
+    h.click("buttonMOB");
+    EXPECT_TRUE(isPressed());
+    ASSERT_TRUE(test::waitFor([&] { return h.item("mobDialog").scale() == 1 && !h.isShown("infoDialog"); }));
+    h.click("mobDialog/dialogApply");
+    EXPECT_FALSE(isPressed());
+}
+
 TEST(StandardDisplay, ComesAndGoesWithoutTouchingTheOperatorsSettings)
 {
     test::Harness h;
