@@ -163,6 +163,8 @@ void App::shutDownComponents()
         dataServer->cleanup();
     if (auto *check = groundingCheck())
         check->shutdown();
+    if (auto *radio = GetUswRadioStationHandler())
+        radio->shutdown();
     if (auto *root = GetGui())
         root->shutdown();
     if (auto *targets = GetTargets())

@@ -52,7 +52,7 @@ constexpr Entry kEntries[] = {
 
     {"Root", "TargetsAndRadar", QT_TR_NOOP("Targets and radar"), kMenu, "radar.svg"},
     {"TargetsAndRadar", "Targets", QT_TR_NOOP("AIS and targets"), "OrdaneSettingsPages/Targets.qml", "broadcast.svg"},
-    {"TargetsAndRadar", "AisOwnShip", QT_TR_NOOP("AIS own ship"), "OrdaneSettingsPages/AisOwnShip.qml",
+    {"TargetsAndRadar", "AisOwnShip", QT_TR_NOOP("AIS own ship"), "OrdaneSettingsPages/AISOwnShip.qml",
      "broadcast-pin.svg"},
     {"TargetsAndRadar", "Radars", QT_TR_NOOP("Radars"), "OrdaneSettingsPages/RadarsSettingsWidget.qml", "radar.svg"},
 

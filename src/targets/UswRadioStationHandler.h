@@ -1,20 +1,72 @@
-// SKELETON
 #pragma once
 
 #include "platform/sensors/SensorEvents.h"
-#include <QObject>
+#include "platform/sensors/SensorRecords.h"
+#include "platform/support/Timer.h"
+#include "targets/UswTarget.h"
+
+#include <unordered_map>
+#include <vector>
 
 namespace qorvanta::ecs {
 
+/// Keeps the stations that the VHF radio reports over DSC, draws them, raises the alarms of those in distress and
+/// remembers them across restarts. GUI thread; `getTarget` and `getAllTargets` may be called from any.
 class UswRadioStationHandler : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool hasDistressTarget READ hasDistressTarget WRITE setHasDistressTarget NOTIFY hasDistressTargetChanged)
 
 public:
-    explicit UswRadioStationHandler(QObject *parent = nullptr) : QObject(parent) {}
-    void initialize() {}
-    void addDistressInfo(const sensors::SensorDataEvent &) {}
-    void handleQelorInfo(const sensors::SensorDataEvent &) {}
+    explicit UswRadioStationHandler(QObject *parent = nullptr);
+
+    void initialize();
+    /// Takes the stations off the chart and out of the alerts, and leaves the file as it is.
+    void shutdown();
+
+    /// A station's report of position and motion.
+    void handleQelorInfo(const sensors::SensorDataEvent &event);
+    /// A distress call, or the expansion that completes it.
+    void addDistressInfo(const sensors::SensorDataEvent &event);
+
+    bool getTarget(quint64 mmsi, ITargetSP &target) const;
+    /// Appends them, oldest first.
+    void getAllTargets(std::vector<ITargetSP> &targets) const;
+    void setTargetSelection(const ITargetSP &target, bool selected);
+    Q_INVOKABLE QVariantMap getSelectedTargetData() const;
+    Q_INVOKABLE void stopSelectedTargetDistress();
+    bool hasDistressTarget() const { return m_hasDistressTarget; }
+
+    bool readJson();
+    bool saveJson() const;
+
+public slots:
+    void centerOnFirstDistressTarget();
+    void setHasDistressTarget(bool hasDistressTarget);
+
+signals:
+    void hasDistressTargetChanged(bool hasDistressTarget);
+
+private:
+    using Station = std::shared_ptr<UswStation>;
+
+    void handleDistressInfo(const std::shared_ptr<sensors::DistressInfo> &call);
+    void handleDistressAdditionalInfo(const std::shared_ptr<sensors::DistressAdditionalInfo> &expansion);
+    void tick();
+    void calcHasDistressTarget();
+
+    std::vector<Station> stations() const;
+    Station find(quint64 mmsi) const;
+    Station append(const UswTargetInfo &info);
+    Station findOrAppend(quint64 mmsi);
+    void discard(const Station &station);
+
+    mutable std::mutex m_stationsMutex;
+    std::vector<Station> m_stations;
+    std::unordered_map<quint64, std::shared_ptr<sensors::DistressInfo>> m_pendingCalls;
+    QString m_filePath; ///< empty before `initialize` and after `shutdown`
+    bool m_hasDistressTarget = false;
+    support::Timer m_timer;
 };
 
 } // namespace qorvanta::ecs

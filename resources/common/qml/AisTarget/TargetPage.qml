@@ -1,0 +1,52 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// A page of the left panel about one target: a header with buttons over two columns of TargetFields.
+Rectangle {
+    id: page
+
+    property alias title: heading.text
+    property alias buttons: buttonRow.data
+    default property alias fields: grid.data
+
+    color: styles.sideWidget.colorBackground
+
+    Text {
+        id: heading
+        objectName: "targetTitle"
+        anchors { left: parent.left; right: buttonRow.left; leftMargin: 7 * sf; rightMargin: 4 * sf }
+        height: 26 * sf
+        verticalAlignment: Text.AlignVCenter
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 10 * sf
+        font { family: fontBold.name; bold: true; pixelSize: 14 * sf }
+        color: styles.sideWidget.colorTextGreen
+    }
+
+    Row {
+        id: buttonRow
+        anchors { right: parent.right; rightMargin: 4 * sf; verticalCenter: heading.verticalCenter }
+        spacing: 4 * sf
+    }
+
+    Flickable {
+        id: scroller
+        anchors { fill: parent; topMargin: heading.height; leftMargin: 2; rightMargin: 2; bottomMargin: 2 }
+        contentHeight: grid.height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        ScrollIndicator.vertical: ScrollIndicator { active: true }
+
+        GridLayout {
+            id: grid
+            width: scroller.width
+            columns: 2
+            columnSpacing: 2
+            rowSpacing: 2
+        }
+    }
+}

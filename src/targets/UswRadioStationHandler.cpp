@@ -1,0 +1,329 @@
+#include "targets/UswRadioStationHandler.h"
+
+#include "core/GuiBase.h"
+#include "core/MainScene.h"
+#include "ownship/vessel/OwnShip.h"
+#include "platform/engine/ISdkManager.h"
+#include "platform/support/AtomicFile.h"
+#include "platform/support/Clock.h"
+#include "platform/support/Notify.h"
+#include "settings/Settings.h"
+#include "targets/DscDistress.h"
+#include "targets/Targets.h"
+#include "targets/UswTargetFile.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace qorvanta::ecs {
+
+using qrv_sdk::ISulvaneTargetsLayer;
+using settings::ChartSettings;
+
+namespace {
+
+constexpr int kTickMs = 15'000;
+constexpr quint64 kLongestSilenceS = 60;
+
+qint64 nowS()
+{
+    return support::Clock::nowMs() / 1000;
+}
+
+ISulvaneTargetsLayer *layerOf(const ISDKScene *scene)
+{
+    return scene ? dynamic_cast<ISulvaneTargetsLayer *>(scene->getLayer(Layer::SulvaneTargets)) : nullptr;
+}
+
+/// Those of the scenes that the window has.
+std::vector<ISulvaneTargetsLayer *> layers()
+{
+    std::vector<ISulvaneTargetsLayer *> found{layerOf(sdkScene(gui::kMainScene)), layerOf(sdkScene(gui::kOverviewScene))};
+    std::erase(found, nullptr);
+    return found;
+}
+
+void applyVectorSettings()
+{
+    if (ISulvaneTargetsLayer *layer = layerOf(requireMainScene())) {
+        layer->setVectorParameters(settings::get(ChartSettings::AIS_VELOCITY_VECTOR_OVER_GROUND).toBool(),
+                                   settings::get(ChartSettings::AIS_VELOCITY_VECTOR_LENGTH).toInt(),
+                                   settings::get(ChartSettings::AIS_VELOCITY_VECTOR_TIME_MARK_STEP).toInt());
+    }
+}
+
+void calcDistanceAndBearing(UswStation &station)
+{
+    const vessel::OwnShip *ownShip = app().GetOwnShip();
+    const auto sdk = app().getSDKManager();
+    if (!ownShip || !sdk)
+        return;
+    const QGeoCoordinate own = ownShip->position();
+    UswTargetInfo info = station.info();
+    if (double back = 0; sdk->calculateGreatCircleDistance(own.latitude(), own.longitude(), info.position.latitude(),
+                                                           info.position.longitude(), info.dist, info.brg, back))
+        station.setInfo(info);
+}
+
+void update(const std::shared_ptr<UswStation> &station, const UswTargetInfo &info)
+{
+    station->setInfo(info);
+    calcDistanceAndBearing(*station);
+    const auto target = std::make_shared<UswTarget>(station);
+    for (ISulvaneTargetsLayer *layer : layers())
+        layer->updateTarget({info.mmsi, info.position, info.distCode, info.cog, info.sog, target});
+}
+
+std::shared_ptr<UswTarget> selectedUswTarget()
+{
+    const vessel::Targets *targets = app().GetTargets();
+    ECS_REQUIRE(targets, "targets is nullptr", return nullptr);
+    return std::dynamic_pointer_cast<UswTarget>(targets->getSelectedTarget());
+}
+
+bool isInDistress(const std::shared_ptr<UswStation> &station)
+{
+    return station->info().isInDistress();
+}
+
+} // namespace
+
+UswRadioStationHandler::UswRadioStationHandler(QObject *parent) : QObject(parent)
+{
+    connect(&m_timer, &support::Timer::timeout, this, &UswRadioStationHandler::tick);
+    m_timer.start(kTickMs);
+}
+
+void UswRadioStationHandler::initialize()
+{
+    const settings::Settings *facade = app().GetSettings();
+    ECS_REQUIRE(facade, "settings nullptr", return);
+    const QString directory = QString::fromStdString(facade->getAppPaths().configuration) + "/usw_radiostation";
+    QDir().mkpath(directory);
+    m_filePath = directory + "/uswTargets.json";
+    if (!readJson())
+        ECS_ERROR << "failed to load usw targets";
+
+    applyVectorSettings();
+    settings::watch({ChartSettings::AIS_VELOCITY_VECTOR_OVER_GROUND, ChartSettings::AIS_VELOCITY_VECTOR_LENGTH,
+                     ChartSettings::AIS_VELOCITY_VECTOR_TIME_MARK_STEP},
+                    this, applyVectorSettings);
+}
+
+void UswRadioStationHandler::shutdown()
+{
+    m_timer.stop();
+    m_filePath.clear();
+    for (const Station &station : stations())
+        discard(station);
+}
+
+void UswRadioStationHandler::handleQelorInfo(const sensors::SensorDataEvent &event)
+{
+    const auto report = std::dynamic_pointer_cast<sensors::UswRadioTargetInfo>(event.data);
+    if (!report)
+        return;
+    ECS_REQUIRE_AT(Trace, report->mmsi != sensors::kNoMmsi && !qIsNaN(report->latitude + report->cog + report->sog),
+                   "; invalid target", return);
+    const QGeoCoordinate position(report->latitude, report->longitude);
+    if (!position.isValid())
+        return;
+
+    const Station station = findOrAppend(report->mmsi);
+    UswTargetInfo info = station->info();
+    info.position = position;
+    info.cog = report->cog;
+    info.sog = report->sog;
+    info.time = nowS();
+    update(station, info);
+}
+
+void UswRadioStationHandler::addDistressInfo(const sensors::SensorDataEvent &event)
+{
+    if (event.dataType == sensors::SensorDatatype::Distress)
+        handleDistressInfo(std::dynamic_pointer_cast<sensors::DistressInfo>(event.data));
+    else if (event.dataType == sensors::SensorDatatype::DistressAdditional)
+        handleDistressAdditionalInfo(std::dynamic_pointer_cast<sensors::DistressAdditionalInfo>(event.data));
+    else
+        ECS_TRACE << "; Unknow info type";
+}
+
+void UswRadioStationHandler::handleDistressInfo(const std::shared_ptr<sensors::DistressInfo> &call)
+{
+    constexpr std::string_view kDistressFormat = "12";
+    if (call && call->formatSpecifier == kDistressFormat && call->hasExpansion)
+        m_pendingCalls[call->mmsi] = call;
+}
+
+void UswRadioStationHandler::handleDistressAdditionalInfo(
+    const std::shared_ptr<sensors::DistressAdditionalInfo> &expansion)
+{
+    if (!expansion || !m_pendingCalls.contains(expansion->mmsi))
+        return;
+    const auto call = m_pendingCalls.extract(expansion->mmsi).mapped();
+    const QGeoCoordinate position = distressPosition(*call, *expansion);
+    if (!position.isValid())
+        return;
+
+    const Station station = findOrAppend(call->mmsi);
+    UswTargetInfo info = station->info();
+    info.position = position;
+    info.distCode = call->nature;
+    info.time = nowS();
+    processDistress(info);
+    update(station, info);
+    calcHasDistressTarget();
+    saveJson();
+}
+
+bool UswRadioStationHandler::getTarget(quint64 mmsi, ITargetSP &target) const
+{
+    const Station station = find(mmsi);
+    if (station)
+        target = std::make_shared<UswTarget>(station);
+    return station != nullptr;
+}
+
+void UswRadioStationHandler::getAllTargets(std::vector<ITargetSP> &targets) const
+{
+    for (const Station &station : stations())
+        targets.push_back(std::make_shared<UswTarget>(station));
+}
+
+void UswRadioStationHandler::setTargetSelection(const ITargetSP &target, bool selected)
+{
+    quint64 mmsi = 0;
+    if (selected && target)
+        target->getId(mmsi);
+    if (ISulvaneTargetsLayer *layer = layerOf(requireMainScene()))
+        layer->selectTarget(mmsi);
+}
+
+QVariantMap UswRadioStationHandler::getSelectedTargetData() const
+{
+    const auto target = selectedUswTarget();
+    const Station station = target ? target->station() : nullptr;
+    if (!station)
+        return {};
+    calcDistanceAndBearing(*station);
+    const UswTargetInfo info = station->info();
+    QVariantMap map = targetInfoToMap(info);
+    map.insert({{"brg", info.brg}, {"dist", info.dist}});
+    return map;
+}
+
+void UswRadioStationHandler::stopSelectedTargetDistress()
+{
+    const auto target = selectedUswTarget();
+    if (!target)
+        return;
+    if (const Station station = target->station()) {
+        UswTargetInfo info = station->info();
+        info.distCode = qrv_sdk::kNoDistress;
+        info.time = nowS();
+        processDistress(info);
+        update(station, info);
+    }
+    saveJson();
+    calcHasDistressTarget();
+}
+
+bool UswRadioStationHandler::readJson()
+{
+    const auto json = support::readFile(m_filePath);
+    if (!json)
+        return false;
+    for (const Station &station : stations())
+        discard(station);
+    for (UswTargetInfo &info : uswTargetsFromJson(*json)) {
+        processDistress(info);
+        update(append(info), info);
+    }
+    return true;
+}
+
+bool UswRadioStationHandler::saveJson() const
+{
+    std::vector<UswTargetInfo> infos;
+    for (const Station &station : stations())
+        infos.push_back(station->info());
+    return !m_filePath.isEmpty() && support::writeFile(m_filePath, uswTargetsToJson(infos));
+}
+
+void UswRadioStationHandler::centerOnFirstDistressTarget()
+{
+    ISDKScene *scene = requireMainScene();
+    const std::vector<Station> all = stations();
+    if (const auto first = std::ranges::find_if(all, isInDistress); scene && first != all.end())
+        scene->setCenter((*first)->info().position);
+}
+
+void UswRadioStationHandler::setHasDistressTarget(bool hasDistressTarget)
+{
+    support::setAndNotify(this, m_hasDistressTarget, hasDistressTarget,
+                          &UswRadioStationHandler::hasDistressTargetChanged);
+}
+
+void UswRadioStationHandler::tick()
+{
+    for (const Station &station : stations()) {
+        // Unsigned, so that a report from after a clock that was set back counts as old.
+        const quint64 silenceS = quint64(nowS()) - quint64(station->info().time);
+        if (!isInDistress(station) && silenceS > kLongestSilenceS)
+            discard(station);
+        else
+            calcDistanceAndBearing(*station);
+    }
+    calcHasDistressTarget();
+    saveJson();
+}
+
+void UswRadioStationHandler::calcHasDistressTarget()
+{
+    setHasDistressTarget(std::ranges::any_of(stations(), isInDistress));
+}
+
+std::vector<UswRadioStationHandler::Station> UswRadioStationHandler::stations() const
+{
+    const std::lock_guard lock(m_stationsMutex);
+    return m_stations;
+}
+
+UswRadioStationHandler::Station UswRadioStationHandler::find(quint64 mmsi) const
+{
+    const std::lock_guard lock(m_stationsMutex);
+    const auto found = std::ranges::find(m_stations, mmsi, [](const Station &station) { return station->info().mmsi; });
+    return found == m_stations.end() ? nullptr : *found;
+}
+
+UswRadioStationHandler::Station UswRadioStationHandler::append(const UswTargetInfo &info)
+{
+    auto station = std::make_shared<UswStation>();
+    station->setInfo(info);
+    const std::lock_guard lock(m_stationsMutex);
+    return m_stations.emplace_back(std::move(station));
+}
+
+UswRadioStationHandler::Station UswRadioStationHandler::findOrAppend(quint64 mmsi)
+{
+    const Station station = find(mmsi);
+    return station ? station : append({.mmsi = mmsi});
+}
+
+void UswRadioStationHandler::discard(const Station &station)
+{
+    {
+        const std::lock_guard lock(m_stationsMutex);
+        std::erase(m_stations, station);
+    }
+    UswTargetInfo info = station->info();
+    for (ISulvaneTargetsLayer *layer : layers())
+        layer->removeTarget(info.mmsi);
+    if (info.hasAlert) {
+        info.distCode = qrv_sdk::kNoDistress;
+        processDistress(info);
+    }
+}
+
+} // namespace qorvanta::ecs

@@ -1,0 +1,246 @@
+#include "Stations.h"
+
+#include "platform/alerts/IAlertsManager.h"
+#include "platform/radar/IRadarPlugin.h"
+#include "settings/Settings.h"
+#include "support/ChartView.h"
+#include "targets/AisModel.h"
+#include "targets/Targets.h"
+#include "targets/TargetsTableModel.h"
+#include "targets/TargetsTableProxyModel.h"
+#include "targets/UswRadioStationHandler.h"
+
+using namespace qorvanta::ecs;
+using namespace test;
+using namespace testing;
+using settings::TargetsSettings;
+using Kind = AisStation::Kind;
+
+namespace {
+
+const QString kStationReport = "$CDDSC,20,2300000010,00,21,26,1500100502,1902,,,B,E\n"
+                               "$CDDSE,1,1,A,2300000010,00,00000000,02,0065,03,1234";
+const QString kDistressCall = "$CDDSC,12,2300000020,12,05,00,1495900501,2019,,,S,E";
+const QString kExpansion = "$CDDSE,1,1,A,2300000020,00,50002500";
+
+class TargetsWindow : public Test
+{
+protected:
+    TargetsWindow()
+    {
+        settings::set(TargetsSettings::AIS_SHOW, true);
+        h.feedFix(kOwnPosition, 0, 10);
+        ChartView(h).show(kOwnPosition, 60'000);
+    }
+
+    void hear(const AisStation &station)
+    {
+        for (const std::string &sentence : sentencesOf(station))
+            h.feed(QString::fromStdString(sentence));
+    }
+
+    void clickOn(const QGeoCoordinate &place) { h.click(ChartView(h).pointOf(place)); }
+
+    static QStringList alerts()
+    {
+        QStringList messages;
+        for (const auto &alert : app().getAlertsManager()->getAlerts(nullptr)) {
+            if (alert->isActive())
+                messages << QString::fromStdWString(alert->getMessage());
+        }
+        return messages;
+    }
+
+    /// Keeps own position alive meanwhile.
+    void sail(int seconds)
+    {
+        for (; seconds > 0; seconds -= 20) {
+            h.advance(std::min(seconds, 20) * 1000);
+            h.feedFix(kOwnPosition, 0, 10);
+        }
+    }
+
+    QStringList column(gui::TargetRow::Role role)
+    {
+        const QAbstractItemModel &proxy = *h.model<gui::TargetsTableModel>().proxy();
+        QStringList cells;
+        for (int row = 0; row < proxy.rowCount(); ++row)
+            cells << proxy.index(row, 0).data(role).toString();
+        return cells;
+    }
+
+    Harness h;
+};
+
+TEST_F(TargetsWindow, EachKindOfStationGetsItsPage)
+{
+    const struct {
+        AisStation station;
+        const char *page;
+        QStringList texts;
+    } cases[] = {
+        {placed({Kind::ClassA, 200000001, "TERN", "TRN"}, 45, 1, 180, 10), "aisVesselInfo",
+         {"Name: TERN", "200000001", "0.71 NM", "045.0°", "Under way using engine"}},
+        {placed({Kind::BaseStation, 2000002}, 135, 1), "aisBaseStationInfo", {"Name: Base station", "2000002"}},
+        {placed({Kind::RescueAircraft, 111200003}, 225, 1, 0, 90), "aisSARInfo", {"111200003", "GNSS"}},
+        {placed({Kind::VirtualAid, 992006004, "WRECK", {}, 28}, 315, 1), "aisAtoNInfo", {"Virtual", "Buoy, isolated danger"}},
+        {placed({Kind::ClassA, 970000005}, 90, 1), "aisVesselInfo", {"Type of device:", "AIS-SART"}},
+    };
+    for (const auto &c : cases) {
+        hear(c.station);
+        clickOn(c.station.vessel.position());
+        EXPECT_THAT(h.texts(c.page), IsSupersetOf(c.texts));
+    }
+    clickOn(offOwnShip(90, 1));
+    EXPECT_EQ(app().GetTargets()->isTargetSelected(), -1);
+    EXPECT_FALSE(h.isShown("aisVesselInfo"));
+}
+
+TEST_F(TargetsWindow, TheTableSortsSelectsCentresAndDetails)
+{
+    hear(placed({Kind::ClassA, 200000001, "ZULU;ONE"}, 90, 1, 0, 5));
+    hear(placed({Kind::ClassB, 200000002, "ALFA"}, 180, 4));
+    h.feed("$RATTM,07,3.0,10.0,T,5.0,180.0,T,,,N,MIKE,T,,,A\n" + kStationReport);
+    h.evaluate("sdkView.showBasementWidget('TargetsTableWidget')");
+    const auto &table = h.model<gui::TargetsTableModel>();
+    h.item("targetsTable");
+    EXPECT_THAT(column(gui::TargetRow::NameRole), ElementsAre("ALFA", "MIKE", "ZULU;ONE", ""));
+    EXPECT_THAT(column(gui::TargetRow::SourceRole), ElementsAre("AIS", "ARPA", "AIS", "DSC"));
+    EXPECT_THAT(h.texts("targetsTable"), IsSupersetOf({"4.0NM", "---", "180.0°"}));
+
+    h.clickText("ZULU;ONE");
+    EXPECT_EQ(table.selectedRow(), 2);
+    h.click("targetsHeader3");
+    EXPECT_EQ(table.selectedRow(), 0);
+    h.click("targetsHeader3");
+    EXPECT_THAT(column(gui::TargetRow::NumberRole), ElementsAre("200000002", "7", "230000001", "200000001"));
+    EXPECT_EQ(table.selectedRow(), 3);
+    EXPECT_TRUE(h.evaluate("selection.count === 1 && selection.contains(3)", &h.item("targetsTable")).toBool());
+
+    h.click("targetCenter0");
+    EXPECT_LT(ChartView(h).center().distanceTo(offOwnShip(180, 4)), 5);
+    h.click("targetDetails3");
+    EXPECT_THAT(h.texts("targetDetailsTable"), IsSupersetOf({"ZULU;ONE", "1.00 NM", "090.0°"}));
+    h.click("targetsBack");
+    EXPECT_TRUE(h.isShown("targetsTable"));
+    EXPECT_EQ(table.selectedRow(), 3);
+}
+
+TEST_F(TargetsWindow, ALostAidAlertsUntilItIsForgotten)
+{
+    hear(placed({Kind::Aid, 992000001, "NEAR"}, 90, 0.9));
+    hear(placed({Kind::Aid, 992000002, "FAR"}, 270, 1.1));
+    clickOn(offOwnShip(90, 0.9));
+    ASSERT_EQ(app().GetTargets()->isTargetSelected(), 0);
+    sail(405);
+    ASSERT_TRUE(waitFor([] { return alerts().contains("Lost target 992000001"); }));
+    sail(10);
+    EXPECT_THAT(alerts(), Not(Contains("Lost target 992000002")));
+    sail(60);
+    EXPECT_TRUE(waitFor([] { return !alerts().contains("Lost target 992000001"); }));
+    EXPECT_EQ(app().GetTargets()->isTargetSelected(), -1);
+}
+
+TEST_F(TargetsWindow, TheFullListReplacesTheNearlyFullOne)
+{
+    const auto capacityAlertIs = [this](const QString &text) {
+        h.advance(2000);
+        return waitFor([&] { return alerts().filter("capacity") == QStringList{text}; });
+    };
+    settings::set(TargetsSettings::AIS_MAX_CAPACITY_AIS, 20);
+    for (unsigned number = 1; number <= 19; ++number)
+        hear(placed({Kind::BaseStation, 2000000 + number}, number, 5));
+    EXPECT_TRUE(capacityAlertIs("AIS targets capacity is about to be exceeded - 95%"));
+    hear(placed({Kind::BaseStation, 2000020}, 20, 5));
+    EXPECT_TRUE(capacityAlertIs("AIS targets capacity has been exceeded - 100%"));
+}
+
+TEST_F(TargetsWindow, AnApproachingVesselEntersTheGuardZoneTurnsDangerousAndIsLost)
+{
+    settings::set(TargetsSettings::AIS_CPA_TCPA_ALERT, true);
+    const auto alertsAt = [this](double distanceNm) {
+        hear(placed({Kind::ClassA, 200000001, "TERN"}, 0, distanceNm, 180, 10));
+        h.advance(1000);
+        return alerts().filter("TERN");
+    };
+    EXPECT_THAT(alertsAt(3.5), IsEmpty());
+    EXPECT_THAT(alertsAt(2.9), ElementsAre("AIS target TERN in the guard zone"));
+    EXPECT_THAT(alertsAt(0.6), Contains("Dangerous AIS target TERN"));
+    sail(65);
+    EXPECT_THAT(alerts().filter("TERN"), ElementsAre("Lost AIS target TERN"));
+}
+
+TEST_F(TargetsWindow, ADistressOutlivesARestartUntilTheOperatorEndsIt)
+{
+    const QString alarm = "Vessel 230000002 Sinking";
+    const QGeoCoordinate wreck(49 + 59.5 / 60, -(5 + 1.25 / 60));
+    const auto isKnown = [](quint64 mmsi) {
+        ITargetSP target;
+        return app().GetUswRadioStationHandler()->getTarget(mmsi, target);
+    };
+    h.feed(kStationReport + '\n' + kDistressCall);
+    EXPECT_THAT(alerts(), Not(Contains(alarm)));
+    h.feed(kExpansion);
+    EXPECT_THAT(alerts(), Contains(alarm));
+    app().GetUswRadioStationHandler()->centerOnFirstDistressTarget();
+    EXPECT_LT(ChartView(h).center().distanceTo(wreck), 1);
+    sail(55);
+    EXPECT_TRUE(isKnown(230000001));
+    sail(22);
+    EXPECT_FALSE(isKnown(230000001));
+
+    h.restart();
+    EXPECT_THAT(alerts(), Contains(alarm));
+    h.feedFix(host::geodesy::greatCirclePoint(wreck, 180, 2));
+    ChartView(h).show(wreck, 60'000);
+    clickOn(wreck);
+    EXPECT_THAT(h.texts("uswTargetInfo"), IsSupersetOf({"MMSI: 230000002", "Sinking", "2.00 NM"}));
+    h.click("endDistressButton");
+    h.clickText("End");
+    EXPECT_THAT(alerts(), Not(Contains(alarm)));
+    EXPECT_TRUE(isKnown(230000002));
+    sail(77);
+    EXPECT_FALSE(isKnown(230000002));
+}
+
+TEST_F(TargetsWindow, ARendezvousOffersItsPage)
+{
+    hear(placed({Kind::ClassA, 200000001}, 45, 1));
+    clickOn(offOwnShip(45, 1));
+    EXPECT_FALSE(h.isShown("rendezvousButton"));
+    h.route(Events::Rendezvous, RendezvousInfo{1, true, offOwnShip(0, 2), 0, 125, 2, false, 1, 1, L"TERN"});
+    h.click("rendezvousButton");
+    EXPECT_THAT(h.texts("aisRendezvousInfo"),
+                IsSupersetOf({"2.00 NM", "2m 5sec", "The rendezvous point is in an unsafe area"}));
+    h.click("rendezvousCenter");
+    EXPECT_LT(ChartView(h).center().distanceTo(offOwnShip(0, 2)), 1);
+    h.route(Events::Rendezvous, RendezvousInfo{});
+    EXPECT_TRUE(h.isShown("aisVesselInfo"));
+    EXPECT_FALSE(h.isShown("rendezvousButton"));
+}
+
+TEST_F(TargetsWindow, TheOwnShipPageSetsTheAisBesideTheSystem)
+{
+    settings::set(settings::VesselSettings::SHIP_NAME, "AS ENTERED");
+    AisStation own = placed({Kind::ClassA, 200000009, "AS SENT", "SNT", 36, {9, 6, 2, 2}, 1.8}, 0, 0);
+    own.isOwnShip = true;
+    hear(own);
+    h.showPage("common/qml/Settings/OrdaneSettingsPages/AISOwnShip.qml");
+    ASSERT_TRUE(waitFor([this] { return h.shows("AS SENT"); }));
+    EXPECT_THAT(h.texts("aisOwnShipRow_name"), UnorderedElementsAre("Name", "AS SENT", "AS ENTERED"));
+    EXPECT_THAT(h.texts("aisOwnShipRow_mmsi"), UnorderedElementsAre("MMSI", "200000009", "No data"));
+    EXPECT_THAT(h.texts("aisOwnShipRow_shipType"), Contains("Sailing"));
+    EXPECT_THAT(h.texts("aisOwnShipRow_ccrpA"), Contains("9.0 m"));
+}
+
+TEST_F(TargetsWindow, TheTrackerIsToldTheBearingFromTheBow)
+{
+    h.feedFix(kOwnPosition, 350, 5);
+    ClickedPosInfo info;
+    ASSERT_TRUE(vessel::Targets::createTrackerData(offOwnShip(10, 2), 0.1, info));
+    EXPECT_NEAR(info.distance, 2, 0.001);
+    EXPECT_NEAR(info.bearing, 10, 0.01);
+    EXPECT_NEAR(info.relativeBearing, 20, 0.01);
+}
+
+} // namespace
