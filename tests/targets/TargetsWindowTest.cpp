@@ -117,6 +117,7 @@ TEST_F(TargetsWindow, TheTableSortsSelectsCentresAndDetails)
     EXPECT_EQ(table.selectedRow(), 3);
     EXPECT_TRUE(h.evaluate("selection.count === 1 && selection.contains(3)", &h.item("targetsTable")).toBool());
 
+    h.grab().save("/tmp/tg-table.png");
     h.click("targetCenter0");
     EXPECT_LT(ChartView(h).center().distanceTo(offOwnShip(180, 4)), 5);
     h.click("targetDetails3");
@@ -194,6 +195,7 @@ TEST_F(TargetsWindow, ADistressOutlivesARestartUntilTheOperatorEndsIt)
     h.feedFix(host::geodesy::greatCirclePoint(wreck, 180, 2));
     ChartView(h).show(wreck, 60'000);
     clickOn(wreck);
+    h.grab().save("/tmp/tg-dsc.png");
     EXPECT_THAT(h.texts("uswTargetInfo"), IsSupersetOf({"MMSI: 230000002", "Sinking", "2.00 NM"}));
     h.click("endDistressButton");
     h.clickText("End");

@@ -174,8 +174,9 @@ TEST_F(Traffic, RecordedTrafficEndsWhereGpsdecodePutsIt)
     }
     positions.erase(0);
     ASSERT_GT(positions.size(), 200u);
-    ASSERT_EQ(ais.states().size(), positions.size());
+    EXPECT_EQ(ais.states().size(), positions.size());
     for (const host::TargetState &target : ais.states()) {
+        EXPECT_TRUE(positions.contains(target.id)) << target.id << " " << int(target.aisType);
         EXPECT_LT(target.motion.position.distanceTo(positions[target.id]), 1) << target.id;
         if (names.contains(target.id))
             EXPECT_EQ(target.title(), names[target.id]);

@@ -42,7 +42,8 @@ QRVTableView {
     headerDelegate: HeaderCell {
         readonly property bool sortable: styleData.column >= 1 && styleData.column <= 6
         readonly property bool sorted: styleData.column === TargetsTableProxyModel.sortColumn
-        readonly property bool pressed: styleData.pressed
+        // The view keeps a translucent twin of each header for dragging, which sees the same presses.
+        readonly property bool pressed: styleData.pressed && !!parent && parent.opacity === 1
 
         objectName: "targetsHeader" + styleData.column
         columnCount: table.columnCount

@@ -113,7 +113,7 @@ Item {
     SimpleDialog {
         id: endDialog
         objectName: "endDistressDialog"
-        parent: sdkView
+        parent: sdkView.contentItem
         title: qsTr("End the distress?")
         applyText: qsTr("End")
         onApply: {
