@@ -1,4 +1,5 @@
 #include "Benchmark.h"
+#include "Frames.h"
 
 #include "host/demo/charts/s57/CellBuilder.h"
 #include "host/engine/chart/ChartLibrary.h"
@@ -8,7 +9,6 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QScreen>
 #include <QTest>
 
@@ -17,30 +17,10 @@
 
 namespace {
 
+using bench::frameMs;
+using bench::waitForChart;
 using qorvanta::ecs::sdkScene;
 using test::Harness;
-
-void drawFrame(QQuickWindow &window)
-{
-    QEventLoop loop;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-    window.update();
-    loop.exec();
-}
-
-/// The mean, so that the frames which wait for a new picture count too.
-double frameMs(QQuickWindow &window, const std::function<void(int)> &beforeFrame)
-{
-    const int frames = bench::isQuick() ? 10 : 400;
-    drawFrame(window);
-    QElapsedTimer timer;
-    timer.start();
-    for (int frame = 0; frame < frames; ++frame) {
-        beforeFrame(frame);
-        drawFrame(window);
-    }
-    return timer.nsecsElapsed() / 1e6 / frames;
-}
 
 double emptyFrameMs()
 {
@@ -48,14 +28,6 @@ double emptyFrameMs()
     window.setGeometry(window.screen()->geometry());
     window.showFullScreen();
     return QTest::qWaitForWindowExposed(&window) ? frameMs(window, [](int) {}) : qQNaN();
-}
-
-void waitForChart(const Harness &harness)
-{
-    const auto &item = static_cast<host::SceneFBO &>(harness.item("main"));
-    if (!test::waitFor([&] { return item.isSettled(); }))
-        throw std::runtime_error("the chart was never finished");
-    drawFrame(*harness.window());
 }
 
 void installCells(const QString &libraryFolder, int count)

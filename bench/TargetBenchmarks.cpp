@@ -45,7 +45,8 @@ public:
             AisStation &station = m_fleet.emplace_back();
             station.mmsi = 200'000'000 + unsigned(m_fleet.size());
             station.name = "SHIP " + std::to_string(m_random() % 1'000'000);
-            station.vessel.moveTo({kHarbour.latitude() + between(-0.07, 0.07), kHarbour.longitude() + between(-0.14, 0.14)});
+            station.vessel.moveTo(
+                {kHarbour.latitude() + between(-0.07, 0.07), kHarbour.longitude() + between(-0.14, 0.14)});
             station.vessel.steer(between(0, 359), between(4, 20));
             hear(station.positionReport(support::Clock::nowUtc()));
             hear(station.staticReport(support::Clock::nowUtc()));

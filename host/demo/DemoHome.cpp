@@ -27,6 +27,7 @@ QJsonObject systemSettings()
 {
     return {{"SYSTEM_LANGUAGE", "en-US"},
             {"SHOW_LICENSE_ON_START", false},
+            {"SULVANE_TARGETS_SHOW", true},
             {"SYNC_TIME_IF_5_SEC_DIFF", false},
             {"UNITS_VESSEL_SPEED", 1},
             {"UNITS_WIND_SPEED", 0},

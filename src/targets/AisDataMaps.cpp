@@ -135,7 +135,8 @@ QVariantMap aisTargetMap(const ITarget &target)
 QVariantMap aisOwnShipMap(const ITarget &ownStation)
 {
     MapFiller filler{ownStation};
-    filler.add<uint>({{"mmsi", A::Mmsi}, {"imo", A::Imo}, {"navStatus", A::NavigationalStatus}, {"shipType", A::ShipType}});
+    filler.add<uint>(
+        {{"mmsi", A::Mmsi}, {"imo", A::Imo}, {"navStatus", A::NavigationalStatus}, {"shipType", A::ShipType}});
     filler.add<QString>({{"callsign", A::CallSign}, {"name", A::Name}, {"dest", A::Destination}});
     filler.add<int>({{"ccrpA", A::ToBow}, {"ccrpB", A::ToStern}, {"ccrpC", A::ToPort}, {"ccrpD", A::ToStarboard}});
     filler.add<double>({{"draught", A::Draught}});

@@ -46,7 +46,9 @@ void TargetCapacityAlerts::process(const std::vector<ITargetSP> &aisTargets) con
 }
 
 TargetCapacityAlerts::Processor::Processor(TargetsSettings::Key setting, const char *text100, const char *text95)
-    : m_setting(setting), m_text100(text100), m_text95(text95),
+    : m_setting(setting),
+      m_text100(text100),
+      m_text95(text95),
       m_alert100("ais100_" + std::to_string(int(setting)), bam::AlertId::TargetCapacityWarning),
       m_alert95("ais95_" + std::to_string(int(setting)), bam::AlertId::TargetCapacityCaution)
 {}

@@ -25,7 +25,8 @@ QString timeToGoText(quint64 seconds)
     if (seconds <= 60)
         return QString::number(seconds) + AisModel::tr("s");
     if (minutes > 60)
-        return QString::number(minutes / 60) + AisModel::tr("h") + ' ' + QString::number(minutes % 60) + AisModel::tr("m");
+        return QString::number(minutes / 60) + AisModel::tr("h") + ' ' + QString::number(minutes % 60) +
+               AisModel::tr("m");
     return QString::number(minutes) + AisModel::tr("m") + ' ' + QString::number(seconds % 60) + AisModel::tr("sec");
 }
 

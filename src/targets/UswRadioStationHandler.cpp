@@ -39,7 +39,8 @@ ISulvaneTargetsLayer *layerOf(const ISDKScene *scene)
 /// Those of the scenes that the window has.
 std::vector<ISulvaneTargetsLayer *> layers()
 {
-    std::vector<ISulvaneTargetsLayer *> found{layerOf(sdkScene(gui::kMainScene)), layerOf(sdkScene(gui::kOverviewScene))};
+    std::vector<ISulvaneTargetsLayer *> found{layerOf(sdkScene(gui::kMainScene)),
+                                              layerOf(sdkScene(gui::kOverviewScene))};
     std::erase(found, nullptr);
     return found;
 }

@@ -11,8 +11,12 @@ namespace {
 
 TEST(TargetTexts, TimesKeepTheirSignAndCarry)
 {
-    for (const auto &[minutes, text] : {std::pair{2.5, "2min 30sec"}, {-3.25, "-3min 15sec"}, {-0.5, "-0min 30sec"},
-                                        {4.999, "5min 0sec"}, {0.0, "0min 0sec"}, {qQNaN(), "N/D"}})
+    for (const auto &[minutes, text] : {std::pair{2.5, "2min 30sec"},
+                                        {-3.25, "-3min 15sec"},
+                                        {-0.5, "-0min 30sec"},
+                                        {4.999, "5min 0sec"},
+                                        {0.0, "0min 0sec"},
+                                        {qQNaN(), "N/D"}})
         EXPECT_EQ(gui::tcpaText(minutes), text);
     for (const auto &[seconds, text] : {std::pair{60, "60s"}, {61, "1m 1sec"}, {3600, "60m 0sec"}, {3660, "1h 1m"}})
         EXPECT_EQ(gui::timeToGoText(seconds), text);

@@ -79,11 +79,14 @@ TEST_F(TargetsWindow, EachKindOfStationGetsItsPage)
         const char *page;
         QStringList texts;
     } cases[] = {
-        {placed({Kind::ClassA, 200000001, "TERN", "TRN"}, 45, 1, 180, 10), "aisVesselInfo",
+        {placed({Kind::ClassA, 200000001, "TERN", "TRN"}, 45, 1, 180, 10),
+         "aisVesselInfo",
          {"Name: TERN", "200000001", "0.71 NM", "045.0°", "Under way using engine"}},
         {placed({Kind::BaseStation, 2000002}, 135, 1), "aisBaseStationInfo", {"Name: Base station", "2000002"}},
         {placed({Kind::RescueAircraft, 111200003}, 225, 1, 0, 90), "aisSARInfo", {"111200003", "GNSS"}},
-        {placed({Kind::VirtualAid, 992006004, "WRECK", {}, 28}, 315, 1), "aisAtoNInfo", {"Virtual", "Buoy, isolated danger"}},
+        {placed({Kind::VirtualAid, 992006004, "WRECK", {}, 28}, 315, 1),
+         "aisAtoNInfo",
+         {"Virtual", "Buoy, isolated danger"}},
         {placed({Kind::ClassA, 970000005}, 90, 1), "aisVesselInfo", {"Type of device:", "AIS-SART"}},
     };
     for (const auto &c : cases) {
@@ -117,7 +120,6 @@ TEST_F(TargetsWindow, TheTableSortsSelectsCentresAndDetails)
     EXPECT_EQ(table.selectedRow(), 3);
     EXPECT_TRUE(h.evaluate("selection.count === 1 && selection.contains(3)", &h.item("targetsTable")).toBool());
 
-    h.grab().save("/tmp/tg-table.png");
     h.click("targetCenter0");
     EXPECT_LT(ChartView(h).center().distanceTo(offOwnShip(180, 4)), 5);
     h.click("targetDetails3");
@@ -195,7 +197,6 @@ TEST_F(TargetsWindow, ADistressOutlivesARestartUntilTheOperatorEndsIt)
     h.feedFix(host::geodesy::greatCirclePoint(wreck, 180, 2));
     ChartView(h).show(wreck, 60'000);
     clickOn(wreck);
-    h.grab().save("/tmp/tg-dsc.png");
     EXPECT_THAT(h.texts("uswTargetInfo"), IsSupersetOf({"MMSI: 230000002", "Sinking", "2.00 NM"}));
     h.click("endDistressButton");
     h.clickText("End");

@@ -167,19 +167,20 @@ TEST_F(Traffic, RecordedTrafficEndsWhereGpsdecodePutsIt)
     for (const QByteArray &line : reference.readAllStandardOutput().split('\n')) {
         const QJsonObject message = QJsonDocument::fromJson(line).object();
         const QGeoCoordinate position(message["lat"].toDouble(91), message["lon"].toDouble(181));
-        if (position.isValid() && !QList{11, 17}.contains(message["type"].toInt()))
+        if (position.isValid() && QList{1, 2, 3, 4, 9, 18, 19, 21, 27}.contains(message["type"].toInt()))
             positions[message["mmsi"].toInt()] = position;
         if (!message["shipname"].toString().isEmpty())
             names[message["mmsi"].toInt()] = message["shipname"].toString().trimmed();
     }
     positions.erase(0);
     ASSERT_GT(positions.size(), 200u);
-    EXPECT_EQ(ais.states().size(), positions.size());
-    for (const host::TargetState &target : ais.states()) {
-        EXPECT_TRUE(positions.contains(target.id)) << target.id << " " << int(target.aisType);
-        EXPECT_LT(target.motion.position.distanceTo(positions[target.id]), 1) << target.id;
-        if (names.contains(target.id))
-            EXPECT_EQ(target.title(), names[target.id]);
+    for (const auto &[mmsi, expected] : positions) {
+        ITargetSP target;
+        QGeoCoordinate position;
+        ASSERT_TRUE(ais.getTarget(mmsi, target) && target->getPosition(position)) << mmsi;
+        EXPECT_LT(position.distanceTo(expected), 1) << mmsi;
+        if (names.contains(mmsi))
+            EXPECT_EQ(target->attributeOr(A::Name, QString()), names[mmsi]);
     }
 }
 

@@ -36,7 +36,7 @@ void keep(TargetState &state, A attribute, const std::optional<T> &value)
     if (!value)
         return;
     if constexpr (std::is_same_v<T, std::string>)
-        state.details[attribute] = QString::fromStdString(*value);
+        state.details[attribute] = QString::fromStdString(*value).trimmed();
     else
         state.details[attribute] = *value;
 }

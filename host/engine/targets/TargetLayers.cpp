@@ -79,7 +79,7 @@ void RadioStationsLayer::paint(OverlayCanvas &canvas) const
     const Content content = m_content.get();
     const VectorStyle vector{content.vectorLengthS, content.timeMarkStepS, content.overGround ? 2 : 0};
     for (const RadioStationTarget &station : content.stations) {
-        if (station.position.isValid())
+        if (shows(station))
             drawStation(canvas, station, vector, content.selected != 0 && station.mmsi == content.selected);
     }
 }
@@ -88,12 +88,17 @@ void RadioStationsLayer::pick(const PickArea &area, PickedObjects &objects) cons
 {
     const Content content = m_content.get();
     for (const RadioStationTarget &station : content.stations) {
-        if (station.position.isValid() && area.contains(station.position)) {
+        if (shows(station) && area.contains(station.position)) {
             objects.push_back(std::make_shared<LayerObject>(SourceKind::Target, FeatureClassCodeEnum::Target,
                                                             station.position, LayerObject::Attributes(),
                                                             station.target));
         }
     }
+}
+
+bool RadioStationsLayer::shows(const RadioStationTarget &station) const
+{
+    return station.position.isValid() && (isVisible() || station.distressCode != kNoDistress);
 }
 
 void RendezvousLayer::setRendezvous(const RendezvousInfo &info)

@@ -7,7 +7,8 @@
 
 namespace host {
 
-/// The stations that the VHF radio reports, those in distress in red. Any thread.
+/// The stations that the VHF radio reports, those in distress in red and even while the layer is hidden.
+/// Any thread.
 class RadioStationsLayer : public CustomLayer, public qorvanta::qrv_sdk::ISulvaneTargetsLayer
 {
 public:
@@ -18,6 +19,7 @@ public:
     void removeTarget(quint64 mmsi) override;
     void selectTarget(quint64 mmsi) override;
 
+    bool isShown() const override { return true; }
     void paint(OverlayCanvas &canvas) const override;
     void pick(const PickArea &area, PickedObjects &objects) const override;
 
@@ -29,6 +31,8 @@ private:
         double vectorLengthS = 360;
         double timeMarkStepS = 0;
     };
+
+    bool shows(const qorvanta::qrv_sdk::RadioStationTarget &station) const;
 
     Guarded<Content> m_content;
 };

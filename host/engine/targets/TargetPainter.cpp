@@ -17,10 +17,10 @@ namespace {
 using enum PortrayalParameterScene;
 using A = TargetAttribute;
 
-/// Beyond this many in view, sleeping targets go without a label and all without a fill.
+/// Beyond this many in view, sleeping targets go without a label and all without a bold pen.
 constexpr size_t kCrowd = 150;
-constexpr double kActivePenPx = 1.6;
-constexpr double kFillOpacity = 0.3;
+constexpr double kBoldPenPx = 2;
+constexpr double kSleepingOpacity = 0.5;
 constexpr double kLeastTurnDegPerMinute = 5;
 
 /// The scene parameters that AIS and radar targets each have their own of.
@@ -83,13 +83,15 @@ public:
     {
         std::vector<std::pair<const TargetState *, QPointF>> inView;
         for (const TargetState &target : targets) {
-            if (isAwake(target))
-                drawWay(target);
             const QPointF at = m_canvas.toScreen(target.motion.position);
             if (m_canvas.isInView(at, m_canvas.mm(kTargetRadiusMm)))
                 inView.emplace_back(&target, at);
         }
         m_isCrowded = inView.size() > kCrowd;
+        for (const TargetState &target : targets) {
+            if (isAwake(target))
+                drawWay(target);
+        }
         for (const auto &[target, at] : inView)
             drawSymbol(*target, at);
         for (auto each = inView.rbegin(); each != inView.rend() && m_labels.size() < kCrowd; ++each)
@@ -115,7 +117,7 @@ private:
         const QPointF velocity = velocityKn(target.motion) - m_frameKn;
         const bool isCurved = isAis && m_settings.flag(PP_AisPathPredictor) && !m_settings.flag(m_keys.relative) &&
                               std::isfinite(target.rateOfTurn);
-        m_canvas.setPen(colourOf(target), 1, isAis ? Qt::DashLine : Qt::SolidLine);
+        m_canvas.setPen(colourOf(target), m_isCrowded ? 1 : kBoldPenPx, isAis ? Qt::DashLine : Qt::SolidLine);
         drawVector(m_canvas, target.motion.position,
                    {courseOf(velocity), lengthOf(velocity), isCurved ? target.rateOfTurn : 0},
                    {m_settings.number(m_keys.vectorLength), m_settings.number(m_keys.markStep), 0});
@@ -148,10 +150,14 @@ private:
 
     void drawSymbol(const TargetState &target, QPointF at)
     {
-        const bool isBold = m_isCrowded ? prominence(target) > 1 : prominence(target) > 0;
-        m_canvas.setPen(colourOf(target), isBold ? kActivePenPx : 1);
-        if (target.isDangerous || (!m_isCrowded && !target.isLost && !target.isAton()))
-            m_canvas.setBrush(colourOf(target), target.isDangerous ? 1 : kFillOpacity);
+        if (target.type == TargetType::Arpa || target.isAton() || target.aisType == AisTargetType::Sart) {
+            m_canvas.setPen(colourOf(target), m_isCrowded ? 1 : kBoldPenPx);
+        } else {
+            // The target colours alone are faint on shallow water.
+            m_canvas.setPen(Colour::CHBLK);
+            if (!target.isLost)
+                m_canvas.setBrush(colourOf(target), isAwake(target) ? 1 : kSleepingOpacity);
+        }
 
         if (target.type == TargetType::Arpa)
             drawRadarCircle(m_canvas, at, target.tracking == TrackingStatus::Query);
@@ -163,7 +169,7 @@ private:
             m_canvas.painter.drawEllipse(at, m_canvas.mm(kTargetRadiusMm), m_canvas.mm(kTargetRadiusMm));
         }
         if (target.isLost) {
-            m_canvas.setPen(Colour::CHBLK, kActivePenPx);
+            m_canvas.setPen(Colour::CHBLK, kBoldPenPx);
             drawLostCross(m_canvas, at);
         }
         if (target.isSelected)
@@ -189,7 +195,6 @@ private:
         default:
             drawVesselTriangle(m_canvas, at, ahead, isAwake(target));
             if (isAwake(target) && !target.isLost && std::isfinite(motion.heading)) {
-                m_canvas.setPen(colourOf(target));
                 drawHeadingLine(m_canvas, at, ahead,
                                 std::abs(target.rateOfTurn) >= kLeastTurnDegPerMinute ? target.rateOfTurn : 0);
             }

@@ -14,8 +14,8 @@ Rectangle {
 
     Layout.fillWidth: true
     Layout.preferredWidth: 1
-    Layout.columnSpan: wide ? 2 : 1
-    implicitHeight: Math.max(Math.round(21 * sf), wide ? reading.contentHeight + 4 * sf : 0)
+    Layout.columnSpan: wide && parent ? parent.columns : 1
+    implicitHeight: Math.max(Math.round(24 * sf), wide ? reading.contentHeight + 4 * sf : 0)
     radius: 2 * sf
     color: styles.sideWidget.colorGroupBackground
 
@@ -23,7 +23,7 @@ Rectangle {
         id: caption
         x: 5 * sf
         height: parent.height
-        font.pixelSize: 10 * sf
+        font.pixelSize: 12 * sf
         color: styles.sideWidget.colorTextGray
     }
 
@@ -36,7 +36,7 @@ Rectangle {
         wrapMode: field.wide ? Text.Wrap : Text.NoWrap
         fontSizeMode: field.wide ? Text.FixedSize : Text.HorizontalFit
         minimumPixelSize: 7
-        font { family: fontBold.name; bold: true; pixelSize: 13 * sf }
+        font { family: fontBold.name; bold: true; pixelSize: (field.wide ? 13 : 15) * sf }
         color: styles.sideWidget.colorTextWhite
     }
 }

@@ -2,7 +2,8 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 
-// A page of the left panel about one target: a header with buttons over two columns of TargetFields.
+// A page of the left panel about one target: a header with buttons over TargetFields, in two
+// columns where there is room.
 Rectangle {
     id: page
 
@@ -16,12 +17,10 @@ Rectangle {
         id: heading
         objectName: "targetTitle"
         anchors { left: parent.left; right: buttonRow.left; leftMargin: 7 * sf; rightMargin: 4 * sf }
-        height: 26 * sf
+        height: Math.max(28 * sf, contentHeight + 6 * sf)
         verticalAlignment: Text.AlignVCenter
         textFormat: Text.PlainText
-        elide: Text.ElideRight
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 10 * sf
+        wrapMode: Text.Wrap
         font { family: fontBold.name; bold: true; pixelSize: 14 * sf }
         color: styles.sideWidget.colorTextGreen
     }
@@ -44,7 +43,7 @@ Rectangle {
         GridLayout {
             id: grid
             width: scroller.width
-            columns: 2
+            columns: width < 300 * sf ? 1 : 2
             columnSpacing: 2
             rowSpacing: 2
         }

@@ -96,10 +96,10 @@ ScrollingPage {
         leftPadding: 8 * sf
         elide: Text.ElideRight
         textFormat: Text.PlainText
-        font.family: fontSemiBold.name
+        font.family: parent.isBold ? fontBold.name : fontSemiBold.name
         font.weight: parent.isBold ? Font.Bold : Font.Medium
         font.pixelSize: 14 * sf
-        color: styles.tableWidget.colorText
+        color: parent.isBold ? styles.bottomWidget.colorControlTextHighlited : styles.tableWidget.colorText
     }
 
     Column {
