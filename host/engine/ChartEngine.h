@@ -20,6 +20,7 @@ public:
     void install(const QString &path, const QString &dataSet = {});
 
     void start() override;
+    void onScenesReady() override;
 
 private:
     const std::shared_ptr<SdkManager> m_manager;

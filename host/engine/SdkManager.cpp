@@ -1,7 +1,7 @@
 #include "host/engine/SdkManager.h"
 
 #include "host/engine/OverlayManager.h"
-#include "host/engine/SencManager.h"
+#include "host/engine/senc/SencManager.h"
 #include "host/engine/UserObjectsManager.h"
 #include "host/engine/chart/S57Dictionary.h"
 #include "host/engine/geo/Geodesy.h"
@@ -54,10 +54,10 @@ public:
     }
 };
 
-SdkManager::SdkManager(const QString &chartsDirectory, EventPoster post)
+SdkManager::SdkManager(const QString &chartsDirectory, EventPoster post, const QByteArray &hardwareId)
     : m_library(std::make_shared<ChartLibrary>(chartsDirectory)),
       m_dictionaries(std::make_unique<Dictionaries>()),
-      m_senc(std::make_unique<SencManager>(m_library)),
+      m_senc(std::make_unique<SencManager>(m_library, chartsDirectory, hardwareId, post)),
       m_userObjects(std::make_unique<UserObjectsManager>()),
       m_ownShips(std::make_unique<OwnShipManager>()),
       m_traffic(std::make_unique<Traffic>(m_ownShips->mainShip())),

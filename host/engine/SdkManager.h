@@ -20,7 +20,8 @@ class UserObjectsManager;
 class SdkManager : public ISdkManager
 {
 public:
-    SdkManager(const QString &chartsDirectory, EventPoster post);
+    /// `hardwareId` is the HW_ID that this system's S-63 permits are issued for.
+    SdkManager(const QString &chartsDirectory, EventPoster post, const QByteArray &hardwareId = {});
     ~SdkManager() override;
 
     ChartLibrary &library() const { return *m_library; }

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+struct DatasetUpdateInfo;
+
 /// Dates are milliseconds since 1970.
 enum class CellAttribute : int {
     Edition = 6,
@@ -43,6 +45,8 @@ public:
     virtual bool isOutdated(bool &outdated) const = 0;
     virtual bool isVisible() const = 0;
     virtual bool isSameCell(const std::shared_ptr<IChartCell> &other) const = 0;
+    /// Replaces `updates` by those issued in the period, in ascending order. Blocks while it reads them.
+    virtual bool getUpdateHistory(qint64 fromMs, qint64 toMs, std::vector<DatasetUpdateInfo> &updates) const = 0;
 
     template <class T>
     bool getAttributeValueT(CellAttribute id, T &value) const

@@ -27,10 +27,13 @@ CellPtr CellCache::load(const CellRecord &record)
 
 CellReading CellCache::read(const CellSource &source) const
 {
-    std::unique_lock lock(m_mutex);
-    const FileReader reader = m_reader;
-    lock.unlock();
-    return readCell(source, reader);
+    return readCell(source, reader());
+}
+
+FileReader CellCache::reader() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_reader;
 }
 
 void CellCache::setReader(FileReader reader)

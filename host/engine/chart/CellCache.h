@@ -21,6 +21,7 @@ public:
     /// Reads past the cache.
     CellReading read(const CellSource &source) const;
 
+    FileReader reader() const;
     void setReader(FileReader reader);
     /// Once this returns, the former handler is no longer running.
     void setFailureHandler(FailureHandler handler);

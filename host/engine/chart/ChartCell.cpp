@@ -1,5 +1,7 @@
 #include "host/engine/chart/ChartCell.h"
 
+#include "host/engine/chart/UpdateHistory.h"
+
 #include <QDateTime>
 
 namespace host {
@@ -112,6 +114,16 @@ bool ChartCell::isSameCell(const std::shared_ptr<IChartCell> &other) const
 {
     const auto *cell = dynamic_cast<const ChartCell *>(other.get());
     return cell && cell->m_record->id == m_record->id;
+}
+
+bool ChartCell::getUpdateHistory(qint64 fromMs, qint64 toMs, std::vector<DatasetUpdateInfo> &updates) const
+{
+    std::optional<std::vector<DatasetUpdateInfo>> history = readUpdateHistory(m_charts->get(), *record());
+    if (!history)
+        return false;
+    std::erase_if(*history, [=](const DatasetUpdateInfo &update) { return update.date < fromMs || update.date > toMs; });
+    updates = std::move(*history);
+    return true;
 }
 
 } // namespace host

@@ -23,6 +23,7 @@ public:
     bool isOutdated(bool &outdated) const override;
     bool isVisible() const override;
     bool isSameCell(const std::shared_ptr<IChartCell> &other) const override;
+    bool getUpdateHistory(qint64 fromMs, qint64 toMs, std::vector<DatasetUpdateInfo> &updates) const override;
 
 private:
     std::shared_ptr<const CurrentCharts> m_charts;

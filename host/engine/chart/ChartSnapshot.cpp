@@ -74,6 +74,11 @@ CellPtr ChartSnapshot::load(const CellRecord &record) const
     return m_cache ? m_cache->load(record) : nullptr;
 }
 
+FileReader ChartSnapshot::fileReader() const
+{
+    return m_cache ? m_cache->reader() : readPlainFile;
+}
+
 std::vector<FeatureRef> ChartSnapshot::bestScaleFeatures(const Shape &zone) const
 {
     return featuresTouching(zone, cells());

@@ -58,6 +58,8 @@ public:
 
     /// Null when the cell cannot be read; the library has then reported why.
     CellPtr load(const CellRecord &record) const;
+    /// What gives the plain bytes of the cells' files.
+    FileReader fileReader() const;
 
     /// The features that meet a zone, each part of the zone being answered by the visible cell of the largest scale
     /// that covers it. A zone across the 180th meridian has longitudes that run on past it.

@@ -12,6 +12,7 @@ namespace host {
 namespace {
 
 constexpr size_t kBinaryHeadOfDsid = 7; // RCNM, RCID, EXPP and INTU
+constexpr int kBinaryHeadOfComment = 3; // PROF and AGEN
 constexpr int kDateLength = 8;
 
 /// A file cut between two records is well formed, but holds fewer features than it announces.
@@ -41,13 +42,15 @@ std::optional<FileIdentity> identify(const QByteArray &file)
     if (dsid.size() <= kBinaryHeadOfDsid)
         return {};
 
-    enum Unit { Name, Edition, Update, Dates };
+    enum Unit { Name, Edition, Update, Dates, ProductEdition, Closing };
     const std::string_view texts = dsid.substr(kBinaryHeadOfDsid);
     const QList<QByteArray> units = QByteArray(texts.data(), int(texts.size())).split(iso8211::kUnitTerminator);
     if (units.size() <= Dates)
         return {};
+    const QByteArray comment = units.mid(Closing).join(iso8211::kUnitTerminator).mid(kBinaryHeadOfComment);
     return FileIdentity{QString::fromLatin1(units[Name]), units[Edition].toInt(), units[Update].toInt(),
-                        QDate::fromString(units[Dates].mid(kDateLength, kDateLength), "yyyyMMdd")};
+                        QDate::fromString(units[Dates].mid(kDateLength, kDateLength), "yyyyMMdd"),
+                        QString::fromLatin1(comment.left(comment.indexOf(iso8211::kUnitTerminator)))};
 }
 
 } // namespace host

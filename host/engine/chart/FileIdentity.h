@@ -13,6 +13,7 @@ struct FileIdentity {
     int edition = 0; ///< 0 in an update that cancels the cell
     int updateNumber = 0;
     QDate issueDate;
+    QString comment = {};
 };
 
 /// Nothing when the file is no S-57 file, is cut short or is structurally damaged.

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "host/engine/chart/ChartLibrary.h"
+#include "host/engine/chart/FileIdentity.h"
+#include "host/engine/senc/ChartSource.h"
+
+namespace host {
+
+class Licences;
+
+/// Checks the offered files of one cell and installs what is new in them. Either all of that is installed or nothing
+/// changes. Blocks; any thread.
+class CellInstaller
+{
+public:
+    CellInstaller(ChartLibrary &library, Licences &licences, QString dataSet, const QString &cellName);
+
+    /// To be called once. Adds the cell's result, and the reason for a failure.
+    void install(const OfferedCell &offer, ChartInstallationResults &results);
+
+private:
+    struct CheckedFile {
+        QString path;
+        FileIdentity identity;
+        bool encrypted = false;
+    };
+
+    // Each step gives false once the result is settled.
+    bool checkFiles(const OfferedCell &offer);
+    bool check(const OfferedFile &file);
+    bool decrypt(const OfferedFile &file, QByteArray &bytes);
+    bool chooseBase();
+    bool chooseUpdates();
+    bool checkPermit();
+    bool store();
+    bool settle(InstallationResult result, const QString &reason = {});
+    void concern(const FileIdentity &file);
+
+    ChartLibrary &m_library;
+    Licences &m_licences;
+    const QString m_dataSet;
+    const CellRecordPtr m_installed;
+
+    std::vector<CheckedFile> m_bases;
+    std::vector<CheckedFile> m_updates;
+
+    // The cell as it is to be.
+    CellSource m_source;
+    CellState m_state;
+    int m_edition = 0;
+    QStringList m_newUpdates;
+    QDate m_newestIssue; ///< of the files to be installed
+    bool m_hasNewBase = false;
+
+    CellInstallationResult m_result;
+    std::optional<InstallationResult> m_warning;
+    QString m_reason;
+};
+
+} // namespace host

@@ -1,0 +1,186 @@
+#include "host/engine/senc/ChartSource.h"
+
+#include "host/engine/chart/Iso8211.h"
+#include "host/engine/senc/Archives.h"
+#include "host/engine/senc/S63.h"
+#include "platform/support/AtomicFile.h"
+
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+
+namespace host {
+
+namespace {
+
+const QString kCatalogueName = QStringLiteral("CATALOG.031");
+constexpr int kLeaderBytes = 24;
+/// An exchange set keeps a file at most this far below its catalogue: producer, cell, edition, update.
+constexpr int kDeepestFolder = 4;
+
+struct CatalogueEntry {
+    QString path;
+    std::optional<quint32> checksum;
+};
+
+/// A producer's code, the navigational purpose, a name, and the number of the file. Signature files have a letter for
+/// the purpose.
+bool isChartFileName(const QString &name)
+{
+    static const QRegularExpression kName("^\\w{2}\\d\\w+\\.\\d{3}$");
+    return kName.match(name).hasMatch();
+}
+
+std::optional<std::vector<CatalogueEntry>> readCatalogue(const QString &path)
+{
+    constexpr size_t kRecordNameLength = 12;
+    enum Unit { File, Checksum = 7 };
+
+    const QByteArray file = support::readFile(path).value_or(QByteArray());
+    const auto records = iso8211::readRecords(file);
+    if (!records)
+        return {};
+    std::vector<CatalogueEntry> entries;
+    for (const iso8211::Record &record : *records) {
+        const std::string_view field = record.field("CATD");
+        const QByteArrayList units =
+            QByteArray(field.data(), int(field.size())).mid(kRecordNameLength).split(iso8211::kUnitTerminator);
+        if (units.size() <= Checksum)
+            return {};
+        CatalogueEntry &entry = entries.emplace_back();
+        entry.path = QString::fromLatin1(units[File]).replace('\\', '/');
+        if (!units[Checksum].trimmed().isEmpty())
+            entry.checksum = units[Checksum].trimmed().toUInt(nullptr, 16);
+    }
+    return entries;
+}
+
+bool holdsCatalogue(const QDir &folder)
+{
+    return !folder.entryList({kCatalogueName}, QDir::Files).isEmpty();
+}
+
+bool liesInExchangeSet(QDir folder)
+{
+    for (int level = 0; level < kDeepestFolder && folder.cdUp(); ++level) {
+        if (holdsCatalogue(folder))
+            return true;
+    }
+    return false;
+}
+
+/// Gathers a source. Catalogue paths are only looked up among the files that are really there, without regard to case
+/// as on the media they come on, so none can lead anywhere else.
+class SourceReader
+{
+public:
+    explicit SourceReader(const QString &folder)
+    {
+        for (QDirIterator files(folder, QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories); files.hasNext();) {
+            const QString path = QDir::cleanPath(files.next());
+            m_files.insert(path.toUpper(), path);
+        }
+    }
+
+    ChartSource read()
+    {
+        QStringList setFolders;
+        for (const QString &path : std::as_const(m_files)) {
+            if (QFileInfo(path).fileName().toUpper() != kCatalogueName)
+                continue;
+            if (const QString error = addExchangeSet(path); !error.isEmpty())
+                return {{}, error};
+            setFolders << QFileInfo(path).path() + '/';
+        }
+        for (const QString &path : std::as_const(m_files)) {
+            const auto holdsIt = [&path](const QString &folder) { return path.startsWith(folder); };
+            if (isChartFileName(QFileInfo(path).fileName()) && std::none_of(setFolders.begin(), setFolders.end(), holdsIt))
+                addChartFile(path, {});
+        }
+        for (auto &[name, cell] : m_source.cells) {
+            for (const OfferedFile &file : cell.files)
+                cell.damagedAttachments << m_damaged.value(QFileInfo(file.path).path());
+            cell.damagedAttachments.removeDuplicates();
+        }
+        if (m_source.cells.empty())
+            m_source.error = QStringLiteral("No chart cells were found.");
+        return m_source;
+    }
+
+private:
+    QString find(const QString &path) const { return m_files.value(QDir::cleanPath(path).toUpper()); }
+
+    /// The reason for a failure, or nothing.
+    QString addExchangeSet(const QString &cataloguePath)
+    {
+        const auto entries = readCatalogue(cataloguePath);
+        if (!entries)
+            return QStringLiteral("The catalogue of the exchange set is damaged.");
+        for (const CatalogueEntry &entry : *entries) {
+            if (!archives::staysInside(entry.path))
+                return QStringLiteral("The catalogue is refused: its entry \"%1\" leads out of the exchange set.")
+                    .arg(entry.path);
+            const QString path = QFileInfo(cataloguePath).path() + '/' + entry.path;
+            if (isChartFileName(QFileInfo(path).fileName()))
+                addChartFile(path, entry.checksum);
+            else if (entry.checksum && entry.path.toUpper() != kCatalogueName)
+                checkAttachment(find(path), *entry.checksum);
+        }
+        return {};
+    }
+
+    void addChartFile(const QString &path, std::optional<quint32> checksum)
+    {
+        const QFileInfo file(path);
+        const QString signature = file.path() + '/' + s63::SignatureFile::nameFor(file.fileName());
+        m_source.cells[file.completeBaseName().toUpper()].files.push_back(
+            {file.fileName().toUpper(), find(path), find(signature), checksum});
+    }
+
+    void checkAttachment(const QString &path, quint32 checksum)
+    {
+        if (!path.isEmpty() && s63::crc32Of(support::readFile(path).value_or(QByteArray())) != checksum)
+            m_damaged[QFileInfo(path).path()] << QFileInfo(path).fileName();
+    }
+
+    QMap<QString, QString> m_files;       ///< by their path in upper case
+    QMap<QString, QStringList> m_damaged; ///< by folder
+    ChartSource m_source;
+};
+
+} // namespace
+
+ChartSource ChartSource::read(const QString &folder)
+{
+    return SourceReader(folder).read();
+}
+
+std::optional<ChartSourceInfo> ChartSource::probe(const QString &folder)
+{
+    const auto depth = holdsCatalogue(folder) ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags;
+    for (QDirIterator files(folder, QDir::Files | QDir::NoSymLinks, depth); files.hasNext();) {
+        QFile file(files.next());
+        if (!isChartFileName(files.fileName()))
+            continue;
+        // The folders inside an exchange set are not sources, as installing one would bypass the checksums.
+        if (depth == QDirIterator::NoIteratorFlags && liesInExchangeSet(folder))
+            return {};
+        ChartSourceInfo info{ChartSourceInfo::Enc};
+        if (file.open(QIODevice::ReadOnly))
+            info.encryption = looksEncrypted(file.read(kLeaderBytes)) ? ChartSourceInfo::Encrypted : ChartSourceInfo::Unencrypted;
+        return info;
+    }
+    return {};
+}
+
+bool looksEncrypted(const QByteArray &chartFile)
+{
+    // The leader of a plain file is mostly digits.
+    const QByteArray leader = chartFile.left(kLeaderBytes);
+    const auto digits = std::count_if(leader.begin(), leader.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return leader.size() == kLeaderBytes && digits < kLeaderBytes / 2;
+}
+
+} // namespace host

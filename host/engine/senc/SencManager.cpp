@@ -1,0 +1,287 @@
+#include "host/engine/senc/SencManager.h"
+
+#include "host/engine/chart/ChartCell.h"
+#include "host/engine/chart/ChartDataSet.h"
+#include "host/engine/scene/PickReport.h"
+#include "host/engine/scene/Scene.h"
+#include "host/engine/chart/UpdateHistory.h"
+#include "host/engine/senc/Archives.h"
+#include "host/engine/senc/CellInstaller.h"
+#include "host/engine/senc/Licences.h"
+#include "host/engine/senc/StatusReport.h"
+#include "host/engine/senc/UpdateOverlay.h"
+#include "platform/engine/ISceneInfo.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace host {
+
+namespace {
+
+QString folderOf(const ChartSnapshot &charts, const CellInfo &cell)
+{
+    for (const CellRecordPtr &record : charts.cells()) {
+        if (record->state.visible && record->info.name == cell.name && record->info.edition == cell.edition)
+            return QFileInfo(record->source.path).absolutePath();
+    }
+    return {};
+}
+
+/// Null for a cell that is not the library's.
+CellRecordPtr recordOf(const std::shared_ptr<IChartCell> &cell)
+{
+    const auto *installed = dynamic_cast<const ChartCell *>(cell.get());
+    return installed ? installed->record() : nullptr;
+}
+
+/// Encrypted cells stay so on disk, and are decrypted in memory each time they are read.
+FileReader decryptingReader(std::shared_ptr<const Licences> licences)
+{
+    return [licences](const CellSource &source, const QString &path, QString &error) {
+        std::optional<QByteArray> bytes = readPlainFile(source, path, error);
+        if (!bytes || !source.encrypted)
+            return bytes;
+        const QFileInfo file(path);
+        bytes = licences->decrypt(file.completeBaseName().toUpper(), *bytes);
+        if (!bytes)
+            error = QStringLiteral("%1 cannot be decrypted with this system's permits.").arg(file.fileName());
+        return bytes;
+    };
+}
+
+} // namespace
+
+SencManager::SencManager(std::shared_ptr<ChartLibrary> library, const QString &directory, const QByteArray &hardwareId,
+                         EventPoster post)
+    : m_library(std::move(library)), m_licences(std::make_shared<Licences>(directory + "/licences.json", hardwareId)),
+      m_unpackingDirectory(directory + "/unpacking"), m_post(std::move(post)),
+      m_updateOverlays{std::make_shared<UpdateOverlay>(), std::make_shared<UpdateOverlay>()}
+{
+    m_library->setFileReader(decryptingReader(m_licences));
+    QDir(m_unpackingDirectory).removeRecursively(); // what a killed installation left behind
+}
+
+void SencManager::setScenes(const std::vector<ISDKScene *> &scenes)
+{
+    for (size_t i = 0; i < m_updateOverlays.size(); ++i)
+        m_updateOverlays[i]->showOn({i < scenes.size() ? scenes[i] : nullptr});
+}
+
+bool SencManager::getDataSets(std::vector<std::shared_ptr<IChartDataSet>> &dataSets) const
+{
+    dataSets = ChartDataSet::all(m_library->current());
+    return true;
+}
+
+bool SencManager::getObjectInspectorInfo(ISDKScene *sdkScene, const QGeoCoordinate &first, const QGeoCoordinate &second,
+                                         ObjectInspectorInfo &info) const
+{
+    const auto *scene = dynamic_cast<const Scene *>(sdkScene);
+    const std::optional<GeoBox> box = boxBetween(first, second);
+    if (!scene || !box)
+        return false;
+
+    info = {};
+    info.coordinate = {box->centre().y(), std::remainder(box->centre().x(), 360.0)};
+    scene->getChartInfo()->getCellsAt({info.coordinate}, info.cells);
+    const SceneState state = scene->state();
+    for (const FeatureRef &feature : state.pick(*box))
+        info.features.push_back(describeFeature(feature, folderOf(state.charts, feature.cell->info())));
+    return true;
+}
+
+bool SencManager::setVisible(const ChartCells &cells, bool visible)
+{
+    std::vector<qint64> ids;
+    for (const auto &cell : cells) {
+        const CellRecordPtr record = recordOf(cell);
+        if (!record)
+            return false;
+        ids.push_back(record->id);
+    }
+    return m_library->setVisible(ids, visible);
+}
+
+bool SencManager::probeChartSource(const QString &folder, ChartSourceInfo &info) const
+{
+    const std::optional<ChartSourceInfo> found = ChartSource::probe(folder);
+    info = found.value_or(ChartSourceInfo());
+    return found.has_value();
+}
+
+bool SencManager::installCharts(const QString &path, const QString &dataSet, ChartInstallationResults &results)
+{
+    results = {};
+    if (dataSet.isEmpty()) {
+        results.log << QStringLiteral("The dataset has no name.");
+        return false;
+    }
+    if (QFileInfo(path).isDir())
+        return installFolder(path, dataSet, results);
+
+    QDir().mkpath(m_unpackingDirectory);
+    const QTemporaryDir unpacked(m_unpackingDirectory + "/XXXXXX");
+    const QString error = unpacked.isValid() ? archives::unpack(path, unpacked.path()) : unpacked.errorString();
+    if (!error.isEmpty())
+        results.log << error;
+    return error.isEmpty() && installFolder(unpacked.path(), dataSet, results);
+}
+
+bool SencManager::installFolder(const QString &folder, const QString &dataSet, ChartInstallationResults &results)
+{
+    const ChartSource source = ChartSource::read(folder);
+    if (!source.error.isEmpty()) {
+        results.log << source.error;
+        return false;
+    }
+    for (const auto &[name, offer] : source.cells)
+        CellInstaller(*m_library, *m_licences, dataSet, name).install(offer, results);
+    results.result = InstallationResult::ChartInstalled;
+    announce(std::ranges::any_of(results.cells, &CellInstallationResult::installed), Events::ChartsChanged);
+    return true;
+}
+
+bool SencManager::deleteChart(const std::shared_ptr<IChartDataSet> &dataSet, const std::shared_ptr<IChartCell> &cell,
+                              ChartInstallationResults &results)
+{
+    const CellRecordPtr record = recordOf(cell);
+    QString name;
+    const bool deleted = cell ? record && m_library->removeCell(record->id)
+                              : dataSet && dataSet->getName(name) && m_library->removeDataSet(name);
+    results = {{}, deleted ? InstallationResult::ChartDeleted : InstallationResult::ChartFailed, {}};
+    if (record) {
+        const CellInfo &info = record->info;
+        results.cells.push_back({info.name, quint32(info.edition), quint32(info.updateNumber), results.result});
+    }
+    return announce(deleted, Events::ChartsChanged);
+}
+
+bool SencManager::getUpdateStatusReport(ReportType type, const QStringList &omittedDataSets,
+                                        UpdateStatusReport &report) const
+{
+    report = composeStatusReport(m_library->current(), type, omittedDataSets);
+    return true;
+}
+
+bool SencManager::rejectUpdate(const std::shared_ptr<IChartCell> &cell, const DatasetUpdateInfo &update)
+{
+    const CellRecordPtr record = recordOf(cell);
+    const int number = int(update.updateNumber);
+    if (!record || number <= record->info.baseUpdateNumber ||
+        number > record->info.updateNumber + (record->state.withdrawn ? 1 : 0))
+        return false;
+    if (!m_library->setLastUpdate(record->id, number - 1))
+        return false;
+
+    // A cancellation is always the last update, so it is rejected with any other.
+    if (CellState state = recordOf(cell)->state; std::exchange(state.withdrawn, false)) {
+        state.latestUpdate = record->info.updateNumber + 1;
+        m_library->setState(record->id, state);
+    }
+    return announce(true, Events::ChartsChanged);
+}
+
+bool SencManager::showCellUpdates(const QString &scene, const std::shared_ptr<IChartCell> &cell, quint32 firstUpdate,
+                                  quint32 lastUpdate)
+{
+    const CellRecordPtr record = recordOf(cell);
+    UpdateOverlay *overlay = overlayOf(scene);
+    if (!record || !overlay)
+        return false;
+    const ChartSnapshot charts = m_library->snapshot();
+    const CellPtr before = cellAfterUpdate(charts, *record, int(firstUpdate) - 1);
+    const CellPtr after = cellAfterUpdate(charts, *record, int(lastUpdate));
+    if (before && after)
+        overlay->show(before, after);
+    return before && after;
+}
+
+bool SencManager::hideCellUpdates(const QString &scene, const std::shared_ptr<IChartCell> &cell)
+{
+    UpdateOverlay *overlay = overlayOf(scene);
+    if (!recordOf(cell) || !overlay)
+        return false;
+    overlay->clear();
+    return true;
+}
+
+UpdateOverlay *SencManager::overlayOf(const QString &scene) const
+{
+    const int index = QStringList{"main", "overview"}.indexOf(scene);
+    return index < 0 ? nullptr : m_updateOverlays[index].get();
+}
+
+bool SencManager::getPermits(std::vector<Permit> &permits) const
+{
+    permits = m_licences->permits();
+    return true;
+}
+
+bool SencManager::installPermits(const QString &path, PermitInstallationResults &results)
+{
+    const std::optional<QByteArray> file = archives::readFileOrMember(path);
+    if (!file) {
+        const bool isInArchive = !QFileInfo(path).dir().exists();
+        results = {isInArchive ? InstallationResult::PermitArchiveFailed : InstallationResult::PermitNotFound, {}};
+        return false;
+    }
+    if (!m_licences->installPermits(*file, results))
+        return false;
+    refreshPermitExpiries();
+    return true;
+}
+
+void SencManager::refreshPermitExpiries()
+{
+    const ChartSnapshot charts = m_library->snapshot();
+    for (const CellRecordPtr &cell : charts.cells()) {
+        const std::optional<Permit> permit = cell->source.encrypted ? m_licences->permitFor(cell->info.name) : std::nullopt;
+        if (CellState state = cell->state; permit && permit->expiry != state.permitExpiryMs) {
+            state.permitExpiryMs = permit->expiry;
+            m_library->setState(cell->id, state);
+        }
+    }
+}
+
+bool SencManager::deletePermits(const std::vector<Permit> &permits, PermitInstallationResults &results)
+{
+    return m_licences->deletePermits(permits, results);
+}
+
+bool SencManager::getSACertificates(std::vector<SACertificate> &certificates) const
+{
+    certificates = m_licences->certificates();
+    return true;
+}
+
+bool SencManager::readSACertificate(const QString &path, SACertificate &certificate) const
+{
+    const std::optional<SACertificate> read = s63::readCertificate(archives::readFileOrMember(path).value_or(QByteArray()));
+    if (read)
+        certificate = *read;
+    return read.has_value();
+}
+
+bool SencManager::installSACertificate(const QString &path, SACertInstallationResults &results)
+{
+    const std::optional<QByteArray> file = archives::readFileOrMember(path);
+    results = {InstallationResult::SaCertificateMissing, {}};
+    return announce(file && m_licences->installCertificate(*file, results), Events::CertificatesChanged);
+}
+
+bool SencManager::deleteSACertificate(const SACertificate &certificate, SACertInstallationResults &results)
+{
+    return announce(m_licences->deleteCertificate(certificate, results), Events::CertificatesChanged);
+}
+
+bool SencManager::announce(bool changed, Events event) const
+{
+    if (changed)
+        m_post(event, {});
+    return changed;
+}
+
+} // namespace host

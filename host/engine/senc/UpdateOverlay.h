@@ -1,0 +1,28 @@
+#pragma once
+
+#include "host/engine/chart/Cell.h"
+#include "host/engine/layers/Overlay.h"
+
+namespace host {
+
+/// The difference between two states of a cell: what is new or changed is outlined, what is gone is struck out.
+/// Any thread.
+class UpdateOverlay : public Overlay
+{
+public:
+    UpdateOverlay() : Overlay(Stacking::Highlight) {}
+
+    void show(const CellPtr &before, const CellPtr &after);
+    void clear();
+    void paint(OverlayCanvas &canvas) const override;
+
+private:
+    struct Difference {
+        std::vector<FeatureRef> changed;
+        std::vector<FeatureRef> gone;
+    };
+
+    Guarded<Difference> m_difference;
+};
+
+} // namespace host

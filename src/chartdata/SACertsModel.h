@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/engine/SencRecords.h"
+
+#include <QObject>
+#include <QVariantList>
+
+class ISencManager;
+
+/// The installed SA certificates and cell permits as lines of text, their deletion, and the certificates' expiry
+/// messages. GUI thread.
+class SACertsModel : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList certsInstalledList READ certsInstalledList WRITE setCertsInstalledList NOTIFY certsInstalledListChanged)
+    Q_PROPERTY(QStringList permitsInstalledList READ permitsInstalledList WRITE setPermitsInstalledList NOTIFY permitsInstalledListChanged)
+
+public:
+    explicit SACertsModel(QObject *parent = nullptr) : QObject(parent) {}
+
+    bool initialize();
+
+    QStringList certsInstalledList() const { return m_certsInstalledList; }
+    QStringList permitsInstalledList() const { return m_permitsInstalledList; }
+    void setCertsInstalled(const std::vector<SACertificate> &certificates);
+    void setPermitesInstalled(const std::vector<Permit> &permits);
+    void reloadCertificates(const ISencManager &senc);
+    void reloadPermits(const ISencManager &senc);
+    void deletePermits(const std::vector<Permit> &permits);
+
+public slots:
+    void setCertsInstalledList(const QStringList &newCertsInstalledList);
+    void setPermitsInstalledList(const QStringList &newPermitsInstalledList);
+    void deleteCert(int index);
+    void deletePermit(const QVariantList &indexes);
+    void deleteExpiredPermits();
+
+signals:
+    void certsInstalledListChanged();
+    void permitsInstalledListChanged();
+    void certificateDeleted(SACertInstallationResults results);
+    void permitDeleted(PermitInstallationResults results);
+    /// Rich text.
+    void showDeletedCertPermInfo(QString info);
+
+private:
+    std::vector<SACertificate> m_certificates;
+    std::vector<Permit> m_permits;
+    QStringList m_certsInstalledList;
+    QStringList m_permitsInstalledList;
+};

@@ -1,0 +1,38 @@
+#include "chartdata/install/InstallationJournal.h"
+
+#include "core/App.h"
+#include "core/Log.h"
+#include "platform/logbook/ILogBook.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace qorvanta::ecs::gui {
+
+namespace {
+
+const QString kLinesKey = QStringLiteral("results");
+
+} // namespace
+
+void writeInstallationResultToLogbook(InstallActions action, const QStringList &lines)
+{
+    const auto logbook = app().getLogBook();
+    ECS_REQUIRE(logbook, "logbook is nullptr", return);
+
+    LogRecordEncInstall record;
+    record.stampNow();
+    record.action = action;
+    const QJsonObject content{{kLinesKey, QJsonArray::fromStringList(lines)}};
+    record.text = QJsonDocument(content).toJson(QJsonDocument::Compact).toStdString();
+    if (!logbook->addInstallationResult(record))
+        ECS_ERROR << "insert failed";
+}
+
+QStringList installationLinesOf(const std::string &text)
+{
+    return QJsonDocument::fromJson(QByteArray::fromStdString(text)).object().value(kLinesKey).toVariant().toStringList();
+}
+
+} // namespace qorvanta::ecs::gui
