@@ -23,9 +23,9 @@ void logFailure(const QString &cell, const QString &error)
 
 ChartEngine::ChartEngine(Context &context)
     : Service(context),
-      m_manager(std::make_shared<SdkManager>(context.home().dataDir() + "/charts",
-                                             [this](Events id, std::any payload) { post(id, std::move(payload)); },
- context.home().setting(kHardwareIdSetting).toString().toLatin1()))
+      m_manager(std::make_shared<SdkManager>(
+          context.home().dataDir() + "/charts", [this](Events id, std::any payload) { post(id, std::move(payload)); },
+          context.home().setting(kHardwareIdSetting).toString().toLatin1()))
 {
     connect(&m_manager->library(), &ChartLibrary::cellFailed, this, logFailure);
     SceneFBO::setSceneFactory([this] {

@@ -73,11 +73,12 @@ void CertificatesWatcher::stop()
 void CertificatesWatcher::launch(bool forceFirstCheck)
 {
     stop();
-    m_running = m_jobs.runLoop("CertWatcher", [this, certificates = m_certificates, forceFirstCheck](std::stop_token stop) {
-        if (forceFirstCheck)
-            checkAllCertificates(certificates, true);
-        monitorLoop(stop, certificates);
-    });
+    m_running =
+        m_jobs.runLoop("CertWatcher", [this, certificates = m_certificates, forceFirstCheck](std::stop_token stop) {
+            if (forceFirstCheck)
+                checkAllCertificates(certificates, true);
+            monitorLoop(stop, certificates);
+        });
 }
 
 void CertificatesWatcher::monitorLoop(const std::stop_token &stop, const std::vector<SACertificate> &certificates)
@@ -98,7 +99,8 @@ void CertificatesWatcher::checkAllCertificates(const std::vector<SACertificate> 
     }
 }
 
-std::optional<CertificatesWatcher::CertificateStatus> CertificatesWatcher::checkCertificate(const SACertificate &certificate, qint64 now, bool force)
+std::optional<CertificatesWatcher::CertificateStatus>
+CertificatesWatcher::checkCertificate(const SACertificate &certificate, qint64 now, bool force)
 {
     const qint64 leftMs = certificate.validUntil - now;
     if (leftMs < 0)

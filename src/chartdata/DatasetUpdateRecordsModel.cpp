@@ -16,8 +16,10 @@ using Record = UpdateRecordInfo;
 QString operationText(const Record &record)
 {
     const std::map<std::string, QString> texts = {
-        {"NOP", DatasetUpdateRecordsModel::tr("Without changes")}, {"INSERT", DatasetUpdateRecordsModel::tr("Installed")},
-        {"DELETE", DatasetUpdateRecordsModel::tr("Deleted")},      {"MODIFY", DatasetUpdateRecordsModel::tr("Modified")},
+        {"NOP", DatasetUpdateRecordsModel::tr("Without changes")},
+        {"INSERT", DatasetUpdateRecordsModel::tr("Installed")},
+        {"DELETE", DatasetUpdateRecordsModel::tr("Deleted")},
+        {"MODIFY", DatasetUpdateRecordsModel::tr("Modified")},
         {"MOVE", DatasetUpdateRecordsModel::tr("Moved")},
     };
     const auto found = texts.find(record.operation);
@@ -42,7 +44,8 @@ DatasetUpdateRecordsModel::~DatasetUpdateRecordsModel()
         senc->showCells({m_cell});
 }
 
-void DatasetUpdateRecordsModel::setRecords(std::shared_ptr<IChartCell> cell, const std::vector<DatasetUpdateInfo> &updates)
+void DatasetUpdateRecordsModel::setRecords(std::shared_ptr<IChartCell> cell,
+                                           const std::vector<DatasetUpdateInfo> &updates)
 {
     m_cell = std::move(cell);
     m_updates = updates;
@@ -87,8 +90,9 @@ void DatasetUpdateRecordsModel::btnShowClicked()
         setIsHighlighted(false);
         senc->showCells({m_cell});
     } else if (!m_updates.empty()) {
-        ECS_REQUIRE(senc->showCellUpdates(kMainScene, m_cell, m_updates.front().updateNumber, m_updates.back().updateNumber),
-                    "failed to show cell update", return);
+        ECS_REQUIRE(
+            senc->showCellUpdates(kMainScene, m_cell, m_updates.front().updateNumber, m_updates.back().updateNumber),
+            "failed to show cell update", return);
         senc->hideCells({m_cell});
         setIsHighlighted(true);
     }

@@ -18,7 +18,8 @@ constexpr quint64 kMsPerSecond = 1000;
 QString timeText(const JournalRow &row)
 {
     const QDateTime time = QDateTime::fromMSecsSinceEpoch(qint64(row.timeMs));
-    return time.toString("dd.MM.yyyy hh:mm:ss") + ' ' + QTimeZone::systemTimeZone().displayName(time, QTimeZone::OffsetName);
+    return time.toString("dd.MM.yyyy hh:mm:ss") + ' ' +
+           QTimeZone::systemTimeZone().displayName(time, QTimeZone::OffsetName);
 }
 
 const Column<JournalRow> kColumns[] = {
@@ -31,7 +32,8 @@ std::vector<JournalRow> asyncRefresh(quint64 fromMs, quint64 toMs)
     const auto logbook = app().getLogBook();
     ECS_REQUIRE(logbook, "logbook is nullptr", return {});
     std::vector<LogRecordEncInstall> records;
-    ECS_REQUIRE(logbook->getInstallationResults(fromMs, toMs, ILogBook::kEveryRecord, records), "select failed", return {});
+    ECS_REQUIRE(logbook->getInstallationResults(fromMs, toMs, ILogBook::kEveryRecord, records), "select failed",
+                return {});
 
     std::vector<JournalRow> rows;
     for (const LogRecordEncInstall &record : records) {
@@ -48,7 +50,8 @@ bool asyncExport(const QString &dir, const ExportHeader &header, const std::vect
     const auto logbook = app().getLogBook();
     ECS_REQUIRE(logbook, "logbook is nullptr", return false);
     const std::vector formats = {ExportFormat::Text, ExportFormat::Database};
-    ECS_REQUIRE(logbook->exportLogbook(header, criteria, formats, dir.toStdString(), nullptr), "export error", return false);
+    ECS_REQUIRE(logbook->exportLogbook(header, criteria, formats, dir.toStdString(), nullptr), "export error",
+                return false);
     return true;
 }
 
@@ -81,11 +84,12 @@ void JournalTable::exportInstallResults(const QString &dir)
     std::vector<ExportCriteria> criteria;
     if (!isJournalEmpty())
         criteria.push_back({LogRecordType::InstallationResults, rows().back().timeMs, rows().front().timeMs});
-    m_exports.run([dir, header = LogbookModel::getExportHeader(), criteria] { return asyncExport(dir, header, criteria); },
-                  [this](bool exported) {
-                      updateBusy();
-                      emit exportFinished(exported);
-                  });
+    m_exports.run(
+        [dir, header = LogbookModel::getExportHeader(), criteria] { return asyncExport(dir, header, criteria); },
+        [this](bool exported) {
+            updateBusy();
+            emit exportFinished(exported);
+        });
     updateBusy();
 }
 

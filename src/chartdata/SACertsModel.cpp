@@ -82,7 +82,8 @@ void SACertsModel::setCertsInstalledList(const QStringList &newCertsInstalledLis
 
 void SACertsModel::setPermitsInstalledList(const QStringList &newPermitsInstalledList)
 {
-    support::setAndNotify(this, m_permitsInstalledList, newPermitsInstalledList, &SACertsModel::permitsInstalledListChanged);
+    support::setAndNotify(this, m_permitsInstalledList, newPermitsInstalledList,
+                          &SACertsModel::permitsInstalledListChanged);
 }
 
 void SACertsModel::deleteCert(int index)

@@ -12,8 +12,10 @@ class ISencManager;
 class SACertsModel : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QStringList certsInstalledList READ certsInstalledList WRITE setCertsInstalledList NOTIFY certsInstalledListChanged)
-    Q_PROPERTY(QStringList permitsInstalledList READ permitsInstalledList WRITE setPermitsInstalledList NOTIFY permitsInstalledListChanged)
+    Q_PROPERTY(QStringList certsInstalledList READ certsInstalledList WRITE setCertsInstalledList NOTIFY
+                   certsInstalledListChanged)
+    Q_PROPERTY(QStringList permitsInstalledList READ permitsInstalledList WRITE setPermitsInstalledList NOTIFY
+                   permitsInstalledListChanged)
 
 public:
     explicit SACertsModel(QObject *parent = nullptr) : QObject(parent) {}

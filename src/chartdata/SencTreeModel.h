@@ -93,7 +93,8 @@ signals:
 private:
     TreeNode *getNode(const QModelIndex &index) const { return index.isValid() ? nodeAt(index) : root(); }
     /// Switches the frames or the data of a row's cells through `apply`, and lets the rows concerned follow.
-    void switchRow(const QModelIndex &index, Role role, bool visible, const std::function<bool(const ChartCells &)> &apply);
+    void switchRow(const QModelIndex &index, Role role, bool visible,
+                   const std::function<bool(const ChartCells &)> &apply);
     void setState(TreeNode &node, Role role, TreeNode::State state);
     QVariant cellData(const IChartCell &cell, int role) const;
 };

@@ -80,7 +80,8 @@ void SencUpdateListModel::journalRejection(int firstRow) const
     ECS_REQUIRE(m_cell->getName(name), "failed to get cell name", return);
     QStringList lines;
     for (int row = firstRow; row < rowCount(); ++row)
-        lines << tr("Dataset %1 Cell %2 Update %3 rejected").arg(dataSet, name, QString::number(rowAt(row)->updateNumber));
+        lines << tr("Dataset %1 Cell %2 Update %3 rejected")
+                     .arg(dataSet, name, QString::number(rowAt(row)->updateNumber));
     writeInstallationResultToLogbook(REJECT_UPDATE, lines);
 }
 

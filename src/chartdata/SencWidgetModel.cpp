@@ -74,12 +74,16 @@ QByteArray printToPdf(const QString &html)
 } // namespace
 
 SencWidgetModel::SencWidgetModel(QObject *parent)
-    : QObject(parent), m_certificates(new SACertsModel(this)), m_tree(new SencTreeModel(this)),
-      m_journal(new JournalTable(this)), m_updates(new SencUpdateListModel(this))
+    : QObject(parent),
+      m_certificates(new SACertsModel(this)),
+      m_tree(new SencTreeModel(this)),
+      m_journal(new JournalTable(this)),
+      m_updates(new SencUpdateListModel(this))
 {
-    connect(m_tree, &SencTreeModel::chartDeleted, this, [this](const QString &dataSet, const ChartInstallationResults &results) {
-        processChartInstallResult(dataSet, results, DELETE_CHARTS);
-    });
+    connect(m_tree, &SencTreeModel::chartDeleted, this,
+            [this](const QString &dataSet, const ChartInstallationResults &results) {
+                processChartInstallResult(dataSet, results, DELETE_CHARTS);
+            });
     connect(m_certificates, &SACertsModel::certificateDeleted, this, [this](const SACertInstallationResults &results) {
         processCertificateInstallResult(results, DELETE_SA_CERTIFICATE);
     });
@@ -225,8 +229,9 @@ void SencWidgetModel::processChartInstallResult(const QString &dataSet, const Ch
                                                 InstallActions action)
 {
     const auto expectedEdition = [&dataSet](const QString &cell) { return installedEdition(dataSet, cell); };
-    publish(action, action == INSTALL_CHARTS ? InstallationMessages::ofChartInstallation(dataSet, results, expectedEdition)
-                                             : InstallationMessages::ofChartDeletion(dataSet, results));
+    publish(action, action == INSTALL_CHARTS
+                        ? InstallationMessages::ofChartInstallation(dataSet, results, expectedEdition)
+                        : InstallationMessages::ofChartDeletion(dataSet, results));
 }
 
 void SencWidgetModel::processPermitsInstallResult(const PermitInstallationResults &results, InstallActions action)
@@ -286,7 +291,8 @@ void SencWidgetModel::exportReport(const QString &path)
     const QString name = QStringLiteral("senc_report_%1_%2.pdf")
                              .arg(QDateTime::fromMSecsSinceEpoch(m_reportRecord.time).toString("hh_mm_dd_MM_yy"),
                                   isReportFull() ? tr("full") : tr("short"));
-    const QByteArray pdf = path.isEmpty() || m_reportRecord.html.isEmpty() ? QByteArray() : printToPdf(m_reportRecord.html);
+    const QByteArray pdf =
+        path.isEmpty() || m_reportRecord.html.isEmpty() ? QByteArray() : printToPdf(m_reportRecord.html);
     const bool written = !pdf.isEmpty() && support::writeFile(QDir(path).filePath(name), pdf);
     emit showInfo(written ? tr("Export completed.") : tr("Export failed."));
 }

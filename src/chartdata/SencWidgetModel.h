@@ -81,7 +81,8 @@ signals:
 
 private:
     void startSearch(SearchType type);
-    void processChartInstallResult(const QString &dataSet, const ChartInstallationResults &results, InstallActions action);
+    void processChartInstallResult(const QString &dataSet, const ChartInstallationResults &results,
+                                   InstallActions action);
     void processPermitsInstallResult(const PermitInstallationResults &results, InstallActions action);
     void processCertificateInstallResult(const SACertInstallationResults &results, InstallActions action);
 

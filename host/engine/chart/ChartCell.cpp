@@ -121,7 +121,8 @@ bool ChartCell::getUpdateHistory(qint64 fromMs, qint64 toMs, std::vector<Dataset
     std::optional<std::vector<DatasetUpdateInfo>> history = readUpdateHistory(m_charts->get(), *record());
     if (!history)
         return false;
-    std::erase_if(*history, [=](const DatasetUpdateInfo &update) { return update.date < fromMs || update.date > toMs; });
+    std::erase_if(*history,
+                  [=](const DatasetUpdateInfo &update) { return update.date < fromMs || update.date > toMs; });
     updates = std::move(*history);
     return true;
 }

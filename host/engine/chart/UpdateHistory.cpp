@@ -145,8 +145,11 @@ private:
 
 UpdateRecordInfo describe(const Change &change, const Feature *feature, const DatasetUpdateInfo &update)
 {
-    UpdateRecordInfo record{change.operation, update.updateNumber, update.date,
-                            S57Dictionary::instance().className(change.objectClass), {}};
+    UpdateRecordInfo record{change.operation,
+                            update.updateNumber,
+                            update.date,
+                            S57Dictionary::instance().className(change.objectClass),
+                            {}};
     if (!feature)
         return record;
     if (!feature->name().isEmpty())

@@ -106,7 +106,8 @@ QString unpack(const QString &archivePath, const QString &folder)
 
         const QString path = folder + '/' + name;
         QDir().mkpath(QFileInfo(path).path());
-        const auto written = support::writeFile(path, [&](QFileDevice &file) { return reader.copyTo(file, budgetBytes); });
+        const auto written =
+            support::writeFile(path, [&](QFileDevice &file) { return reader.copyTo(file, budgetBytes); });
         if (budgetBytes < 0)
             return QStringLiteral("There is not enough free space to unpack the archive.");
         if (!written)

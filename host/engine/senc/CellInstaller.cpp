@@ -12,8 +12,11 @@ namespace host {
 using enum InstallationResult;
 
 CellInstaller::CellInstaller(ChartLibrary &library, Licences &licences, QString dataSet, const QString &cellName)
-    : m_library(library), m_licences(licences), m_dataSet(std::move(dataSet)),
-      m_installed(library.snapshot().find(m_dataSet, cellName)), m_result{cellName}
+    : m_library(library),
+      m_licences(licences),
+      m_dataSet(std::move(dataSet)),
+      m_installed(library.snapshot().find(m_dataSet, cellName)),
+      m_result{cellName}
 {}
 
 void CellInstaller::install(const OfferedCell &offer, ChartInstallationResults &results)
@@ -33,7 +36,9 @@ bool CellInstaller::checkFiles(const OfferedCell &offer)
     if (!offer.damagedAttachments.isEmpty())
         return settle(ChecksumWrong, QStringLiteral("%1 is damaged.").arg(offer.damagedAttachments.join(", ")));
 
-    const auto age = [](const CheckedFile &file) { return std::pair(file.identity.edition, file.identity.updateNumber); };
+    const auto age = [](const CheckedFile &file) {
+        return std::pair(file.identity.edition, file.identity.updateNumber);
+    };
     std::ranges::sort(m_bases, {}, age);
     std::ranges::sort(m_updates, {}, [](const CheckedFile &file) { return file.identity.updateNumber; });
     return true;
@@ -127,11 +132,13 @@ bool CellInstaller::chooseUpdates()
         if (file.updateNumber <= m_source.lastUpdate)
             continue;
         if (file.updateNumber != m_source.lastUpdate + 1)
-            return settle(UpdateOutOfSequence,
-                          QStringLiteral("Update %1 of %2 is missing.").arg(m_source.lastUpdate + 1).arg(m_result.cellName));
+            return settle(
+                UpdateOutOfSequence,
+                QStringLiteral("Update %1 of %2 is missing.").arg(m_source.lastUpdate + 1).arg(m_result.cellName));
         if (update.encrypted != m_source.encrypted)
-            return settle(ChartFailed, QStringLiteral("%1 cannot be updated with a mix of encrypted and unencrypted files.")
-                                           .arg(m_result.cellName));
+            return settle(ChartFailed,
+                          QStringLiteral("%1 cannot be updated with a mix of encrypted and unencrypted files.")
+                              .arg(m_result.cellName));
 
         m_newUpdates << update.path;
         m_newestIssue = file.issueDate;
@@ -155,7 +162,8 @@ bool CellInstaller::checkPermit()
     if (!permit)
         return settle(PermitNotFound);
     if (m_newestIssue > QDateTime::fromMSecsSinceEpoch(permit->expiry).date())
-        return settle(PermitExpired, QStringLiteral("The data of %1 was issued after its permit ran out.").arg(permit->cellName));
+        return settle(PermitExpired,
+                      QStringLiteral("The data of %1 was issued after its permit ran out.").arg(permit->cellName));
 
     m_state.permitExpiryMs = permit->expiry;
     if (const auto warning = expiryWarning(*permit))

@@ -78,7 +78,8 @@ class SourceReader
 public:
     explicit SourceReader(const QString &folder)
     {
-        for (QDirIterator files(folder, QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories); files.hasNext();) {
+        for (QDirIterator files(folder, QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories);
+             files.hasNext();) {
             const QString path = QDir::cleanPath(files.next());
             m_files.insert(path.toUpper(), path);
         }
@@ -96,7 +97,8 @@ public:
         }
         for (const QString &path : std::as_const(m_files)) {
             const auto holdsIt = [&path](const QString &folder) { return path.startsWith(folder); };
-            if (isChartFileName(QFileInfo(path).fileName()) && std::none_of(setFolders.begin(), setFolders.end(), holdsIt))
+            if (isChartFileName(QFileInfo(path).fileName()) &&
+                std::none_of(setFolders.begin(), setFolders.end(), holdsIt))
                 addChartFile(path, {});
         }
         for (auto &[name, cell] : m_source.cells) {
@@ -169,7 +171,8 @@ std::optional<ChartSourceInfo> ChartSource::probe(const QString &folder)
             return {};
         ChartSourceInfo info{ChartSourceInfo::Enc};
         if (file.open(QIODevice::ReadOnly))
-            info.encryption = looksEncrypted(file.read(kLeaderBytes)) ? ChartSourceInfo::Encrypted : ChartSourceInfo::Unencrypted;
+            info.encryption =
+                looksEncrypted(file.read(kLeaderBytes)) ? ChartSourceInfo::Encrypted : ChartSourceInfo::Unencrypted;
         return info;
     }
     return {};

@@ -112,8 +112,9 @@ bool Licences::installPermits(const QByteArray &file, PermitInstallationResults 
 bool Licences::deletePermits(const std::vector<Permit> &permits, PermitInstallationResults &results)
 {
     const bool deleted = change([&permits](Contents &contents) {
-        std::erase_if(contents.permits,
-                      [&](const CellPermit &each) { return std::ranges::find(permits, each.permit()) != permits.end(); });
+        std::erase_if(contents.permits, [&](const CellPermit &each) {
+            return std::ranges::find(permits, each.permit()) != permits.end();
+        });
         return true;
     });
     results = {deleted ? PermitDeleted : PermitFailed, {}};
@@ -153,7 +154,8 @@ bool Licences::deleteCertificate(const SACertificate &certificate, SACertInstall
 {
     bool known = false;
     const bool deleted = change([&](Contents &contents) {
-        known = std::erase_if(contents.certificates, [&](const Certificate &each) { return each.record == certificate; });
+        known =
+            std::erase_if(contents.certificates, [&](const Certificate &each) { return each.record == certificate; });
         return known;
     });
     results = {deleted ? CertificateDeleted : known ? CertificateFailed : CertificateNotFound, certificate};
@@ -200,7 +202,8 @@ bool Licences::retainKeys(const QString &cellName)
 {
     return change([&cellName](Contents &contents) {
         for (const CellPermit &each : contents.permits) {
-            if (each.permit().cellName == cellName && !std::ranges::count(contents.retained, each.line(), &CellPermit::line))
+            if (each.permit().cellName == cellName &&
+                !std::ranges::count(contents.retained, each.line(), &CellPermit::line))
                 contents.retained.push_back(each);
         }
         return true;

@@ -36,8 +36,14 @@ constexpr int kHardwareIdLength = 5;
 constexpr char kIhoKeyFingerprint[] = "3776b4855d284a32cec84fd81800b58d7cf5184dee0211bd59025b7cf542bb73";
 
 enum SignatureNumber { ChartR, ChartS, ServerR, ServerS, ServerP, ServerQ, ServerG, ServerY };
-constexpr std::array kSignatureHeadings = {"Signature part R:", "Signature part S:", "Signature part R:",
-                                           "Signature part S:", "BIG p", "BIG q", "BIG g", "BIG y"};
+constexpr std::array kSignatureHeadings = {"Signature part R:",
+                                           "Signature part S:",
+                                           "Signature part R:",
+                                           "Signature part S:",
+                                           "BIG p",
+                                           "BIG q",
+                                           "BIG g",
+                                           "BIG y"};
 
 /// P, Q, G and Y.
 using DsaKey = std::array<QByteArray, 4>;

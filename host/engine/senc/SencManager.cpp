@@ -2,9 +2,9 @@
 
 #include "host/engine/chart/ChartCell.h"
 #include "host/engine/chart/ChartDataSet.h"
+#include "host/engine/chart/UpdateHistory.h"
 #include "host/engine/scene/PickReport.h"
 #include "host/engine/scene/Scene.h"
-#include "host/engine/chart/UpdateHistory.h"
 #include "host/engine/senc/Archives.h"
 #include "host/engine/senc/CellInstaller.h"
 #include "host/engine/senc/Licences.h"
@@ -56,8 +56,10 @@ FileReader decryptingReader(std::shared_ptr<const Licences> licences)
 
 SencManager::SencManager(std::shared_ptr<ChartLibrary> library, const QString &directory, const QByteArray &hardwareId,
                          EventPoster post)
-    : m_library(std::move(library)), m_licences(std::make_shared<Licences>(directory + "/licences.json", hardwareId)),
-      m_unpackingDirectory(directory + "/unpacking"), m_post(std::move(post)),
+    : m_library(std::move(library)),
+      m_licences(std::make_shared<Licences>(directory + "/licences.json", hardwareId)),
+      m_unpackingDirectory(directory + "/unpacking"),
+      m_post(std::move(post)),
       m_updateOverlays{std::make_shared<UpdateOverlay>(), std::make_shared<UpdateOverlay>()}
 {
     m_library->setFileReader(decryptingReader(m_licences));
@@ -238,7 +240,8 @@ void SencManager::refreshPermitExpiries()
 {
     const ChartSnapshot charts = m_library->snapshot();
     for (const CellRecordPtr &cell : charts.cells()) {
-        const std::optional<Permit> permit = cell->source.encrypted ? m_licences->permitFor(cell->info.name) : std::nullopt;
+        const std::optional<Permit> permit =
+            cell->source.encrypted ? m_licences->permitFor(cell->info.name) : std::nullopt;
         if (CellState state = cell->state; permit && permit->expiry != state.permitExpiryMs) {
             state.permitExpiryMs = permit->expiry;
             m_library->setState(cell->id, state);
@@ -259,7 +262,8 @@ bool SencManager::getSACertificates(std::vector<SACertificate> &certificates) co
 
 bool SencManager::readSACertificate(const QString &path, SACertificate &certificate) const
 {
-    const std::optional<SACertificate> read = s63::readCertificate(archives::readFileOrMember(path).value_or(QByteArray()));
+    const std::optional<SACertificate> read =
+        s63::readCertificate(archives::readFileOrMember(path).value_or(QByteArray()));
     if (read)
         certificate = *read;
     return read.has_value();

@@ -38,7 +38,8 @@ QString tableOf(const QString &title, const QStringList &headings, const QList<Q
     QString html = "<h3>" + title.toHtmlEscaped() + "</h3>" +
                    R"(<table width="100%" border="1" cellspacing="0" cellpadding="4" )"
                    R"(style="border-collapse: collapse; border-style: solid; border-color: #4A5A58">)"
-                   "<thead>" + rowOf(headings, "th") + "</thead>";
+                   "<thead>" +
+                   rowOf(headings, "th") + "</thead>";
     for (const QStringList &row : rows)
         html += rowOf(row, "td");
     return html + "</table>";

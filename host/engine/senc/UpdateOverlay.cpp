@@ -29,7 +29,8 @@ bool sameInAll(const Feature &a, const Feature &b)
 }
 
 /// The features of `cell` that have no counterpart in `other`. One record may hold many soundings.
-std::vector<FeatureRef> lackingIn(const Cell &other, const CellPtr &cell, bool (*same)(const Feature &, const Feature &))
+std::vector<FeatureRef> lackingIn(const Cell &other, const CellPtr &cell,
+                                  bool (*same)(const Feature &, const Feature &))
 {
     std::unordered_map<int, std::vector<const Feature *>> byRecord;
     for (const Feature &feature : other.features())
@@ -46,12 +47,14 @@ std::vector<FeatureRef> lackingIn(const Cell &other, const CellPtr &cell, bool (
 
 QString captionOf(const Feature &feature)
 {
-    return feature.objectClass == ObjectClass::SOUNDG ? QString() : S57Dictionary::instance().className(feature.objectClass);
+    return feature.objectClass == ObjectClass::SOUNDG ? QString()
+                                                      : S57Dictionary::instance().className(feature.objectClass);
 }
 
 void draw(OverlayCanvas &canvas, const Feature &feature, bool isGone)
 {
-    canvas.setPen(Colour::CHCOR, kPenWidthPx, isGone && feature.primitive != Primitive::Point ? Qt::DashLine : Qt::SolidLine);
+    canvas.setPen(Colour::CHCOR, kPenWidthPx,
+                  isGone && feature.primitive != Primitive::Point ? Qt::DashLine : Qt::SolidLine);
     if (feature.primitive != Primitive::Point) {
         for (const QPolygonF &part : feature.parts)
             canvas.drawLine(canvas.toScreen(part));

@@ -25,6 +25,7 @@ int Archiver::listArchive(const std::wstring &path, std::vector<std::wstring> &e
         if (archive_entry_filetype(entry) != AE_IFREG)
             continue;
         const char *utf8 = archive_entry_pathname_utf8(entry);
-        entries.push_back((utf8 ? QString::fromUtf8(utf8) : QString::fromLatin1(archive_entry_pathname(entry))).toStdWString());
+        entries.push_back(
+            (utf8 ? QString::fromUtf8(utf8) : QString::fromLatin1(archive_entry_pathname(entry))).toStdWString());
     }
 }

@@ -32,7 +32,11 @@ void writeInstallationResultToLogbook(InstallActions action, const QStringList &
 
 QStringList installationLinesOf(const std::string &text)
 {
-    return QJsonDocument::fromJson(QByteArray::fromStdString(text)).object().value(kLinesKey).toVariant().toStringList();
+    return QJsonDocument::fromJson(QByteArray::fromStdString(text))
+        .object()
+        .value(kLinesKey)
+        .toVariant()
+        .toStringList();
 }
 
 } // namespace qorvanta::ecs::gui

@@ -59,7 +59,8 @@ void InstallationMessages::addCell(const CellInstallationResult &cell, const Edi
     lines << line + resultText(cell.result, cell.cellName);
 }
 
-InstallationMessages InstallationMessages::ofChartDeletion(const QString &dataSet, const ChartInstallationResults &results)
+InstallationMessages InstallationMessages::ofChartDeletion(const QString &dataSet,
+                                                           const ChartInstallationResults &results)
 {
     const bool deleted = results.result == ChartDeleted;
     InstallationMessages messages;
@@ -138,7 +139,8 @@ InstallationMessages InstallationMessages::ofCertificateDeletion(const SACertIns
     if (results.result == CertificateDeleted)
         messages.lines << tr("SA Certificate %1 start: %2 end: %3 %4 successfully deleted.")
                               .arg(certificate.name, chosenDateText(certificate.validFrom),
-                                   chosenDateText(certificate.validUntil), certificate.isIho ? tr("IHO") : tr("Non IHO"));
+                                   chosenDateText(certificate.validUntil),
+                                   certificate.isIho ? tr("IHO") : tr("Non IHO"));
     else
         messages.lines << tr("An error occurred while SA certificate deletion.") + resultText(results.result);
     return messages;
@@ -172,32 +174,52 @@ QString InstallationMessages::resultText(InstallationResult result, const QStrin
         QT_TR_NOOP("SSE 02 - Format of Self Signed Key file is incorrect."),
         QT_TR_NOOP("SSE 03 - SA Signed Data Server Certificate is invalid."),
         QT_TR_NOOP("SSE 04 - Format of SA Signed DS Certificate is incorrect."),
-        QT_TR_NOOP("SSE 05 - SA Digital Certificate (X509) file is not available. A valid certificate can be obtained from the IHO website or your data supplier."),
-        QT_TR_NOOP("SSE 06 - The SA Signed Data Server Certificate is invalid. The SA may have issued a new public key or the ENC may originate from another service. A new SA public key can be obtained from the IHO website or from your data supplier."),
-        QT_TR_NOOP("SSE 07 - SA Signed DS Certificate file is not available. A valid certificate can be obtained from the IHO website or your data supplier."),
-        QT_TR_NOOP("SSE 08 - SA Digital Certificate (X509) file incorrect format. A valid certificate can be obtained from the IHO website or your data supplier."),
+        QT_TR_NOOP("SSE 05 - SA Digital Certificate (X509) file is not available. A valid certificate can be obtained "
+                   "from the IHO website or your data supplier."),
+        QT_TR_NOOP("SSE 06 - The SA Signed Data Server Certificate is invalid. The SA may have issued a new public key "
+                   "or the ENC may originate from another service. A new SA public key can be obtained from the IHO "
+                   "website or from your data supplier."),
+        QT_TR_NOOP("SSE 07 - SA Signed DS Certificate file is not available. A valid certificate can be obtained from "
+                   "the IHO website or your data supplier."),
+        QT_TR_NOOP("SSE 08 - SA Digital Certificate (X509) file incorrect format. A valid certificate can be obtained "
+                   "from the IHO website or your data supplier."),
         QT_TR_NOOP("SSE 09 - ENC Signature is invalid."),
-        QT_TR_NOOP("SSE 10 - Permits not available for this Data Server. Contact your data supplier to obtain the correct permits."),
+        QT_TR_NOOP("SSE 10 - Permits not available for this Data Server. Contact your data supplier to obtain the "
+                   "correct permits."),
         QT_TR_NOOP("SSE 11 - Cell Permit not found. Load the permit file provided by the data supplier."),
-        QT_TR_NOOP("SSE 12 - Cell Permit format is incorrect. Contact your data supplier and obtain a new permit file."),
-        QT_TR_NOOP("SSE 13 - Cell Permit is invalid (checksum is incorrect) or the Cell Permit is for a different system. Contact your data supplier and obtain a new permit file."),
-        QT_TR_NOOP("SSE 14 - Incorrect system date, check that the computer clock (if accessible) is set correctly or contact your system supplier."),
-        QT_TR_NOOP("SSE 15 - Subscription service has expired. Please contact your data supplier to renew the subscription licence."),
-        QT_TR_NOOP("SSE 16 - ENC CRC value is incorrect. Contact your data supplier as ENC(s) may be corrupted or missing data."),
-        QT_TR_NOOP("SSE 17 - Userpermit is invalid (checksum is incorrect). Check that the correct hardware device (dongle) is connected or contact your system supplier to obtain a valid userpermit."),
+        QT_TR_NOOP(
+            "SSE 12 - Cell Permit format is incorrect. Contact your data supplier and obtain a new permit file."),
+        QT_TR_NOOP("SSE 13 - Cell Permit is invalid (checksum is incorrect) or the Cell Permit is for a different "
+                   "system. Contact your data supplier and obtain a new permit file."),
+        QT_TR_NOOP("SSE 14 - Incorrect system date, check that the computer clock (if accessible) is set correctly or "
+                   "contact your system supplier."),
+        QT_TR_NOOP("SSE 15 - Subscription service has expired. Please contact your data supplier to renew the "
+                   "subscription licence."),
+        QT_TR_NOOP("SSE 16 - ENC CRC value is incorrect. Contact your data supplier as ENC(s) may be corrupted or "
+                   "missing data."),
+        QT_TR_NOOP("SSE 17 - Userpermit is invalid (checksum is incorrect). Check that the correct hardware device "
+                   "(dongle) is connected or contact your system supplier to obtain a valid userpermit."),
         QT_TR_NOOP("SSE 18 - HW_ID is incorrect format."),
-        QT_TR_NOOP("SSE 19 - Permits are not valid for this system. Contact your data supplier to obtain the correct permits."),
-        QT_TR_NOOP("SSE 20 - Subscription service will expire in less than 30 days. Please contact your data supplier to renew the subscription licence."),
-        QT_TR_NOOP("SSE 21 - Decryption failed no valid cell permit found. Permits may be for another system or new permits may be required, please contact your supplier to obtain a new licence."),
-        QT_TR_NOOP("SSE 22 - SA Digital Certificate (X509) has expired. A new SA public key can be obtained from the IHO website or from your data supplier."),
-        QT_TR_NOOP("SSE 23 - Non sequential update, previous update(s) missing try reloading from the base media. If the problem persists contact your data supplier."),
+        QT_TR_NOOP("SSE 19 - Permits are not valid for this system. Contact your data supplier to obtain the correct "
+                   "permits."),
+        QT_TR_NOOP("SSE 20 - Subscription service will expire in less than 30 days. Please contact your data supplier "
+                   "to renew the subscription licence."),
+        QT_TR_NOOP("SSE 21 - Decryption failed no valid cell permit found. Permits may be for another system or new "
+                   "permits may be required, please contact your supplier to obtain a new licence."),
+        QT_TR_NOOP("SSE 22 - SA Digital Certificate (X509) has expired. A new SA public key can be obtained from the "
+                   "IHO website or from your data supplier."),
+        QT_TR_NOOP("SSE 23 - Non sequential update, previous update(s) missing try reloading from the base media. If "
+                   "the problem persists contact your data supplier."),
         QT_TR_NOOP("SSE 24 - ENC Signature format incorrect, contact your data supplier."),
-        QT_TR_NOOP("SSE 25 - The permit for ENC %1 has expired. This cell may be out of date and MUST NOT be used for Primary NAVIGATION."),
+        QT_TR_NOOP("SSE 25 - The permit for ENC %1 has expired. This cell may be out of date and MUST NOT be used for "
+                   "Primary NAVIGATION."),
         QT_TR_NOOP("SSE 26 - This ENC is not authenticated by the IHO acting as the Scheme Administrator."),
-        QT_TR_NOOP("SSE 27 - ENC %1 is not up to date. A New Edition, Re-issue or Update for this cell is missing and therefore MUST NOT be used for Primary NAVIGATION."),
+        QT_TR_NOOP("SSE 27 - ENC %1 is not up to date. A New Edition, Re-issue or Update for this cell is missing and "
+                   "therefore MUST NOT be used for Primary NAVIGATION."),
     };
     static const std::unordered_map<InstallationResult, const char *> kOwnTexts = {
-        {CellCancelled, QT_TR_NOOP("Cell has been cancelled and may not be up to date. Do not use for primary navigation.")},
+        {CellCancelled,
+         QT_TR_NOOP("Cell has been cancelled and may not be up to date. Do not use for primary navigation.")},
         {CellAlreadyInstalled, QT_TR_NOOP("Cell already installed")},
         {PermitFailed, QT_TR_NOOP("An internal error occurred while installing permits.")},
         {PermitArchiveFailed, QT_TR_NOOP("An error occurred while extracting archive during permit installation.")},

@@ -6,6 +6,7 @@ Rectangle {
     id: banner
 
     property var target: null
+    property alias lifetimeMs: lifetime.interval
 
     function showInfo(info) {
         if (lifetime.running && info === label.info)

@@ -1,0 +1,10 @@
+import QtQuick 2.15
+
+MediaPage {
+    searchType: 1
+    findText: qsTr("Find permits")
+
+    onSearchRequested: SencModel.btnScanPermitsClicked()
+    onFound: addHit(info, info, "")
+    onInstallRequested: SencModel.installPermit(path)
+}

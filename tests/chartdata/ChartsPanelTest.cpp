@@ -1,0 +1,252 @@
+#include "Supplier.h"
+
+#include "chartdata/JournalTable.h"
+#include "chartdata/SACertsModel.h"
+#include "chartdata/SencTreeModel.h"
+#include "chartdata/SencWidgetModel.h"
+#include "host/engine/ChartEngine.h"
+#include "host/engine/chart/ChartLibrary.h"
+#include "platform/support/Clock.h"
+#include "support/ChartView.h"
+
+#include <QDir>
+
+using namespace test;
+using qorvanta::ecs::gui::SencWidgetModel;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+namespace {
+
+class ChartsPanel : public testing::Test
+{
+protected:
+    ChartsPanel()
+    {
+        writeFile(h.home() + "/config/host.json", R"({"s63HardwareId": ")" + Supplier::kHardwareId + "\"}");
+        h.start();
+    }
+
+    void open() { h.evaluate("sdkView.showBasementWidget('SencWidget')"); }
+    SencWidgetModel &model() const { return h.model<SencWidgetModel>(); }
+    SencTreeModel &tree() const { return *model().GetSencTreeModel(); }
+    host::ChartSnapshot charts() const { return h.service<host::ChartEngine>()->manager().library().snapshot(); }
+
+    void install(const QString &path, const QString &dataSet)
+    {
+        EXPECT_TRUE(model().installCharts(path, dataSet));
+        EXPECT_FALSE(model().installCharts(path, dataSet)) << "one at a time";
+        settle();
+    }
+
+    void expand(const QString &dataSet) { h.doubleClick(Harness::centerOf(h.itemWithText(dataSet))); }
+
+    void confirm(const QString &dialog)
+    {
+        ASSERT_TRUE(waitFor([&] { return h.item(dialog).opacity() == 1 && h.item(dialog).scale() == 1; }));
+        h.click(dialog + "/dialogApply");
+        EXPECT_TRUE(waitFor([&] { return !h.isShown(dialog); }));
+    }
+
+    void exportToMedium()
+    {
+        h.click("sencWidget/shareToggle");
+        ASSERT_TRUE(waitFor([&] { return h.item("sencWidget/shareUsb").opacity() == 1; }));
+        h.click("sencWidget/shareUsb");
+        confirm("exportDialog");
+    }
+
+    QStringList journal() const
+    {
+        auto &table = *model().GetJournalTable();
+        table.refresh("0", QString::number(support::Clock::nowMs() / 1000 + 1));
+        settle();
+        QStringList lines;
+        for (const auto &row : table.rows())
+            lines << row.text;
+        return lines;
+    }
+
+    /// Waits with the panel out of the way.
+    bool chartComesToShow(const std::function<bool()> &condition)
+    {
+        const auto slidePanel = [this](bool away) {
+            h.evaluate(QStringLiteral("sdkView.basement.isMinimized = %1").arg(away));
+            const QQuickItem &panel = h.item("sencWidget");
+            return waitFor([&] { return panel.mapToScene({}).y() == (away ? panel.height() : 0); });
+        };
+        return slidePanel(true) && waitFor(condition) && slidePanel(false);
+    }
+
+    /// How many pixels near a place on the chart have the orange that marks corrections.
+    int markedAround(const QGeoCoordinate &place)
+    {
+        const QImage patch = h.grab().copy(QRect(ChartView(h).pointOf(place) - QPoint(20, 20), QSize(40, 40)));
+        int count = 0;
+        for (int i = 0; i < patch.width() * patch.height(); ++i) {
+            const QColor colour = patch.pixelColor(i % patch.width(), i / patch.width());
+            count += colour.hue() > 10 && colour.hue() < 40 && colour.saturation() > 120;
+        }
+        return count;
+    }
+
+    Harness h{Harness::NotStarted()};
+    const QString stick = h.addMedium();
+};
+
+TEST_F(ChartsPanel, InstallsFromAMediumAndKeepsTheJournalAndTheReport)
+{
+    const QString set = writeSet(stick + "/North, 2020/ENC_ROOT", harbour(1));
+    writeFile(stick + "/charts.zip", zipOf(filesIn(set)));
+    writeFile(stick + "/photos.zip", zipOf({{"a.jpg", "x"}}));
+    install(writeSet(h.home() + "/world", harbour(0, 1, "AA1WORLD")), "OVERVIEW");
+    open();
+    h.click("installChart");
+    EXPECT_THAT(h.texts("sencHits"),
+                testing::UnorderedElementsAre(set, "Type: ENC   Encryption: Unencrypted", stick + "/charts.zip",
+                                              "Type: Archive   Encryption: Unknown"));
+
+    h.clickText(stick + "/charts.zip");
+    h.click("sencInstall");
+    h.type("North");
+    confirm("datasetNameDialog");
+    EXPECT_TRUE(charts().find("North", "AA5HARBR"));
+    h.clickText(set);
+    h.click("sencInstall");
+    confirm("datasetNameDialog");
+    EXPECT_THAT(h.texts("sencInfo"), ElementsAre("The installation passed with warnings (see installation log)."));
+    EXPECT_EQ(h.events(Events::ChartsInstalled).size(), 6u);
+
+    h.click("sencBack");
+    h.click("installationLogbook");
+    EXPECT_THAT(h.texts("journalList"),
+                IsSupersetOf({"Cell AA5HARBR edition 1 update 1 installed with warnings. Cell already installed",
+                              "Cell AA5HARBR edition 1 update 1 installed without warnings and errors."}));
+    exportToMedium();
+    EXPECT_TRUE(h.shows("Export was successful"));
+
+    h.click("sencBack");
+    h.click("sencReport");
+    EXPECT_TRUE(h.shows("North") && !h.shows("OVERVIEW") && !h.shows("AA5HARBR"));
+    h.click("reportType");
+    EXPECT_TRUE(h.shows("AA5HARBR") && !h.shows("AA1WORLD"));
+    exportToMedium();
+    EXPECT_TRUE(h.shows("Export completed."));
+    const QStringList reports = QDir(stick).entryList({"senc_report_*_full.pdf"});
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(readFile(stick + '/' + reports[0]).startsWith("%PDF"));
+    model().exportReport("");
+    EXPECT_TRUE(h.shows("Export failed."));
+}
+
+TEST_F(ChartsPanel, SwitchesFramesAndDeletesCells)
+{
+    install(writeSet(stick + "/a", harbour()), "Own");
+    install(writeSet(stick + "/b", harbour(0, 1, "AA5OTHER")), "Own");
+    open();
+    expand("Own");
+    EXPECT_THAT(h.texts("ChartCollectionTree"), IsSupersetOf({"AA5HARBR", "20000", "01.01.2020"}));
+    const auto stateOfOwn = [&](int role) { return tree().index(1, 0).data(role).toInt(); };
+
+    h.click("eye_AA5HARBR");
+    EXPECT_FALSE(charts().find("Own", "AA5HARBR")->state.visible);
+    EXPECT_EQ(stateOfOwn(SencTreeModel::ShowRole), TreeNode::Mixed);
+    h.click("eye_Own");
+    EXPECT_TRUE(charts().find("Own", "AA5HARBR")->state.visible);
+    h.click("frame_AA5HARBR");
+    EXPECT_EQ(stateOfOwn(SencTreeModel::CoverRole), TreeNode::Mixed);
+    h.click("goTo_AA5HARBR");
+    EXPECT_LT(ChartView(h).center().distanceTo({10.05, 20.05}), 20);
+
+    h.clickText("OVERVIEW");
+    EXPECT_FALSE(h.item("deleteChart").isEnabled());
+    h.clickText("AA5HARBR");
+    h.click("deleteChart");
+    confirm("deleteChartDialog");
+    EXPECT_THAT(h.texts("ChartCollectionTree"), testing::Not(Contains("AA5HARBR")));
+    h.restart();
+    EXPECT_EQ(charts().cells().size(), 1u);
+    EXPECT_EQ(journal().value(0), "Cell AA5HARBR successfully deleted from dataset Own");
+}
+
+TEST_F(ChartsPanel, ShowsAndRejectsUpdates)
+{
+    install(writeSet(stick + "/set", harbour(3)), "Own");
+    const auto openHistory = [&] {
+        open();
+        expand("Own");
+        h.click("history_AA5HARBR");
+    };
+    openHistory();
+    h.click("details_0");
+    EXPECT_THAT(h.texts("UpdateRecordsTable"), IsSupersetOf({"Wreck (Gannet)", "01.02.2020", "Installed"}));
+    const QGeoCoordinate gannet(10.06, 20.04);
+    h.click("locate_0");
+    EXPECT_LT(ChartView(h).center().distanceTo(gannet), 1);
+    ChartView(h).show({10.045, 20.04}, 50000);
+    h.click("showUpdateOnChart");
+    EXPECT_FALSE(charts().cells()[0]->state.visible);
+    EXPECT_TRUE(chartComesToShow([&] { return markedAround(gannet) > 20; }));
+    h.click("sencBack");
+    EXPECT_TRUE(charts().cells()[0]->state.visible);
+    EXPECT_TRUE(chartComesToShow([&] { return markedAround(gannet) == 0; }));
+
+    h.click("details_0");
+    h.click("showUpdateOnChart");
+    h.restart();
+    EXPECT_TRUE(charts().cells()[0]->state.visible) << "switching off while an update is shown must not lose the cell";
+
+    openHistory();
+    h.click("reject_1");
+    confirm("rejectDialog");
+    EXPECT_EQ(tree().index(0, 0, tree().index(1, 0)).data(SencTreeModel::UpdateRole), 1);
+    EXPECT_THAT(journal().mid(0, 2), ElementsAre("Dataset Own Cell AA5HARBR Update 2 rejected",
+                                                 "Dataset Own Cell AA5HARBR Update 3 rejected"));
+}
+
+TEST_F(ChartsPanel, InstallsAndDeletesPermitsAndCertificates)
+{
+    const Supplier supplier;
+    const QDateTime now = support::Clock::now();
+    const QByteArray permits =
+        ":ENC\r\n" + Supplier::permit("AA5HARBR", {2090, 5, 6}) + Supplier::permit("AA5OLDER", {2020, 1, 1});
+    writeFile(stick + "/keys.zip", zipOf({{"in/PERMIT.TXT", permits}}));
+    writeFile(stick + "/SA.CRT", supplier.certificate(now.addDays(3), "<i>Test"));
+    supplier.protect(writeSet(stick + "/set", harbour()));
+
+    open();
+    h.click("installPermit");
+    h.clickText(stick + "/keys.zip/in/PERMIT.TXT");
+    h.click("sencInstall");
+    h.click("sencBack");
+    h.click("installCertificate");
+    EXPECT_TRUE(h.shows("Non IHO, Not installed, Valid"));
+    h.clickText("<i>Test: " + stick + "/SA.CRT");
+    h.click("sencInstall");
+    EXPECT_THAT(h.texts("sencHits"), Contains("Installed"));
+    EXPECT_TRUE(journal().value(0).contains("successfully installed. SSE 26"));
+    install(stick + "/set", "Own");
+
+    h.restart();
+    EXPECT_TRUE(waitFor([&] { return h.shows("SA Certificate <i>Test will expire in less than 7 days"); }));
+    EXPECT_TRUE(charts().load(*charts().cells().at(0)));
+    EXPECT_EQ(tree().index(0, 0, tree().index(1, 0)).data(SencTreeModel::CertRole), "to 06.05.2090");
+    EXPECT_FALSE(h.logContains(Supplier::kHardwareId));
+
+    h.showPage("common/qml/Settings/OrdaneSettingsPages/Certificates.qml");
+    EXPECT_THAT(h.texts("permitList"), Contains("AA5OLDER | source:TS | expired"));
+    h.click("deleteExpiredPermits");
+    confirm("certificatesDialog");
+    EXPECT_THAT(h.texts("permitList"), ElementsAre("AA5HARBR | source:TS | expires: 2090.05.06"));
+    h.click("permit_0/checkBoxSquare");
+    h.click("deleteSelectedPermits");
+    confirm("certificatesDialog");
+    EXPECT_TRUE(model().GetSACertsModel()->permitsInstalledList().isEmpty());
+    h.click("deleteCertificate");
+    confirm("certificatesDialog");
+    EXPECT_TRUE(h.shows("Certificate &lt;i&gt;Test deleted successfully."));
+    EXPECT_THAT(h.texts("certificateList"), testing::IsEmpty());
+}
+
+} // namespace

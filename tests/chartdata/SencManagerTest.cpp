@@ -1,0 +1,346 @@
+#include "Supplier.h"
+
+#include "host/engine/chart/ChartCell.h"
+#include "host/engine/senc/S63.h"
+#include "host/engine/senc/SencManager.h"
+#include "platform/support/Clock.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QTemporaryDir>
+
+using namespace test;
+using enum InstallationResult;
+using testing::ElementsAre;
+
+namespace {
+
+const QString kCellFolder = "/AA5HARBR/";
+
+void flipByte(const QString &path, int position)
+{
+    QByteArray bytes = readFile(path);
+    bytes[position] = char(bytes.at(position) ^ 1);
+    writeFile(path, bytes);
+}
+
+class Senc : public testing::Test
+{
+protected:
+    Senc() { restart(); }
+    ~Senc() override { support::Clock::reset(); }
+
+    void restart(const QByteArray &hardwareId = Supplier::kHardwareId)
+    {
+        senc.reset();
+        library.reset();
+        library = std::make_shared<host::ChartLibrary>(folder.filePath("library"));
+        senc.emplace(library, folder.filePath("library"), hardwareId,
+                     [this](Events id, std::any) { events.push_back(id); });
+    }
+
+    QString newPath() { return folder.filePath(QStringLiteral("source%1").arg(++m_sources)); }
+    QString setOf(const host::demo::CellBuilder &cell) { return writeSet(newPath(), cell); }
+
+    QString fileOf(const QByteArray &content)
+    {
+        const QString path = newPath();
+        writeFile(path, content);
+        return path;
+    }
+
+    /// Some of a cell's files, without a catalogue.
+    QString looseFiles(const host::demo::CellBuilder &cell, const QList<int> &numbers)
+    {
+        const QString path = newPath();
+        for (const int number : numbers) {
+            const host::demo::CellFile file = cell.files()[number];
+            writeFile(path + '/' + file.name.c_str(), QByteArray::fromStdString(file.bytes));
+        }
+        return path;
+    }
+
+    /// The result of the source's one cell, or that of the whole when it was refused.
+    InstallationResult install(const QString &path)
+    {
+        return senc->installCharts(path, "Own", results) ? results.cells.at(0).result : results.result;
+    }
+
+    InstallationResult installPermit(const QByteArray &file)
+    {
+        PermitInstallationResults outcome;
+        senc->installPermits(fileOf(file), outcome);
+        return outcome.permits.empty() ? outcome.result : outcome.permits.front().second;
+    }
+
+    InstallationResult installCertificate(const QByteArray &file)
+    {
+        SACertInstallationResults outcome;
+        senc->installSACertificate(fileOf(file), outcome);
+        return outcome.result;
+    }
+
+    host::CellRecordPtr record() const { return library->snapshot().cells().at(0); }
+    std::shared_ptr<IChartCell> cell() const { return std::make_shared<host::ChartCell>(library->current(), record()); }
+
+    std::vector<DatasetUpdateInfo> history() const
+    {
+        std::vector<DatasetUpdateInfo> updates;
+        EXPECT_TRUE(cell()->getUpdateHistory(0, support::Clock::nowMs(), updates));
+        return updates;
+    }
+
+    QStringList wrecks() const
+    {
+        QStringList names;
+        if (const host::CellPtr loaded = library->snapshot().load(*record())) {
+            for (const host::Feature &feature : loaded->features()) {
+                if (feature.objectClass == host::ObjectClass::WRECKS)
+                    names << feature.name();
+            }
+        }
+        names.sort();
+        return names;
+    }
+
+    QTemporaryDir folder;
+    std::vector<Events> events;
+    std::shared_ptr<host::ChartLibrary> library;
+    std::optional<host::SencManager> senc;
+    ChartInstallationResults results;
+
+private:
+    int m_sources = 0;
+};
+
+TEST_F(Senc, FollowsACellThroughUpdatesAndEditions)
+{
+    EXPECT_EQ(install(looseFiles(harbour(1), {1})), UpdateOutOfSequence) << "an update without its base";
+    EXPECT_EQ(install(fileOf(zipOf(filesIn(setOf(harbour(1)))))), ChartInstalled);
+    EXPECT_THAT(wrecks(), ElementsAre("Gannet", "Petrel"));
+    EXPECT_EQ(install(setOf(harbour(1))), CellAlreadyInstalled);
+    EXPECT_THAT(events, ElementsAre(Events::ChartsChanged));
+
+    senc->hideCells({cell()});
+    EXPECT_EQ(install(looseFiles(harbour(3), {2, 3})), ChartInstalled);
+    EXPECT_EQ(results.cells[0].update, 3u);
+    restart();
+    EXPECT_THAT(wrecks(), ElementsAre("Fulmar"));
+    EXPECT_FALSE(cell()->isVisible());
+    EXPECT_TRUE(QFileInfo(record()->source.path).dir().exists("AANOTE01.TXT"));
+
+    EXPECT_EQ(install(setOf(harbour(0, 2))), ChartInstalled);
+    EXPECT_EQ(install(setOf(harbour(3, 1))), CellAlreadyInstalled) << "an older edition must not come back";
+    EXPECT_THAT(wrecks(), ElementsAre("Petrel"));
+    EXPECT_THAT(history(), testing::IsEmpty());
+
+    writeFile(record()->source.path, "damaged on the disk");
+    restart();
+    EXPECT_EQ(install(setOf(harbour(0, 2))), ChartInstalled);
+    EXPECT_THAT(wrecks(), ElementsAre("Petrel"));
+}
+
+TEST_F(Senc, RefusesFaultySourcesAndChangesNothing)
+{
+    const auto spoiled = [this](const std::function<void(const QString &)> &spoil) {
+        const QString set = setOf(harbour(3));
+        spoil(set);
+        return set;
+    };
+    const Files sound = filesIn(setOf(harbour(3)));
+    const auto zipWith = [&](const QString &name) {
+        Files files = sound;
+        files[name] = "x";
+        return fileOf(zipOf(files));
+    };
+    const auto leadOut = [](const QString &set) {
+        writeFile(set + "/CATALOG.031",
+                  readFile(set + "/CATALOG.031").replace("AA5HARBR\\AANOTE", "..\\..\\..\\AANOTE"));
+    };
+    const std::tuple<const char *, QString, InstallationResult> cases[] = {
+        {"flipped update", spoiled([](auto set) { flipByte(set + kCellFolder + "AA5HARBR.002", 300); }), ChecksumWrong},
+        {"flipped leader", spoiled([](auto set) { flipByte(set + kCellFolder + "AA5HARBR.000", 6); }), ChecksumWrong},
+        {"flipped text", spoiled([](auto set) { flipByte(set + kCellFolder + "AANOTE01.TXT", 3); }), ChecksumWrong},
+        {"listed but absent", spoiled([](auto set) { QFile::remove(set + kCellFolder + "AA5HARBR.003"); }),
+         UpdateOutOfSequence},
+        {"gap", looseFiles(harbour(3), {0, 1, 3}), UpdateOutOfSequence},
+        {"update of another edition", looseFiles(harbour(1, 2), {1}), WrongEdition},
+        {"catalogue leading out", spoiled(leadOut), ChartFailed},
+        {"entry leading out", zipWith("../../../escaped"), ChartFailed},
+        {"absolute entry", zipWith(folder.filePath("escaped")), ChartFailed},
+        {"archive cut short", fileOf(zipOf(sound).left(900)), ChartFailed},
+        {"no archive", fileOf("junk"), ChartFailed},
+    };
+
+    ASSERT_EQ(install(setOf(harbour())), ChartInstalled);
+    const host::ChartSnapshot before = library->snapshot();
+    for (const auto &[name, path, expected] : cases) {
+        EXPECT_EQ(install(path), expected) << name;
+        EXPECT_TRUE(library->snapshot() == before) << name;
+    }
+    EXPECT_FALSE(QFile::exists(folder.filePath("escaped")));
+    EXPECT_THAT(filesIn(folder.filePath("library/unpacking")).keys(), testing::IsEmpty());
+}
+
+TEST_F(Senc, ListsRejectsAndReappliesUpdates)
+{
+    const QString set = setOf(harbour(3));
+    install(set);
+    QStringList records;
+    for (const DatasetUpdateInfo &update : history()) {
+        for (const UpdateRecordInfo &each : update.records)
+            records << QStringLiteral("%1 %2 %3 at %4")
+                           .arg(each.updateNumber)
+                           .arg(each.operation.c_str(), each.objectName)
+                           .arg(each.geometry.at(0).latitude());
+    }
+    EXPECT_THAT(records, ElementsAre("1 INSERT Wreck (Gannet) at 10.06", "2 MODIFY Wreck (Fulmar) at 10.05",
+                                     "3 DELETE Wreck (Gannet) at 10.06"));
+
+    EXPECT_TRUE(senc->rejectUpdate(cell(), history()[1]));
+    restart();
+    EXPECT_THAT(wrecks(), ElementsAre("Gannet", "Petrel"));
+    const auto rejected = [](bool is) { return testing::Field(&DatasetUpdateInfo::rejected, is); };
+    EXPECT_THAT(history(), ElementsAre(rejected(false), rejected(true), rejected(true)));
+    EXPECT_FALSE(senc->rejectUpdate(cell(), history()[2])) << "that would bring update 2 back";
+
+    EXPECT_EQ(install(set), ChartInstalled);
+    EXPECT_THAT(wrecks(), ElementsAre("Fulmar"));
+}
+
+TEST_F(Senc, KeepsACancelledCellAsWithdrawn)
+{
+    install(setOf(harbour(1)));
+    const QString cancellation = looseFiles(harbour(2, 0), {2});
+    EXPECT_EQ(install(cancellation), CellCancelled);
+    EXPECT_EQ(install(cancellation), CellAlreadyInstalled);
+    EXPECT_TRUE(record()->state.withdrawn);
+    EXPECT_THAT(wrecks(), ElementsAre("Gannet", "Petrel"));
+    EXPECT_TRUE(history().at(1).canceled);
+
+    EXPECT_TRUE(senc->rejectUpdate(cell(), history()[1]));
+    EXPECT_FALSE(record()->state.withdrawn);
+}
+
+TEST_F(Senc, InstallsProtectedChartsOnlyWhenEverythingIsInOrder)
+{
+    const Supplier supplier, stranger;
+    const QDateTime now = support::Clock::now();
+    const auto protectedSet = [&](const Supplier &by) {
+        const QString path = setOf(harbour(2));
+        by.protect(path);
+        return path;
+    };
+    const QString set = protectedSet(supplier);
+    ChartSourceInfo source;
+    EXPECT_TRUE(senc->probeChartSource(set, source));
+    EXPECT_EQ(source.encryption, ChartSourceInfo::Encrypted);
+
+    restart("");
+    EXPECT_EQ(install(set), HardwareIdMalformed);
+    restart();
+    EXPECT_EQ(install(set), PermitNotFound);
+    EXPECT_EQ(installPermit("not a permit"), PermitMalformed);
+    EXPECT_EQ(installPermit(Supplier::permit("AA5HARBR", now.date(), Supplier::kCellKey, "54321")), PermitInvalid);
+    EXPECT_EQ(installPermit(Supplier::permit("AA5HARBR", now.date().addDays(9), "wrong")), SubscriptionExpiresSoon);
+    EXPECT_EQ(install(set), SaCertificateMissing);
+
+    EXPECT_EQ(installCertificate("junk"), SaCertificateMalformed);
+    EXPECT_EQ(installCertificate(supplier.certificate(now.addDays(-1))), SaCertificateExpired);
+    EXPECT_EQ(installCertificate(supplier.certificate(now.addYears(1))), CertificateInstalled);
+    EXPECT_EQ(installCertificate(supplier.certificate(now.addYears(1))), CertificateAlreadyInstalled);
+    EXPECT_THAT(events, ElementsAre(Events::CertificatesChanged));
+    EXPECT_EQ(install(set), DecryptionFailed);
+    EXPECT_EQ(installPermit(Supplier::permit("AA5HARBR", {2020, 2, 15})), SubscriptionExpired);
+    EXPECT_EQ(install(set), PermitExpired) << "update 2 is later than the permit";
+    EXPECT_EQ(installPermit(Supplier::permit("AA5HARBR", now.date().addYears(1))), PermitInstalled);
+
+    EXPECT_EQ(install(protectedSet(stranger)), ServerCertificateInvalid);
+    const QString spoiled = protectedSet(supplier);
+    flipByte(spoiled + kCellFolder + "AA5HARBR.001", 100);
+    EXPECT_EQ(install(spoiled), SignatureInvalid);
+    writeFile(spoiled + kCellFolder + "AAMHARBR.000", "junk");
+    EXPECT_EQ(install(spoiled), SignatureMalformed);
+    QFile::remove(spoiled + kCellFolder + "AAMHARBR.000");
+    EXPECT_EQ(install(spoiled), ServerCertificateMissing);
+    support::Clock::setNow(now.addYears(2));
+    EXPECT_EQ(install(set), SaCertificateExpired);
+    support::Clock::reset();
+    EXPECT_TRUE(library->snapshot().cells().empty());
+
+    EXPECT_EQ(install(set), NotAuthenticatedByIho);
+    for (const QByteArray &stored : filesIn(folder.filePath("library"))) {
+        for (const QByteArray &secret :
+             {QByteArray("Petrel"), Supplier::kCellKey, Supplier::kCellKey.toHex(), Supplier::kHardwareId})
+            EXPECT_FALSE(stored.contains(secret)) << secret.data();
+    }
+
+    std::vector<Permit> permits;
+    senc->getPermits(permits);
+    PermitInstallationResults deletion;
+    EXPECT_TRUE(senc->deletePermits(permits, deletion));
+    restart();
+    EXPECT_THAT(wrecks(), ElementsAre("Fulmar", "Gannet")) << "an installed chart outlives its permit";
+    EXPECT_EQ(history().size(), 2u);
+}
+
+TEST_F(Senc, InstallsRealExchangeSetsFromFoldersAndArchives)
+{
+    REQUIRE_DATA("enc");
+    const std::tuple<QString, quint32, quint32> sets[] = {
+        {"san-diego", 56, 2}, {"maui-approach", 14, 0}, {"maui-harbour", 8, 0}, {"us-west-coast", 51, 12}};
+    for (const auto &[name, edition, update] : sets) {
+        const QString path = dataPath("enc/" + name);
+        for (const QString &source : {path, fileOf(zipOf(filesIn(path)))}) {
+            library->removeDataSet("Own");
+            ASSERT_EQ(install(source), ChartInstalled) << qPrintable(source + results.log.join(' '));
+            EXPECT_EQ(std::pair(results.cells[0].edition, results.cells[0].update), std::pair(edition, update));
+        }
+    }
+
+    const std::vector<DatasetUpdateInfo> updates = history();
+    ASSERT_EQ(updates.size(), 12u);
+    for (const DatasetUpdateInfo &update : updates)
+        EXPECT_FALSE(update.records.empty()) << update.updateNumber;
+    EXPECT_EQ(library->snapshot().load(*record())->recordCount(), 2846);
+    EXPECT_TRUE(senc->rejectUpdate(cell(), updates[0]));
+    EXPECT_NE(library->snapshot().load(*record())->recordCount(), 2846);
+}
+
+TEST(S63, ReadsTheStandardsExamplePermit)
+{
+    const auto permit =
+        host::s63::CellPermit::parse("NO4D061320000830BEB9BFE3C7C6CE68B16411FD09F96982795C77B204F54D48");
+    ASSERT_TRUE(permit);
+    EXPECT_TRUE(permit->isIssuedFor("12348"));
+    EXPECT_FALSE(permit->isIssuedFor("12345"));
+    EXPECT_THAT(permit->cellKeys("12348"),
+                ElementsAre(QByteArray::fromHex("C1CB518E9C"), QByteArray::fromHex("421571CC66")));
+}
+
+TEST(S63, OpensTheSchemesTestData)
+{
+    REQUIRE_DATA("s63");
+    using namespace host::s63;
+    const QByteArrayList lines = permitLinesOf(readFile(dataPath("s63/PERMIT.TXT")));
+    ASSERT_EQ(lines.size(), 3);
+    const CellPermit permit = CellPermit::parse(lines[1]).value();
+    EXPECT_TRUE(permit.isIssuedFor("12345"));
+    EXPECT_EQ(permit.permit(), (Permit{"GB100002", "GB", QDate(2012, 12, 31).endOfDay().toMSecsSinceEpoch()}));
+    for (const auto &[suffix, hash] :
+         {std::pair{"000", "fef8dca0f3ca694f"}, {"001", "301f5fabcc50d8aa"}, {"005", "4a383c6743c2abf4"}}) {
+        const QByteArray file = readFile(dataPath("s63/encrypted/GB100002.") + suffix);
+        const QByteArray plain = decryptCell(file, permit.cellKeys("12345")).value_or("");
+        EXPECT_EQ(QCryptographicHash::hash(plain, QCryptographicHash::Sha256).toHex().left(16), hash);
+    }
+
+    const SACertificate iho = readCertificate(readFile(dataPath("s63/IHO.CRT"))).value();
+    EXPECT_TRUE(iho.isIho);
+    EXPECT_EQ(QDateTime::fromMSecsSinceEpoch(iho.validUntil, Qt::UTC).date(), QDate(2033, 3, 3));
+    QByteArray signature = readFile(dataPath("s63/signature-example.txt"));
+    EXPECT_TRUE(SignatureFile::parse(signature).value().isCertifiedBy(iho));
+    EXPECT_FALSE(SignatureFile::parse(signature.replace("4645 6F86", "4645 6F87")).value().isCertifiedBy(iho));
+    EXPECT_FALSE(readCertificate(Supplier().certificate(QDateTime::currentDateTime(), iho.name.toUtf8()))->isIho);
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "host/demo/charts/s57/ExchangeSet.h"
+#include "support/TestSupport.h"
+
+#include <QDateTime>
+#include <QMap>
+
+#include <memory>
+
+struct evp_pkey_st;
+
+namespace test {
+
+/// A harbour around 10.05 N, 20.05 E with the wreck "Petrel", and that many of its updates: 1 adds the wreck "Gannet",
+/// 2 renames "Petrel" to "Fulmar", 3 removes "Gannet".
+host::demo::CellBuilder harbour(int updates = 0, int edition = 1, const char *name = "AA5HARBR");
+
+/// Writes an exchange set of the cell and gives its folder back.
+QString writeSet(const QString &encRoot, const host::demo::CellBuilder &cell);
+
+using Files = QMap<QString, QByteArray>;
+/// Everything below a folder, by relative path.
+Files filesIn(const QString &folder);
+QByteArray zipOf(const Files &files);
+
+/// A scheme administrator and a data server of its own, who issue certificates, permits and protected charts.
+class Supplier
+{
+public:
+    static inline const QByteArray kHardwareId = "A1B2C";
+    static inline const QByteArray kCellKey = "\x11\x22\x33\x44\x55";
+
+    Supplier();
+
+    QByteArray certificate(const QDateTime &validUntil, const QByteArray &name = "Test Authority") const;
+    static QByteArray permit(const QByteArray &cell, QDate lastDay, const QByteArray &cellKey = kCellKey,
+                             const QByteArray &hardwareId = kHardwareId);
+    /// Compresses, encrypts and signs the chart files of an exchange set in place.
+    void protect(const QString &encRoot) const;
+
+private:
+    std::shared_ptr<evp_pkey_st> m_administrator;
+    std::shared_ptr<evp_pkey_st> m_server;
+};
+
+} // namespace test
