@@ -60,6 +60,7 @@ SencPage {
     PlainList {
         id: list
         objectName: "sencHits"
+        enabled: page.barEnabled
         anchors.fill: parent
         model: ListModel { id: hits }
 
