@@ -7,7 +7,7 @@
 #include "radar/DynamicPainter.h"
 #include "routes/exchange/RouteTransferModel.h"
 #include "routes/list/RoutesListModel.h"
-#include "workstation/AccessPointModel.h"
+#include "workstation/network/AccessPointModel.h"
 
 #include <QCoreApplication>
 #include <QQmlApplicationEngine>

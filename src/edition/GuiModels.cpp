@@ -48,14 +48,14 @@
 #include "targets/TargetsTableModel.h"
 #include "workstation/Licenses.h"
 #include "workstation/LoggerModel.h"
-#include "workstation/NetworkConnectionsModel.h"
-#include "workstation/NetworkDevicesModel.h"
 #include "workstation/SystemInfoModel.h"
 #include "workstation/SystemStatusModel.h"
 #include "workstation/TimeSettingModel.h"
 #include "workstation/ToolsModel.h"
-#include "workstation/VirtualKeyboardModel.h"
-#include "workstation/VncModel.h"
+#include "workstation/keyboard/VirtualKeyboardModel.h"
+#include "workstation/network/NetworkConnectionsModel.h"
+#include "workstation/network/NetworkDevicesModel.h"
+#include "workstation/network/VncModel.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>

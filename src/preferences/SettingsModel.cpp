@@ -60,8 +60,6 @@ constexpr Entry kEntries[] = {
     {"Network", "NetworkConnections", QT_TR_NOOP("Network connections"), "NetworkPages/NetConnectionsPage.qml",
      "ethernet.svg"},
     {"Network", "Wi-Fi", QT_TR_NOOP("Wi-Fi"), "NetworkPages/WifiApPage.qml", "wifi.svg"},
-    {"Network", "RemoteAssistant", QT_TR_NOOP("Remote assistant"), "OrdaneSettingsPages/RemoteAssistant.qml",
-     "headset.svg"},
 
     {"Root", "System", QT_TR_NOOP("System"), kMenu, "gear.svg"},
     {"System", "Workstation", QT_TR_NOOP("Workstation and VDR"), "OrdaneSettingsPages/Workstation.qml",
@@ -69,6 +67,7 @@ constexpr Entry kEntries[] = {
     {"System", "Configurations", QT_TR_NOOP("Saved configurations"), "OrdaneSettingsPages/Configurations.qml",
      "collection.svg"},
     {"System", "Backup", QT_TR_NOOP("Backup"), "OrdaneSettingsPages/Backup.qml", "archive.svg"},
+    {"System", "RemoteAssistant", QT_TR_NOOP("Remote assistant"), "OrdaneSettingsPages/VNC.qml", "headset.svg"},
     {"System", "Information", QT_TR_NOOP("Information"), "OrdaneSettingsPages/Information.qml", "info-circle.svg"},
 };
 

@@ -1,16 +1,16 @@
-// SKELETON
 #pragma once
 
 #include <QObject>
 
 namespace qorvanta::ecs::gui {
 
+/// Holds the context name "ToolsModel" for service tools, of which this edition has none.
 class ToolsModel : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit ToolsModel(QObject *parent = nullptr) : QObject(parent) {}
+    using QObject::QObject;
 };
 
 } // namespace qorvanta::ecs::gui

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import ApplicationType 1.0
 import qrv.settings 1.3
 import "qrc:/common/qml/Components"
 import "qrc:/common/qml/Components/Dialogs"
@@ -67,17 +66,7 @@ Item {
                 text: qsTr("Reset Total")
                 onClicked: confirmation.ask(true)
             }
-            ButtonVimera {
-                width: 150 * sf
-                visible: Gui.getApplicationType() !== ApplicationType.Vimera_Brix
-                text: Gui.isAdminPrivilegesEnabled ? qsTr("Cancel privileges") : qsTr("Service privileges")
-                onClicked: {
-                    if (Gui.isAdminPrivilegesEnabled)
-                        Gui.setIsAdminPrivilegesEnabled(false)
-                    else
-                        Gui.openWidget("adminPassDialog")
-                }
-            }
+            PrivilegesButton { width: 150 * sf }
         }
     }
 

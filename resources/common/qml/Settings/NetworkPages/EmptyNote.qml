@@ -1,0 +1,8 @@
+import QtQuick 2.15
+import "qrc:/common/qml/Components"
+
+// Stands in the middle of a list that has nothing to show.
+BarLabelVimera {
+    anchors.centerIn: parent
+    opacity: 0.7
+}
