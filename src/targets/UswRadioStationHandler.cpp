@@ -67,7 +67,7 @@ void calcDistanceAndBearing(UswStation &station)
         station.setInfo(info);
 }
 
-void update(const std::shared_ptr<UswStation> &station, const UswTargetInfo &info)
+void updateTargetOnLayers(const std::shared_ptr<UswStation> &station, const UswTargetInfo &info)
 {
     station->setInfo(info);
     calcDistanceAndBearing(*station);
@@ -137,7 +137,7 @@ void UswRadioStationHandler::handleQelorInfo(const sensors::SensorDataEvent &eve
     info.cog = report->cog;
     info.sog = report->sog;
     info.time = nowS();
-    update(station, info);
+    updateTargetOnLayers(station, info);
 }
 
 void UswRadioStationHandler::addDistressInfo(const sensors::SensorDataEvent &event)
@@ -173,7 +173,7 @@ void UswRadioStationHandler::handleDistressAdditionalInfo(
     info.distCode = call->nature;
     info.time = nowS();
     processDistress(info);
-    update(station, info);
+    updateTargetOnLayers(station, info);
     calcHasDistressTarget();
     saveJson();
 }
@@ -224,7 +224,7 @@ void UswRadioStationHandler::stopSelectedTargetDistress()
         info.distCode = qrv_sdk::kNoDistress;
         info.time = nowS();
         processDistress(info);
-        update(station, info);
+        updateTargetOnLayers(station, info);
     }
     saveJson();
     calcHasDistressTarget();
@@ -239,7 +239,7 @@ bool UswRadioStationHandler::readJson()
         discard(station);
     for (UswTargetInfo &info : uswTargetsFromJson(*json)) {
         processDistress(info);
-        update(append(info), info);
+        updateTargetOnLayers(append(info), info);
     }
     return true;
 }

@@ -150,7 +150,8 @@ void AisManager::addSentences(const std::vector<std::string> &sentences)
         const auto type = message ? stationType(*message) : std::nullopt;
         if (!type)
             continue;
-        if (message->isOwnShip)
+        // On a shore network's feed, base stations and aids give their own reports as VDO.
+        if (message->isOwnShip && (*type == AisTargetType::ClassA || *type == AisTargetType::ClassB))
             takeOwnMessage(*message);
         else if (message->mmsi != 0 && !isOwnMmsi(message->mmsi))
             report(message->mmsi, [&](TargetState &state) { takeMessage(state, *message, *type); });

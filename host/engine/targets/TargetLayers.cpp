@@ -21,20 +21,22 @@ void drawStation(OverlayCanvas &canvas, const RadioStationTarget &station, const
 {
     const bool isInDistress = station.distressCode != kNoDistress;
     const Colour colour = isInDistress ? Colour::DNGHL : Colour::RESBL;
-    canvas.setPen(colour, 1, Qt::DashLine);
+    canvas.setPen(colour, kPenPx, Qt::DashLine);
     drawVector(canvas, station.position, {station.cog, station.sog}, vector);
 
     const QPointF at = canvas.toScreen(station.position);
     if (!canvas.isInView(at, canvas.mm(kLabelReachMm)))
         return;
     const QPointF beside = at + QPointF(canvas.mm(kTargetRadiusMm + 1.2), 0);
-    canvas.setPen(colour, kPenPx);
     if (isInDistress) {
+        canvas.setPen(colour, kPenPx);
         drawDistressMark(canvas, at);
         canvas.drawLabel(beside, "SOS " + QString::number(station.mmsi), colour);
     } else {
+        canvas.setPen(Colour::SHIPS);
+        canvas.setBrush(colour);
         drawVesselTriangle(canvas, at, canvas.viewport.direction(std::isfinite(station.cog) ? station.cog : 0), true);
-        canvas.drawText(beside, "DSC " + QString::number(station.mmsi), Colour::CHBLK, Qt::AlignLeft | Qt::AlignTop);
+        canvas.drawText(beside, "DSC " + QString::number(station.mmsi), Colour::SHIPS, Qt::AlignLeft | Qt::AlignTop);
     }
     if (isSelected)
         drawSelection(canvas, at);

@@ -153,8 +153,8 @@ private:
         if (target.type == TargetType::Arpa || target.isAton() || target.aisType == AisTargetType::Sart) {
             m_canvas.setPen(colourOf(target), m_isCrowded ? 1 : kBoldPenPx);
         } else {
-            // The target colours alone are faint on shallow water.
-            m_canvas.setPen(Colour::CHBLK);
+            // The target colours alone are faint on shallow water, and at night.
+            m_canvas.setPen(Colour::SHIPS);
             if (!target.isLost)
                 m_canvas.setBrush(colourOf(target), isAwake(target) ? 1 : kSleepingOpacity);
         }
@@ -169,7 +169,7 @@ private:
             m_canvas.painter.drawEllipse(at, m_canvas.mm(kTargetRadiusMm), m_canvas.mm(kTargetRadiusMm));
         }
         if (target.isLost) {
-            m_canvas.setPen(Colour::CHBLK, kBoldPenPx);
+            m_canvas.setPen(Colour::SHIPS, kBoldPenPx);
             drawLostCross(m_canvas, at);
         }
         if (target.isSelected)
@@ -221,7 +221,7 @@ private:
         if (std::ranges::any_of(m_labels, [&](const QRectF &other) { return other.intersects(box); }))
             return;
         m_labels.push_back(box);
-        m_canvas.drawText(corner, text, target.isDangerous ? Colour::DNGHL : Colour::CHBLK,
+        m_canvas.drawText(corner, text, target.isDangerous ? Colour::DNGHL : Colour::SHIPS,
                           Qt::AlignLeft | Qt::AlignTop);
     }
 

@@ -158,7 +158,7 @@ void drawLostCross(OverlayCanvas &canvas, QPointF at)
 
 void drawSelection(OverlayCanvas &canvas, QPointF at)
 {
-    canvas.setPen(Colour::CHBLK, 2);
+    canvas.setPen(Colour::SHIPS, 2);
     canvas.drawBrackets(at, canvas.mm(kTargetRadiusMm + 0.6));
 }
 
