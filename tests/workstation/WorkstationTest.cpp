@@ -8,6 +8,7 @@
 #include "workstation/MasterSlaveHandler.h"
 #include "workstation/TimeSettingModel.h"
 #include "workstation/keyboard/VirtualKeyboardModel.h"
+#include "workstation/power/UPower.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -92,6 +93,24 @@ TEST(Battery, StepsDownAndSurvivesARestartOfThePowerService)
     ASSERT_EVENTUALLY(tile("icon") == "battery_full");
 }
 
+TEST(Battery, WaitsForAPowerServiceThatIsNotReady)
+{
+    const test::StandIn service(kPowerService, "upower");
+    const auto setVersion = [&service](const QString &version) {
+        service.call(kPowerPath, "org.freedesktop.DBus.Properties", "Set",
+                     {kPowerService, "DaemonVersion", QVariant::fromValue(QDBusVariant(version))});
+    };
+    setVersion("");
+    UPower power;
+    power.start();
+    support::Clock::advance(2000);
+    EXPECT_FALSE(power.available());
+    setVersion("0.99");
+    support::Clock::advance(2000);
+    EXPECT_TRUE(power.available());
+    support::Clock::reset();
+}
+
 TEST_F(Workstation, ObeysTheConsoleKeys)
 {
     const auto storedBrightness = [this] {
@@ -119,6 +138,7 @@ TEST_F(Workstation, OffersTheSensorsOfItsOwnAndOfItsMaster)
     EXPECT_FALSE(h.isShown("echoPageButton"));
     h.feed("$SDDPT,3.2,0.5");
     ASSERT_EVENTUALLY(h.isShown("echoPageButton"));
+    EXPECT_TRUE(h.isShown("echoDiagram"));
 
     const MasterSlaveHandler &bridge = *app().GetMasterSlaveHandler();
     EXPECT_TRUE(bridge.isMaster());
