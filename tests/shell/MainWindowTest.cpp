@@ -1,4 +1,5 @@
 #include "core/AlertHandle.h"
+#include "routes/VoyageProcessor.h"
 #include "settings/Settings.h"
 #include "support/Harness.h"
 
@@ -56,6 +57,29 @@ TEST(MainWindow, StepsThroughTheScalesAndStoresTheView)
     }
     h.evaluate("sceneFBO.setGeoCenter(54.3214, -12.3456)");
     EXPECT_EQ(settings::get(CommonData::SCENES_POSITION).toMap()["main"], "54.321;-12.346");
+}
+
+TEST(MainWindow, SidePagesAndTopBarFollowTheVoyage)
+{
+    test::Harness h({"--demo"});
+    h.advance(3000);
+    const auto page = [&h] { return h.item("stackOverview").property("currentIndex").toInt(); };
+    const auto topPage = [&h] { return h.item("topLayout").property("currentIndex").toInt(); };
+
+    h.evaluate("stackOverview.currentIndex = 0");
+    const std::pair<const char *, int> clicks[] = {
+        {"echoPageButton", 2}, {"echoPageButton", 0}, {"routePageButton", 1}};
+    for (const auto &[button, shown] : clicks) {
+        h.click(button);
+        EXPECT_EQ(page(), shown) << button;
+    }
+    h.doubleClick(h.centerOf(h.item("topLayout")));
+    EXPECT_EQ(topPage(), 1);
+
+    ASSERT_TRUE(app().GetVoyageProcessor()->deactivateVoyage());
+    ASSERT_TRUE(test::waitFor([&] { return !h.isShown("routePageButton"); }));
+    EXPECT_EQ(page(), 6) << "the last page on offer is the wind";
+    EXPECT_EQ(topPage(), 0);
 }
 
 TEST(MainWindow, ColumnButtonsFollowAndChangeTheirSettings)

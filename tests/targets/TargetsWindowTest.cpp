@@ -1,6 +1,8 @@
 #include "Stations.h"
 
+#include "host/engine/targets/AisManager.h"
 #include "platform/alerts/IAlertsManager.h"
+#include "platform/engine/ISdkManager.h"
 #include "platform/radar/IRadarPlugin.h"
 #include "settings/Settings.h"
 #include "support/ChartView.h"
@@ -97,6 +99,19 @@ TEST_F(TargetsWindow, EachKindOfStationGetsItsPage)
     clickOn(offOwnShip(90, 1));
     EXPECT_EQ(app().GetTargets()->isTargetSelected(), -1);
     EXPECT_FALSE(h.isShown("aisVesselInfo"));
+}
+
+TEST_F(TargetsWindow, TheActivationButtonDoesWhatItSays)
+{
+    hear(placed({Kind::ClassA, 200000001}, 270, 3));
+    const auto &ais = dynamic_cast<host::AisManager &>(*app().getSDKManager()->getAisManager());
+    for (const bool activate : {true, false}) {
+        emit app().GetTargets()->setAISActivateVisible(activate, 300, 300, 200000001, true);
+        h.clickText(activate ? "Activate" : "Deactivate");
+        ASSERT_EQ(ais.states().size(), 1u);
+        EXPECT_EQ(ais.states().front().isActive, activate);
+        EXPECT_FALSE(h.isShown("aisActivateButton"));
+    }
 }
 
 TEST_F(TargetsWindow, TheTableSortsSelectsCentresAndDetails)

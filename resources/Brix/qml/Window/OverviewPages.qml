@@ -31,11 +31,10 @@ Item {
         Layout.fillHeight: true
         Layout.maximumWidth: 70 * sf
         visible: available
-        checkable: false
         autoExclusive: false
         checked: pages.currentIndex === widgetId
 
-        onClicked: pages.currentIndex = checked ? OverviewPages.Empty : widgetId
+        onClicked: pages.currentIndex = pages.currentIndex === widgetId ? OverviewPages.Empty : widgetId
         onAvailableChanged: {
             if (available)
                 pages.currentIndex = widgetId;

@@ -23,6 +23,8 @@ RadioButton {
         BoldText {
             id: label
             anchors.centerIn: parent
+            // A full row of them squeezes each below its natural width.
+            scale: Math.max(0, Math.min(1, (parent.width - 6) / Math.max(1, implicitWidth)))
             text: control.text
             color: control.checked ? "black" : styles.sideWidget.colorRadioRectText
         }

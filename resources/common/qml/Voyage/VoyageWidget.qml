@@ -174,7 +174,7 @@ Rectangle {
                 Rectangle {
                     id: dot
 
-                    readonly property bool selected: widget.selectedWaypoint === index
+                    readonly property bool selected: index >= 0 && widget.selectedWaypoint === index
                     readonly property var row: model
 
                     objectName: "voyageWaypoint" + index
