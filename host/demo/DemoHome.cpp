@@ -32,6 +32,7 @@ QJsonObject systemSettings()
             {"UNITS_VESSEL_SPEED", 1},
             {"UNITS_WIND_SPEED", 0},
             {"UNITS_HORIZONTAL_MEASUREMENTS", 0},
+            {"LEFT_WIDGET_WIDTH", 240},
             {"OWNSHIP_TRACKING_ENABLED", true},
             {"OVERVIEW_OWNSHIP_TRACKING_ENABLED", true},
             {"EXCEEDING_WATER_LEVEL", kWaterLevelM},

@@ -21,6 +21,8 @@ constexpr double kMetresPerFoot = 0.3048;
 constexpr double kMetresPerFathom = 1.8288;
 constexpr double kHighestSpeed = 1000;
 constexpr std::int64_t kTrueHeadingLifeMs = 5000;
+/// A sounder that has sent nothing but DBT for this long has no DPT.
+constexpr std::int64_t kDptWaitMs = 5000;
 
 /// One sentence on its way to becoming records.
 struct Decoding {
@@ -263,6 +265,15 @@ void readDbt(Decoding &d)
     depth.feet = magnitude(d.in, 1);
     depth.fathoms = magnitude(d.in, 5);
     depth.metres = orElse(magnitude(d.in, 3), orElse(depth.feet * kMetresPerFoot, depth.fathoms * kMetresPerFathom));
+
+    // Depth display and depth alarms work from DPT until they are set otherwise, and many sounders know only DBT.
+    d.memory.firstDbtTimeMs = d.memory.firstDbtTimeMs.value_or(d.nowMs);
+    if (!d.memory.hasSentDpt && d.nowMs - *d.memory.firstDbtTimeMs >= kDptWaitMs) {
+        auto &standIn = d.add<EchoDepth>();
+        standIn.kind = EchoDepth::Kind::Dpt;
+        standIn.depth = depth.metres;
+        standIn.offset = 0;
+    }
 }
 
 void readDpt(Decoding &d)
@@ -272,6 +283,7 @@ void readDpt(Decoding &d)
     depth.depth = magnitude(d.in, 1);
     depth.offset = d.in.number(2);
     depth.range = magnitude(d.in, 3);
+    d.memory.hasSentDpt = true;
 }
 
 void readMtw(Decoding &d)

@@ -22,6 +22,8 @@ public:
     struct Memory {
         double trueHeading = qorvanta::sensors::kMissing; ///< from HDT or THS
         std::int64_t trueHeadingTimeMs = 0;
+        bool hasSentDpt = false;
+        std::optional<std::int64_t> firstDbtTimeMs;
         std::optional<qorvanta::sensors::UswRadioTargetInfo> reportAwaitingExpansion;
     };
 

@@ -54,6 +54,22 @@ TEST_F(Instruments, DepthAlertsFollowTheSelectedSentence)
     EXPECT_FALSE(isRaised(kMinimalClearance, 3024));
 }
 
+TEST_F(Instruments, ASounderWithoutDptWorksWithoutBeingSetUp)
+{
+    settings::set(VesselSettings::VESSEL_CLEARENCE, 0.5);
+    h.feed("$SDDBT,,f,8.0,M,,F");
+    EXPECT_THAT(echo().currentDepth(), IsNan()) << "its DPT may be yet to come";
+    EXPECT_FALSE(isRaised(kOffsetDifference, 3005));
+    h.advance(5000);
+    h.feed("$SDDBT,,f,0.4,M,,F");
+    EXPECT_EQ(reading("navigationDepthValue"), "0.40 m");
+    EXPECT_TRUE(isRaised(kMinimalClearance, 3024));
+    EXPECT_FALSE(isRaised(kOffsetDifference, 3005));
+
+    h.feed("$SDDPT,6.0,0\n$SDDBT,,f,7.0,M,,F");
+    EXPECT_EQ(reading("navigationDepthValue"), "6.00 m");
+}
+
 TEST_F(Instruments, DraggingTheControlLineSetsTheDepthThatWarns)
 {
     feedDpt(10);

@@ -195,7 +195,8 @@ void EchoSounderDiagramModel::calcAlerts() const
         return;
 
     depthAlerts::Situation situation{lastOf(selectedSamples()), m_currentDepth, std::nullopt};
-    if (!usesDbt())
+    // A sounder that sends DBT first has not told its offset yet.
+    if (!usesDbt() && !m_dptSamples.empty())
         situation.offsetAgrees = depthAlerts::offsetAgrees(situation.sample.offset, m_ze, m_zk);
     depthAlerts::evaluate(situation);
 }

@@ -32,9 +32,10 @@ Rectangle {
         return parts.length === 3 && month ? parts[fields.indexOf("dd")] + " " + month : values.noData
     }
 
-    // The whole part large, the tenths and the unit small.
+    // The whole part large, the fraction and the unit small.
     function reading(number, suffix) {
-        return values.sized(1, number.slice(0, -1)) + values.sized(-1, number.slice(-1) + suffix)
+        const [whole, fraction] = number.split(".")
+        return values.sized(1, whole + ".") + values.sized(-1, fraction + suffix)
     }
 
     function courseReading(degrees, correction) {
@@ -49,13 +50,12 @@ Rectangle {
 
     function depthReading(metres) {
         return isNaN(metres) ? values.noData
-                             : helpMethods.checkDepthRead(metres).toFixed(2) + " " + helpMethods.unitDepthLabel()
+                             : reading(helpMethods.checkDepthRead(metres).toFixed(2), " " + helpMethods.unitDepthLabel())
     }
 
     component ClockLabel: Navigation.FittedText {
-        anchors.centerIn: parent
-        availableWidth: parent.width - 6 * sf
-        transformOrigin: Item.Center
+        anchors.verticalCenter: parent.verticalCenter
+        availableWidth: parent.width / 2
         color: styles.sideWidget.colorTextWhite
         font.pixelSize: 16 * sf
     }
@@ -74,7 +74,7 @@ Rectangle {
     }
 
     objectName: "navigationWidget"
-    implicitHeight: rows.y + rows.height + 5 * sf
+    implicitHeight: rows.height + 5 * sf
     clip: true
     color: styles.pick("#151D1E", "#162623", "#1A2F2C")
 
@@ -97,39 +97,25 @@ Rectangle {
         }
     }
 
-    Row {
-        y: 5 * sf
+    Column {
+        id: rows
+        x: 8 * sf
+        width: parent.width - 2 * x
 
         Item {
-            width: control.width / 2
-            height: 16 * sf
+            width: parent.width
+            height: Math.round(32 * sf)
 
             ClockLabel { objectName: "navigationTime"; text: control.time; font.family: fontDroid.name }
-        }
-        Item {
-            width: control.width / 2
-            height: 16 * sf
-
             ClockLabel {
                 objectName: "navigationDate"
+                anchors.right: parent.right
+                transformOrigin: Item.Right
                 text: control.dayAndMonth(control.date)
                 font.family: fontMedium.name
             }
+            Separator {}
         }
-    }
-
-    Rectangle {
-        id: clockLine
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 26 * sf
-        width: parent.width - 40 * sf
-        height: 1
-        color: styles.sideWidget.colorTextGreen
-    }
-
-    Column {
-        id: rows
-        anchors { top: clockLine.bottom; left: parent.left; right: parent.right; margins: 2 * sf }
 
         ToggleRow {
             objectName: "navigationCourse"
@@ -161,7 +147,7 @@ Rectangle {
             secondName: qsTr("Wind")
             isFirstWarning: control.isDPTWarningState
             isSecondWarning: control.isWindWarningState
-            hasLine: !!(ExternalDevices.isEchoAvailable || ExternalDevices.isWeatherDeviceAvailable)
+            hasLine: ExternalDevices.isEchoAvailable || ExternalDevices.isWeatherDeviceAvailable
             value: showsFirst ? control.depthReading(EchoSounderDiagramModel.currentDepth) : values.windText
             onClicked: control.isDpt = !control.isDpt
         }
@@ -169,7 +155,7 @@ Rectangle {
         ToggleRow {
             id: positionRow
             objectName: "navigationPosition"
-            contentHeight: 50 * sf
+            contentHeight: 44 * sf
             showsFirst: control.isPos
             firstName: qsTr("POS")
             secondName: qsTr("RIV")
@@ -180,7 +166,7 @@ Rectangle {
             Column {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: control.isPos
-                spacing: -5 * sf
+                spacing: -2 * sf
                 transformOrigin: Item.Left
                 scale: width > parent.width ? Math.max(parent.width, 0) / width : 1
 

@@ -23,14 +23,13 @@ MouseArea {
     property real contentHeight: 30 * sf
 
     width: parent.width
-    height: contentHeight + (hasLine ? 9 : 8) * sf
+    height: Math.round(contentHeight + 12 * sf)
 
     Item {
         id: nameColumn
         anchors.verticalCenter: parent.verticalCenter
-        x: 2 * sf
-        width: row.width * 0.2 - x
-        height: 30 * sf
+        width: row.width * 0.2
+        height: 32 * sf
 
         Navigation.FittedText {
             objectName: row.objectName + "Name"
@@ -54,25 +53,19 @@ MouseArea {
 
     Item {
         id: valueColumn
-        anchors { left: nameColumn.right; leftMargin: 10; right: parent.right; rightMargin: 2 * sf }
+        anchors { left: nameColumn.right; leftMargin: 10; right: parent.right }
         anchors.verticalCenter: parent.verticalCenter
         height: row.contentHeight
 
         Navigation.FittedText {
             id: valueLabel
             objectName: row.objectName + "Value"
-            anchors.bottom: parent.bottom
+            anchors.verticalCenter: parent.verticalCenter
             color: row.valueColor
             font.family: fontDroid.name
             font.pixelSize: 20 * sf
         }
     }
 
-    Rectangle {
-        anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
-        width: parent.width - 40 * sf
-        height: 1
-        visible: row.hasLine
-        color: styles.sideWidget.colorTextGreen
-    }
+    Separator { visible: row.hasLine }
 }
