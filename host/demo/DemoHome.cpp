@@ -3,11 +3,8 @@
 #include "host/demo/DemoHarbour.h"
 #include "host/demo/charts/Landscape.h"
 #include "host/demo/voyage/DemoFleet.h"
-#include "host/framework/Logger.h"
-#include "platform/support/AtomicFile.h"
+#include "host/framework/ModuleSettings.h"
 
-#include <QDir>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <map>
@@ -106,15 +103,6 @@ QJsonObject commonData(const QGeoCoordinate &start)
             {"SCENES_POSITION", QJsonObject{{"main", centre}, {"overview", centre}}}};
 }
 
-QJsonObject moduleDefaults(const QString &name)
-{
-    for (const char *folder : {":/Brix/defaults_settings/", ":/common/defaults_settings/"}) {
-        if (const auto json = support::readFile(folder + name))
-            return QJsonDocument::fromJson(*json).object();
-    }
-    return {};
-}
-
 std::map<QString, QJsonObject> demoValues()
 {
     const AisStation ship = demoOwnShip();
@@ -129,19 +117,10 @@ std::map<QString, QJsonObject> demoValues()
 
 } // namespace
 
-void seedDemoSettings(const QString &configurationFolder)
+void seedDemoSettings(const Home &home)
 {
-    QDir().mkpath(configurationFolder);
-    for (const auto &[name, values] : demoValues()) {
-        const QString path = QDir(configurationFolder).filePath(name);
-        if (QFile::exists(path))
-            continue;
-        QJsonObject settings = moduleDefaults(name);
-        for (const QString &key : values.keys())
-            settings[key] = values[key];
-        if (const auto written = support::writeFile(path, QJsonDocument(settings).toJson()); !written)
-            HOST_LOG(Error) << path << " was not written: " << written.error;
-    }
+    for (const auto &[fileName, values] : demoValues())
+        seedModuleSettings(home, fileName, values);
 }
 
 } // namespace host::demo

@@ -12,7 +12,7 @@ std::shared_ptr<Service> DemoVoyage::create(Context &context)
 
 DemoVoyage::DemoVoyage(Context &context) : Service(context)
 {
-    seedDemoSettings(context.home().configurationDir() + "/application-ecs/current_config");
+    seedDemoSettings(context.home());
     if (const auto sensors = context.find<SensorManager>())
         m_simulator.emplace(*sensors);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/framework/ModuleSettings.h"
 #include "host/framework/Service.h"
 #include "host/sensors/SensorManager.h"
 
@@ -15,7 +16,11 @@ public:
                         {.setupFile = context.home().configurationDir() + "/sensors.json",
                          .stateFolder = context.home().dataDir() + "/sensors",
                          .sources = context.options().nmea})
-    {}
+    {
+        // Otherwise a first start would show the empty sea at 0° 0° instead of the vessel. The demo seeds its own.
+        if (!context.options().nmea.isEmpty() && !context.options().demo)
+            seedModuleSettings(context.home(), "ecs.json", {{"OWNSHIP_TRACKING_ENABLED", true}});
+    }
 
     void onScenesReady() override { open(); }
     void stop() override { setRawDataObserver({}); }

@@ -32,7 +32,8 @@ struct Decoding {
     std::int64_t nowMs;
     SensorRecords records{};
 
-    template <typename Record> Record &add()
+    template <typename Record>
+    Record &add()
     {
         auto record = std::make_shared<Record>();
         records.push_back(record);
@@ -441,7 +442,8 @@ void readRrt(Decoding &d)
     report.intendedAppStatus = d.in.letter(6);
 }
 
-template <typename Record> void passOn(Decoding &d)
+template <typename Record>
+void passOn(Decoding &d)
 {
     d.add<Record>();
 }

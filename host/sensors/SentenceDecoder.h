@@ -16,7 +16,8 @@ class Sentence;
 using SensorRecords = std::vector<std::shared_ptr<qorvanta::sensors::SensorData>>;
 
 /// Turns sentences into sensor records. Some depend on earlier ones, so one thread at a time may use it.
-class SentenceDecoder {
+class SentenceDecoder
+{
 public:
     /// What the sentences of one source need to know of those before them.
     struct Memory {

@@ -112,5 +112,11 @@ TEST(DemoVoyage, SeedsOnlyKnownSettingsOnceAndYieldsToARealSensor)
     EXPECT_EQ(objectIn(path)["SHIP_NAME"].toString(), "MY OWN BOAT");
 }
 
+TEST(FirstStart, OnABoatsStreamTheChartFollowsTheVessel)
+{
+    Harness harness({"--nmea", "tcp:127.0.0.1:1"});
+    EXPECT_TRUE(harness.evaluate("Settings.ECS.getSetting(EcsSettings.OWNSHIP_TRACKING_ENABLED)").toBool());
+}
+
 } // namespace
 } // namespace test

@@ -148,7 +148,7 @@ Rectangle {
             isFirstWarning: control.isDPTWarningState
             isSecondWarning: control.isWindWarningState
             hasLine: ExternalDevices.isEchoAvailable || ExternalDevices.isWeatherDeviceAvailable
-            value: showsFirst ? control.depthReading(EchoSounderDiagramModel.currentDepth) : values.windText
+            value: showsFirst ? control.depthReading(EchoSounderDiagramModel.currentDepth) : values.windText("<br>")
             onClicked: control.isDpt = !control.isDpt
         }
 

@@ -116,7 +116,7 @@ Item {
                 role: NavigationData.WIND_ROLE
                 name: qsTr("WIND")
                 tooltipId: TooltipController.WIND
-                value: values.windText
+                value: values.windText("&nbsp;&nbsp;")
             }
         },
         Component {

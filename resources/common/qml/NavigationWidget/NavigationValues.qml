@@ -32,12 +32,14 @@ Item {
     readonly property string latitudeCorrectionText: positionCorrectionText(latitudeCorrection)
     readonly property string longitudeCorrectionText: positionCorrectionText(longitudeCorrection)
 
-    readonly property string windText: {
+
+    // Angle and speed, and after the separator the unit and the kind of wind.
+    function windText(separator) {
         if (windInfo.length === 0)
             return noData
         const speed = helpMethods.checkWindSpeedRead(windInfo[0]).toFixed(1)
         return windInfo[1].toFixed(1) + helpMethods.unitVesselCourse() + "-<b>" + speed + "</b>"
-                + sized(-2, "&nbsp;&nbsp;" + helpMethods.unitWindSpeedLabel() + " " + windTypeName(windInfo[4]))
+                + sized(-2, separator + helpMethods.unitWindSpeedLabel() + " " + windTypeName(windInfo[4]))
     }
 
     // Styled text in a font size that is some steps larger or smaller.
