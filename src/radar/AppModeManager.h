@@ -1,37 +1,39 @@
-// SKELETON
 #pragma once
 
 #include <QObject>
-#include <QQmlContext>
-#include <QQmlEngine>
+
+#include <vector>
+
+class QQmlContext;
 
 namespace qorvanta::ecs {
 
+class IAppMode;
+
+/// Switches between the chart mode and the radar mode, and remembers the choice. GUI thread.
 class AppModeManager : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool isRadarModeOn READ isRadarModeOn CONSTANT)
 
 public:
-    explicit AppModeManager(QObject *parent = nullptr) : QObject(parent) {}
-    QObject *getManager(int) const { return nullptr; }
-    bool activateMode(int) { return true; }
-    bool initialize(QQmlContext *context)
-    {
-        qmlRegisterUncreatableType<AppModeManager>("qrv.app", 1, 0, "AppModes", {});
-        context->setContextProperty("AppModeManager", this);
-        context->setContextProperty("RadarModeMng", this);
-        return true;
-    }
-
-public:
-    enum AppModeEnum { ECS, Radar };
+    enum AppModeEnum : int { ECS, Radar };
     Q_ENUM(AppModeEnum)
-    Q_INVOKABLE AppModeEnum mode() const { return ECS; }
-    bool isRadarModeOn() const { return false; }
+
+    explicit AppModeManager(QObject *parent = nullptr);
+
+    bool initialize(QQmlContext *context);
+
+    Q_INVOKABLE bool activateMode(AppModeEnum mode);
+    Q_INVOKABLE AppModeEnum mode() const { return m_mode; }
+    /// Null for the chart mode, which is what remains when no other is active.
+    IAppMode *getManager(AppModeEnum mode) const;
 
 signals:
     void appModeChanged(AppModeEnum mode);
+
+private:
+    std::vector<IAppMode *> m_modes;
+    AppModeEnum m_mode = ECS;
 };
 
 } // namespace qorvanta::ecs

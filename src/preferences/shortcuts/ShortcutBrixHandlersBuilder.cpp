@@ -2,6 +2,7 @@
 
 #include "chart/QRVWindow.h"
 #include "core/GuiBase.h"
+#include "radar/RadarShortcuts.h"
 #include "safety/AlertModel.h"
 #include "safety/SARModel.h"
 #include "settings/Settings.h"
@@ -33,6 +34,11 @@ Action onModel(Operation Model::*operation)
         if (auto *model = guiModel<Model>())
             (model->*operation)();
     };
+}
+
+Action radarLevel(RadarKeys::E_RadarSettings level, int step)
+{
+    return [=] { stepRadarLevel(level, step); };
 }
 
 void toggleStandardDisplay()
@@ -109,6 +115,16 @@ std::vector<ShortcutHandler> ShortcutBrixHandlersBuilder::build() const
          onModel(&AlertModel::acknoledgeMostDangerous)},
         {"Silence", QT_TRANSLATE_NOOP("Shortcuts", "Silence all alerts"), {"S"}, onModel(&AlertModel::muteAll)},
         {"ActivateMob", QT_TRANSLATE_NOOP("Shortcuts", "Person overboard"), {"F12"}, activatePersonOverboard},
+        {"RadarOverlay", QT_TRANSLATE_NOOP("Shortcuts", "Radar overlay on or off"), {"V"}, toggleRadarOverlay},
+        {"RangeRings", QT_TRANSLATE_NOOP("Shortcuts", "Range rings on or off"), {"R"}, RangeRingsHandler::doRequest},
+        {"RangeUp", QT_TRANSLATE_NOOP("Shortcuts", "Larger radar range"), {"]"}, [] { stepRadarRange(true); }},
+        {"RangeDown", QT_TRANSLATE_NOOP("Shortcuts", "Smaller radar range"), {"["}, [] { stepRadarRange(false); }},
+        {"GainUp", QT_TRANSLATE_NOOP("Shortcuts", "More radar gain"), {"G"}, radarLevel(RadarKeys::FilterGain, 1), WhileHeld},
+        {"GainDown", QT_TRANSLATE_NOOP("Shortcuts", "Less radar gain"), {"Shift+G"}, radarLevel(RadarKeys::FilterGain, -1), WhileHeld},
+        {"RainUp", QT_TRANSLATE_NOOP("Shortcuts", "More rain suppression"), {"N"}, radarLevel(RadarKeys::FilterRain, 1), WhileHeld},
+        {"RainDown", QT_TRANSLATE_NOOP("Shortcuts", "Less rain suppression"), {"Shift+N"}, radarLevel(RadarKeys::FilterRain, -1), WhileHeld},
+        {"SeaUp", QT_TRANSLATE_NOOP("Shortcuts", "More sea suppression"), {"W"}, radarLevel(RadarKeys::FilterSea, 1), WhileHeld},
+        {"SeaDown", QT_TRANSLATE_NOOP("Shortcuts", "Less sea suppression"), {"Shift+W"}, radarLevel(RadarKeys::FilterSea, -1), WhileHeld},
         {"ServicePrivileges",
          QT_TRANSLATE_NOOP("Shortcuts", "Grant or revoke service privileges"),
          {"Ctrl+Alt+Shift+P"},
