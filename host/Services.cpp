@@ -3,6 +3,7 @@
 #include "host/alerts/AlertService.h"
 #include "host/demo/DemoVoyage.h"
 #include "host/framework/Service.h"
+#include "host/radar/RadarModule.h"
 #include "host/sensors/SensorService.h"
 #include "platform/framework/IInterfaceManager.h"
 
@@ -38,7 +39,7 @@ constexpr ServiceEntry kServices[] = {
 
     {"logbook", ids::kLogbook, make<LogbookService>},
 
-    // {"radar", ids::kRadar, make<...>},
+    {"radar", ids::kRadar, make<radar::RadarModule>},
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "platform/engine/IOverlayManager.h"
 #include "platform/engine/ISdkManager.h"
+#include "platform/radar/RadarKeys.h"
 #include "platform/engine/IUserObjectsManager.h"
 #include "settings/StoreSupport.h"
 
@@ -29,7 +30,6 @@ constexpr SettingsStore::Description kDescription{
     .reportsCreation = true,
 };
 
-constexpr int kRadarColorScheme = 1028;
 
 bool applyLanguage(const QString &language)
 {
@@ -53,7 +53,7 @@ bool applyRadarColor(const QVariant &color)
     const auto sdk = app().getSDKManager();
     auto *radar = sdk ? sdk->getOverlayManager() : nullptr;
     if (radar)
-        radar->setParameter(IOverlayManager::kAllRadars, kRadarColorScheme, color);
+        radar->setParameter(IOverlayManager::kAllRadars, RadarKeys::ColorScheme, color);
     return radar != nullptr;
 }
 

@@ -19,9 +19,6 @@ constexpr int kQuietTimeMs = 5000;
 constexpr int kDayMs = 24 * 60 * 60 * 1000;
 constexpr int kAfterMidnightMs = 3000;
 
-constexpr int kNoRadar = -1;
-constexpr int kRadarOverlayOn = 1002;
-constexpr int kRadarCurrentId = 1006;
 
 } // namespace
 
@@ -58,7 +55,7 @@ void SettingsLogger::onStartedUp()
 {
     if (const auto *radar = guiModel<gui::RadarSensorSettingsModel>()) {
         m_radarOverlayOn = radar->isRadarLayerOn();
-        m_radarSelected = radar->currentRadarIndex() != kNoRadar;
+        m_radarSelected = radar->currentRadarIndex() != RadarKeys::kModuleEntry;
     }
     writeRecord(LogRecordSettingsActual());
     createConnectionsOnSettingsChange();
@@ -109,13 +106,13 @@ void SettingsLogger::onEchoParametersChanged(const QVariant &parameters)
 
 void SettingsLogger::onRadarSettingSaved(int radarId, int key, const QVariant &value)
 {
-    if (radarId != kNoRadar)
+    if (radarId != RadarKeys::kModuleEntry)
         return;
     const bool wasShown = isRadarImageShown();
-    if (key == kRadarOverlayOn)
+    if (key == RadarKeys::OverlayOn)
         m_radarOverlayOn = value.toBool();
-    else if (key == kRadarCurrentId)
-        m_radarSelected = value.isValid() && value.toInt() != kNoRadar;
+    else if (key == RadarKeys::RadarCurrentId)
+        m_radarSelected = value.isValid() && value.toInt() != RadarKeys::kModuleEntry;
     if (isRadarImageShown() != wasShown)
         noteChange();
 }
