@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import Tooltips 1.0
 import qrv.settings 1.3
 import "qrc:/common/qml/Components"
 import "qrc:/common/qml/Radar/Controls"

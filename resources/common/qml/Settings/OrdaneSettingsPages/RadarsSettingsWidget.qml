@@ -24,6 +24,7 @@ Rectangle {
 
     RadarOscWindow {
         id: oscillogram
-        parent: sdkView.contentItem
+        // Over the whole window, where it is blurred with the rest.
+        parent: workspace
     }
 }

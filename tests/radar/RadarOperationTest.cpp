@@ -1,0 +1,231 @@
+#include "host/demo/voyage/Simulator.h"
+#include "host/engine/ChartEngine.h"
+#include "host/engine/OverlayManager.h"
+#include "platform/engine/ISDKScene.h"
+#include "platform/engine/ITargetManagers.h"
+#include "radar/RadarListModel.h"
+#include "radar/RadarRecordModel.h"
+#include "radar/RadarSensorSettingsModel.h"
+#include "radar/RadarSettings.h"
+#include "support/ChartView.h"
+#include "support/Harness.h"
+
+#include <QDir>
+#include <QSignalSpy>
+
+namespace {
+
+using namespace qorvanta::ecs;
+using enum RadarKeys::E_RadarSettings;
+using testing::Contains;
+using testing::IsEmpty;
+
+class Radar : public testing::Test
+{
+protected:
+    gui::RadarSensorSettingsModel &radars() { return h.model<gui::RadarSensorSettingsModel>(); }
+    host::SdkManager &engine() { return h.service<host::ChartEngine>()->manager(); }
+    host::RadarPicture picture() { return static_cast<host::OverlayManager *>(engine().getOverlayManager())->picture(); }
+
+    void sweep(int turns = 1)
+    {
+        while (turns-- > 0)
+            h.advance(1000);
+    }
+
+    void switchOn(int id = 0)
+    {
+        radars().setCurrentRadarIndex(id);
+        sweep(2);
+    }
+
+    int echoPixels()
+    {
+        const QImage echoes = picture().echoes;
+        return echoes.sizeInBytes() - std::count(echoes.constBits(), echoes.constBits() + echoes.sizeInBytes(), 0);
+    }
+
+    void openSettings()
+    {
+        h.evaluate("sdkView.showBasementWidget('Settings'); SettingsModel.changeNode('Radars')");
+        h.item("radarList");
+    }
+
+    test::Harness h{{"--demo"}};
+};
+
+TEST_F(Radar, OverlayPanelSwitchesAndSteersThePicture)
+{
+    radars().addNewRadar(RadarKeys::HandlerRPU1_3);
+    h.evaluate("sdkView.showBasementWidget('Radar')");
+    EXPECT_EQ(echoPixels(), 0);
+    h.click("radarSwitch0");
+    sweep(2);
+    const int atFirst = echoPixels();
+    EXPECT_GT(atFirst, 1000);
+
+    h.enter("radarGain/sliderInput", "100");
+    sweep();
+    EXPECT_GT(echoPixels(), 2 * atFirst);
+    h.click("radarRangeDown");
+    sweep();
+    EXPECT_EQ(picture().rangeNm, 1.5);
+    EXPECT_TRUE(h.shows("1.50\nNM"));
+
+    h.click("radarSwitch1");
+    EXPECT_TRUE(h.shows("Active radar \"Demo radar\" will be turned off. Continue?"));
+    h.click("radarSwitchDialog/dialogCancel");
+    EXPECT_EQ(radars().currentRadarIndex(), 0);
+
+    radars().setIsRadarLayerOn(false);
+    sweep();
+    EXPECT_TRUE(h.shows("Radar layer is disabled"));
+
+    // Changes in a row must come to rest on the last.
+    radars().setCurrentRadarIndex(-1);
+    switchOn(1);
+    EXPECT_EQ(radars().currentRadarIndex(), 1);
+    EXPECT_EQ(echoPixels(), 0);
+}
+
+TEST_F(Radar, ModeStepsItsRangeAndSurvivesARestart)
+{
+    const auto palette = [this] {
+        QVariant value;
+        test::ChartView(h).engine().getDisplayParameter(DisplayParameter::Palette, value);
+        return value.toInt();
+    };
+    switchOn();
+    h.click("buttonRadarMode");
+    EXPECT_THAT(h.texts("rangeBox"), Contains("3.00 NM"));
+    EXPECT_EQ(palette(), 1);
+    h.wheel(test::ChartView(h).at(), 1);
+    EXPECT_EQ(radars().getSetting(RangeNm), 1.5);
+    h.pressKey(Qt::Key_R);
+
+    h.restart();
+    sweep();
+    EXPECT_THAT(h.texts("rangeBox"), Contains("1.50 NM"));
+    EXPECT_EQ(h.evaluate("RadarModeMng.isRRVisible"), true);
+    EXPECT_EQ(h.evaluate("RadarModeMng.isTransmitEnabled"), true);
+    const double scale = test::ChartView(h).scale();
+    h.evaluate("RadarModeMng.range = 2");
+    EXPECT_EQ(test::ChartView(h).scale(), scale);
+
+    h.click("buttonRadarMode");
+    EXPECT_EQ(palette(), 0);
+    EXPECT_TRUE(h.isShown("scaleBox"));
+}
+
+TEST_F(Radar, TracksAnAcquiredVesselUntilItIsCancelled)
+{
+    host::demo::SimulatedVessel &vessel = h.simulator().traffic().front().vessel;
+    vessel.moveTo(h.simulator().ownShip().position().atDistanceAndAzimuth(600, h.simulator().ownShip().course() + 180));
+    vessel.steer(h.simulator().ownShip().course(), 10);
+    switchOn();
+    const auto click = [&] {
+        return ClickedPosInfo{vessel.position().latitude(), vessel.position().longitude(), 0.3, 0, 0, 0, 0.02};
+    };
+    const auto targets = [this] {
+        std::vector<ITargetSP> all;
+        engine().getArpaManager()->getTargets(all);
+        return all;
+    };
+    const auto status = [&] { return TrackingStatus(targets().at(0)->attributeOr(TargetAttribute::TrackingStatus, 0U)); };
+
+    h.service<IRadarPlugin>()->acquireTrackerTarget(IRadarPlugin::kCurrentRadar, click());
+    EXPECT_EQ(status(), TrackingStatus::Query);
+    sweep(20);
+    EXPECT_EQ(status(), TrackingStatus::Tracking);
+    EXPECT_NEAR(targets().at(0)->attributeOr(TargetAttribute::Sog, 0.0), 10, 2);
+    h.service<IRadarPlugin>()->cancelTrackerTarget(IRadarPlugin::kCurrentRadar, click());
+    EXPECT_THAT(targets(), IsEmpty());
+}
+
+TEST_F(Radar, EveryKindHasAPageThatSendsNothingByItself)
+{
+    const int kinds = radars().getConfigs(RadarHandlerType_list).toStringList().size();
+    for (int type = 1; type < kinds; ++type)
+        radars().addNewRadar(type);
+    openSettings();
+    for (const int id : {0, 1, 2, 3, 5, 10}) {
+        SCOPED_TRACE(id);
+        switchOn(id);
+        const size_t edits = h.events(Events::RadarSetSetting).size();
+        radars().editRadar(id);
+        sweep();
+        EXPECT_TRUE(h.shows("Hardware: " + radars().getRadarHandlerTypeName(id)));
+        EXPECT_THAT(radars().getVideoInfo().toStdString(), testing::HasSubstr(id ? "No radar is" : "Transmitting"));
+        EXPECT_EQ(h.events(Events::RadarSetSetting).size(), edits);
+        h.click("radarBack");
+    }
+
+    switchOn(RadarKeys::HandlerRPU1_3);
+    h.click("radarEdit3");
+    h.click("radarGain/radarAuto/checkBoxSquare");
+    EXPECT_EQ(radars().getSetting(FilterAutoSea), true);
+    h.enter("radarName", "Mast");
+    h.restart();
+    openSettings();
+    EXPECT_THAT(h.texts("radarList"), Contains("Mast"));
+    EXPECT_TRUE(h.shows("TOLVE"));
+}
+
+TEST_F(Radar, RecordingGrowsAndIsExportedAndDeleted)
+{
+    auto &records = h.model<gui::RadarRecordModel>();
+    QSignalSpy outcomes(&records, &gui::RadarRecordModel::exportProcessChanged);
+    const auto exportTo = [&](const QString &medium) {
+        records.exportSelected(medium);
+        sweep();
+        return outcomes.last().first().toString();
+    };
+    records.startRecord(false);
+    EXPECT_EQ(outcomes.last().first(), "Failed to find active radar");
+
+    switchOn();
+    openSettings();
+    h.click("radarRecording");
+    records.startRecord(false);
+    sweep(4);
+    EXPECT_TRUE(h.shows("Radar image is recording"));
+    EXPECT_TRUE(h.shows(" MiB"));
+    h.click("radarRecordButton");
+    EXPECT_FALSE(records.property("isRecording").toBool());
+
+    records.selectAll();
+    const QString medium = h.addMedium();
+    EXPECT_EQ(exportTo(medium), "Export completed successfully.");
+    EXPECT_EQ(QDir(medium + "/RadarRecords").entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(exportTo(medium), "An error occurred while exporting a file.");
+    EXPECT_EQ(exportTo(""), "An error occurred while exporting. Failed to create directory");
+    EXPECT_FALSE(records.property("isExporting").toBool());
+    records.deleteSelectedRecords();
+    EXPECT_EQ(records.rowCount(), 0);
+}
+
+TEST_F(Radar, PresetsAndExpertStoreReachTheRadarModule)
+{
+    auto &presets = h.model<gui::RadarListModel>();
+    EXPECT_TRUE(presets.setData(presets.index(0), "35", presets.roleNames().key("powerRole")));
+    radars().addNewRadar(RadarKeys::HandlerMox6);
+    switchOn(1);
+    EXPECT_EQ(radars().getSetting(0, FilterGain).toInt(), 35);
+
+    settings::RadarSettings store;
+    store.onEvent(int(Events::RadarSettingsLoaded), {}, h.events(Events::RadarSettingsChanged).back());
+    const size_t edits = h.events(Events::RadarSetSetting).size();
+    EXPECT_EQ(store.getSetting(2, RangeNm), "Range 0.00 nm");
+    store.setSetting(2, FilterGain, 10);
+    store.setSetting(1, FilterGain, qQNaN());
+    sweep();
+    EXPECT_EQ(h.events(Events::RadarSetSetting).size(), edits);
+
+    h.showPage("common/qml/Radars/Expert/Handlers/Mox6/HandlerMox6.qml", {{"store", QVariant::fromValue<QObject *>(&store)}});
+    h.enter("mox6TriggerThreshold/spinInput", "3.25");
+    h.closePage();
+    h.restart();
+    EXPECT_EQ(radars().getSetting(1, MOX6_TriggerThrs), 3.25);
+}
+
+} // namespace
