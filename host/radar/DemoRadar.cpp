@@ -244,7 +244,8 @@ void addClutter(Sweep &sweep, DemoScene scene, qint64 timeMs)
     const double metresPerSample = sweep.metresPerSample();
     std::array<int, Sweep::kSamples> waves{};
     for (int sample = 0; sample < Sweep::kSamples; ++sample)
-        waves[sample] = (scene == DemoScene::RoughSea ? kRoughSea : kCalmSea) * seaClutterShare(sample * metresPerSample);
+        waves[sample] =
+            (scene == DemoScene::RoughSea ? kRoughSea : kCalmSea) * seaClutterShare(sample * metresPerSample);
 
     Speckle speckle(timeMs);
     const int *wave = waves.data();

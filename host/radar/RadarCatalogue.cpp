@@ -139,7 +139,8 @@ void deriveValues(RadarValues &radar)
                 {SW_FilterShowComponent_list, QStringList{"Filtered", "Raw", "Tracker"}}});
     if (isOnwa(type)) {
         const QStringList pulses = pulsesAt(radar.number(RangeNm));
-        add(radar, {{ONWA_pulse_list, pulses}, {ONWA_pulse_id, qBound(0, radar[ONWA_pulse_id].toInt(), pulses.size() - 1)}});
+        add(radar,
+            {{ONWA_pulse_list, pulses}, {ONWA_pulse_id, qBound(0, radar[ONWA_pulse_id].toInt(), pulses.size() - 1)}});
     }
 }
 

@@ -48,6 +48,8 @@ bool RadarModeManager::activate()
 
     if (const QGeoCoordinate position = ship->position(); position.isValid())
         scene->setCenter(position);
+    else
+        centreOnFirstFix(*ship);
     followPaletteAndTransmitter();
     settings::set(ChartSettings::OWNSHIP_HDG_LINE, true);
     changeMainScenePalette();
@@ -61,6 +63,19 @@ bool RadarModeManager::activate()
     m_isRadarModeOn = true;
     emit isRadarModeOnChanged();
     return true;
+}
+
+void RadarModeManager::centreOnFirstFix(const vessel::OwnShip &ship)
+{
+    // When the mode is restored at start-up, no sensor has spoken yet.
+    const auto once = std::make_shared<QMetaObject::Connection>();
+    *once = connect(&ship, &vessel::OwnShip::positionChanged, this, [this, once](double lat, double lon) {
+        if (ISDKScene *scene = sdkScene(); scene && scene->setCenter({lat, lon})) {
+            setRange(m_range);
+            disconnect(*once);
+        }
+    });
+    m_connections << *once;
 }
 
 void RadarModeManager::followPaletteAndTransmitter()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/App.h"
 #include "radar/IAppMode.h"
 #include "radar/RadarRanges.h"
 #include "settings/EcsSettings.h"
@@ -66,6 +67,7 @@ signals:
 private:
     static constexpr int kMarginPercent = 10;
 
+    void centreOnFirstFix(const vessel::OwnShip &ship);
     void followPaletteAndTransmitter();
 
     RangeTable m_ranges = standardRanges();

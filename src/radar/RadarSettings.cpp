@@ -48,7 +48,10 @@ RadarSettings::RadarSettings(QObject *parent) : RadarKeys(parent)
 
 QVariant RadarSettings::getSetting(int id, E_RadarSettings key) const
 {
-    ECS_REQUIRE(key != UNDEF_PARAM, "get E_RadarSettings::UNDEF" << "/check enumerator using in qml-file!", return {});
+    ECS_REQUIRE(key != UNDEF_PARAM,
+                "get E_RadarSettings::UNDEF"
+                    << "/check enumerator using in qml-file!",
+                return {});
     const QVariant value = m_settings.value(id).value(keyStr(key));
     if (key == RangeNm)
         return QString::asprintf("Range %.2f nm", value.toDouble());
@@ -73,7 +76,8 @@ bool RadarSettings::setSettingImpl(int id, E_RadarSettings key, const QVariant &
 {
     ECS_REQUIRE(isKnown(id), "radarId out of range !", return false);
     if (key == UNDEF_PARAM)
-        ECS_ERROR << "set E_RadarSettings::UNDEF" << "/check enumerator using error in qml-file!";
+        ECS_ERROR << "set E_RadarSettings::UNDEF"
+                  << "/check enumerator using error in qml-file!";
     QVariantMap &radar = m_settings[id];
     if (key == RadarHandlerType_id) {
         // They were another handler's.

@@ -4,8 +4,8 @@
 #include "core/Log.h"
 #include "platform/engine/IOverlayManager.h"
 #include "platform/engine/ISdkManager.h"
-#include "platform/radar/RadarKeys.h"
 #include "platform/engine/IUserObjectsManager.h"
+#include "platform/radar/RadarKeys.h"
 #include "settings/StoreSupport.h"
 
 namespace qorvanta::ecs::settings {
@@ -29,7 +29,6 @@ constexpr SettingsStore::Description kDescription{
         },
     .reportsCreation = true,
 };
-
 
 bool applyLanguage(const QString &language)
 {

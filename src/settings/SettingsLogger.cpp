@@ -19,7 +19,6 @@ constexpr int kQuietTimeMs = 5000;
 constexpr int kDayMs = 24 * 60 * 60 * 1000;
 constexpr int kAfterMidnightMs = 3000;
 
-
 } // namespace
 
 SettingsLogger::SettingsLogger(QObject *parent) : QObject(parent)

@@ -86,7 +86,8 @@ TEST(RadarTracker, FindsTheMotionOfItsOwnEchoAndLosesItWithoutOne)
     // Five metres a second to the east, seen three metres to either side in turn.
     int second = 0;
     for (; second < 30; ++second) {
-        const QGeoCoordinate echo = start.atDistanceAndAzimuth(5 * second, 90).atDistanceAndAzimuth(3, 180 * (second % 2));
+        const QGeoCoordinate echo =
+            start.atDistanceAndAzimuth(5 * second, 90).atDistanceAndAzimuth(3, 180 * (second % 2));
         tracker.update({buoy, echo}, 10, 1000 * second);
         if (second == 2)
             EXPECT_EQ(tracker.tracks()[0].status(), TrackingStatus::Query);

@@ -25,7 +25,10 @@ class Radar : public testing::Test
 protected:
     gui::RadarSensorSettingsModel &radars() { return h.model<gui::RadarSensorSettingsModel>(); }
     host::SdkManager &engine() { return h.service<host::ChartEngine>()->manager(); }
-    host::RadarPicture picture() { return static_cast<host::OverlayManager *>(engine().getOverlayManager())->picture(); }
+    host::RadarPicture picture()
+    {
+        return static_cast<host::OverlayManager *>(engine().getOverlayManager())->picture();
+    }
 
     void sweep(int turns = 1)
     {
@@ -57,17 +60,17 @@ protected:
 TEST_F(Radar, OverlayPanelSwitchesAndSteersThePicture)
 {
     radars().addNewRadar(RadarKeys::HandlerRPU1_3);
-    h.evaluate("sdkView.showBasementWidget('Radar')");
+    h.showPage("common/qml/Radar/Radar.qml");
     EXPECT_EQ(echoPixels(), 0);
     h.click("radarSwitch0");
     sweep(2);
     const int atFirst = echoPixels();
     EXPECT_GT(atFirst, 1000);
 
-    h.enter("radarGain/sliderInput", "100");
+    h.enter("radarCard0/radarGain/sliderInput", "100");
     sweep();
     EXPECT_GT(echoPixels(), 2 * atFirst);
-    h.click("radarRangeDown");
+    h.click("radarCard0/radarRangeDown");
     sweep();
     EXPECT_EQ(picture().rangeNm, 1.5);
     EXPECT_TRUE(h.shows("1.50\nNM"));
@@ -77,6 +80,7 @@ TEST_F(Radar, OverlayPanelSwitchesAndSteersThePicture)
     h.click("radarSwitchDialog/dialogCancel");
     EXPECT_EQ(radars().currentRadarIndex(), 0);
 
+    h.closePage();
     radars().setIsRadarLayerOn(false);
     sweep();
     EXPECT_TRUE(h.shows("Radar layer is disabled"));
@@ -96,7 +100,7 @@ TEST_F(Radar, ModeStepsItsRangeAndSurvivesARestart)
         return value.toInt();
     };
     switchOn();
-    h.click("buttonRadarMode");
+    h.evaluate("AppModeManager.activateMode(1)");
     EXPECT_THAT(h.texts("rangeBox"), Contains("3.00 NM"));
     EXPECT_EQ(palette(), 1);
     h.wheel(test::ChartView(h).at(), 1);
@@ -106,13 +110,14 @@ TEST_F(Radar, ModeStepsItsRangeAndSurvivesARestart)
     h.restart();
     sweep();
     EXPECT_THAT(h.texts("rangeBox"), Contains("1.50 NM"));
+    EXPECT_LT(test::ChartView(h).center().distanceTo(h.simulator().ownShip().position()), 50);
     EXPECT_EQ(h.evaluate("RadarModeMng.isRRVisible"), true);
     EXPECT_EQ(h.evaluate("RadarModeMng.isTransmitEnabled"), true);
     const double scale = test::ChartView(h).scale();
     h.evaluate("RadarModeMng.range = 2");
     EXPECT_EQ(test::ChartView(h).scale(), scale);
 
-    h.click("buttonRadarMode");
+    h.evaluate("AppModeManager.activateMode(0)");
     EXPECT_EQ(palette(), 0);
     EXPECT_TRUE(h.isShown("scaleBox"));
 }
@@ -131,7 +136,9 @@ TEST_F(Radar, TracksAnAcquiredVesselUntilItIsCancelled)
         engine().getArpaManager()->getTargets(all);
         return all;
     };
-    const auto status = [&] { return TrackingStatus(targets().at(0)->attributeOr(TargetAttribute::TrackingStatus, 0U)); };
+    const auto status = [&] {
+        return TrackingStatus(targets().at(0)->attributeOr(TargetAttribute::TrackingStatus, 0U));
+    };
 
     h.service<IRadarPlugin>()->acquireTrackerTarget(IRadarPlugin::kCurrentRadar, click());
     EXPECT_EQ(status(), TrackingStatus::Query);
@@ -221,7 +228,8 @@ TEST_F(Radar, PresetsAndExpertStoreReachTheRadarModule)
     sweep();
     EXPECT_EQ(h.events(Events::RadarSetSetting).size(), edits);
 
-    h.showPage("common/qml/Radars/Expert/Handlers/Mox6/HandlerMox6.qml", {{"store", QVariant::fromValue<QObject *>(&store)}});
+    h.showPage("common/qml/Radars/Expert/Handlers/Mox6/HandlerMox6.qml",
+               {{"store", QVariant::fromValue<QObject *>(&store)}});
     h.enter("mox6TriggerThreshold/spinInput", "3.25");
     h.closePage();
     h.restart();

@@ -15,6 +15,7 @@ Rectangle {
 
     signal switched()
 
+    objectName: "radarCard" + radarId
     implicitWidth: 474 * sf
     implicitHeight: controls.y + controls.height + 12 * sf
     radius: 4 * sf
