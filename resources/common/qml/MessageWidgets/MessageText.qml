@@ -7,8 +7,5 @@ LabelVimera {
     textFormat: Text.PlainText
     wrapMode: Text.WrapAtWordBoundaryOrAnywhere
     color: styles.controls.colorMessageText
-    // The chart shows through, and its lines would otherwise run into the letters.
-    style: Text.Outline
-    styleColor: styles.controls.colorBackground
     font { pixelSize: 16 * sf; weight: Font.Medium }
 }
