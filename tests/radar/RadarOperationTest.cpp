@@ -1,3 +1,4 @@
+#include "chart/QRVWindow.h"
 #include "host/demo/voyage/Simulator.h"
 #include "host/engine/ChartEngine.h"
 #include "host/engine/OverlayManager.h"
@@ -9,6 +10,7 @@
 #include "radar/RadarSettings.h"
 #include "support/ChartView.h"
 #include "support/Harness.h"
+#include "targets/Targets.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -128,24 +130,29 @@ TEST_F(Radar, TracksAnAcquiredVesselUntilItIsCancelled)
     vessel.moveTo(h.simulator().ownShip().position().atDistanceAndAzimuth(600, h.simulator().ownShip().course() + 180));
     vessel.steer(h.simulator().ownShip().course(), 10);
     switchOn();
-    const auto click = [&] {
-        return ClickedPosInfo{vessel.position().latitude(), vessel.position().longitude(), 0.3, 0, 0, 0, 0.02};
-    };
+    const test::ChartView chart(h);
+    chart.show(vessel.position(), 15'000);
     const auto targets = [this] {
         std::vector<ITargetSP> all;
         engine().getArpaManager()->getTargets(all);
         return all;
     };
-    const auto status = [&] {
-        return TrackingStatus(targets().at(0)->attributeOr(TargetAttribute::TrackingStatus, 0U));
+    const auto clickWithTool = [&] {
+        app().GetGui()->getWindow()->activateState(gui::StateType::ARPA);
+        h.hover(chart.pointOf(vessel.position()));
+        h.click(chart.pointOf(vessel.position()));
     };
 
-    h.service<IRadarPlugin>()->acquireTrackerTarget(IRadarPlugin::kCurrentRadar, click());
-    EXPECT_EQ(status(), TrackingStatus::Query);
+    clickWithTool();
+    ASSERT_EQ(targets().size(), 1U);
+    app().GetTargets()->selectTarget(targets()[0]);
+    EXPECT_THAT(h.texts("arpaStatus"), Contains("Query"));
     sweep(20);
-    EXPECT_EQ(status(), TrackingStatus::Tracking);
+    app().GetTargets()->selectTarget({});
+    app().GetTargets()->selectTarget(targets().at(0));
+    EXPECT_THAT(h.texts("arpaStatus"), Contains("Tracking"));
     EXPECT_NEAR(targets().at(0)->attributeOr(TargetAttribute::Sog, 0.0), 10, 2);
-    h.service<IRadarPlugin>()->cancelTrackerTarget(IRadarPlugin::kCurrentRadar, click());
+    clickWithTool();
     EXPECT_THAT(targets(), IsEmpty());
 }
 

@@ -6,7 +6,7 @@ import "qrc:/common/qml/Components"
 import "qrc:/common/qml/Radar/Controls"
 
 // The "RM" page of the left panel: transmitter, chart and rings, and the current radar's clutter controls.
-Item {
+Rectangle {
     id: page
 
     readonly property RadarLink radar: RadarLink {}
@@ -22,6 +22,8 @@ Item {
         ToolTip.visible: hovered && TooltipControllerObj.enabled
         ToolTip.text: TooltipControllerObj.getAbbrevStr(tip)
     }
+
+    color: styles.sideWidget.colorBackground
 
     Row {
         id: buttons
