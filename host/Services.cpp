@@ -24,23 +24,19 @@ std::shared_ptr<Service> make(Context &context)
     return std::make_shared<T>(context);
 }
 
+// clang-format off
 constexpr ServiceEntry kServices[] = {
     {"backup", ids::kDataSnapshot, make<BackupService>},
-
     {"alerts", ids::kAlerts, make<AlertService>},
-
-    {"sensors", ids::kSensors, make<SensorService>},     {"simulator", nullptr, demo::DemoVoyage::create},
-
+    {"sensors", ids::kSensors, make<SensorService>},
+    {"simulator", nullptr, demo::DemoVoyage::create},
     {"markers", ids::kMarkers, make<MarkersDatabase>},
-
     {"routes", ids::kRoutes, make<RoutesService>},
-
     {"engine", ids::kChartEngine, make<ChartEngine>},
-
     {"logbook", ids::kLogbook, make<LogbookService>},
-
     {"radar", ids::kRadar, make<radar::RadarModule>},
 };
+// clang-format on
 
 } // namespace
 

@@ -42,7 +42,9 @@ bool isVoyageAlert(const std::string &name)
 {
     return name == VoyageAlerts::kXTDErrorMnemonic || name == VoyageAlerts::kXTDPredictErrorMnemonic ||
            name == VoyageAlerts::kTurnAlertMnemonic || name == VoyageAlerts::kTwolAlertMnemonic ||
-           name.starts_with(VoyageAlerts::kActiveEventMarkMnemonic);
+           name.starts_with(VoyageAlerts::kEventMarkMnemonic) ||
+           (name.find(VoyageAlerts::kActiveEventMarkMnemonic) != std::string::npos &&
+            std::ranges::count(name, '_') == 1);
 }
 
 } // namespace
@@ -127,7 +129,7 @@ void VoyageAlerts::processActiveEventMarks(const IVoyageParameters &parameters, 
         const RouteEventMark *mark = findEventMark(route, index);
         if (!mark || m_eventMarkAlerts.contains(index))
             continue;
-        const AlertHandle alert(kActiveEventMarkMnemonic + std::to_string(mark->id), bam::AlertId::CourseChange);
+        const AlertHandle alert(kEventMarkMnemonic + std::to_string(mark->id), bam::AlertId::CourseChange);
         ECS_REQUIRE(alert.key(), "Failed to create voyage event mark alert key", continue);
         const QString description = QString::fromStdWString(mark->description);
         const bool isRaised = alert.raise(AlertPriority::Warning, "Event point", "Event point: " + description,

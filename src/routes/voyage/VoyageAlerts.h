@@ -22,7 +22,9 @@ public:
     static constexpr const char *kTurnAlertMnemonic = "TurnCourse";
     static constexpr const char *kTwolAlertMnemonic = "TwolIn";
     /// Followed by the mark's id.
-    static constexpr const char *kActiveEventMarkMnemonic = "ActiveVoyageEvent_";
+    static constexpr const char *kEventMarkMnemonic = "ActiveVoyageEvent_";
+    /// Never raised here, but cleared with the rest.
+    static constexpr const char *kActiveEventMarkMnemonic = "ActiveEvent_";
 
     void processXTDErrorAlerts(const IVoyageParameters &parameters) const;
     void processTurningAlerts(const IVoyageParameters &parameters);

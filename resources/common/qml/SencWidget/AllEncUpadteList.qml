@@ -12,7 +12,7 @@ SencPage {
     onLeaving: SencUpdateListModel.close()
 
     QRVTableView {
-        objectName: "UpdateHistoryTable"
+        objectName: "SENCUpdatesTable"
         anchors.fill: parent
         model: SencUpdateListModel
         selectionMode: SelectionMode.NoSelection
