@@ -76,6 +76,22 @@ TEST_F(DataOutput, TheTransponderGetsTheVesselsDataOnRequestAndEveryFiveMinutes)
     EXPECT_FALSE(server().sendDataToAis());
 }
 
+TEST_F(DataOutput, TheTransponderGetsTheDestinationAndArrivalOfTheMonitoredRoute)
+{
+    h.stop();
+    QDir(h.settingsDir()).removeRecursively();
+    h.start({"--demo"});
+    addOutput(SensorType::Ais, "AIS");
+    h.advance(5000);
+    h.showPage(kSettingsPages + "AISOwnShip.qml");
+    h.click("sendDataToAis");
+
+    const QStringList voyage = QString::fromStdString(sentences(2).front()).split(',');
+    EXPECT_EQ(voyage.value(4), "Harbour");
+    const int secondsToGo = support::Clock::nowUtc().time().secsTo(QTime::fromString(voyage.value(5), "hhmmss.00"));
+    EXPECT_NEAR((secondsToGo + 86400) % 86400, 3.8 / 6.5 * 3600, 300) << "3.8 NM at 6.5 kn";
+}
+
 TEST_F(DataOutput, TheWatchAlarmHearsOfTheOperatorAtMostEveryFifteenSeconds)
 {
     addOutput(SensorType::Bnwas, "BNWAS");
@@ -89,6 +105,20 @@ TEST_F(DataOutput, TheWatchAlarmHearsOfTheOperatorAtMostEveryFifteenSeconds)
 
     const auto report = MatchesRegex(R"(\$ECEVE,[0-9.]+,ECDIS,OPERATOR ACTION\*..\s+)");
     EXPECT_THAT(sentences(3), ElementsAre(report, "$ECHBT\r\n", report));
+}
+
+TEST_F(DataOutput, AChartListThatCouldNotBeWrittenIsSentAtTheNextSlot)
+{
+    const QString folder = localFolder().path();
+    localFolder().removeRecursively();
+    test::writeFile(folder, "a file in the folder's way");
+    addOutput(SensorType::Vdr, "VDR");
+    h.advance(16000);
+    EXPECT_TRUE(h.logContains("failed to write the charts-used file"));
+
+    QFile::remove(folder);
+    h.advance(1000);
+    EXPECT_EQ(files("*.txt", 1).size(), 1);
 }
 
 TEST_F(DataOutput, TheRecorderGetsTheScreenAtItsSlotsAndNoFilesPileUp)

@@ -62,7 +62,8 @@ private:
     void processVdr();
     void sendScreen(sensors::ISensorManager &manager, const std::string &vdr, const QString &basePath);
     void sendChartsUsed(sensors::ISensorManager &manager, const std::string &vdr, const QString &basePath);
-    void sendVdrFile(sensors::ISensorManager &manager, const std::string &vdr, const QString &path,
+    /// False when the host refused it.
+    bool sendVdrFile(sensors::ISensorManager &manager, const std::string &vdr, const QString &path,
                      const std::string &mimeType, bool withActive);
     void processVdrAlert(bool success) const;
 

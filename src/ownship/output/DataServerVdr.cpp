@@ -138,12 +138,13 @@ void DataServer::sendChartsUsed(sensors::ISensorManager &manager, const std::str
         ECS_ERROR << "failed to write the charts-used file: " << written.error;
         return;
     }
-    sendVdrFile(manager, vdr, path, "text/plain", false);
+    if (!sendVdrFile(manager, vdr, path, "text/plain", false))
+        return; // The next slot tries again; at the first, the output may not have been open yet.
     m_lastChartsUsed = text;
     m_lastChartsUsedMs = nowMs;
 }
 
-void DataServer::sendVdrFile(sensors::ISensorManager &manager, const std::string &vdr, const QString &path,
+bool DataServer::sendVdrFile(sensors::ISensorManager &manager, const std::string &vdr, const QString &path,
                              const std::string &mimeType, bool withActive)
 {
     const std::string header = vdr::transferHeader(Clock::nowUtc(), textSetting(SensorSettings::DEVICE_NAME),
@@ -159,13 +160,14 @@ void DataServer::sendVdrFile(sensors::ISensorManager &manager, const std::string
     const std::uint64_t messageId = manager.writeData(vdr, path.toStdString(), options);
     if (messageId == 0) {
         QFile::remove(path);
-        return;
+        return false;
     }
     m_pendingTransfers.push_back({messageId, path});
     if (m_pendingTransfers.size() > kMaxPendingTransfers) {
         QFile::remove(m_pendingTransfers.front().path);
         m_pendingTransfers.pop_front();
     }
+    return true;
 }
 
 void DataServer::setSensorsWriteStatus(const sensors::SensorWriteStatus &status)

@@ -61,6 +61,7 @@ MouseArea {
             id: valueLabel
             objectName: row.objectName + "Value"
             anchors.verticalCenter: parent.verticalCenter
+            lineHeight: text.includes("<br>") ? 0.85 : 1
             color: row.valueColor
             font.family: fontDroid.name
             font.pixelSize: 20 * sf
