@@ -62,6 +62,7 @@ MouseArea {
             objectName: row.objectName + "Value"
             anchors.verticalCenter: parent.verticalCenter
             lineHeight: text.includes("<br>") ? 0.85 : 1
+            bottomPadding: lineHeight < 1 ? 5 * sf : 0 // Two close lines leave their box at its bottom.
             color: row.valueColor
             font.family: fontDroid.name
             font.pixelSize: 20 * sf
