@@ -2,6 +2,7 @@
 
 #include "core/GuiBase.h"
 #include "core/Log.h"
+#include "ownship/vessel/OwnShip.h"
 #include "platform/support/Notify.h"
 #include "routes/RouteServices.h"
 #include "routes/Routes.h"
@@ -32,6 +33,13 @@ const std::map<StartVoyageResult, const char *> kRefusals{
     {UnknownError, QT_TRANSLATE_NOOP("QObject", "Failed to activate route: Internal error")},
     {TrackingModeEnabled, QT_TRANSLATE_NOOP("QObject", "Failed to activate route: Tracking mode enabled")},
 };
+
+/// Before the first fix the engine has the position of the last run, and so misses only the speed.
+StartVoyageResult causeOf(StartVoyageResult refusal)
+{
+    const vessel::OwnShip *ship = app().GetOwnShip();
+    return refusal == NoShipSpeed && ship && !ship->hasHadFix() ? NoShipPosition : refusal;
+}
 
 void rememberActiveRoute(const QString &uid)
 {
@@ -114,7 +122,7 @@ void VoyageProcessor::onVoyageActivated(StartVoyageResult result)
         return;
     }
 
-    const auto refusal = kRefusals.find(result);
+    const auto refusal = kRefusals.find(causeOf(result));
     if (refusal == kRefusals.end())
         return;
     showMessage(QObject::tr(refusal->second));

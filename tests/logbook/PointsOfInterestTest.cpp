@@ -88,4 +88,23 @@ TEST_F(Points, ThePopupFollowsTheShipAndItsOwnPoint)
     EXPECT_EQ(drawnAt(kNear), 1);
 }
 
+TEST_F(Points, ARouteToAPointReplacesTheMonitoredOne)
+{
+    h.feedFix(kStart);
+    addBoth();
+    const voyage::VoyageProcessor &processor = *app().GetVoyageProcessor();
+    const auto monitors = [&](const QGeoCoordinate &goal) {
+        const auto route = processor.getVoyage();
+        return processor.isVoyageActivated() && route && route->waypoints.size() == 2 &&
+               route->waypoints.back().coordinate.distanceTo(goal) < 1;
+    };
+    EXPECT_EQ(points().createRouteToPoi(0), QString("Voyage starting..."));
+    ASSERT_TRUE(test::waitFor([&] { return monitors(kFar); }));
+
+    open("POI");
+    h.click("poiRow1/poiGoTo");
+    h.clickText("Activate");
+    EXPECT_TRUE(test::waitFor([&] { return monitors(kNear); }));
+}
+
 } // namespace

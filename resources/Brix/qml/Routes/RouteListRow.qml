@@ -26,6 +26,9 @@ Rectangle {
         LabelVimera {
             text: NameRole.length > row._longestName ? NameRole.slice(0, row._longestName) + "..." : NameRole
             textFormat: Text.PlainText
+            width: parent.width
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 9
             font.pixelSize: 16 * sf
             color: row._ink
         }

@@ -68,6 +68,7 @@ Rectangle {
         }
 
         ShareControl {
+            id: share
             anchors { left: importButton.right; leftMargin: 4 * sf; verticalCenter: parent.verticalCenter }
             height: 22 * sf
             visible: page.hasSelection
@@ -78,7 +79,14 @@ Rectangle {
             }
         }
 
-        BarLabelVimera { anchors.centerIn: parent; text: qsTr("Routes"); color: styles.bottomWidget.colorTitleText }
+        // A narrow panel has no room for both the title and the export destinations.
+        BarLabelVimera {
+            anchors.verticalCenter: parent.verticalCenter
+            x: Math.max((parent.width - width) / 2, share.x + share.height + 6 * sf)
+            visible: !share.opened
+            text: qsTr("Routes")
+            color: styles.bottomWidget.colorTitleText
+        }
 
         WidgetSpecButtons {
             anchors { right: parent.right; rightMargin: 6 * sf; verticalCenter: parent.verticalCenter }
@@ -160,6 +168,7 @@ Rectangle {
     SimpleDialog {
         id: deleteDialog
         objectName: "deleteRouteDialog"
+        x: Math.min((parent.width - width) / 2, parent.width - width)
         isVertical: true
         applyText: qsTr("Delete")
         onCancel: close()

@@ -1,8 +1,8 @@
 import QtQuick 2.15
 import "qrc:/common/qml/Components"
 
-// Asks, over the window, for a date and a time of day.
-Item {
+// Asks, over the dimmed page, for a date and a time of day.
+Rectangle {
     id: picker
 
     property var _accept: null
@@ -10,9 +10,9 @@ Item {
     // `shown` is a time as the tables write it, with the date in `dateFormat`; `accept` gets seconds since the epoch.
     function ask(shown, dateFormat, earliestSeconds, accept) {
         _accept = accept;
-        const calendar = sdkView.openComponentAsModal(calendarComponent);
+        visible = true;
+        const calendar = loader.item;
         const time = Date.fromLocaleString(Qt.locale(), shown, dateFormat + " hh:mm");
-        calendar.clear();
         if (!isNaN(time.getTime())) {
             calendar.setDate(time.getDate(), time.getMonth(), time.getFullYear());
             calendar.setTime(time.getHours(), time.getMinutes());
@@ -20,18 +20,23 @@ Item {
         calendar.minDateSeconds = earliestSeconds;
     }
 
-    function _take(seconds) {
-        sdkView.closeComponentAsModal();
-        _accept(seconds);
-    }
+    anchors.fill: parent
+    visible: false
+    color: "#80000000"
 
-    Component {
-        id: calendarComponent
+    MouseArea { anchors.fill: parent }
 
-        CalendarVimera {
+    Loader {
+        id: loader
+        anchors.centerIn: parent
+        active: picker.visible
+        sourceComponent: CalendarVimera {
             isTime: true
-            onAcceptClick: picker._take(getSecondsScienceEpoch())
-            onCancelClick: sdkView.closeComponentAsModal()
+            onCancelClick: picker.visible = false
+            onAcceptClick: {
+                picker._accept(getSecondsScienceEpoch());
+                picker.visible = false;
+            }
         }
     }
 }

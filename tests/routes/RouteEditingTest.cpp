@@ -1,0 +1,153 @@
+#include "platform/routes/IRoutesDatabase.h"
+#include "routes/RouteFixtures.h"
+#include "settings/Settings.h"
+
+#include <QDir>
+
+namespace test {
+namespace {
+
+class RouteEditing : public Test
+{
+protected:
+    RoutesEditModel &editor() { return h.model<RoutesEditModel>(); }
+    RoutesListModel &list() { return h.model<RoutesListModel>(); }
+    const std::vector<Waypoint> &waypoints() { return editor().editableRoute()->waypoints; }
+
+    void editCorner()
+    {
+        store().addRoute(cornerRoute());
+        list().btnEditRouteClicked(0);
+        settle();
+    }
+
+    Harness h;
+};
+
+TEST_F(RouteEditing, ARouteIsDrawnOnTheChartSavedAndListed)
+{
+    h.feedFix(kDeparture);
+    openRoutes(h);
+    h.click("routeAdd");
+    EXPECT_FALSE(h.item("saveRoute").isEnabled());
+    h.click("createWaypoint");
+    for (const QPoint point : {QPoint(900, 700), QPoint(900, 400), QPoint(1300, 400)})
+        h.click(point);
+    ASSERT_EQ(editor().rowCount(), 3);
+
+    const double distanceNm = editor().fullDistance();
+    h.drag({1300, 400}, {1500, 400});
+    EXPECT_NEAR(editor().fullDistance() / distanceNm, 900.0 / 700, 0.05);
+    h.click(QPoint(900, 550));
+    ASSERT_EQ(editor().rowCount(), 4);
+    EXPECT_LT(waypoints()[1].coordinate.latitude(), waypoints()[2].coordinate.latitude());
+    h.click(QPoint(900, 550), Qt::RightButton);
+    h.clickText("Delete");
+    EXPECT_EQ(editor().rowCount(), 3);
+
+    h.evaluate("sdkView.openBasement()");
+    h.enter("routeName", "Round the cape");
+    h.click("saveRoute");
+    EXPECT_THAT(h.texts("routeRow0"), Contains("Round the ca..."));
+    h.restart();
+    ASSERT_EQ(store().getRoutes().size(), 1u);
+    EXPECT_EQ(store().getRoutes()[0]->waypoints.size(), 3u);
+    EXPECT_FALSE(editor().isEditing());
+}
+
+TEST_F(RouteEditing, CardsTakeEntriesInTheOperatorsUnitsAndCancelDropsThem)
+{
+    settings::set(settings::EcsSettings::UNITS_SMALL_DISTANCE, 1);
+    settings::set(settings::EcsSettings::UNITS_VESSEL_SPEED, 1);
+    editCorner();
+    h.enter("waypoint1/waypointCorridor", "300");
+    EXPECT_NEAR(waypoints()[1].devPort, 0.081, 0.0001);
+    EXPECT_EQ(waypoints()[1].devStar, waypoints()[1].devPort);
+    h.enter("waypoint0/waypointLatitude/degrees", "4930050");
+    h.click("waypoint0/waypointLatitude/hemisphere");
+    EXPECT_NEAR(waypoints()[0].coordinate.latitude(), -(49 + 30.05 / 60), 2e-5);
+
+    h.click("selectWaypoints");
+    h.click("waypoint0");
+    h.enter("waypoint2/waypointSpeed", "12,5");
+    EXPECT_THAT(waypoints(), ElementsAre(Field(&Waypoint::plannedSpeed, 12.5), Field(&Waypoint::plannedSpeed, 6),
+                                         Field(&Waypoint::plannedSpeed, 12.5)));
+    h.click("deleteWaypoint");
+    EXPECT_THAT(waypoints(), ElementsAre(Field(&Waypoint::plannedSpeed, 6)));
+
+    h.click("cancelRoute");
+    EXPECT_THAT(store().getRoutes(), ElementsAre(Pointee(*cornerRoute())));
+}
+
+TEST_F(RouteEditing, AnInterruptedEditGoesOnAfterARestart)
+{
+    editCorner();
+    editor().insertWaypoint(99, from(kDeparture, 90, 5));
+    h.restart();
+    ASSERT_TRUE(waitFor([&] { return h.isShown("waypoint3"); }));
+    editor().btnDeleteWpClicked({0, 0, 7});
+    h.restart();
+    ASSERT_TRUE(waitFor([&] { return editor().isEditing(); }));
+    h.click("saveRoute");
+
+    ASSERT_EQ(store().getRoutes().size(), 1u);
+    const Route &saved = *store().getRoutes()[0];
+    EXPECT_EQ(saved.uid, L"corner");
+    EXPECT_EQ(saved.version, 1);
+    EXPECT_EQ(saved.waypoints.front().coordinate, from(kDeparture, 0, 2));
+}
+
+TEST_F(RouteEditing, AFailedSaveLosesNeitherTheRouteNorTheEdit)
+{
+    editCorner();
+    editor().startEventMarkEdit(1);
+    const auto database = app().getRoutesDatabaseManager();
+    app().setRoutesDatabaseManager({});
+    h.click("saveRoute");
+    app().setRoutesDatabaseManager(database);
+    EXPECT_TRUE(h.isShown("saveRoute"));
+    EXPECT_EQ(store().getRoutes().size(), 2u);
+
+    // Nothing of this edit reaches the next.
+    h.click("saveRoute");
+    list().btnCreateRouteClicked();
+    settle();
+    EXPECT_EQ(editor().fullDistance(), 0);
+    editor().insertWaypoint(0, kDeparture);
+    EXPECT_EQ(editor().rowCount(), 1);
+}
+
+TEST_F(RouteEditing, ARouteComesBackFromAMedium)
+{
+    h.addMedium();
+    store().addRoute(cornerRoute());
+    openRoutes(h);
+    h.click("routeRow0");
+    h.click("routeEye0");
+    EXPECT_EQ(cell(list(), 0, RoutesListModel::ShowRole), true);
+    h.click("shareToggle");
+    ASSERT_TRUE(waitFor([&] { return h.item("shareUsb").opacity() == 1; }));
+    h.click("shareUsb");
+    h.click("findMedia");
+    h.click("path0");
+    h.click("exportRoute");
+    EXPECT_TRUE(waitFor([&] { return h.shows("Export succeeded."); }));
+    h.click("cancelExport");
+
+    h.click("routeDelete");
+    confirm(h, "deleteRouteDialog");
+    ASSERT_EQ(list().rowCount(), 0);
+
+    h.click("routesImport");
+    list().btnScanRoutesClicked();
+    list().btnCancelScanRoutesClicked();
+    h.click("findRoutes");
+    h.click("path0");
+    EXPECT_EQ(list().importRoutePathes().size(), 1);
+    h.click("importRoute");
+    EXPECT_TRUE(waitFor([&] { return h.shows("Import succeeded"); }));
+    EXPECT_NEAR(cell(list(), 0, RoutesListModel::DistanceRole).toDouble(), 4, 1e-4);
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,169 @@
+#include "support/RouteExchange.h"
+#include "platform/routes/IRoutesDatabase.h"
+#include "platform/support/SystemPaths.h"
+#include "routes/RouteFixtures.h"
+#include "routes/exchange/RouteTransferModel.h"
+#include "sensors/SensorRig.h"
+
+#include <QDir>
+
+namespace test {
+namespace {
+
+using gui::RouteTransferModel;
+using Entry = gui::RouteTranserStruct;
+using seacommon::nmea::data::NmeaRRT;
+
+/// The module is the station EI0001; the other one is a bare sensor manager that the test speaks for.
+class RouteExchange : public Test
+{
+protected:
+    void SetUp() override
+    {
+        writeFile(h.home() + "/config/sensors.json", setupOf("EI0001").toUtf8());
+        h.start();
+        enableRouteExchange(h);
+    }
+
+    QString setupOf(const QString &sfi) const
+    {
+        return QString(R"({"sfi": "%1", "sensors": [{"id": "Routes", "type": "route", "source": "exchange:%2"}]})")
+            .arg(sfi, bridge.path());
+    }
+
+    RouteTransferModel &exchange() { return h.model<RouteTransferModel>(); }
+    bool reaches(Entry::Status status)
+    {
+        return waitFor([&] { return cell(exchange(), 0, RouteTransferModel::StatusRole) == status; });
+    }
+
+    template <class T>
+    T arrivalAtPeer(Events id)
+    {
+        std::vector<T> arrived;
+        EXPECT_TRUE(waitFor([&] { return !(arrived = peer.events.take<T>(id)).empty(); }));
+        return arrived.at(arrived.size() - 1);
+    }
+
+    RouteSentenceRRT sentenceAtPeer()
+    {
+        return dynamic_cast<RouteSentenceRRT &>(*arrivalAtPeer<SensorDataEvent>(Events::SensorData).data);
+    }
+
+    void peerSays(NmeaRRT sentence, const std::string &name, WriteOptions options = {})
+    {
+        sentence.prefix = "$EI";
+        sentence.routeName = name;
+        sentence.routeVersion = "0";
+        options[WriteOption::Destinations] = std::vector<std::string>{"EI0001"};
+        peer.manager->writeData("Routes", sentence.serialize(), options);
+    }
+
+    void peerSends(const Route &route, const std::string &name)
+    {
+        ASSERT_TRUE(app().getRoutesDatabaseManager()->exportRoute(route, peer.folder.path(), false));
+        peer.events.take<SensorWriteStatus>(Events::SensorWriteStatus);
+        peer.manager->writeData("Routes", peer.folder.filePath(nameOf(route) + ".rtz").toStdString(),
+                                {{WriteOption::IsFile, true},
+                                 {WriteOption::Destinations, std::vector<std::string>{"EI0001"}},
+                                 {WriteOption::ContentType, std::string("application/xml")}});
+        const auto status = arrivalAtPeer<SensorWriteStatus>(Events::SensorWriteStatus);
+        const auto block = getMEIProperty<std::uint32_t>(status.meiProperties, MEIProperty::BlockId);
+        peerSays({}, name, {{WriteOption::BlockReference, "N" + std::to_string(block)}});
+    }
+
+    QTemporaryDir bridge;
+    SensorRig peer{{}, setupOf("EI0002")};
+    Harness h{Harness::NotStarted{}};
+};
+
+TEST_F(RouteExchange, ASentRouteWaitsTimesOutAndTakesALateAnswer)
+{
+    store().addRoute(cornerRoute());
+    exchange().setIsReceivedPage(false);
+    exchange().setReceiversNames({"Chart table;EI0002"});
+    h.showPage("common/qml/Routes/RoutesWidget.qml");
+    h.clickText("Corner");
+    h.click("shareToggle");
+    ASSERT_TRUE(waitFor([&] { return h.item("shareCommonExport").opacity() == 1; }));
+    h.click("shareCommonExport");
+    ASSERT_TRUE(waitFor([&] { return h.item("receiversDialog").scale() == 1; }));
+    h.click("receiver0");
+    confirm(h, "receiversDialog");
+
+    const auto file = arrivalAtPeer<SensorBinaryDataEvent>(Events::SensorBinaryData);
+    EXPECT_TRUE(readFile(file.data->path.c_str()).contains("Corner"));
+    EXPECT_EQ(sentenceAtPeer().routeName, "Corner");
+    EXPECT_TRUE(QDir(support::systemPath("/opt/qorvanta/ordane/var/spool/sentRoutes")).isEmpty());
+    h.click("routesTransfer");
+    EXPECT_TRUE(h.shows("Waiting"));
+    h.advance(21'000);
+    EXPECT_TRUE(h.shows("No responce"));
+
+    NmeaRRT answer;
+    answer.intendedAppStatus = NmeaRRT::IntendedAppStatus::Accepted;
+    peerSays(answer, "Corner");
+    EXPECT_TRUE(reaches(Entry::Received));
+    answer.transferStatus = NmeaRRT::TransferStatus::Error;
+    peerSays(answer, "Corner");
+    EXPECT_TRUE(reaches(Entry::Error));
+
+    h.restart();
+    enableRouteExchange(h);
+    exchange().setIsReceivedPage(false);
+    EXPECT_TRUE(reaches(Entry::Error));
+}
+
+TEST_F(RouteExchange, ReceivedRoutesOfOneNameWaitSideBySide)
+{
+    Route shorter = *cornerRoute();
+    shorter.waypoints.pop_back();
+    for (const Route &route : {*cornerRoute(), shorter}) {
+        peerSends(route, "Corner");
+        EXPECT_EQ(sentenceAtPeer().intendedAppStatus, 'P');
+    }
+    h.showPage("common/qml/Routes/RoutesTransferPage.qml");
+    h.click(h.centerOf(h.item("removeTransfer1")) - QPoint(100, 0));
+    h.click("receiveRoute");
+    EXPECT_EQ(sentenceAtPeer().intendedAppStatus, 'A');
+    EXPECT_THAT(store().getRoutes(), ElementsAre(Pointee(Field(&Route::waypoints, SizeIs(3)))));
+
+    h.click(h.centerOf(h.item("removeTransfer0")) - QPoint(100, 0));
+    h.click("rejectRoute");
+    EXPECT_EQ(sentenceAtPeer().intendedAppStatus, 'V');
+    EXPECT_FALSE(exchange().isWaitingReceivedRoute());
+
+    // The rejected route's file is gone, so this import fails.
+    exchange().acceptRoute(0, uidOf(*store().getRoutes()[0]), RouteTransferModel::Overwrite);
+    EXPECT_EQ(sentenceAtPeer().intendedAppStatus, 'N');
+    EXPECT_EQ(store().getRoutes().size(), 1u);
+}
+
+TEST_F(RouteExchange, ANameCannotChooseAPath)
+{
+    const QString victim = support::systemPath("/opt/qorvanta/ordane/var/spool/victim.rtz");
+    writeFile(victim, "kept");
+    peerSends(*cornerRoute(), "../victim");
+    ASSERT_TRUE(waitFor([&] { return h.logContains("cannot be a file name"); }));
+    EXPECT_EQ(readFile(victim), "kept");
+}
+
+TEST(RouteExchangeRecord, KeepsLargeNumbersAndRefusesDamagedEntries)
+{
+    Entry entry;
+    entry.RouteName = "Маршрут";
+    entry.TimeSent = entry.MessageId = 5'000'000'000;
+    QJsonObject object = rtstructToJson(entry);
+    Entry read;
+    ASSERT_TRUE(jsonToRTStruct(object, read));
+    EXPECT_EQ(read, entry);
+
+    object["TransferStatus"] = 6;
+    EXPECT_FALSE(jsonToRTStruct(object, read));
+    object["TransferStatus"] = 0;
+    object.remove("IsZipped");
+    EXPECT_FALSE(jsonToRTStruct(object, read));
+}
+
+} // namespace
+} // namespace test
