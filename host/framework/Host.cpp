@@ -8,10 +8,14 @@
 #include <QQuickWindow>
 
 #include <clocale>
+#include <malloc.h>
 
 namespace host {
 
 namespace ids = qorvanta::interface_manager::ids;
+
+constexpr int kOwnMappingBytes = 1 << 20;
+constexpr int kAllocatorArenas = 2;
 
 class Host::InterfaceManager : public qorvanta::interface_manager::IInterfaceManager
 {
@@ -36,6 +40,13 @@ void Host::prepareQt()
 {
     // The module sets up its scenes from the window's OpenGL signals, which must therefore come on the GUI thread.
     qputenv("QSG_RENDER_LOOP", "basic");
+    // The icons fit in a far smaller atlas than Qt's default, which is as large as the screen.
+    qputenv("QSG_ATLAS_WIDTH", "512");
+    qputenv("QSG_ATLAS_HEIGHT", "1024");
+    qputenv("QSG_ATLAS_SIZE_LIMIT", "128");
+    // Pictures and chart cells come and go on many threads. Left to itself the allocator would keep them all.
+    ::mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    ::mallopt(M_ARENA_MAX, kAllocatorArenas);
     // The module scales its interface itself.
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
 }

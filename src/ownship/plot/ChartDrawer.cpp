@@ -7,7 +7,6 @@ namespace qorvanta::ecs::gui {
 ChartDrawer::ChartDrawer(QQuickItem *parent)
     : QQuickPaintedItem(parent), m_axisX(new ChartAxis(this)), m_axisY(new ChartAxis(this)), m_grid(new ChartGrid(this))
 {
-    setRenderTarget(FramebufferObject);
     connect(this, &ChartDrawer::shownRectChanged, this, &ChartDrawer::redraw);
 }
 

@@ -16,9 +16,11 @@ Item {
 
     function toggleMenu() { isMenuShown = !isMenuShown; }
 
-    AzimuthCircle {
+    // Even when hidden, a painted item of this size would hold a picture and a texture.
+    Loader {
         anchors.fill: parent
-        visible: controls.inRadarMode
+        active: controls.inRadarMode
+        sourceComponent: AzimuthCircle {}
     }
 
     ComboboxScale {
