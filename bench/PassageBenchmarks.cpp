@@ -67,7 +67,7 @@ RouteGeometry laps(int legs)
 
 } // namespace
 
-// Both sides only find what meets the zone; cutting out the outlines of the finds comes later, in getObjects.
+// Ours is a whole query: the hazards are found, cut to the zone and handed over.
 HALCYRA_BENCHMARK(look_ahead, 0.05)
 {
     if (!QFileInfo::exists(test::dataPath(kDenseCell)))
@@ -90,7 +90,9 @@ HALCYRA_BENCHMARK(look_ahead, 0.05)
         figure.ours += bench::medianMs(21,
                                        [&] {
                                            std::shared_ptr<IGroundingCheckResults> results;
-                                           manager.checkArea(query, results);
+                                           std::list<std::shared_ptr<IChartObject>> found;
+                                           if (manager.checkArea(query, results))
+                                               results->getObjects(found);
                                        }) /
                        std::size(kPoses);
         figure.reference += bench::medianMs(5,

@@ -71,6 +71,7 @@ TEST_F(GroundCheck, ReportsWhatIsDangerousUnderAClassThatRaisesAnAlert)
         {"BRIDGE", {{"VERCCL", 3}, {"VERCOP", 40}}, BRIDGE},
         {"BRIDGE", {}, BRIDGE},
         {"CBLOHD", {{"VERCLR", 14}, {"VERCSA", 11}}, CBLOHD},
+        {"NEWOBJ", {{"CLSNAM", "Virtual AtoN, Wreck Marking"}}, NavigationalDanger},
         {"RESARE", {}, RESARE},
         {"FAIRWY", {}, Unknown},
     };
@@ -138,6 +139,8 @@ TEST_F(GroundCheck, NothingIsReportedInsideAHoleOrInsideARingOfBreakwaters)
     const Objects all = check(patch(-6, -6, 4.5, 4.5));
     for (const QGeoCoordinate &safe : {at(1.4, 1.5), at(1.6, 1.5), at(3, 3.5), at(-4.5, -4.4), at(-4.4, -4.5)})
         EXPECT_FALSE(covers(all, safe)) << qPrintable(safe.toString());
+    // Two arms of one shoal, with nothing drawn between them along the zone's edge.
+    EXPECT_EQ(check(patch(0.5, 1.2, 2.5, 1.8)).size(), 2u);
     for (const QGeoCoordinate &shoal : {at(0.5, 0.5), at(1.6, 2.5), at(3, 1.5), at(4.2, 4.2)})
         EXPECT_TRUE(covers(all, shoal)) << qPrintable(shoal.toString());
 }

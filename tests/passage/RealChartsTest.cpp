@@ -131,6 +131,8 @@ private:
             return isLessOrUnknown({"VERCLR", "VERCCL", "VERCSA"}, vessel.safetyHeight);
         if (isAnyOf("SOUNDG"))
             return feature.GetGeometryRef()->toPoint()->getZ() < vessel.safetyDepth;
+        if (isAnyOf("NEWOBJ"))
+            return QString(feature.GetFieldAsString("CLSNAM")).startsWith("Virtual AtoN");
         if (isAnyOf("DAYMAR"))
             return !m_slaves.contains(feature.GetFieldAsString("LNAM"));
         return item.isAlwaysHazard;

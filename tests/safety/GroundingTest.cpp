@@ -2,6 +2,8 @@
 #include "passage/PassageFixture.h"
 #include "platform/alerts/IAlertsManager.h"
 #include "platform/engine/ISdkManager.h"
+#include "routes/RouteFixtures.h"
+#include "routes/VoyageProcessor.h"
 #include "safety/GroundCheckWidgetModel.h"
 #include "safety/GroundingCheck.h"
 #include "settings/Settings.h"
@@ -165,6 +167,32 @@ TEST_F(Grounding, SettingsPageStoresEntriesAndNothingElse)
     ASSERT_TRUE(waitFor([&] { return !h.shows("CATZOC=N/D"); }));
     settings::set(Setting::ALERT_USE_CATZOC, false);
     EXPECT_FALSE(settings::get(Setting::ALERT_USE_CATZOC_MANUAL_INPUT).toBool());
+}
+
+TEST(CourseStrip, AnnouncesTheNextCourseAndTheSideOfTheTurn)
+{
+    Harness h;
+    const auto sail = [&](double northNm, double eastNm, double course) {
+        h.feedFix(from(from(kDeparture, 0, northNm), 90, eastNm), course, 6);
+        h.advance(1000);
+    };
+    sail(1, 0, 0);
+    ASSERT_TRUE(app().GetVoyageProcessor()->activateVoyage(cornerRoute(), 0));
+    ASSERT_TRUE(waitFor([] { return app().GetVoyageProcessor()->isVoyageActivated(); }));
+    sail(1.1, 0, 0);
+    EXPECT_EQ(h.item("courseToSteer").rotation(), 180);
+    EXPECT_FALSE(h.isShown("rightTurnArrows"));
+
+    // The wheel goes over at 1.9 miles.
+    sail(1.85, 0, 0);
+    EXPECT_FALSE(h.item("rightTurnArrows").property("running").toBool());
+    sail(1.905, 0, 0);
+    EXPECT_TRUE(h.item("rightTurnArrows").property("running").toBool());
+    EXPECT_FALSE(h.isShown("leftTurnArrows"));
+
+    sail(2, 0.3, 90);
+    sail(2, 0.4, 90);
+    EXPECT_FALSE(h.isShown("rightTurnArrows") || h.isShown("courseToSteer")) << "no turn follows the last leg";
 }
 
 TEST(GroundingOnRealCharts, SanDiegoChannelIsClearAndItsShoreIsNot)

@@ -1,5 +1,7 @@
 #include "chart/QRVWindow.h"
 #include "platform/engine/ToolLayers.h"
+#include "routes/RouteFixtures.h"
+#include "routes/VoyageProcessor.h"
 #include "safety/SARModel.h"
 #include "support/ChartView.h"
 
@@ -83,4 +85,28 @@ TEST_F(SearchAndRescue, CommencePointAndAreaAreTakenFromTheChart)
     EXPECT_EQ(edit({}, "sarAreaApply"), 4u);
     EXPECT_EQ(edit({}, "sarAreaCancel"), 4u) << "applying without an edit keeps the saved area";
     EXPECT_EQ(tool(), StateType::Viewing);
+    h.click("sarGenerate");
+    EXPECT_TRUE(h.shows("created successfully"));
+}
+
+TEST_F(SearchAndRescue, SquareFromTheShipBecomesARouteThatCanBeSailed)
+{
+    showPanel();
+    h.click("sarFromOwnship");
+    h.enter("sarRadiusSpin", "0.5");
+    h.enter("sarWidthSpin", "0.2");
+    h.click("sarVeco");
+    h.click("sarGenerate");
+    ASSERT_TRUE(h.shows("created successfully"));
+    confirm(h, "sarSuccess");
+    EXPECT_TRUE(h.isShown("routeRow0"));
+
+    const RouteSP route = store().getRoutes().back();
+    EXPECT_LT(route->waypoints[0].coordinate.distanceTo(kShip), 3);
+    EXPECT_NEAR(route->waypoints[1].coordinate.distanceTo(kShip), 0.2 * 1852, 5);
+    voyage::VoyageProcessor &voyages = *app().GetVoyageProcessor();
+    voyages.deactivateVoyage();
+    ASSERT_TRUE(waitFor([&] { return !voyages.isVoyageActivated(); }));
+    ASSERT_TRUE(voyages.activateVoyage(route, 0));
+    EXPECT_TRUE(waitFor([&] { return voyages.isVoyageActivated(); }));
 }

@@ -16,10 +16,11 @@ constexpr int kParticularlySensitiveSeaArea = 28;
 
 enum class Test {
     Always,
-    Contour,   ///< its least depth against the safety contour
-    Depth,     ///< its least depth against the safety depth
-    Clearance, ///< its least clearance against the safety height
-    Unattached ///< only where it is not part of a beacon, which is reported itself
+    Contour,    ///< its least depth against the safety contour
+    Depth,      ///< its least depth against the safety depth
+    Clearance,  ///< its least clearance against the safety height
+    Unattached, ///< only where it is not part of a beacon, which is reported itself
+    VirtualAid  ///< a mark that exists only as an AIS signal, often over a new wreck
 };
 
 struct Rule {
@@ -47,6 +48,7 @@ std::map<ObjectClass, Rule> makeRules()
         {{BCNCAR, BCNISD, BCNLAT, BCNSAW, BCNSPP, BOYCAR, BOYINB, BOYISD, BOYLAT, BOYSAW, BOYSPP, LITFLT},
          {Test::Always, NAVIGATIONAL_HAZARDS, kWarning, Unknown}},
         {{LITVES}, {Test::Always, NAVIGATIONAL_HAZARDS, kWarning, NavigationalDanger}},
+        {{NEWOBJ}, {Test::VirtualAid, NAVIGATIONAL_HAZARDS, kWarning, NavigationalDanger}},
         {{DAYMAR}, {Test::Unattached, NAVIGATIONAL_HAZARDS, kWarning, NavigationalDanger}},
 
         {{ACHARE}, {Test::Always, ANCORAGE_AREA, kWarning, Unknown}},
@@ -100,6 +102,7 @@ bool applies(Test test, const Feature &feature, const SafetyLimits &limits)
     case Test::Depth: return !isEnough(leastDepthM(feature), limits.depthM);
     case Test::Clearance: return !isEnough(leastClearanceM(feature), limits.heightM);
     case Test::Unattached: return feature.master < 0;
+    case Test::VirtualAid: return feature.text(CLSNAM).contains("virtual", Qt::CaseInsensitive);
     case Test::Always: break;
     }
     return true;

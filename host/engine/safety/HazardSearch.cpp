@@ -98,11 +98,19 @@ void addAsOpenLines(const QPolygonF &line, std::vector<QPolygonF> &paths)
     paths.push_back(line.mid(line.size() / 2));
 }
 
+/// Empty when it takes the general way.
+std::vector<QPolygonF> pathsWithin(const Feature &feature, const ConvexZone &zone)
+{
+    std::vector<QPolygonF> paths;
+    if (feature.primitive == Primitive::Area)
+        return zone.cutArea(feature.parts).value_or(paths);
+    for (const QPolygonF &line : zone.cutLines(feature.parts))
+        addAsOpenLines(line, paths);
+    return paths;
+}
+
 std::vector<QPolygonF> pathsWithin(const Feature &feature, const Shape &zone)
 {
-    if (feature.primitive == Primitive::Point)
-        return feature.parts;
-
     std::vector<QPolygonF> paths;
     for (const Shape &piece : Shape::of(feature).intersection(zone).members()) {
         if (feature.primitive == Primitive::Area)
@@ -164,8 +172,16 @@ bool HazardObject::isEqual(const std::shared_ptr<IChartObject> &other) const
 
 HazardObjects Finding::pieces() const
 {
+    std::vector<QPolygonF> paths;
+    if (feature->primitive == Primitive::Point)
+        paths = feature->parts;
+    else if (convexZone)
+        paths = pathsWithin(*feature, *convexZone);
+    if (paths.empty())
+        paths = pathsWithin(*feature, zone);
+
     HazardObjects objects;
-    for (QPolygonF &path : pathsWithin(*feature, zone))
+    for (QPolygonF &path : paths)
         objects.push_back(std::make_shared<HazardObject>(feature, hazard, std::move(path)));
     return objects;
 }
@@ -175,11 +191,12 @@ std::vector<Finding> findHazards(const ChartSnapshot &charts, const Shape &zone,
     std::vector<Finding> found;
     for (const auto &[cell, share] : charts.shares(zone, charts.cells())) {
         const Band band(share);
+        const auto convexShare = ConvexZone::of(share);
         const auto isSuspect = [&](const Feature &feature) {
             return band.meets(feature.bounds) && hazardOf(feature, limits) && band.meets(feature);
         };
         for (const Feature *feature : cell->featuresTouching(share, isSuspect))
-            found.push_back({{cell, feature}, *hazardOf(*feature, limits), share});
+            found.push_back({{cell, feature}, *hazardOf(*feature, limits), share, convexShare});
     }
     return found;
 }

@@ -2,6 +2,7 @@
 
 #include "host/engine/chart/ChartSnapshot.h"
 #include "host/engine/chart/Shape.h"
+#include "host/engine/safety/ConvexZone.h"
 #include "host/engine/safety/HazardRules.h"
 #include "platform/engine/IChartObject.h"
 
@@ -37,9 +38,10 @@ using HazardObjects = std::vector<std::shared_ptr<HazardObject>>;
 struct Finding {
     FeatureRef feature;
     Hazard hazard;
-    Shape zone; ///< as far as the feature's cell answers for it
+    Shape zone;                                   ///< as far as the feature's cell answers for it
+    std::shared_ptr<const ConvexZone> convexZone; ///< the same, if it is convex
 
-    /// The feature cut to the zone: at least one piece. This costs more than the search, so filter first.
+    /// The feature cut to the zone: at least one piece.
     HazardObjects pieces() const;
 };
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "host/engine/chart/Shape.h"
+
+namespace host {
+
+/// Cuts features to a convex zone, one edge of it after the other. A look-ahead zone is convex unless the border of a
+/// cell crosses it, and this is tens of times faster than a general overlay. Immutable.
+class ConvexZone
+{
+public:
+    /// Null for a shape that is not one convex area.
+    static std::shared_ptr<const ConvexZone> of(const Shape &zone);
+
+    /// The pieces of the lines inside.
+    std::vector<QPolygonF> cutLines(std::vector<QPolygonF> lines) const;
+    /// The pieces of an area inside, as closed rings. Nothing when one of its holes lies wholly inside.
+    std::optional<std::vector<QPolygonF>> cutArea(const Rings &rings) const;
+
+    /// The zone lies to its left.
+    struct Edge {
+        QPointF start;
+        QPointF along;
+    };
+
+private:
+    /// The longest first, as they cut the most away.
+    std::vector<Edge> m_edges;
+};
+
+} // namespace host
