@@ -49,6 +49,7 @@ public:
     Q_INVOKABLE void activateState(int state);
     Q_INVOKABLE void deactivateState();
     StateType getCurrentStateType() const;
+    Q_INVOKABLE bool isStateCurrent(int state) const { return getCurrentStateType() == StateType(state); }
 
     /// Steps to the next chart orientation; leg-up is passed over without a voyage.
     Q_INVOKABLE void checkoutChartOrientation();

@@ -96,6 +96,20 @@ TEST_F(Tools, MarkersArePlacedDraggedAndDeleted)
     EXPECT_EQ(markers.rowCount(), 1);
 }
 
+TEST_F(Tools, ClosingTheMarkersPageNeverLeavesItsToolBehind)
+{
+    window().activateState(StateType::ERBL);
+    for (const StateType expected : {StateType::ERBL, StateType::Viewing}) {
+        h.evaluate("sdkView.openRightWidget('Markers', true)");
+        EXPECT_EQ(window().getCurrentStateType(), StateType::UserMarker);
+        // As the standard display does, with the page open.
+        if (expected == StateType::Viewing)
+            window().activateState(StateType::Viewing);
+        h.evaluate("rightLayout.closeWidget()");
+        EXPECT_EQ(window().getCurrentStateType(), expected);
+    }
+}
+
 TEST_F(Tools, PointsOfInterestAreAddedAndThenPickedDirectlyOrFromAMenu)
 {
     window().activateState(StateType::POI);

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QRVWindow 1.0
 import qrv.settings 1.3
 import "qrc:/common/qml/Components"
 
@@ -11,7 +12,6 @@ FocusScope {
     readonly property int maxMarkers: 4
     readonly property alias titleBar: titleBar
 
-    readonly property int _markerTool: 8
     property bool _holdsTool: false
 
     function distanceText(distanceNm) {
@@ -30,9 +30,10 @@ FocusScope {
         if (_holdsTool === visible)
             return;
         _holdsTool = visible;
+        // Where something else has taken the tool away, going back would bring it up again without its page.
         if (visible)
-            sdkView.activateState(_markerTool);
-        else
+            sdkView.activateState(QRVWindow.UserMarkerState);
+        else if (sdkView.isStateCurrent(QRVWindow.UserMarkerState))
             sdkView.deactivateState();
     }
 
