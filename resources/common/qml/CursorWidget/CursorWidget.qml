@@ -18,7 +18,7 @@ Rectangle {
     signal coordsClicked()
 
     function small(text) {
-        return "<small>" + text + "</small>"
+        return "<font size=\"2\">" + text + "</font>"
     }
 
     function distanceText() {
@@ -54,12 +54,12 @@ Rectangle {
 
         Readout {
             objectName: "cursorBearing"
-            textFormat: Text.RichText
+            textFormat: Text.StyledText
             text: root.small(qsTr("П ")) + Methods.toCourseFormat(root.peleng)
         }
         Readout {
             objectName: "cursorDistance"
-            textFormat: Text.RichText
+            textFormat: Text.StyledText
             text: root.small(qsTr("Д ")) + root.distanceText()
         }
     }
