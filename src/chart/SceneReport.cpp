@@ -1,5 +1,6 @@
 #include "chart/SceneReport.h"
 
+#include "chart/CellAttributes.h"
 #include "chart/SceneAccess.h"
 #include "core/Log.h"
 #include "platform/engine/ISdkManager.h"
@@ -109,15 +110,6 @@ std::optional<SceneReport::BetterScale> findBetterScale(const ISdkManager *sdk, 
     if (bestCell)
         bestCell->getName(better.cellName);
     return better;
-}
-
-template <class T>
-T readOrZero(const IChartCell &cell, CellAttribute id, const char *failureText)
-{
-    T value{};
-    if (!cell.getAttributeValueT(id, value))
-        ECS_WARNING << failureText;
-    return value;
 }
 
 } // namespace

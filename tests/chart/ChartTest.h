@@ -5,6 +5,7 @@
 #include "settings/Settings.h"
 #include "support/ChartView.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace test {
@@ -58,7 +59,10 @@ protected:
                 sequence.release(id, point, h.window());
         }
         sequence.commit();
-        h.grab();
+        const QSignalSpy frames(h.window(), &QQuickWindow::frameSwapped);
+        h.window()->update();
+        ASSERT_TRUE(waitFor([&] { return !frames.isEmpty(); }));
+        settle();
     }
 
     Harness h{{"--demo"}};

@@ -1,4 +1,5 @@
 #include "ChartTest.h"
+#include "routes/VoyageProcessor.h"
 
 using namespace qorvanta::ecs;
 using namespace test;
@@ -49,6 +50,21 @@ TEST_F(Motion, RelativeMotionHoldsTheShipAtItsFixingPointThroughEveryTurn)
         h.feedFix(ship, step.heading, 5);
         EXPECT_NEAR(chart.engine().getRotation(), -step.up, 0.01) << step.heading;
         EXPECT_THAT(chart.pointOf(ship), IsNearPoint(chart.at(60, 200), 3)) << step.heading;
+    }
+}
+
+TEST_F(Motion, LegUpTurnsWithTheActiveLegAndNotWithTheShip)
+{
+    ASSERT_TRUE(waitFor([] { return app().GetVoyageProcessor()->isVoyageActivated(); }));
+    settings::set(EcsSettings::CHART_ORIENTATION, ChartOrientation::CourseUp);
+    window().checkoutChartOrientation();
+    for (const size_t leg : {0, 1}) {
+        const double bearing = fairway(leg).azimuthTo(fairway(leg + 1));
+        for (const double metres : {20, 200, 400}) {
+            h.feedFix(fairway(leg).atDistanceAndAzimuth(metres, bearing), bearing + 20, 5);
+            h.advance(1000);
+        }
+        EXPECT_NEAR(chart.engine().getRotation(), -bearing, 0.1) << leg;
     }
 }
 

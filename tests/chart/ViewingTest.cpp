@@ -1,4 +1,7 @@
 #include "ChartTest.h"
+#include "host/engine/ChartEngine.h"
+#include "host/engine/SdkManager.h"
+#include "host/engine/chart/ChartLibrary.h"
 #include "platform/logbook/ILogBook.h"
 #include "platform/support/Clock.h"
 
@@ -140,6 +143,36 @@ TEST_F(Viewing, StatusFollowsTheChartInView)
     EXPECT_TRUE(h.shows("AIS layer is disabled"));
     settings::set(settings::TargetsSettings::AIS_SHOW, true);
     EXPECT_FALSE(h.shows("AIS layer is disabled"));
+}
+
+TEST_F(Viewing, AnExpiredOrOutdatedCellIsNamedWhileItIsInView)
+{
+    host::ChartLibrary &library = h.service<host::ChartEngine>()->manager().library();
+    const host::CellRecordPtr cell = library.snapshot().cells().front();
+    const QString name = cell->info.name;
+    constexpr qint64 kDayMs = 86'400'000;
+    const struct {
+        qint64 permitExpiryMs;
+        int missingUpdates;
+        QGeoCoordinate center;
+        bool expired;
+        bool outdated;
+    } cases[] = {
+        {support::Clock::nowMs() - kDayMs, 0, fairway(1), true, false},
+        {0, 0, fairway(1), false, false},
+        {support::Clock::nowMs() + kDayMs, 1, fairway(1), false, true},
+        {support::Clock::nowMs() - kDayMs, 1, {0, 0}, false, false},
+    };
+    for (const auto &c : cases) {
+        host::CellState state = cell->state;
+        state.permitExpiryMs = c.permitExpiryMs;
+        state.latestUpdate = cell->info.updateNumber + c.missingUpdates;
+        ASSERT_TRUE(library.setState(cell->id, state));
+        chart.show(c.center, kScale);
+        h.advance(2000);
+        EXPECT_EQ(h.shows("SSE 25 - The permit for ENC " + name), c.expired) << &c - cases;
+        EXPECT_EQ(h.shows("SSE 27 - ENC." + name), c.outdated) << &c - cases;
+    }
 }
 
 TEST_F(Viewing, LogbookGainsARecordForEachCellThatTheShipEnters)

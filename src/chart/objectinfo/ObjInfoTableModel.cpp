@@ -1,8 +1,7 @@
 #include "chart/objectinfo/ObjInfoTableModel.h"
 
-#include "core/Log.h"
+#include "chart/CellAttributes.h"
 #include "core/ecsUtils.h"
-#include "platform/engine/IChartCell.h"
 #include "platform/support/Notify.h"
 #include "settings/EcsSettings.h"
 #include "settings/SettingValues.h"
@@ -53,24 +52,15 @@ QString converted(const QString &text, double (*convert)(double))
     return convert && isNumber ? QString::number(convert(number), 'f', 6) : text;
 }
 
-template <class T>
-T readOrLog(const IChartCell &cell, CellAttribute id, const char *failure)
-{
-    T value{};
-    if (!cell.getAttributeValueT(id, value))
-        ECS_WARNING << failure;
-    return value;
-}
-
 } // namespace
 
 ObjInfoTableModel::Rows ObjInfoTableModel::cellRows(const IChartCell &cell)
 {
-    const auto official = readOrLog<bool>(cell, CellAttribute::Official, "failed to get oficial status");
-    const auto update = readOrLog<int>(cell, CellAttribute::UpdateNumber, "failed to get update number");
-    const auto edition = readOrLog<int>(cell, CellAttribute::Edition, "failed to get edition number");
-    const auto scale = readOrLog<uint>(cell, CellAttribute::CompilationScale, "failed to get compilation scale");
-    const auto expiryMs = readOrLog<qint64>(cell, CellAttribute::PermitExpiry, "failed to get permit expiry date");
+    const auto official = readOrZero<bool>(cell, CellAttribute::Official, "failed to get oficial status");
+    const auto update = readOrZero<int>(cell, CellAttribute::UpdateNumber, "failed to get update number");
+    const auto edition = readOrZero<int>(cell, CellAttribute::Edition, "failed to get edition number");
+    const auto scale = readOrZero<uint>(cell, CellAttribute::CompilationScale, "failed to get compilation scale");
+    const auto expiryMs = readOrZero<qint64>(cell, CellAttribute::PermitExpiry, "failed to get permit expiry date");
     const QString expiry = QDateTime::fromMSecsSinceEpoch(expiryMs).toString(QStringLiteral("dd.MM.yyyy"));
     return {
         {tr("Edition number"), QString::number(edition)},
