@@ -1,0 +1,145 @@
+#include "fuzz/Fuzzer.h"
+
+#include "host/demo/charts/s57/ExchangeSet.h"
+#include "host/engine/chart/CellCache.h"
+#include "host/engine/chart/UpdateHistory.h"
+#include "host/engine/portrayal/ChartPainter.h"
+#include "host/engine/safety/HazardSearch.h"
+#include "host/engine/scene/PickReport.h"
+#include "host/engine/senc/ChartSource.h"
+#include "host/engine/senc/S63.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using namespace host;
+using demo::box;
+
+/// A small cell with one feature of each kind that has rules of its own, and an update of each kind of record.
+demo::CellBuilder harbour()
+{
+    demo::CellBuilder cell({.name = "AA5HARBR", .scale = 20000});
+    cell.coverage(box(10, 20, 10.02, 20.02));
+    cell.area("DEPARE", box(10, 20, 10.02, 20.02), {{"DRVAL1", 5}, {"DRVAL2", 20}}, {box(10.001, 20.001, 10.004, 20.004)});
+    cell.area("LNDARE", box(10.001, 20.001, 10.004, 20.004), {{"OBJNAM", "Holm"}});
+    cell.area("RESARE", box(10.012, 20.012, 10.018, 20.018), {{"RESTRN", "1,7"}, {"TXTDSC", "NOTE.TXT"}});
+    cell.line("DEPCNT", {{10, 20.01}, {10.01, 20.011}, {10.02, 20.01}}, {{"VALDCO", 10}});
+    cell.line("CBLSUB", {{10.005, 20}, {10.006, 20.01}, {10.005, 20.02}});
+    cell.line("RECTRC", {{10.008, 20}, {10.008, 20.02}}, {{"ORIENT", 90.0}, {"TRAFIC", 1}});
+    cell.soundings({{{10.01, 20.005}, 7.5}, {{10.011, 20.006}, 31}});
+    const auto buoy = cell.point("BOYLAT", {10.01, 20.01}, {{"BOYSHP", 2}, {"COLOUR", "3,1"}});
+    cell.attach(buoy, cell.point("LIGHTS", {10.01, 20.01},
+                                 {{"COLOUR", "3"}, {"SECTR1", 10.0}, {"SECTR2", 80.0}, {"VALNMR", 5.0}, {"LITCHR", 2}}));
+    const auto wreck = cell.point("WRECKS", {10.015, 20.005}, {{"VALSOU", 2.5}});
+    const auto rock = cell.point("UWTROC", {10.016, 20.006});
+    cell.textFile("NOTE.TXT", "No anchoring.");
+
+    cell.beginUpdate("20260201");
+    cell.area("OBSTRN", box(10.006, 20.014, 10.007, 20.015), {{"VALSOU", 1.5}});
+    cell.modify(wreck, {{"OBJNAM", "Petrel"}});
+    cell.remove(rock);
+    return cell;
+}
+
+enum HarbourFile { Base, Update };
+
+QByteArray harbourFile(HarbourFile file)
+{
+    static const std::vector<demo::CellFile> files = harbour().files();
+    return QByteArray::fromStdString(files[file].bytes);
+}
+
+void paintAndQuery(const ChartSnapshot &charts, QPointF centre)
+{
+    constexpr double kReachDeg = 0.02;
+    const Shape zone = Shape::box(GeoBox::around(QPolygonF() << centre).grown(kReachDeg));
+    const Viewport view{.centre = centre, .scale = 30000, .size = {320, 240}};
+    const ChartStyle style{.symbolizedBoundaries = true, .fullLightLines = true, .useScaleMinimum = false};
+    ChartPainter().render(charts, view, style);
+    for (const FeatureRef &feature : ChartPainter::pick(charts, zone, view, style))
+        describeFeature(feature, fuzz::scratchPath("cell"));
+    for (const Finding &finding : findHazards(charts, zone, {.depthM = 10, .contourM = 10, .heightM = 20}))
+        finding.pieces();
+}
+
+/// Does with the files whatever is done with an installed cell, if they would be installed.
+void useCell(const QByteArray &base, const QByteArray &update)
+{
+    CellRecord record;
+    record.source.path = fuzz::scratchFile("cell/AA5HARBR.000", base);
+    record.source.lastUpdate = update.isEmpty() ? 0 : 1;
+    fuzz::scratchFile("cell/AA5HARBR.001", update);
+    const auto cache = std::make_shared<CellCache>(0);
+    const CellPtr cell = cache->load(record);
+    if (!cell)
+        return;
+    record.info = cell->info();
+    const ChartSnapshot charts({{record.dataSet}, {std::make_shared<CellRecord>(record)}}, cache);
+    readUpdateHistory(charts, record);
+    paintAndQuery(charts, record.info.bounds.centre());
+}
+
+QByteArrayList catalogueSeeds()
+{
+    demo::writeExchangeSet(fuzz::scratchPath("seed").toStdString(), {harbour()});
+    return fuzz::realSamples("enc", {"CATALOG.031"}) << test::readFile(fuzz::scratchPath("seed/CATALOG.031"));
+}
+
+void readCatalogue(const QByteArray &input)
+{
+    static const QString root = fuzz::scratchPath("set/");
+    [[maybe_unused]] static const auto cellPath = harbour().write((root + "AA5HARBR").toStdString());
+    fuzz::scratchFile("set/CATALOG.031", input);
+    for (const auto &[name, cell] : ChartSource::read(root).cells) {
+        for (const OfferedFile &file : cell.files) {
+            if (!file.path.isEmpty() && !QDir::cleanPath(file.path).startsWith(root))
+                std::abort(); // an entry has left its exchange set
+        }
+    }
+}
+
+QByteArrayList permitSeeds()
+{
+    return fuzz::realSamples("s63", {"PERMIT.TXT"})
+           << ":ENC\r\nNO4D061320000830BEB9BFE3C7C6CE68B16411FD09F96982795C77B204F54D48,0,1,PM,\r\n";
+}
+
+void readPermits(const QByteArray &input)
+{
+    for (const QByteArray &line : s63::permitLinesOf(input)) {
+        if (const auto permit = s63::CellPermit::parse(line)) {
+            permit->isIssuedFor("12348");
+            s63::decryptCell(input, permit->cellKeys("12348"));
+        }
+    }
+}
+
+QByteArrayList signatureSeeds()
+{
+    QByteArray signature;
+    for (const char *part : {"Signature part R:", "Signature part S:", "Signature part R:", "Signature part S:",
+                             "BIG p", "BIG q", "BIG g", "BIG y"})
+        signature += QByteArray("// ") + part + "\r\n8E00 82E3 C046 DFE6 C422 F44C C111 DBF6 ADEE 9467.\r\n";
+    return fuzz::realSamples("s63", {"*.CRT", "signature-*.txt"}) << signature;
+}
+
+void readCertificateAndSignature(const QByteArray &input)
+{
+    static const SACertificate administrator =
+        s63::readCertificate(fuzz::realSamples("s63", {"*.CRT"}).value(0)).value_or(SACertificate());
+    s63::readCertificate(input);
+    if (const auto signature = s63::SignatureFile::parse(input)) {
+        signature->isCertifiedBy(administrator);
+        signature->signs(input);
+    }
+}
+
+const fuzz::Registration cells({"cell", [] { return QByteArrayList{harbourFile(Base)}; },
+                                [](const QByteArray &input) { useCell(input, {}); }});
+const fuzz::Registration updates({"update", [] { return QByteArrayList{harbourFile(Update)}; },
+                                  [](const QByteArray &input) { useCell(harbourFile(Base), input); }});
+const fuzz::Registration catalogues({"catalogue", catalogueSeeds, readCatalogue});
+const fuzz::Registration permits({"permits", permitSeeds, readPermits});
+const fuzz::Registration signatures({"signatures", signatureSeeds, readCertificateAndSignature});
+
+} // namespace
