@@ -37,13 +37,6 @@ const Column<Record> kColumns[] = {
 
 DatasetUpdateRecordsModel::DatasetUpdateRecordsModel(QObject *parent) : TableModel(kColumns, parent) {}
 
-DatasetUpdateRecordsModel::~DatasetUpdateRecordsModel()
-{
-    // The engine remembers hidden cells, and the next voyage must not start without this one.
-    if (const auto senc = m_highlighted ? sencManager() : nullptr)
-        senc->showCells({m_cell});
-}
-
 void DatasetUpdateRecordsModel::setRecords(std::shared_ptr<IChartCell> cell,
                                            const std::vector<DatasetUpdateInfo> &updates)
 {

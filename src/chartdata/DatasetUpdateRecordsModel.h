@@ -14,7 +14,6 @@ class DatasetUpdateRecordsModel : public TableModel<UpdateRecordInfo>
 
 public:
     explicit DatasetUpdateRecordsModel(QObject *parent = nullptr);
-    ~DatasetUpdateRecordsModel() override;
 
     void setRecords(std::shared_ptr<IChartCell> cell, const std::vector<DatasetUpdateInfo> &updates);
     bool isHighlighted() const { return m_highlighted; }

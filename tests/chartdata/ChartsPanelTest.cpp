@@ -10,6 +10,7 @@
 #include "support/ChartView.h"
 
 #include <QDir>
+#include <QSignalSpy>
 
 using namespace test;
 using qorvanta::ecs::gui::SencWidgetModel;
@@ -101,6 +102,7 @@ TEST_F(ChartsPanel, InstallsFromAMediumAndKeepsTheJournalAndTheReport)
     writeFile(stick + "/charts.zip", zipOf(filesIn(set)));
     writeFile(stick + "/photos.zip", zipOf({{"a.jpg", "x"}}));
     install(writeSet(h.home() + "/world", harbour(0, 1, "AA1WORLD")), "OVERVIEW");
+    h.service<host::ChartEngine>()->manager().library().addDataSet("Offered");
     open();
     h.click("installChart");
     EXPECT_THAT(h.texts("sencHits"),
@@ -140,8 +142,41 @@ TEST_F(ChartsPanel, InstallsFromAMediumAndKeepsTheJournalAndTheReport)
     EXPECT_TRUE(h.shows("Export failed."));
 }
 
+TEST_F(ChartsPanel, TakesOneReportAtATimeAndOwnsUpToAFailedExport)
+{
+    model().btnReportClicked(true);
+    model().btnReportClicked(false);
+    EXPECT_TRUE(model().isReportLoading());
+    settle();
+    EXPECT_TRUE(model().isReportFull());
+
+    // Something of the report's name is there already, and cannot be replaced.
+    model().exportReport(stick);
+    const QString report = stick + '/' + QDir(stick).entryList({"*.pdf"}).value(0);
+    ASSERT_TRUE(QFile::remove(report) && QDir().mkdir(report));
+    QSignalSpy info(&model(), &SencWidgetModel::showInfo);
+    model().exportReport(stick);
+    EXPECT_EQ(info.value(0).value(0), "Export failed.");
+}
+
+TEST_F(ChartsPanel, LabelsAJournalRowWithTheOffsetOfItsOwnTime)
+{
+    const ScopedVariable zone("TZ", "Europe/Berlin");
+    for (const int month : {1, 7}) {
+        support::Clock::setNow(QDateTime({2031, month, 1}, {12, 0}, Qt::UTC));
+        writeInstallationResultToLogbook(qorvanta::ecs::gui::INSTALL_CHARTS, {"line"});
+    }
+    ASSERT_EQ(journal().size(), 2);
+    const auto dateOf = [this](int row) {
+        return model().GetJournalTable()->index(row, 0).data(Qt::UserRole + 1).toString().toStdString();
+    };
+    EXPECT_THAT(dateOf(0), testing::MatchesRegex("01.07.2031 14:00:.. UTC.02:00"));
+    EXPECT_THAT(dateOf(1), testing::MatchesRegex("01.01.2031 13:00:.. UTC.01:00"));
+}
+
 TEST_F(ChartsPanel, SwitchesFramesAndDeletesCells)
 {
+    const ScopedVariable westOfGreenwich("TZ", "America/Los_Angeles");
     install(writeSet(stick + "/a", harbour()), "Own");
     install(writeSet(stick + "/b", harbour(0, 1, "AA5OTHER")), "Own");
     open();
@@ -186,16 +221,17 @@ TEST_F(ChartsPanel, ShowsAndRejectsUpdates)
     EXPECT_LT(ChartView(h).center().distanceTo(gannet), 1);
     ChartView(h).show({10.045, 20.04}, 50000);
     h.click("showUpdateOnChart");
-    EXPECT_FALSE(charts().cells()[0]->state.visible);
+    EXPECT_FALSE(charts().cells()[0]->state.isDrawn());
     EXPECT_TRUE(chartComesToShow([&] { return markedAround(gannet) > 20; }));
     h.click("sencBack");
-    EXPECT_TRUE(charts().cells()[0]->state.visible);
+    EXPECT_TRUE(charts().cells()[0]->state.isDrawn());
     EXPECT_TRUE(chartComesToShow([&] { return markedAround(gannet) == 0; }));
 
     h.click("details_0");
     h.click("showUpdateOnChart");
     h.restart();
-    EXPECT_TRUE(charts().cells()[0]->state.visible) << "switching off while an update is shown must not lose the cell";
+    EXPECT_TRUE(charts().cells()[0]->state.isDrawn())
+        << "switching off while an update is shown must not lose the cell";
 
     openHistory();
     h.click("reject_1");

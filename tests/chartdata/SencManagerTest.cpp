@@ -140,6 +140,33 @@ TEST_F(Senc, FollowsACellThroughUpdatesAndEditions)
     EXPECT_THAT(wrecks(), ElementsAre("Petrel"));
 }
 
+TEST_F(Senc, JoinsFilesWhateverTheLetterCaseOfTheirMedia)
+{
+    const auto inLowerCase = [this](const QString &source) {
+        const QString path = newPath();
+        const Files files = filesIn(source);
+        for (const QString &name : files.keys())
+            writeFile(path + '/' + name.toLower(), files[name]);
+        return path;
+    };
+    EXPECT_EQ(install(inLowerCase(setOf(harbour()))), ChartInstalled);
+    EXPECT_EQ(install(looseFiles(harbour(1), {1})), ChartInstalled);
+    EXPECT_EQ(install(inLowerCase(looseFiles(harbour(2), {2}))), ChartInstalled);
+    EXPECT_THAT(wrecks(), ElementsAre("Fulmar", "Gannet"));
+    EXPECT_EQ(install(setOf(harbour(2))), CellAlreadyInstalled);
+}
+
+TEST_F(Senc, ACellHiddenBehindItsUpdateStillWarnsAndSurvivesAPowerCut)
+{
+    install(setOf(harbour(1)));
+    ASSERT_TRUE(senc->showCellUpdates("main", cell(), 1, 1));
+    senc->hideCells({cell()});
+    EXPECT_FALSE(cell()->isVisible());
+    EXPECT_FALSE(library->snapshot().bestScaleFeatures(host::Shape::point({20.05, 10.05})).empty());
+    restart();
+    EXPECT_TRUE(cell()->isVisible());
+}
+
 TEST_F(Senc, RefusesFaultySourcesAndChangesNothing)
 {
     const auto spoiled = [this](const std::function<void(const QString &)> &spoil) {

@@ -75,7 +75,7 @@ TEST_F(ChartLibraryTest, KeepsCellsUpdatesAndVisibilityOverARestart)
     EXPECT_FALSE(handle.isVisible());
     qint64 updateDateMs = 0;
     handle.getAttributeValueT(CellAttribute::UpdateDate, updateDateMs);
-    EXPECT_EQ(updateDateMs, 1769904000000);
+    EXPECT_EQ(QDateTime::fromMSecsSinceEpoch(updateDateMs).date(), QDate(2026, 2, 1));
 
     restart();
     EXPECT_THAT(wrecks(), ElementsAre());

@@ -108,7 +108,8 @@ bool isUpdateFileOf(const QString &path, const QString &cellName)
 {
     constexpr int kSuffixLength = 3;
     const QFileInfo file(path);
-    return file.suffix().size() == kSuffixLength && file.suffix().toInt() > 0 && file.completeBaseName() == cellName;
+    return file.suffix().size() == kSuffixLength && file.suffix().toInt() > 0 &&
+           file.completeBaseName().compare(cellName, Qt::CaseInsensitive) == 0;
 }
 
 QStringList updateFilesOf(const QString &basePath)

@@ -11,9 +11,10 @@ namespace {
 /// Producers issue updates weekly; a cell that nothing has confirmed for four weeks may be missing some.
 constexpr int kUpToDateDays = 28;
 
+/// Local midnight, as dates are shown in local time: that of UTC is still the day before in the west.
 QVariant millisecondsOf(QDate date)
 {
-    return date.isValid() ? QVariant(date.startOfDay(Qt::UTC).toMSecsSinceEpoch()) : QVariant();
+    return date.isValid() ? QVariant(date.startOfDay().toMSecsSinceEpoch()) : QVariant();
 }
 
 QVariant attributeOf(const CellRecord &record, CellAttribute id)
@@ -107,7 +108,7 @@ bool ChartCell::isOutdated(bool &outdated) const
 
 bool ChartCell::isVisible() const
 {
-    return record()->state.visible;
+    return record()->state.isDrawn();
 }
 
 bool ChartCell::isSameCell(const std::shared_ptr<IChartCell> &other) const

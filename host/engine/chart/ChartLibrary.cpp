@@ -29,11 +29,23 @@ QString dataSetNameFor(const QString &path)
     return folder.isRoot() ? QStringLiteral("Charts") : folder.dirName();
 }
 
+/// Some media show names in lower case. The library's are in upper case, so that a cell's files belong together
+/// wherever each came from.
+QString storedNameOf(const QString &path)
+{
+    return QFileInfo(path).fileName().toUpper();
+}
+
+QString cellNameOf(const QString &path)
+{
+    return QFileInfo(storedNameOf(path)).completeBaseName();
+}
+
 /// The reason for a failure, or nothing.
 QString copyInto(const QDir &folder, const QStringList &files)
 {
     for (const QString &file : files) {
-        const QString name = QFileInfo(file).fileName();
+        const QString name = storedNameOf(file);
         if (const support::WriteResult result = support::copyFile(file, folder.filePath(name)); !result)
             return QStringLiteral("%1 cannot be copied: %2").arg(name, result.error);
     }
@@ -103,7 +115,7 @@ std::vector<CellInstallation> ChartLibrary::installFolder(const QString &path, Q
 
     std::vector<CellInstallation> results;
     for (const FoundCell &found : findCells(path)) {
-        const QString name = QFileInfo(found.basePath).completeBaseName();
+        const QString name = cellNameOf(found.basePath);
         const CellRecordPtr installed = snapshot().find(dataSet, name);
         if (installed && installed->origin == fingerprintOf(found.basePath, found.updatePaths) &&
             QFile::exists(installed->source.path))
@@ -120,8 +132,7 @@ std::vector<CellInstallation> ChartLibrary::installFolder(const QString &path, Q
 CellInstallation ChartLibrary::installCell(const QString &dataSet, const CellSource &source, const CellState &state,
                                            const QStringList &files)
 {
-    const QFileInfo base(source.path);
-    const QString name = base.completeBaseName();
+    const QString name = cellNameOf(source.path);
     const auto failure = [&name](const QString &error) { return CellInstallation{name, Outcome::Failed, error, {}}; };
 
     // Each installation has a new folder, which counts only once the catalogue names it.
@@ -136,7 +147,7 @@ CellInstallation ChartLibrary::installCell(const QString &dataSet, const CellSou
         return failure(error);
 
     CellRecord record{0, dataSet, source, fingerprintOf(source.path, others), state, {}};
-    record.source.path = folder.filePath(base.fileName());
+    record.source.path = folder.filePath(storedNameOf(source.path));
     const CellReading reading = m_cache->read(record.source);
     if (!reading.cell)
         return failure(reading.error);
@@ -171,7 +182,15 @@ QString ChartLibrary::enter(CellRecord record)
 
 bool ChartLibrary::setVisible(const std::vector<qint64> &cellIds, bool visible)
 {
-    return changeCells(cellIds, [visible](CellRecord &record) { record.state.visible = visible; });
+    return changeCells(cellIds, [visible](CellRecord &record) {
+        record.state.visible = visible;
+        record.state.setAside = false;
+    });
+}
+
+bool ChartLibrary::setAside(qint64 cellId)
+{
+    return changeCells({cellId}, [](CellRecord &record) { record.state.setAside = true; });
 }
 
 bool ChartLibrary::setState(qint64 cellId, const CellState &state)

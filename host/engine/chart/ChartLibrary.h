@@ -50,6 +50,8 @@ public:
                                  const QStringList &files = {});
 
     bool setVisible(const std::vector<qint64> &cellIds, bool visible);
+    /// Until its visibility is next set, or the program ends.
+    bool setAside(qint64 cellId);
     bool setState(qint64 cellId, const CellState &state);
     /// Shows the cell as it was after an update; later update files stay on disk. Blocks while it reads the cell.
     bool setLastUpdate(qint64 cellId, int updateNumber);

@@ -15,6 +15,10 @@ struct CellState {
     qint64 permitExpiryMs = 0; ///< since 1970; 0 without a permit
     QDate confirmedOn = {};    ///< when its supplier last stated that there is no later update
     int latestUpdate = 0;      ///< the highest update number known to exist
+    /// Off the picture while one of its updates is looked at, but still searched for dangers. Never stored.
+    bool setAside = false;
+
+    bool isDrawn() const { return visible && !setAside; }
 };
 
 /// The catalogue's entry of an installed cell.

@@ -95,7 +95,7 @@ public:
         if (!shows(Group::ScaleBoundaries))
             return;
         for (const CellRecordPtr &cell : charts.cells()) {
-            if (!cell->state.visible || cell->info.compilationScale >= m_scale ||
+            if (!cell->state.isDrawn() || cell->info.compilationScale >= m_scale ||
                 std::find(shown.begin(), shown.end(), cell) != shown.end())
                 continue;
             const OutlinePtr box = Outline::ofLines({cell->info.bounds.ring()});

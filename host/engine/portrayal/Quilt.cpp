@@ -25,7 +25,7 @@ double misfit(const CellRecord &cell, double scale)
 std::vector<CellRecordPtr> byPrecedence(std::vector<CellRecordPtr> cells, double scale)
 {
     std::erase_if(cells, [scale](const CellRecordPtr &cell) {
-        return !cell->state.visible || scale > cell->info.compilationScale * kGreatestReduction;
+        return !cell->state.isDrawn() || scale > cell->info.compilationScale * kGreatestReduction;
     });
     std::stable_sort(cells.begin(), cells.end(), [scale](const CellRecordPtr &a, const CellRecordPtr &b) {
         return misfit(*a, scale) < misfit(*b, scale);

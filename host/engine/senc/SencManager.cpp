@@ -45,7 +45,7 @@ FileReader decryptingReader(std::shared_ptr<const Licences> licences)
         if (!bytes || !source.encrypted)
             return bytes;
         const QFileInfo file(path);
-        bytes = licences->decrypt(file.completeBaseName().toUpper(), *bytes);
+        bytes = licences->decrypt(file.completeBaseName(), *bytes);
         if (!bytes)
             error = QStringLiteral("%1 cannot be decrypted with this system's permits.").arg(file.fileName());
         return bytes;
@@ -104,6 +104,10 @@ bool SencManager::setVisible(const ChartCells &cells, bool visible)
             return false;
         ids.push_back(record->id);
     }
+    // Hiding a cell to let its update stand out must neither blind the grounding check nor outlast a power cut.
+    const auto showsItsUpdate = [&ids](const auto &overlay) { return overlay->showsCell(ids.front()); };
+    if (!visible && ids.size() == 1 && std::ranges::any_of(m_updateOverlays, showsItsUpdate))
+        return m_library->setAside(ids.front());
     return m_library->setVisible(ids, visible);
 }
 
@@ -197,7 +201,7 @@ bool SencManager::showCellUpdates(const QString &scene, const std::shared_ptr<IC
     const CellPtr before = cellAfterUpdate(charts, *record, int(firstUpdate) - 1);
     const CellPtr after = cellAfterUpdate(charts, *record, int(lastUpdate));
     if (before && after)
-        overlay->show(before, after);
+        overlay->show(record->id, before, after);
     return before && after;
 }
 

@@ -75,14 +75,16 @@ void draw(OverlayCanvas &canvas, const Feature &feature, bool isGone)
 
 } // namespace
 
-void UpdateOverlay::show(const CellPtr &before, const CellPtr &after)
+void UpdateOverlay::show(qint64 cellId, const CellPtr &before, const CellPtr &after)
 {
+    m_cellId = cellId;
     m_difference.set({lackingIn(*before, after, sameInAll), lackingIn(*after, before, samePlace)});
     update();
 }
 
 void UpdateOverlay::clear()
 {
+    m_cellId = 0;
     m_difference.set({});
     update();
 }

@@ -13,6 +13,10 @@ ComboBox {
     property color textColor: styles.controls.colorText
     property color backgroundColor: styles.controls.colorBackground
 
+    function selectText() {
+        input.selectAll();
+    }
+
     function _widestEntry() {
         let widest = 0;
         for (let i = 0; i < count; ++i)

@@ -12,6 +12,7 @@ FormDialog {
 
     function setFocus() {
         comboBox.forceActiveFocus();
+        comboBox.selectText(); // so that a typed name replaces the offered one
     }
 
     fields: ComboBoxVimera {
