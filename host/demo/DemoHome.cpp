@@ -22,7 +22,7 @@ constexpr double kOverviewScale = 90'000;
 
 QJsonObject systemSettings()
 {
-    return {{"SYSTEM_LANGUAGE", "en-US"},
+    return {{"SYSTEM_LANGUAGE", "en-EN"},
             {"SHOW_LICENSE_ON_START", false},
             {"SULVANE_TARGETS_SHOW", true},
             {"SYNC_TIME_IF_5_SEC_DIFF", false},

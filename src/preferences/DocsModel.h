@@ -1,16 +1,21 @@
-// SKELETON
 #pragma once
 
-#include <QObject>
+#include "core/TableModel.h"
 
 namespace qorvanta::ecs::gui {
 
-class DocsModel : public QObject
+struct GuideChapter {
+    QString title;
+    QString markdown;
+};
+
+/// The chapters of the operator's guide, which is built in from docs/operator-guide.md. GUI thread.
+class DocsModel : public TableModel<GuideChapter>
 {
     Q_OBJECT
 
 public:
-    explicit DocsModel(QObject *parent = nullptr) : QObject(parent) {}
+    explicit DocsModel(QObject *parent = nullptr);
 };
 
 } // namespace qorvanta::ecs::gui

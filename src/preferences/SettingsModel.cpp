@@ -1,6 +1,9 @@
 #include "preferences/SettingsModel.h"
 
+#include "core/App.h"
+#include "ownship/vessel/OwnShip.h"
 #include "platform/support/Notify.h"
+#include "settings/Settings.h"
 
 #include <QQmlEngine>
 
@@ -30,7 +33,7 @@ constexpr Entry kEntries[] = {
 
     {"Root", "Charts", QT_TR_NOOP("Charts"), kMenu, "chart-sheets.svg"},
     {"Charts", "charts_nav", QT_TR_NOOP("Navigational"), "OrdaneSettingsPages/Navigation.qml", "compass.svg"},
-    {"Charts", "Portrayal", QT_TR_NOOP("Portrayal"), "OrdaneSettingsPages/Portrayal.qml", "water.svg"},
+    {"Charts", "ChartsPortrayal", QT_TR_NOOP("Portrayal"), "OrdaneSettingsPages/Portrayal.qml", "water.svg"},
     {"Charts", "ChartObjects", QT_TR_NOOP("Chart objects"), "OrdaneSettingsPages/ChartObjects.qml", "layers.svg"},
     {"Charts", "Vectors", QT_TR_NOOP("Vectors"), "OrdaneSettingsPages/Vectors.qml", "arrow-up-right.svg"},
     {"Charts", "Certificates", QT_TR_NOOP("Certificates"), "OrdaneSettingsPages/Certificates.qml", "patch-check.svg"},
@@ -71,6 +74,16 @@ constexpr Entry kEntries[] = {
     {"System", "Information", QT_TR_NOOP("Information"), "OrdaneSettingsPages/Information.qml", "info-circle.svg"},
 };
 
+/// The facade leaves the chart store out of a reload, and its next save would overwrite the file just put in place.
+bool reloadChartSettings()
+{
+    const bool loaded = app().GetSettings()->chartSettings()->loadSettings();
+    // That may have handed the scene the entered safety depth, where the calculated one applies.
+    if (const auto ship = app().GetOwnShip())
+        ship->updateVesselVerticalDimensions();
+    return loaded;
+}
+
 } // namespace
 
 SettingsModel::SettingsModel(QObject *parent) : QObject(parent)
@@ -101,6 +114,16 @@ void SettingsModel::changeNode(const QString &id)
 void SettingsModel::goBack()
 {
     setCurrentNode(m_current ? m_current->parentNode() : nullptr);
+}
+
+bool SettingsModel::loadConfiguration(const QString &name)
+{
+    return app().GetSettings()->loadSettings(name) && reloadChartSettings();
+}
+
+bool SettingsModel::resetConfiguration()
+{
+    return app().GetSettings()->resetToDefaults() && reloadChartSettings();
 }
 
 void SettingsModel::setCurrentNode(SettingsNode *node)

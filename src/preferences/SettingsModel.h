@@ -26,6 +26,11 @@ public:
     Q_INVOKABLE void changeNode(const QString &id);
     Q_INVOKABLE void goBack();
 
+    /// Puts a saved configuration into effect at once, its chart settings included.
+    Q_INVOKABLE bool loadConfiguration(const QString &name);
+    /// The same for the factory settings.
+    Q_INVOKABLE bool resetConfiguration();
+
 signals:
     void currentNodeChanged();
     void btnBackIsVisibleChanged();

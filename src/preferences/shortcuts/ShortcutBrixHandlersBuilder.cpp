@@ -3,6 +3,8 @@
 #include "chart/QRVWindow.h"
 #include "core/GuiBase.h"
 #include "radar/RadarShortcuts.h"
+#include "logbook/EventModel.h"
+#include "logbook/LogbookModel.h"
 #include "safety/AlertModel.h"
 #include "safety/SARModel.h"
 #include "settings/Settings.h"
@@ -55,6 +57,13 @@ void activatePersonOverboard()
         rescue->activateMOB();
     else
         emit root().showInfoDialog(QObject::tr("Position of the vessel is required to activate POB"));
+}
+
+void addEventMark()
+{
+    const auto *logbook = guiModel<LogbookModel>();
+    if (logbook && logbook->logbookEventModel())
+        logbook->logbookEventModel()->addEventMark();
 }
 
 void toggleServicePrivileges()
@@ -114,6 +123,7 @@ std::vector<ShortcutHandler> ShortcutBrixHandlersBuilder::build() const
          {"A"},
          onModel(&AlertModel::acknoledgeMostDangerous)},
         {"Silence", QT_TRANSLATE_NOOP("Shortcuts", "Silence all alerts"), {"S"}, onModel(&AlertModel::muteAll)},
+        {"AddEventMark", QT_TRANSLATE_NOOP("Shortcuts", "Add an event mark"), {"E"}, addEventMark},
         {"ActivateMob", QT_TRANSLATE_NOOP("Shortcuts", "Person overboard"), {"F12"}, activatePersonOverboard},
         {"RadarOverlay", QT_TRANSLATE_NOOP("Shortcuts", "Radar overlay on or off"), {"V"}, toggleRadarOverlay},
         {"RangeRings", QT_TRANSLATE_NOOP("Shortcuts", "Range rings on or off"), {"R"}, RangeRingsHandler::doRequest},

@@ -10,6 +10,7 @@ Row {
     property alias decimals: box.decimals
     property alias step: box.step
     property alias controlStep: box.controlStep
+    property alias wheelEnabled: box.wheelEnabled
     property alias boxName: box.objectName
     property bool wraps: false // for a course, which goes round
     // What it displays, whether or not that was ever committed.

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "qrc:/common/qml/Components"
+import "Form"
 
 // The settings screen: the page of the current node, under a bar that says where in the tree it is.
 Rectangle {
@@ -17,39 +18,26 @@ Rectangle {
 
     color: styles.bottomWidget.colorBackground
 
-    Rectangle {
+    TitleBar {
         id: bar
-        width: parent.width
-        height: 36 * sf
-        color: styles.bottomWidget.colorBarBackground
 
-        Row {
-            anchors { left: parent.left; leftMargin: 10 * sf; verticalCenter: parent.verticalCenter }
-            spacing: 12 * sf
-
-            SmartButtonVimera {
-                objectName: "settingsBack"
-                width: 48 * sf
-                height: 28 * sf
-                visible: SettingsModel.btnBackIsVisible
-                buttonIconSource: "qrc:/icons/arrow-left.svg"
-                buttonColor: styles.bottomWidget.colorTitleText
-                onClicked: {
-                    forceActiveFocus(); // finishes a field that is being typed in
-                    SettingsModel.goBack();
-                }
-            }
-
-            BarLabelVimera {
-                objectName: "settingsTitle"
-                anchors.verticalCenter: parent.verticalCenter
-                text: settingsWidgetControl.pathOf(settingsWidgetControl.node)
+        SmartButtonVimera {
+            objectName: "settingsBack"
+            width: 48 * sf
+            height: 28 * sf
+            visible: SettingsModel.btnBackIsVisible
+            buttonIconSource: "qrc:/icons/arrow-left.svg"
+            buttonColor: styles.bottomWidget.colorTitleText
+            onClicked: {
+                forceActiveFocus(); // finishes a field that is being typed in
+                SettingsModel.goBack();
             }
         }
 
-        WidgetSpecButtons {
-            anchors { right: parent.right; rightMargin: 10 * sf; verticalCenter: parent.verticalCenter }
-            height: 28 * sf
+        BarLabelVimera {
+            objectName: "settingsTitle"
+            anchors.verticalCenter: parent.verticalCenter
+            text: settingsWidgetControl.pathOf(settingsWidgetControl.node)
         }
     }
 

@@ -1,0 +1,29 @@
+import QtQuick 2.15
+import qrv.settings 1.3
+import "qrc:/common/qml/Settings/Form"
+
+// The colour palette and the brightness that goes with it.
+FormSection {
+    title: qsTr("Palette")
+    store: Settings.ECS
+
+    FormSetting { id: palette; setting: EcsSettings.SYSTEM_DISPLAY_PALETTE }
+
+    Repeater {
+        model: [qsTr("Day"), qsTr("Dusk"), qsTr("Night")]
+
+        FormOption {
+            objectName: "palette" + index
+            text: modelData
+            current: palette.stored === index
+            onClicked: palette.save(index)
+        }
+    }
+
+    FormNumber {
+        label: qsTr("Brightness in this palette")
+        setting: [EcsSettings.SYSTEM_DISPLAY_BRIGHT_DAY, EcsSettings.SYSTEM_DISPLAY_BRIGHT_DUSK][palette.stored]
+                 || EcsSettings.SYSTEM_DISPLAY_BRIGHT_NIGHT
+        factor: 100; unit: "%"; from: 10; to: 100; step: 10
+    }
+}
