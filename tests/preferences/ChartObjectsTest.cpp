@@ -35,7 +35,7 @@ protected:
 
 TEST_F(ChartObjects, AnOwnPresetIsSavedKeptAndDeleted)
 {
-    h.click("quickSettings");
+    h.evaluate("sdkView.showBasementWidget('OperationalSettings')");
     h.click("presetFull");
     openPage();
     EXPECT_TRUE(h.item(kSoundings).property("checked").toBool());
@@ -74,7 +74,6 @@ TEST_F(ChartObjects, EditsOfTheTreeShowAtOnceAndAreUndoneUnlessSaved)
         h.click("groupsTab1");
         h.click("group Depths and currents/checkBoxSquare");
         EXPECT_TRUE(model().isDisplayGroupVisible(kSoundings));
-        if (qEnvironmentVariableIsSet("SHOTS")) h.grab().save("/tmp/pref-tree.png"); //TMP
         h.click("groupsTab0");
 
         h.click(leave);
@@ -89,7 +88,10 @@ TEST_F(ChartObjects, GroupTextsAndCaptions)
     model().switchDisplayGroup("texts.21");
     model().switchDisplayGroup("texts.26;unknown;texts.21");
     model().setDisplayGroupVisible("PP_UseNationalAttributes", true);
-    const std::pair<const char *, bool> cases[] = {{"texts.21", true}, {"texts.26", false}, {"texts.21;texts.26", false}, {"texts.21;unknown", false}, {"", false}, {"PP_UseNationalAttributes", true}, {"PP_Unknown", false}};
+    const std::pair<const char *, bool> cases[] = {
+        {"texts.21", true},          {"texts.26", false}, {"texts.21;texts.26", false},
+        {"texts.21;unknown", false}, {"", false},         {"PP_UseNationalAttributes", true},
+        {"PP_Unknown", false}};
     for (const auto &[group, visible] : cases)
         EXPECT_EQ(model().isDisplayGroupVisible(group), visible) << group;
 

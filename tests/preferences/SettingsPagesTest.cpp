@@ -6,7 +6,6 @@
 #include "support/Harness.h"
 
 #include <QMetaEnum>
-#include <QTest> //TMP
 
 using namespace qorvanta::ecs;
 using namespace qorvanta::ecs::settings;
@@ -31,7 +30,9 @@ template <class... Stores>
 void recordWrites(QStringList &keys, const QObject &context)
 {
     const auto record = [&keys](auto key) { keys << QMetaEnum::fromType<decltype(key)>().valueToKey(key); };
-    (QObject::connect(store<Stores>(), &Stores::settingChanged, &context, [record](typename Stores::Key key) { record(key); }), ...);
+    (QObject::connect(store<Stores>(), &Stores::settingChanged, &context,
+                      [record](typename Stores::Key key) { record(key); }),
+     ...);
 }
 
 } // namespace
@@ -41,7 +42,8 @@ TEST(SettingsPages, EveryNodeOpensItsPageAndWritesNothing)
     test::Harness h;
     QStringList written;
     const QObject context;
-    recordWrites<EcsSettings, ChartSettings, VesselSettings, GroundingCheckSettings, TargetsSettings, SensorSettings, EchoSettings>(written, context);
+    recordWrites<EcsSettings, ChartSettings, VesselSettings, GroundingCheckSettings, TargetsSettings, SensorSettings,
+                 EchoSettings>(written, context);
 
     const auto nodes = h.model<gui::SettingsModel>().findChildren<gui::SettingsNode *>();
     ASSERT_FALSE(nodes.isEmpty());
@@ -49,7 +51,6 @@ TEST(SettingsPages, EveryNodeOpensItsPageAndWritesNothing)
         SCOPED_TRACE(node->objectName().toStdString());
         openPage(h, node->objectName());
         EXPECT_TRUE(h.item("settingsPage").property("item").value<QObject *>());
-        if (qEnvironmentVariableIsSet("SHOTS")) { QTest::qWait(100); h.grab().save("/tmp/pref-" + node->objectName() + ".png"); } //TMP
         if (node->parentNode()) {
             h.click("settingsBack");
             EXPECT_EQ(h.evaluate("SettingsModel.currentNode.nodeId"), node->parentNode()->objectName());
@@ -76,7 +77,7 @@ TEST(SettingsPages, SetUpAVesselFromAnEmptyHome)
     h.enter("waterLevel/spinInput", "3.3");
     openPage(h, "Targets");
     h.click("showAis");
-    h.click("quickSettings");
+    h.evaluate("sdkView.showBasementWidget('OperationalSettings')");
     h.click("palette2");
 
     h.restart();

@@ -33,7 +33,8 @@ bool namesParameter(const QString &group)
 bool isPortrayalVisible(const ISDKScene &scene, const QString &name)
 {
     QVariant value;
-    return kPortrayalParameters.contains(name) && scene.getSceneParameter(kPortrayalParameters[name], value) && value.toBool();
+    return kPortrayalParameters.contains(name) && scene.getSceneParameter(kPortrayalParameters[name], value) &&
+           value.toBool();
 }
 
 /// Empty, with a log line, for a group that the scene does not know.
@@ -57,10 +58,12 @@ void restoreVisibility(ISDKScene &scene, const DisplayGroup &group)
 } // namespace
 
 ChartObjectsModel::ChartObjectsModel(QObject *parent)
-    : QObject(parent), m_treeModel(new DisplayGroupsTreeModel(this)),
+    : QObject(parent),
+      m_treeModel(new DisplayGroupsTreeModel(this)),
       m_presetNames{{"Base", tr("Base")}, {"Standard", tr("Standard")}, {"Full", tr("Full")}}
 {
-    connect(m_treeModel, &DisplayGroupsTreeModel::groupsVisibleChanged, this, &ChartObjectsModel::displayGroupsVisibleChanged);
+    connect(m_treeModel, &DisplayGroupsTreeModel::groupsVisibleChanged, this,
+            &ChartObjectsModel::displayGroupsVisibleChanged);
 }
 
 QStringList ChartObjectsModel::getPresetsList() const
@@ -112,7 +115,8 @@ bool ChartObjectsModel::isDisplayGroupVisible(const QString &group) const
     if (namesParameter(group))
         return isPortrayalVisible(*scene, group);
     const QStringList ids = group.split(kKeySeparator);
-    return std::all_of(ids.begin(), ids.end(), [scene](const QString &id) { return visibilityOf(*scene, id).value_or(false); });
+    return std::all_of(ids.begin(), ids.end(),
+                       [scene](const QString &id) { return visibilityOf(*scene, id).value_or(false); });
 }
 
 bool ChartObjectsModel::setDisplayGroupVisible(const QString &group, bool visible)
@@ -159,7 +163,8 @@ bool ChartObjectsModel::fillDisplayGroupsTrees()
 {
     m_displayGroupsTrees.clear();
     const ISDKScene *scene = requireMainScene();
-    return scene && scene->getDisplayGroupsTrees(m_displayGroupsTrees) && m_treeModel->setDisplayGroupsTrees(m_displayGroupsTrees);
+    return scene && scene->getDisplayGroupsTrees(m_displayGroupsTrees) &&
+           m_treeModel->setDisplayGroupsTrees(m_displayGroupsTrees);
 }
 
 void ChartObjectsModel::selectDisplayGroupTree(uint index)

@@ -38,7 +38,8 @@ void DisplayGroupTreeNode::switchVisibility(ISDKScene &scene, bool visible)
         ECS_ERROR << "failed to set display group visibility: " << id;
         return;
     }
-    ECS_TRACE << "set visibility " << int(visible) << " for group:" << id << "(" << QString::fromStdWString(m_group->name) << ")";
+    ECS_TRACE << "set visibility " << int(visible) << " for group:" << id << "("
+              << QString::fromStdWString(m_group->name) << ")";
     m_group->visible = visible;
     const QModelIndex index = m_treeModel->getIndexByNode(this);
     emit m_treeModel->dataChanged(index, index);

@@ -31,12 +31,22 @@ public:
     /// Switches that group's row and its subtree. False when no row shows it.
     bool setDisplayGroupVisibility(const QString &id, bool visible);
 
-    Q_INVOKABLE qorvanta::ecs::gui::DisplayGroupTreeNode *getNodeByIndex(const QModelIndex &index) const { return nodeAt(index); }
+    Q_INVOKABLE qorvanta::ecs::gui::DisplayGroupTreeNode *getNodeByIndex(const QModelIndex &index) const
+    {
+        return nodeAt(index);
+    }
     Q_INVOKABLE qorvanta::ecs::gui::DisplayGroupTreeNode *getNodeByRow(int row) const { return root()->child(row); }
-    Q_INVOKABLE QModelIndex getIndexByNode(qorvanta::ecs::gui::DisplayGroupTreeNode *node) const { return indexOf(node); }
-    Q_INVOKABLE bool rootIsParent(const QModelIndex &index) const { return index.isValid() && !parent(index).isValid(); }
+    Q_INVOKABLE QModelIndex getIndexByNode(qorvanta::ecs::gui::DisplayGroupTreeNode *node) const
+    {
+        return indexOf(node);
+    }
+    Q_INVOKABLE bool rootIsParent(const QModelIndex &index) const
+    {
+        return index.isValid() && !parent(index).isValid();
+    }
     /// Inserts before an existing row, or appends for a negative `pos`. On success the model owns the node.
-    Q_INVOKABLE bool insertNode(qorvanta::ecs::gui::DisplayGroupTreeNode *node, const QModelIndex &parent = {}, int pos = -1);
+    Q_INVOKABLE bool insertNode(qorvanta::ecs::gui::DisplayGroupTreeNode *node, const QModelIndex &parent = {},
+                                int pos = -1);
     /// A negative `pos` is the last row.
     Q_INVOKABLE bool removeNode(const QModelIndex &parent = {}, int pos = -1);
 

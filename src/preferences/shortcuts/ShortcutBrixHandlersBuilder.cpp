@@ -2,9 +2,9 @@
 
 #include "chart/QRVWindow.h"
 #include "core/GuiBase.h"
-#include "radar/RadarShortcuts.h"
 #include "logbook/EventModel.h"
 #include "logbook/LogbookModel.h"
+#include "radar/RadarShortcuts.h"
 #include "safety/AlertModel.h"
 #include "safety/SARModel.h"
 #include "settings/Settings.h"

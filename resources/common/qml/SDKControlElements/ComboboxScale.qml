@@ -19,7 +19,7 @@ ScaleBoxFrame {
     readonly property int fixScaleRow: 1
     readonly property int presetNameLimit: 8
     property bool isScaleFixed: Number(Settings.Chart.getSetting(ChartSettings.FIX_CHART_SCALE)) > 0
-    property string presetName: Settings.Chart.getSetting(ChartSettings.CHART_OBJECTS_CURRENT_PRESET) || ""
+    property string presetName: ChartObjectsModel.getCurrentPreset()
 
     function choose(row, value) {
         popup.close()
@@ -57,7 +57,7 @@ ScaleBoxFrame {
             if (setting === ChartSettings.FIX_CHART_SCALE)
                 root.isScaleFixed = Number(value) > 0
             else if (setting === ChartSettings.CHART_OBJECTS_CURRENT_PRESET)
-                root.presetName = value
+                root.presetName = ChartObjectsModel.getCurrentPreset()
         }
     }
 

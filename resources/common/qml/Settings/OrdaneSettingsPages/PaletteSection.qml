@@ -7,7 +7,7 @@ FormSection {
     title: qsTr("Palette")
     store: Settings.ECS
 
-    FormSetting { id: palette; setting: EcsSettings.SYSTEM_DISPLAY_PALETTE }
+    FormSetting { id: choice; setting: EcsSettings.SYSTEM_DISPLAY_PALETTE }
 
     Repeater {
         model: [qsTr("Day"), qsTr("Dusk"), qsTr("Night")]
@@ -15,14 +15,14 @@ FormSection {
         FormOption {
             objectName: "palette" + index
             text: modelData
-            current: palette.stored === index
-            onClicked: palette.save(index)
+            current: choice.stored === index
+            onClicked: choice.save(index)
         }
     }
 
     FormNumber {
         label: qsTr("Brightness in this palette")
-        setting: [EcsSettings.SYSTEM_DISPLAY_BRIGHT_DAY, EcsSettings.SYSTEM_DISPLAY_BRIGHT_DUSK][palette.stored]
+        setting: [EcsSettings.SYSTEM_DISPLAY_BRIGHT_DAY, EcsSettings.SYSTEM_DISPLAY_BRIGHT_DUSK][choice.stored]
                  || EcsSettings.SYSTEM_DISPLAY_BRIGHT_NIGHT
         factor: 100; unit: "%"; from: 10; to: 100; step: 10
     }
