@@ -33,16 +33,9 @@ Payload awaitEvent(SensorRig &rig, Events id)
     return payloads.at(0);
 }
 
-quint16 freeUdpPort()
-{
-    QUdpSocket socket;
-    socket.bind();
-    return socket.localPort();
-}
-
 TEST(Ports, UdpTakesSplitAndUnterminatedSentencesAndItsTimeIsLive)
 {
-    const quint16 port = freeUdpPort();
+    const quint16 port = test::freeUdpPort();
     SensorRig rig({QString("udp:%1").arg(port)});
     QUdpSocket socket;
     const auto send = [&](const QByteArray &bytes) { socket.writeDatagram(bytes, QHostAddress::LocalHost, port); };

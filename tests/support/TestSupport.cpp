@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QThread>
+#include <QUdpSocket>
 
 void PrintTo(const QString &text, std::ostream *out)
 {
@@ -83,6 +84,13 @@ QString dataPath(const QString &relativePath)
 QString programPath(const QString &name)
 {
     return programFolder() + '/' + name;
+}
+
+quint16 freeUdpPort()
+{
+    QUdpSocket socket;
+    socket.bind();
+    return socket.localPort();
 }
 
 void writeFile(const QString &path, const QByteArray &content)

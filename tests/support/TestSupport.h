@@ -35,6 +35,8 @@ QString dataPath(const QString &relativePath);
 /// A program of this build.
 QString programPath(const QString &name);
 
+quint16 freeUdpPort();
+
 /// Writes a file, creating its folder.
 void writeFile(const QString &path, const QByteArray &content);
 /// Empty when it cannot be read.
