@@ -7,8 +7,7 @@
 /// Everything here is constant and may be called from any thread.
 namespace host::demo {
 
-struct DemoWaypoint
-{
+struct DemoWaypoint {
     std::string name;
     double latitude = 0;
     double longitude = 0;

@@ -18,7 +18,8 @@ constexpr double kFineUnitsPerDegree = 600'000;
 constexpr double kCoarseUnitsPerDegree = 600;
 
 /// The payload as a string of bits; those beyond its end read as 0.
-class Bits {
+class Bits
+{
 public:
     bool load(std::string_view payload, int fillBits)
     {
@@ -238,9 +239,9 @@ struct MessageLayout {
 
 // Many transponders send type 5 a few bits short.
 constexpr MessageLayout kLayouts[] = {
-    {1, 163, readClassA},     {2, 163, readClassA},          {3, 163, readClassA},           {4, 168, readBaseStation},
-    {5, 420, readVoyage},     {9, 168, readAircraft},        {11, 168, readBaseStation},     {14, 40, readSafetyText},
-    {18, 168, readClassB},    {19, 312, readExtendedClassB}, {21, 272, readAidToNavigation}, {24, 160, readStaticData},
+    {1, 163, readClassA},    {2, 163, readClassA},          {3, 163, readClassA},           {4, 168, readBaseStation},
+    {5, 420, readVoyage},    {9, 168, readAircraft},        {11, 168, readBaseStation},     {14, 40, readSafetyText},
+    {18, 168, readClassB},   {19, 312, readExtendedClassB}, {21, 272, readAidToNavigation}, {24, 160, readStaticData},
     {27, 96, readLongRange},
 };
 
@@ -290,11 +291,12 @@ std::optional<AisMessage> AisDecoder::decode(std::string_view line)
 
 std::optional<std::string> AisDecoder::assemble(const Sentence &sentence, std::int64_t part, std::int64_t partCount)
 {
-    std::erase_if(m_unfinished,
-                  [this](const auto &entry) { return m_sentenceCount - entry.second.lastSeen > kLongestGapBetweenParts; });
+    std::erase_if(m_unfinished, [this](const auto &entry) {
+        return m_sentenceCount - entry.second.lastSeen > kLongestGapBetweenParts;
+    });
 
-    const std::string key = std::string(sentence.talker()).append(sentence.formatter())
-                            + sentence.letter(PartCount) + sentence.letter(SequenceId) + sentence.letter(Channel);
+    const std::string key = std::string(sentence.talker()).append(sentence.formatter()) + sentence.letter(PartCount) +
+                            sentence.letter(SequenceId) + sentence.letter(Channel);
     Unfinished &message = m_unfinished[key];
     if (part == 1) {
         message.payload.clear();

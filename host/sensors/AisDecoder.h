@@ -71,7 +71,8 @@ struct AisMessage {
 
 /// Decodes VDM and VDO sentences of the message types 1 to 5, 9, 11, 14, 18, 19, 21, 24 and 27. It holds the parts
 /// of unfinished messages, so one thread at a time may use it.
-class AisDecoder {
+class AisDecoder
+{
 public:
     /// The message that this line completes, if any.
     std::optional<AisMessage> decode(std::string_view line);

@@ -36,16 +36,16 @@ bool isStartDelimiter(char c)
 bool hasAddress(std::string_view text)
 {
     const auto isAddressCharacter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); };
-    return text.size() >= kAddressLength && text[1] != 'P' && text[kAddressLength - 1] == ','
-           && std::ranges::all_of(text.substr(1, kAddressLength - 2), isAddressCharacter);
+    return text.size() >= kAddressLength && text[1] != 'P' && text[kAddressLength - 1] == ',' &&
+           std::ranges::all_of(text.substr(1, kAddressLength - 2), isAddressCharacter);
 }
 
 bool checksumMatches(std::string_view body, std::string_view digits)
 {
     std::uint8_t expected = 0;
     const char *end = digits.data() + digits.size();
-    return digits.size() == 2 && std::from_chars(digits.data(), end, expected, 16).ptr == end
-           && expected == seacommon::nmea::checksum(body);
+    return digits.size() == 2 && std::from_chars(digits.data(), end, expected, 16).ptr == end &&
+           expected == seacommon::nmea::checksum(body);
 }
 
 double parseNumber(std::string_view text)

@@ -10,7 +10,8 @@
 namespace host {
 
 /// One NMEA 0183 sentence, split into fields. It refers to the line it was parsed from and must not outlive it.
-class Sentence {
+class Sentence
+{
 public:
     enum class Checksum { Absent, Good, Bad };
 
@@ -55,7 +56,8 @@ private:
 std::optional<std::int64_t> parseInteger(std::string_view text);
 
 /// Cuts a byte stream into lines however it is split into packets, and drops overlong lines whole.
-class LineSplitter {
+class LineSplitter
+{
 public:
     static constexpr std::size_t kMaxLineLength = 1024;
 

@@ -13,7 +13,7 @@ class ITarget;
 /// Where an object on a scene comes from.
 enum class SourceKind : int {
     Chart = 0,
-    Mariner = 1,        ///< event marks and track points
+    Mariner = 1, ///< event marks and track points
     Target = 2,
     GeometryEdit = 224, ///< the vertices of the geometry edit layer
     CustomLayer = 1000, ///< user markers, points of interest and alerts

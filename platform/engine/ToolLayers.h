@@ -60,8 +60,9 @@ public:
 /// The shape that the vertices of the geometry edit layer make.
 enum class GeometryKind { Point = 0, Line = 1, Area = 2, MultiPoint = 3, Segment = 4 };
 
-/// Layer::GeometryEdit. A vertex is picked as SourceKind::GeometryEdit, class GeometryVertex, with its index as the first
-/// element of the attribute ItemIndex. Calls with an index that does not exist, or an invalid position, give false.
+/// Layer::GeometryEdit. A vertex is picked as SourceKind::GeometryEdit, class GeometryVertex, with its index as the
+/// first element of the attribute ItemIndex. Calls with an index that does not exist, or an invalid position, give
+/// false.
 class IGeometryEditLayer : public virtual ILayer
 {
 public:

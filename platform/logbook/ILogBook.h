@@ -5,7 +5,8 @@
 #include "platform/logbook/LogbookExport.h"
 
 /// The host's logbook store. Every operation may be called from any thread; true means done, and for a write, on disk.
-class ILogBook {
+class ILogBook
+{
 public:
     /// As the interval of a select: no thinning.
     static constexpr std::int64_t kEveryRecord = 0;

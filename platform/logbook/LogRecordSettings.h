@@ -68,4 +68,5 @@ struct LogRecordSettingsChanged : LogRecordSettings {
 };
 
 /// Either kind, as a select delivers it; the type tells which.
-struct LogRecordSettingsAll : LogRecordSettings {};
+struct LogRecordSettingsAll : LogRecordSettings {
+};

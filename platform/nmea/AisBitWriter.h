@@ -8,7 +8,8 @@
 namespace seacommon::nmea {
 
 /// Packs fields into the six-bit payload of an encapsulation sentence.
-class AisBitWriter {
+class AisBitWriter
+{
 public:
     /// Appends the low `width` bits of the value.
     AisBitWriter &number(std::int64_t value, int width);

@@ -33,7 +33,8 @@ std::string padded(std::uint32_t value, int width)
     return QString::number(value).rightJustified(width, '0').toStdString();
 }
 
-template <typename Letter> std::string letter(Letter value)
+template <typename Letter>
+std::string letter(Letter value)
 {
     const char c = static_cast<char>(value);
     return c ? escapeText({&c, 1}, 1) : std::string();
@@ -60,7 +61,8 @@ std::string NmeaSSD::serialize() const
 void NmeaEVE::setTime(std::chrono::system_clock::time_point time)
 {
     const auto sinceEpoch = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch());
-    m_time = QDateTime::fromMSecsSinceEpoch(sinceEpoch.count(), Qt::UTC).toString("hhmmss.zzz").chopped(1).toStdString();
+    m_time =
+        QDateTime::fromMSecsSinceEpoch(sinceEpoch.count(), Qt::UTC).toString("hhmmss.zzz").chopped(1).toStdString();
 }
 
 std::string NmeaEVE::serialize() const

@@ -12,7 +12,8 @@
 namespace seacommon::nmea::data {
 
 /// AIS voyage data.
-class NmeaVSD : public NmeaDataBase {
+class NmeaVSD : public NmeaDataBase
+{
 public:
     std::string serialize() const override;
 
@@ -28,7 +29,8 @@ public:
 };
 
 /// AIS static data.
-class NmeaSSD : public NmeaDataBase {
+class NmeaSSD : public NmeaDataBase
+{
 public:
     std::string serialize() const override;
 
@@ -43,7 +45,8 @@ public:
 };
 
 /// A general event, such as an operator's action for the watch alarm.
-class NmeaEVE : public NmeaDataBase {
+class NmeaEVE : public NmeaDataBase
+{
 public:
     std::string serialize() const override;
     void setTime(std::chrono::system_clock::time_point time);
@@ -58,7 +61,8 @@ private:
 enum class AisChannel : int { Any = 0, A = 1, B = 2, Both = 3 };
 
 /// What addressed and broadcast AIS texts share. A long text becomes several sentences; an empty one, none.
-class NmeaAisText : public NmeaDataBase {
+class NmeaAisText : public NmeaDataBase
+{
 public:
     std::uint8_t sequenceId; ///< given by the constructor
     AisChannel channel = AisChannel::Any;
@@ -71,7 +75,8 @@ protected:
                              bool wantsAcknowledgement) const;
 };
 
-class NmeaABM : public NmeaAisText {
+class NmeaABM : public NmeaAisText
+{
 public:
     NmeaABM();
     std::string serialize() const override;
@@ -80,18 +85,26 @@ public:
     bool acknowledgeRequired = false; ///< carried by message 6 only
 };
 
-class NmeaBBM : public NmeaAisText {
+class NmeaBBM : public NmeaAisText
+{
 public:
     NmeaBBM();
     std::string serialize() const override;
 };
 
 /// A report on a route transfer between two stations.
-class NmeaRRT : public NmeaDataBase {
+class NmeaRRT : public NmeaDataBase
+{
 public:
     enum class RouteStatus : char { None = 0, Monitored = 'M', Alternative = 'A' };
     enum class TransferStatus : char { None = 0, Received = 'A', Error = 'E' };
-    enum class IntendedAppStatus : char { None = 0, Pending = 'P', Accepted = 'A', Rejected = 'V', NotCompatible = 'N' };
+    enum class IntendedAppStatus : char {
+        None = 0,
+        Pending = 'P',
+        Accepted = 'A',
+        Rejected = 'V',
+        NotCompatible = 'N'
+    };
 
     std::string serialize() const override;
 

@@ -9,8 +9,8 @@
 #include "platform/routes/Route.h"
 #include "platform/routes/SearchPatternParams.h"
 
-/// Draws, checks and monitors routes. Any thread. It works on its own copy of a route, taken during the call; calls that
-/// ask the charts block while these are read.
+/// Draws, checks and monitors routes. Any thread. It works on its own copy of a route, taken during the call; calls
+/// that ask the charts block while these are read.
 class IRouteManager : public ISceneClient
 {
 public:

@@ -49,9 +49,9 @@ enum class VoyageAttribute : int {
 
 /// What the ship is about to do.
 struct VoyagePredictParameters {
-    double distance = 0;          ///< nautical miles that it covers in the prediction time
-    double maneurZoneWidth = 0;   ///< metres
-    double maneurZoneLength = 0;  ///< metres
+    double distance = 0;         ///< nautical miles that it covers in the prediction time
+    double maneurZoneWidth = 0;  ///< metres
+    double maneurZoneLength = 0; ///< metres
     double cog = std::numeric_limits<double>::quiet_NaN();
     double heading = std::numeric_limits<double>::quiet_NaN();
     QGeoCoordinate position;

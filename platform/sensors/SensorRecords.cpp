@@ -15,7 +15,8 @@ void to_json(nlohmann::json &j, const SensorData &record)
     j["sentence"] = record.sentence;
 }
 
-template <typename Record> std::string toJsonText(const Record &record)
+template <typename Record>
+std::string toJsonText(const Record &record)
 {
     try {
         nlohmann::json j;

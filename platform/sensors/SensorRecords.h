@@ -8,7 +8,8 @@
 namespace qorvanta::sensors {
 
 /// Base of what a sensor reports. A record is not changed once it has been posted.
-class SensorData {
+class SensorData
+{
 public:
     virtual ~SensorData();
     virtual SensorType type() const = 0;
@@ -27,7 +28,9 @@ public:
 };
 
 /// Gives a record class its fixed sensor type and data type.
-template <SensorType Type, SensorDatatype Datatype> class SensorRecord : public SensorData {
+template <SensorType Type, SensorDatatype Datatype>
+class SensorRecord : public SensorData
+{
 public:
     SensorType type() const override { return Type; }
     SensorDatatype dataType() const override { return Datatype; }
@@ -39,14 +42,15 @@ constexpr bool isUsableMode(GnssModeIndicator mode)
     return mode != GnssModeIndicator::NotValid && mode != GnssModeIndicator::NoFix;
 }
 
-class GnssLatLon : public SensorRecord<SensorType::Position, SensorDatatype::LatLon> {
+class GnssLatLon : public SensorRecord<SensorType::Position, SensorDatatype::LatLon>
+{
 public:
     bool isValid() const override;
 
     double latitude = kMissing;
     double longitude = kMissing;
-    float offsetX = 0; ///< of the antenna from the CCRP, metres forward
-    float offsetY = 0; ///< metres to starboard
+    float offsetX = 0;   ///< of the antenna from the CCRP, metres forward
+    float offsetY = 0;   ///< metres to starboard
     double deltaLat = 0; ///< the operator's correction, already contained in the position
     double deltaLon = 0;
     GnssModeIndicator modeIndicator = GnssModeIndicator::Unknown;
@@ -54,7 +58,8 @@ public:
     int navigationalStatus = kNoCode; ///< 'S' safe, 'C' caution, 'U' unsafe, 'V' not provided
 };
 
-class GnssDatetime : public SensorRecord<SensorType::Position, SensorDatatype::DateTime> {
+class GnssDatetime : public SensorRecord<SensorType::Position, SensorDatatype::DateTime>
+{
 public:
     bool isValid() const override { return utcMs > 0; }
 
@@ -62,7 +67,8 @@ public:
     bool isLive = false;    ///< false for replayed and simulated time, which must never set a clock
 };
 
-class GnssDatumData : public SensorRecord<SensorType::Position, SensorDatatype::Datum> {
+class GnssDatumData : public SensorRecord<SensorType::Position, SensorDatatype::Datum>
+{
 public:
     enum Datum : int { Wgs84 = 0, Wgs72 = 1, Sgs85 = 2, Pz90 = 3, UserDefined = 4, Sk42 = 5, OtherDatum = 6 };
 
@@ -70,13 +76,14 @@ public:
 
     int localDatum = kNoCode;
     std::int8_t subdivision = 0;
-    double latitudeOffset = 0; ///< minutes north
+    double latitudeOffset = 0;  ///< minutes north
     double longitudeOffset = 0; ///< minutes east
     float altitudeOffset = 0;
     int referenceDatum = kNoCode;
 };
 
-class GnssCogSog : public SensorRecord<SensorType::Position, SensorDatatype::CogSog> {
+class GnssCogSog : public SensorRecord<SensorType::Position, SensorDatatype::CogSog>
+{
 public:
     bool isValid() const override { return valid; }
 
@@ -87,21 +94,24 @@ public:
     bool hasModeIndicator = false;
 };
 
-class GnssHdop : public SensorRecord<SensorType::Position, SensorDatatype::Hdop> {
+class GnssHdop : public SensorRecord<SensorType::Position, SensorDatatype::Hdop>
+{
 public:
     bool isValid() const override;
 
     float hdop = kMissingFloat;
 };
 
-class GnssDeviation : public SensorRecord<SensorType::Position, SensorDatatype::Deviation> {
+class GnssDeviation : public SensorRecord<SensorType::Position, SensorDatatype::Deviation>
+{
 public:
     bool isValid() const override;
 
     float rms = kMissingFloat; ///< metres
 };
 
-class CompassHeading : public SensorRecord<SensorType::Heading, SensorDatatype::Heading> {
+class CompassHeading : public SensorRecord<SensorType::Heading, SensorDatatype::Heading>
+{
 public:
     bool isValid() const override { return modeIndicator != GnssModeIndicator::NotValid; }
     std::string serialize() const override;
@@ -112,14 +122,16 @@ public:
     GnssModeIndicator modeIndicator{};
 };
 
-class RateOfTurn : public SensorRecord<SensorType::Heading, SensorDatatype::RateOfTurn> {
+class RateOfTurn : public SensorRecord<SensorType::Heading, SensorDatatype::RateOfTurn>
+{
 public:
     bool isValid() const override;
 
     double rateOfTurn = kMissing; ///< degrees a minute, positive to starboard
 };
 
-class SpeedTroughWater : public SensorRecord<SensorType::SpeedLog, SensorDatatype::SpeedThroughWater> {
+class SpeedTroughWater : public SensorRecord<SensorType::SpeedLog, SensorDatatype::SpeedThroughWater>
+{
 public:
     bool isValid() const override { return valid; }
     std::string serialize() const override;
@@ -130,7 +142,8 @@ public:
     double deltaSpeed = 0; ///< the operator's correction, already contained in the speed
 };
 
-class EchoDepth : public SensorRecord<SensorType::EchoSounder, SensorDatatype::Depth> {
+class EchoDepth : public SensorRecord<SensorType::EchoSounder, SensorDatatype::Depth>
+{
 public:
     enum class Kind : int { None = 0, Dpt = 1, Dbt = 2 };
 
@@ -147,14 +160,16 @@ public:
     double range = kMissing;
 };
 
-class EchoWaterTemperature : public SensorRecord<SensorType::EchoSounder, SensorDatatype::WaterTemperature> {
+class EchoWaterTemperature : public SensorRecord<SensorType::EchoSounder, SensorDatatype::WaterTemperature>
+{
 public:
     bool isValid() const override;
 
     double temperature = kMissing; ///< degrees Celsius
 };
 
-class AnemometerData : public SensorRecord<SensorType::Weather, SensorDatatype::Anemometer> {
+class AnemometerData : public SensorRecord<SensorType::Weather, SensorDatatype::Anemometer>
+{
 public:
     enum class WindType : int { True = 0, Magnetic = 1, Relative = 2, Theoretical = 3, None = 4 };
     enum class SpeedUnit : int { MetresPerSecond = 0, KilometresPerHour = 1, Knots = 2 };
@@ -169,15 +184,28 @@ public:
 };
 
 // Carried as raw text in `sentence`; the chart engine decodes them.
-class AisOwnShipSentence : public SensorRecord<SensorType::Ais, SensorDatatype::AisOwnShip> {};
-class AisTargetSentence : public SensorRecord<SensorType::Ais, SensorDatatype::AisTarget> {};
-class ARPASentenceTTM : public SensorRecord<SensorType::Arpa, SensorDatatype::ArpaTtm> {};
-class ARPASentenceTTD : public SensorRecord<SensorType::Arpa, SensorDatatype::ArpaTtd> {};
-class ARPASentenceTLB : public SensorRecord<SensorType::Arpa, SensorDatatype::ArpaTlb> {};
-class ARPASentenceTLL : public SensorRecord<SensorType::Arpa, SensorDatatype::ArpaTll> {};
+class AisOwnShipSentence : public SensorRecord<SensorType::Ais, SensorDatatype::AisOwnShip>
+{
+};
+class AisTargetSentence : public SensorRecord<SensorType::Ais, SensorDatatype::AisTarget>
+{
+};
+class ARPASentenceTTM : public SensorRecord<SensorType::Arpa, SensorDatatype::ArpaTtm>
+{
+};
+class ARPASentenceTTD : public SensorRecord<SensorType::Arpa, SensorDatatype::ArpaTtd>
+{
+};
+class ARPASentenceTLB : public SensorRecord<SensorType::Arpa, SensorDatatype::ArpaTlb>
+{
+};
+class ARPASentenceTLL : public SensorRecord<SensorType::Arpa, SensorDatatype::ArpaTll>
+{
+};
 
 /// A letter that the sentence left empty is 0.
-class RouteSentenceRRT : public SensorRecord<SensorType::Route, SensorDatatype::RouteTransfer> {
+class RouteSentenceRRT : public SensorRecord<SensorType::Route, SensorDatatype::RouteTransfer>
+{
 public:
     char routeStatus = 0; ///< 'M' monitored, 'A' alternative
     std::string routeName;
@@ -188,7 +216,8 @@ public:
 };
 
 /// A DSC call.
-class DistressInfo : public SensorRecord<SensorType::RadioStation, SensorDatatype::Distress> {
+class DistressInfo : public SensorRecord<SensorType::RadioStation, SensorDatatype::Distress>
+{
 public:
     std::string formatSpecifier; ///< "12" marks a distress call
     bool hasExpansion = false;
@@ -202,14 +231,16 @@ public:
 };
 
 /// The expansion of a DSC call.
-class DistressAdditionalInfo : public SensorRecord<SensorType::RadioStation, SensorDatatype::DistressAdditional> {
+class DistressAdditionalInfo : public SensorRecord<SensorType::RadioStation, SensorDatatype::DistressAdditional>
+{
 public:
     std::uint64_t mmsi = kNoMmsi;
     std::int32_t latitudeFraction = 0; ///< ten-thousandths of a minute
     std::int32_t longitudeFraction = 0;
 };
 
-class UswRadioTargetInfo : public SensorRecord<SensorType::RadioStation, SensorDatatype::RadioTarget> {
+class UswRadioTargetInfo : public SensorRecord<SensorType::RadioStation, SensorDatatype::RadioTarget>
+{
 public:
     std::uint64_t mmsi = kNoMmsi;
     double latitude = kMissing;
@@ -218,13 +249,15 @@ public:
     double sog = kMissing; ///< knots
 };
 
-class AisTextMessage : public SensorRecord<SensorType::Ais, SensorDatatype::AisTextMessage> {
+class AisTextMessage : public SensorRecord<SensorType::Ais, SensorDatatype::AisTextMessage>
+{
 public:
     std::uint64_t sourceMmsi = kNoMmsi;
     std::string text;
 };
 
-class AisTextMessageAck : public SensorRecord<SensorType::Ais, SensorDatatype::AisTextMessageAck> {
+class AisTextMessageAck : public SensorRecord<SensorType::Ais, SensorDatatype::AisTextMessageAck>
+{
 public:
     std::uint64_t destinationMmsi = kNoMmsi;
     int sequenceId = 0;

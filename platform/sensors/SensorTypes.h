@@ -109,7 +109,8 @@ enum class MEIProperty : int {
 using MEIProperties = std::map<MEIProperty, std::any>;
 
 /// The property's value; T's default when it is absent or of another type.
-template <typename T> T getMEIProperty(const MEIProperties &properties, MEIProperty key)
+template <typename T>
+T getMEIProperty(const MEIProperties &properties, MEIProperty key)
 {
     const auto found = properties.find(key);
     const T *value = found == properties.end() ? nullptr : std::any_cast<T>(&found->second);

@@ -157,7 +157,8 @@ protected:
         host::demo::AisStation other{.mmsi = 235012345, .name = "GREY SEAL"};
         other.vessel.moveTo({50.05, -20.03});
         other.vessel.steer(270, 8);
-        for (const auto &report : {other.positionReport(support::Clock::nowUtc()), other.staticReport(support::Clock::nowUtc())})
+        for (const auto &report :
+             {other.positionReport(support::Clock::nowUtc()), other.staticReport(support::Clock::nowUtc())})
             std::ranges::for_each(report, [this](const std::string &sentence) { send(sentence); });
         sailFrom(kHalfway, 0);
 

@@ -7,8 +7,7 @@
 namespace host::demo {
 
 /// Metres east and north of the middle of Merrow Sound.
-struct Place
-{
+struct Place {
     double x = 0;
     double y = 0;
 
@@ -22,8 +21,7 @@ double latitudeOf(Place place);
 double longitudeOf(Place place);
 Place placeOf(double latitude, double longitude);
 
-struct FairwayPoint
-{
+struct FairwayPoint {
     const char *name;
     Place place;
 };
@@ -31,8 +29,7 @@ struct FairwayPoint
 /// The centre line of the channel, from seaward.
 std::span<const FairwayPoint> fairway();
 
-struct Terrain
-{
+struct Terrain {
     double offshoreM = 0; ///< Distance from the high-water line, negative on land.
     double depthM = 0;    ///< Below chart datum, negative where it dries.
     double heightM = 0;   ///< Of the land, negative at sea.

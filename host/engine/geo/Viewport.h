@@ -32,10 +32,10 @@ double nearestX(double x, double referenceX);
 struct Viewport {
     static constexpr double kDefaultPixelsPerMetre = 96 / 0.0254;
 
-    QPointF centre;         ///< (longitude, latitude) at the middle of the picture
-    double scale = 100000;  ///< denominator, true at the equator
-    double rotationDeg = 0; ///< the chart is turned clockwise by this: -h puts bearing h up
-    QSizeF size;            ///< pixels
+    QPointF centre;                                 ///< (longitude, latitude) at the middle of the picture
+    double scale = 100000;                          ///< denominator, true at the equator
+    double rotationDeg = 0;                         ///< the chart is turned clockwise by this: -h puts bearing h up
+    QSizeF size;                                    ///< pixels
     double pixelsPerMetre = kDefaultPixelsPerMetre; ///< of the display
 
     bool operator==(const Viewport &) const = default;

@@ -37,7 +37,8 @@ bool CellBoundaryLayer::showCellBoundaries(const ChartCells &cells)
 
 bool CellBoundaryLayer::hideCellBoundaries(const ChartCells &cells)
 {
-    m_cells.with([&](ChartCells &shown) { std::erase_if(shown, [&](const auto &cell) { return holds(cells, cell); }); });
+    m_cells.with(
+        [&](ChartCells &shown) { std::erase_if(shown, [&](const auto &cell) { return holds(cells, cell); }); });
     update();
     return true;
 }

@@ -4,7 +4,10 @@ namespace host {
 
 LayerObject::LayerObject(SourceKind kind, FeatureClassCodeEnum classCode, const QGeoCoordinate &position,
                          Attributes attributes, std::shared_ptr<ITarget> target)
-    : m_kind(kind), m_classCode(classCode), m_position(position), m_attributes(std::move(attributes)),
+    : m_kind(kind),
+      m_classCode(classCode),
+      m_position(position),
+      m_attributes(std::move(attributes)),
       m_target(std::move(target))
 {}
 

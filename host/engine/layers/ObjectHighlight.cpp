@@ -64,7 +64,8 @@ void ObjectHighlight::draw(OverlayCanvas &canvas, const IChartObject &object, Co
             parts.push_back(thinned(canvas.toScreen(part)));
         drawParts(canvas, parts, feature->primitive == Primitive::Area, colour);
     } else if (std::vector<QGeoCoordinate> points; object.getGeometry(points)) {
-        drawParts(canvas, {thinned(canvas.toScreen(points))}, points.size() > 2 && points.front() == points.back(), colour);
+        drawParts(canvas, {thinned(canvas.toScreen(points))}, points.size() > 2 && points.front() == points.back(),
+                  colour);
     }
 }
 

@@ -35,10 +35,10 @@ struct PickArea {
 
 /// Something that is drawn over the chart without repainting it, and may offer objects to pick.
 ///
-/// Derive from it, hold it by std::shared_ptr and call `showOn`, as a manager does in `setScenes`. (For a scene's custom
-/// layer derive from CustomLayer instead.) A scene paints all its overlays into one picture on a worker thread, while
-/// `pick` and your own setters come from any other: keep your data in a Guarded, and paint from a copy of it. After a
-/// change call `update` or `updateSoon`; a change of the view or of the scene's settings repaints by itself.
+/// Derive from it, hold it by std::shared_ptr and call `showOn`, as a manager does in `setScenes`. (For a scene's
+/// custom layer derive from CustomLayer instead.) A scene paints all its overlays into one picture on a worker thread,
+/// while `pick` and your own setters come from any other: keep your data in a Guarded, and paint from a copy of it.
+/// After a change call `update` or `updateSoon`; a change of the view or of the scene's settings repaints by itself.
 class Overlay : public std::enable_shared_from_this<Overlay>
 {
 public:

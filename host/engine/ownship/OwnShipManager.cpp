@@ -43,7 +43,8 @@ private:
 };
 
 OwnShipManager::OwnShipManager()
-    : m_mainShip(std::make_shared<OwnShip>(drawMainShip)), m_secondShip(std::make_shared<OwnShip>(drawSecondShip)),
+    : m_mainShip(std::make_shared<OwnShip>(drawMainShip)),
+      m_secondShip(std::make_shared<OwnShip>(drawSecondShip)),
       m_overboardMark(std::make_shared<OverboardMark>())
 {}
 

@@ -100,7 +100,8 @@ void drawBody(OverlayCanvas &canvas, const ShipState &ship)
     };
 
     canvas.setPen(Colour::SHIPS, kBoldPx);
-    const Hull hull{ship.number(CcrpToBow), ship.number(CcrpToStern), ship.number(CcrpToPort), ship.number(CcrpToStarboard)};
+    const Hull hull{ship.number(CcrpToBow), ship.number(CcrpToStern), ship.number(CcrpToPort),
+                    ship.number(CcrpToStarboard)};
     if (settings.flag(PP_OwnShipTrueScaleOutline) && drawHull(canvas, ship.position, heading, hull)) {
         if (settings.flag(PP_OwnShipReferencePoint)) {
             drawAcross(heading, 1.2);
@@ -144,8 +145,9 @@ double ShipState::number(VesselAttributeCode code) const
 
 std::optional<AnchorCircle> AnchorCircle::of(const PortrayalSettings &settings)
 {
-    const AnchorCircle circle{{settings.number(PP_AnchorWatchLatitude, qQNaN()), settings.number(PP_AnchorWatchLongitude, qQNaN())},
-                              settings.number(PP_AnchorWatchRadius)};
+    const AnchorCircle circle{
+        {settings.number(PP_AnchorWatchLatitude, qQNaN()), settings.number(PP_AnchorWatchLongitude, qQNaN())},
+        settings.number(PP_AnchorWatchRadius)};
     if (!settings.flag(PP_AnchorWatch) || !circle.anchor.isValid())
         return std::nullopt;
     return circle;

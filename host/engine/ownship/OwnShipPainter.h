@@ -27,7 +27,10 @@ struct AnchorCircle {
     /// Nothing while no watch is set.
     static std::optional<AnchorCircle> of(const PortrayalSettings &settings);
     /// A ship without a position is not known to have left it.
-    bool isLeftBy(const QGeoCoordinate &position) const { return position.isValid() && anchor.distanceTo(position) > radiusM; }
+    bool isLeftBy(const QGeoCoordinate &position) const
+    {
+        return position.isValid() && anchor.distanceTo(position) > radiusM;
+    }
 };
 
 void drawMainShip(OverlayCanvas &canvas, const ShipState &ship, const std::vector<PastTrack::Run> &track);

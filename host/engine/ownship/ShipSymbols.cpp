@@ -68,11 +68,13 @@ bool drawHull(OverlayCanvas &canvas, const QGeoCoordinate &position, double head
 
     const QPointF origin = canvas.toScreen(position);
     const QPointF ahead = canvas.viewport.direction(headingDeg) * pixelsPerMetre;
-    const auto at = [&](double forward, double starboard) { return origin + ahead * forward + rightOf(ahead) * starboard; };
+    const auto at = [&](double forward, double starboard) {
+        return origin + ahead * forward + rightOf(ahead) * starboard;
+    };
     const double shoulder = hull.toBow - std::min(length / 3, beam);
-    canvas.drawArea(QPolygonF({at(hull.toBow, (hull.toStarboard - hull.toPort) / 2), at(shoulder, hull.toStarboard),
-                               at(-hull.toStern, hull.toStarboard), at(-hull.toStern, -hull.toPort),
-                               at(shoulder, -hull.toPort)}));
+    canvas.drawArea(
+        QPolygonF({at(hull.toBow, (hull.toStarboard - hull.toPort) / 2), at(shoulder, hull.toStarboard),
+                   at(-hull.toStern, hull.toStarboard), at(-hull.toStern, -hull.toPort), at(shoulder, -hull.toPort)}));
     return true;
 }
 
@@ -84,8 +86,10 @@ void drawVector(OverlayCanvas &canvas, const QGeoCoordinate &position, const Mot
                         motion.speedKn * kMetresPerSecondPerKnot * canvas.pixelsPerMetreAt(position),
                         motion.turnDegPerMinute / 60};
     const bool turns = motion.turnDegPerMinute != 0;
-    const double lengthS = turns ? std::min(style.lengthS, kMostTurnDeg / std::abs(course.turnDegPerSecond)) : style.lengthS;
-    if (!std::isfinite(motion.courseDeg + motion.turnDegPerMinute) || !(course.pixelsPerSecond * lengthS >= canvas.mm(3)))
+    const double lengthS =
+        turns ? std::min(style.lengthS, kMostTurnDeg / std::abs(course.turnDegPerSecond)) : style.lengthS;
+    if (!std::isfinite(motion.courseDeg + motion.turnDegPerMinute) ||
+        !(course.pixelsPerSecond * lengthS >= canvas.mm(3)))
         return;
 
     const int steps = turns ? kCurveSteps : 1;

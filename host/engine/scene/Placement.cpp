@@ -18,7 +18,8 @@ Placement::Placement(const Viewport &picture, const Viewport &view)
         transform = QTransform::fromTranslate(std::round(transform.dx()), std::round(transform.dy()));
 
     const QRectF seen = transform.inverted().mapRect(view.rect());
-    sparePx = std::min({seen.left(), seen.top(), picture.size.width() - seen.right(), picture.size.height() - seen.bottom()});
+    sparePx =
+        std::min({seen.left(), seen.top(), picture.size.width() - seen.right(), picture.size.height() - seen.bottom()});
 }
 
 bool Placement::isSharp() const

@@ -39,7 +39,8 @@ public:
         for (const Piece &piece : pieces) {
             const QSize size = texture->textureSize();
             const int w = piece.source.width(), h = piece.source.height();
-            for (const QPoint corner : {QPoint(), QPoint(w, 0), QPoint(0, h), QPoint(w, 0), QPoint(w, h), QPoint(0, h)}) {
+            for (const QPoint corner :
+                 {QPoint(), QPoint(w, 0), QPoint(0, h), QPoint(w, 0), QPoint(w, h), QPoint(0, h)}) {
                 const QPointF source = piece.source.topLeft() + corner;
                 const QPointF target = piece.target + corner;
                 (vertex++)->set(target.x(), target.y(), source.x() / size.width(), source.y() / size.height());
@@ -76,8 +77,11 @@ private:
 };
 
 SceneNode::SceneNode(QQuickWindow *window)
-    : m_window(window), m_clip(QSGGeometry::defaultAttributes_Point2D(), 4), m_background(new QSGSimpleRectNode),
-      m_chart(new PictureNode), m_overlays(new PictureNode)
+    : m_window(window),
+      m_clip(QSGGeometry::defaultAttributes_Point2D(), 4),
+      m_background(new QSGSimpleRectNode),
+      m_chart(new PictureNode),
+      m_overlays(new PictureNode)
 {
     setGeometry(&m_clip);
     setIsRectangular(true);
@@ -88,8 +92,8 @@ SceneNode::SceneNode(QQuickWindow *window)
 
 void SceneNode::setChart(const QImage &picture, const Viewport &viewport)
 {
-    m_chart->setPicture(m_window->createTextureFromImage(picture, QQuickWindow::TextureIsOpaque), {{picture.rect(), {}}},
-                        viewport);
+    m_chart->setPicture(m_window->createTextureFromImage(picture, QQuickWindow::TextureIsOpaque),
+                        {{picture.rect(), {}}}, viewport);
 }
 
 void SceneNode::setOverlays(const SparsePicture &picture, const Viewport &viewport)
@@ -97,7 +101,8 @@ void SceneNode::setOverlays(const SparsePicture &picture, const Viewport &viewpo
     std::vector<PictureNode::Piece> pieces;
     for (size_t tile = 0; tile < picture.tiles.size(); ++tile)
         pieces.push_back({picture.atlasRect(tile), picture.tiles[tile]});
-    m_overlays->setPicture(pieces.empty() ? nullptr : m_window->createTextureFromImage(picture.atlas), pieces, viewport);
+    m_overlays->setPicture(pieces.empty() ? nullptr : m_window->createTextureFromImage(picture.atlas), pieces,
+                           viewport);
 }
 
 void SceneNode::show(const Viewport &view, bool withChart, const QColor &background)
