@@ -65,8 +65,8 @@ TEST(SettingsPages, SetUpAVesselFromAnEmptyHome)
     test::Harness h;
     ASSERT_TRUE(h.shows("Ownship is not initialized"));
     openPage(h, "VesselData");
-    h.enter("shipName", "Sea Holly");
-    h.enter("mmsi", "2351");
+    h.enter("shipName/field", "Sea Holly");
+    h.enter("mmsi/field", "2351");
     openPage(h, "VesselDimensions");
     h.enter("draught/spinInput", "1.8");
     h.enter("clearance/spinInput", "1");

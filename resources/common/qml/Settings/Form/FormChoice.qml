@@ -7,6 +7,7 @@ FormRow {
 
     property var options: []
     property var values: options.map((option, index) => index)
+    property alias boxName: box.objectName
     readonly property int index: values.indexOf(stored)
 
     signal chosen()

@@ -6,7 +6,7 @@ FormSetting {
     default property alias controls: slot.data
     property alias label: caption.text
     property alias tooltipId: caption.tooltipId
-    readonly property real controlWidth: 190 * sf
+    readonly property real controlWidth: 210 * sf
 
     height: Math.max(32 * sf, caption.implicitHeight + 6 * sf)
 

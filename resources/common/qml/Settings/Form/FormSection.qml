@@ -12,7 +12,8 @@ Rectangle {
 
     height: Math.round(bar.height + column.height + 16 * sf)
     radius: 5 * sf
-    color: styles.bottomWidget.colorControlBackgroundHighlighted
+    color: styles.bottomWidget.colorBackground // the surface that the fields stand out from
+    border { width: Math.round(2 * sf); color: bar.color }
     onHeightChanged: if (parent) parent.arrangeSoon()
 
     Rectangle {

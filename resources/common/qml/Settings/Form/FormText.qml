@@ -10,6 +10,7 @@ FormRow {
 
     TextEditVimera {
         id: field
+        objectName: "field"
         width: row.controlWidth
         text: row.stored || ""
         validator: RegExpValidator { regExp: row.pattern }

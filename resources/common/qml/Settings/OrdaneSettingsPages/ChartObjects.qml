@@ -92,9 +92,10 @@ Item {
         visible: !panel.isOpen
         enabled: !confirmation.visible && !nameDialog.visible
 
+        // Low enough to stay in reach while the information line reports a saved preset.
         Row {
             id: toolbar
-            anchors { top: parent.top; topMargin: 16 * sf; horizontalCenter: parent.horizontalCenter }
+            anchors { top: parent.top; topMargin: 34 * sf; horizontalCenter: parent.horizontalCenter }
             spacing: 10 * sf
 
             LabelVimera { height: presetBox.height; text: qsTr("Display mode:") }

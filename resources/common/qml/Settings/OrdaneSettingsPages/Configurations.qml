@@ -40,7 +40,7 @@ Item {
                                       qsTr("Error: can't restore the factory settings")))
     }
 
-    component Action: ButtonVimera { width: 91 * sf }
+    component Action: ButtonVimera { width: 101 * sf }
 
     FormPage {
         anchors.fill: parent
@@ -55,7 +55,7 @@ Item {
                 TextEditVimera {
                     id: newName
                     objectName: "configurationName"
-                    width: 122 * sf
+                    width: 142 * sf
                     validator: RegExpValidator { regExp: /[0-9A-Za-zА-Яа-яЁё_-]{0,15}/ }
                 }
                 Action {

@@ -3,6 +3,7 @@ import qrv.settings 1.3
 import "qrc:/common/qml/Components"
 import "qrc:/common/qml/Components/Dialogs"
 import "qrc:/common/qml/NavigationWidget" as Navigation
+import "qrc:/common/qml/Settings/Form"
 
 // The distance run, and the resets of its two counters.
 Item {
@@ -13,58 +14,39 @@ Item {
                          : helpMethods.checkDistanceRead(miles).toFixed(1) + " " + helpMethods.unitDistanceLabel()
     }
 
-    function showThreshold() {
-        threshold.show(helpMethods.checkDistanceRead(Number(Settings.ECS.getSetting(EcsSettings.ODOMETER_TRASHHOLD))))
-    }
-
-    Component.onCompleted: showThreshold()
-
     Navigation.NavigationValues { id: values }
 
-    ScrollingPage {
+    FormPage {
         anchors.fill: parent
+        store: Settings.ECS
 
-        Column {
-            spacing: 8 * sf
+        FormSection {
+            title: qsTr("Distance run")
 
-            Grid {
-                columns: 2
-                rowSpacing: 8 * sf
-                columnSpacing: 20 * sf
-                verticalItemAlignment: Grid.AlignVCenter
-
-                LabelVimera { text: qsTr("Trip distance") + ":" }
-                LabelVimera { objectName: "tripDistance"; text: page.distanceText(values.tripDistance) }
-
-                LabelVimera { text: qsTr("Total distance") + ":" }
-                LabelVimera { objectName: "totalDistance"; text: page.distanceText(values.totalDistance) }
-
-                LabelVimera { text: qsTr("Threshold distance") + ":" }
-                QuantityBox {
-                    id: threshold
-                    boxName: "odometerThreshold"
-                    to: 999
-                    decimals: 2
-                    step: 0.1
-                    controlStep: 0.01
-                    unit: helpMethods.unitDistanceLabel()
-                    onUnitChanged: Qt.callLater(page.showThreshold)
-                    onEdited: Settings.ECS.setSetting(EcsSettings.ODOMETER_TRASHHOLD, helpMethods.checkDistanceWrite(number))
+            FormReading {
+                label: qsTr("Trip distance") + ":"
+                figureName: "tripDistance"
+                text: page.distanceText(values.tripDistance)
+            }
+            FormReading {
+                label: qsTr("Total distance") + ":"
+                figureName: "totalDistance"
+                text: page.distanceText(values.totalDistance)
+            }
+            FormDistance {
+                boxName: "odometerThreshold"
+                label: qsTr("Threshold distance") + ":"
+                setting: EcsSettings.ODOMETER_TRASHHOLD
+                from: 0; to: 999; decimals: 2
+            }
+            FormRow {
+                ButtonVimera { objectName: "resetTrip"; text: qsTr("Reset Trip"); onClicked: confirmation.ask(false) }
+                ButtonVimera {
+                    objectName: "resetTotal"
+                    enabled: Gui.isAdminPrivilegesEnabled
+                    text: qsTr("Reset Total")
+                    onClicked: confirmation.ask(true)
                 }
-            }
-
-            ButtonVimera {
-                objectName: "resetTrip"
-                width: 150 * sf
-                text: qsTr("Reset Trip")
-                onClicked: confirmation.ask(false)
-            }
-            ButtonVimera {
-                objectName: "resetTotal"
-                width: 150 * sf
-                enabled: Gui.isAdminPrivilegesEnabled
-                text: qsTr("Reset Total")
-                onClicked: confirmation.ask(true)
             }
             PrivilegesButton { width: 150 * sf }
         }
