@@ -111,6 +111,5 @@ FormPage {
 
         FormCheck { label: qsTr("Latitude and longitude grid"); setting: ChartSettings.LAT_LON_GRID }
         FormCheck { label: qsTr("Event marks"); setting: ChartSettings.EVENTS }
-        FormCheck { label: qsTr("User chart objects"); store: Settings.ECS; setting: EcsSettings.USER_CHART_OBJECTS_VISIBLE }
     }
 }
