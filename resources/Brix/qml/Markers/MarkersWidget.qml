@@ -19,6 +19,7 @@ Common.MarkersPage {
     component BarButton: SmartButtonVimera {
         width: height
         height: parent.height
+        padding: 3 * sf
         buttonColor: ["#26AFA4", "#317E77"][sdkView.palette] || "#255F59"
     }
 
