@@ -44,6 +44,8 @@ Flickable {
             source: ObjectTableModel.picSource
             fillMode: Image.PreserveAspectFit
             mipmap: true
+            // Most are drawn on white, which would spoil night vision.
+            opacity: [1, 0.5][sdkView.palette] || 0.25
         }
 
         MouseArea {
