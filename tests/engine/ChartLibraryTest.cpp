@@ -169,6 +169,8 @@ TEST(S57Dictionary, PutsValuesIntoWords)
     EXPECT_EQ(dictionary.className(ObjectClass::BOYLAT), "Buoy, lateral");
     EXPECT_EQ(dictionary.valueText({AttributeCode::COLOUR, QVariantList{3, 1}}), "red, white");
     EXPECT_EQ(dictionary.valueText({AttributeCode::BOYSHP, 2}), "can (cylindrical)");
+    EXPECT_EQ(dictionary.valueText({AttributeCode::RESTRN, QVariantList{1, 16}}),
+              "anchoring prohibited, discharging prohibited");
     EXPECT_EQ(dictionary.valueText({AttributeCode::BOYSHP, 99}), "99");
     EXPECT_EQ(dictionary.valueText({AttributeCode::SORDAT, "19780701"}), "1978-07-01");
 }

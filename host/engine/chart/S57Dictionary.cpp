@@ -17,6 +17,29 @@ using A = AttributeCode;
 using Unit = S57Dictionary::Unit;
 using ValueType = S57Dictionary::ValueType;
 
+/// GDAL's table lacks the restrictions that later editions of the standard added.
+constexpr struct {
+    AttributeCode code;
+    int value;
+    const char *text;
+} kLaterMeanings[] = {
+    {A::RESTRN, 16, "discharging prohibited"},
+    {A::RESTRN, 17, "discharging restricted"},
+    {A::RESTRN, 18, "industrial or mineral exploration/development prohibited"},
+    {A::RESTRN, 19, "industrial or mineral exploration/development restricted"},
+    {A::RESTRN, 20, "drilling prohibited"},
+    {A::RESTRN, 21, "drilling restricted"},
+    {A::RESTRN, 22, "removal of historical artifacts prohibited"},
+    {A::RESTRN, 23, "cargo transhipment (lightering) prohibited"},
+    {A::RESTRN, 24, "dragging prohibited"},
+    {A::RESTRN, 25, "stopping prohibited"},
+    {A::RESTRN, 26, "landing prohibited"},
+    {A::RESTRN, 27, "speed restricted"},
+    {A::CATREA, 26, "water skiing area"},
+    {A::CATREA, 27, "environmentally sensitive sea area"},
+    {A::CATREA, 28, "particularly sensitive sea area"},
+};
+
 /// The rows of one of GDAL's tables that start with a code and have enough columns.
 std::vector<QStringList> readTable(const char *name, int columns)
 {
@@ -77,6 +100,8 @@ S57Dictionary::S57Dictionary()
         enter(row, m_attributes, m_attributeCodes);
     for (const QStringList &row : readTable("s57expectedinput.csv", 3))
         m_meanings.insert({row[0].toInt(), row[1].toInt()}, row[2]);
+    for (const auto &[code, value, text] : kLaterMeanings)
+        m_meanings.insert({int(code), value}, text);
     for (const QStringList &row : readTable("s57agencies.csv", 4))
         m_agencies.insert(row[2].toInt(), row.mid(3).join(", "));
 }
