@@ -1,6 +1,7 @@
 #include "host/engine/safety/ConvexZone.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 namespace host {
@@ -40,6 +41,25 @@ GeoBox boundsOf(const Paths &paths)
     for (const QPolygonF &path : paths)
         box.add(GeoBox::around(path));
     return box;
+}
+
+/// The runs of segments that may meet a box: a few out of the thousands of a coast.
+Paths stretchesNear(const GeoBox &box, const Paths &paths)
+{
+    const auto isApart = [&box](QPointF a, QPointF b) {
+        return (a.x() < box.west && b.x() < box.west) || (a.x() > box.east && b.x() > box.east) ||
+               (a.y() < box.south && b.y() < box.south) || (a.y() > box.north && b.y() > box.north);
+    };
+    Paths stretches;
+    for (const QPolygonF &path : paths) {
+        for (auto last = path.begin(); last != path.end();) {
+            const auto first = std::adjacent_find(last, path.end(), std::not_fn(isApart));
+            last = std::adjacent_find(first, path.end(), isApart);
+            if (first != path.end())
+                stretches.push_back(QVector<QPointF>(first, last == path.end() ? last : last + 1));
+        }
+    }
+    return stretches;
 }
 
 /// Adds the stretches of a path that lie inside.
@@ -121,7 +141,8 @@ std::shared_ptr<const ConvexZone> ConvexZone::of(const Shape &zone)
 
     const auto convex = std::make_shared<ConvexZone>();
     std::vector<Edge> &edges = convex->m_edges;
-    const QPolygonF &ring = parts.front();
+    const QPolygonF &ring = convex->m_outline = parts.front();
+    convex->m_bounds = GeoBox::around(ring);
     for (int i = 1; i < ring.size(); ++i) {
         if (const QPointF along = ring[i] - ring[i - 1]; along.manhattanLength() > kShortestEdgeDeg)
             edges.push_back({ring[i - 1], along});
@@ -142,8 +163,9 @@ std::shared_ptr<const ConvexZone> ConvexZone::of(const Shape &zone)
     return convex;
 }
 
-Paths ConvexZone::cutLines(Paths lines) const
+Paths ConvexZone::cutLines(const Paths &whole) const
 {
+    Paths lines = stretchesNear(m_bounds, whole);
     GeoBox bounds = boundsOf(lines);
     for (const Edge &edge : m_edges) {
         if (isInside(edge, bounds))
@@ -157,6 +179,12 @@ Paths ConvexZone::cutLines(Paths lines) const
 
 std::optional<Paths> ConvexZone::cutArea(const Rings &rings) const
 {
+    // The usual case in a wide area, and the dearest, since every edge would cut.
+    if (cutLines(rings).empty()) {
+        const QPointF middle = std::reduce(m_outline.begin(), m_outline.end()) / m_outline.size();
+        return ringsEnclose(rings, middle) ? Paths{m_outline} : Paths();
+    }
+
     Paths outlines = {rings.front()};
     Paths holes(rings.begin() + 1, rings.end());
     GeoBox bounds = boundsOf(outlines);

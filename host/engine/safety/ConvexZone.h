@@ -13,7 +13,7 @@ public:
     static std::shared_ptr<const ConvexZone> of(const Shape &zone);
 
     /// The pieces of the lines inside.
-    std::vector<QPolygonF> cutLines(std::vector<QPolygonF> lines) const;
+    std::vector<QPolygonF> cutLines(const std::vector<QPolygonF> &whole) const;
     /// The pieces of an area inside, as closed rings. Nothing when one of its holes lies wholly inside.
     std::optional<std::vector<QPolygonF>> cutArea(const Rings &rings) const;
 
@@ -24,6 +24,8 @@ public:
     };
 
 private:
+    QPolygonF m_outline;
+    GeoBox m_bounds;
     /// The longest first, as they cut the most away.
     std::vector<Edge> m_edges;
 };
