@@ -137,27 +137,6 @@ void SencTreeModel::setDatasets(const std::vector<std::shared_ptr<IChartDataSet>
     setRoot(std::move(tree));
 }
 
-bool SencTreeModel::insertNode(TreeNode *childNode, const QModelIndex &parent, int pos)
-{
-    TreeNode *node = getNode(parent);
-    if (!node || !childNode || childNode->parentNode() || childNode == root() || pos >= node->count())
-        return false;
-    const int row = pos < 0 ? node->count() : pos;
-    beginInsertRows(parent, row, row);
-    node->insertChild(row, std::unique_ptr<TreeNode>(childNode));
-    endInsertRows();
-    return true;
-}
-
-bool SencTreeModel::removeNode(const QModelIndex &parent, int pos)
-{
-    const TreeNode *node = getNode(parent);
-    TreeNode *child = node ? node->child(pos < 0 ? node->count() - 1 : pos) : nullptr;
-    if (child)
-        TreeModel::removeNode(child);
-    return child != nullptr;
-}
-
 QStringList SencTreeModel::datasetNames() const
 {
     QStringList names;

@@ -69,9 +69,9 @@ public:
     Q_INVOKABLE QModelIndex getIndexByNode(TreeNode *node) const { return indexOf(node); }
     Q_INVOKABLE TreeNode *getNodeByRow(int row) const { return root()->child(row); }
     /// Takes the node over when it is inserted. A negative position appends; any other must be that of a row.
-    Q_INVOKABLE bool insertNode(TreeNode *childNode, const QModelIndex &parent = {}, int pos = -1);
+    Q_INVOKABLE bool insertNode(TreeNode *childNode, const QModelIndex &parent = {}, int pos = -1) { return adoptNode(childNode, parent, pos); }
     /// A negative position stands for the last row.
-    Q_INVOKABLE bool removeNode(const QModelIndex &parent = {}, int pos = -1);
+    Q_INVOKABLE bool removeNode(const QModelIndex &parent = {}, int pos = -1) { return removeNodeAt(parent, pos); }
 
     Q_INVOKABLE bool rootIsParent(const QModelIndex &index) const { return nodeAt(index) && !index.parent().isValid(); }
     /// Those that may receive charts.
@@ -91,7 +91,6 @@ signals:
     void chartDeleted(QString ds, ChartInstallationResults res);
 
 private:
-    TreeNode *getNode(const QModelIndex &index) const { return index.isValid() ? nodeAt(index) : root(); }
     /// Switches the frames or the data of a row's cells through `apply`, and lets the rows concerned follow.
     void switchRow(const QModelIndex &index, Role role, bool visible,
                    const std::function<bool(const ChartCells &)> &apply);

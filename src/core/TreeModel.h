@@ -106,6 +106,29 @@ protected:
         endRemoveRows();
     }
 
+    /// Takes over a node that is in no tree: before an existing row, or at the end for a negative one.
+    bool adoptNode(Node *node, const QModelIndex &parent, int row)
+    {
+        Node *owner = nodeOrRoot(parent);
+        if (!owner || !node || node == root() || node->parentNode() || row >= owner->childCount())
+            return false;
+        if (row < 0)
+            row = owner->childCount();
+        beginInsertRows(parent, row, row);
+        owner->insertChild(row, std::unique_ptr<Node>(node));
+        endInsertRows();
+        return true;
+    }
+
+    /// A negative row stands for the last.
+    bool removeNodeAt(const QModelIndex &parent, int row)
+    {
+        Node *node = nodeAt(index(row < 0 ? rowCount(parent) - 1 : row, 0, parent));
+        if (node)
+            removeNode(node);
+        return node != nullptr;
+    }
+
     void notifyNode(Node *node)
     {
         if (node && node != root())

@@ -1,4 +1,5 @@
 #include "chartdata/CertificatesWatcher.h"
+#include "chartdata/SencTreeModel.h"
 #include "chartdata/install/InstallationMessages.h"
 #include "chartdata/install/UserChartImportSearcher.h"
 #include "platform/support/SystemPaths.h"
@@ -78,6 +79,21 @@ TEST(CertificatesWatcher, WarnsEarlyOnlyAtSetHours)
          {std::pair<QTime, QTime>{{10, 30}, {11, 0}}, {{11, 0}, {12, 0}}, {{15, 20}, {16, 20}}})
         EXPECT_EQ(CertificatesWatcher::calculateNextCheckTime(at(now)), at(next));
     EXPECT_EQ(CertificatesWatcher::calculateNextCheckTime(at({23, 59, 59, 999})), at({0, 0}) + kDayMs);
+}
+
+TEST(SencTreeModel, InsertsBeforeARowOrAppendsAndRemovesOnlyRowsThatExist)
+{
+    SencTreeModel tree;
+    auto *last = new ::TreeNode;
+    EXPECT_FALSE(tree.removeNode());
+    EXPECT_FALSE(tree.insertNode(last, {}, 0));
+    EXPECT_TRUE(tree.insertNode(last));
+    EXPECT_FALSE(tree.insertNode(last)) << "it would be owned twice";
+    EXPECT_TRUE(tree.insertNode(new ::TreeNode, {}, 0));
+    EXPECT_EQ(tree.getNodeByRow(1), last);
+    EXPECT_FALSE(tree.removeNode({}, 2));
+    EXPECT_TRUE(tree.removeNode({}, 0));
+    EXPECT_EQ(tree.getNodeByRow(0), last);
 }
 
 TEST(UserChartImportSearcher, FindsFilesOnRemovableMediaUntilStopped)

@@ -88,6 +88,21 @@ TEST_F(ChartLibraryTest, KeepsCellsUpdatesAndVisibilityOverARestart)
     EXPECT_TRUE(library->snapshot().cells().empty());
 }
 
+TEST_F(ChartLibraryTest, TakesAnImpossibleDepthAsUnknown)
+{
+    host::demo::CellBuilder cell = sea("AA5FAULT", 20000, host::demo::box(0, 0, 1, 1), 20);
+    for (const char *depth : {"nan", "inf", "9e9", "2.5"})
+        cell.point("WRECKS", {0.5, 0.5}, {{"VALSOU", depth}});
+    const host::CellRecordPtr record = install(cell);
+    const host::CellPtr loaded = library->snapshot().load(*record);
+    QVariantList depths;
+    for (const host::Feature &feature : loaded->features()) {
+        if (const QVariant *depth = feature.find(host::AttributeCode::VALSOU))
+            depths << *depth;
+    }
+    EXPECT_EQ(depths, QVariantList{2.5});
+}
+
 TEST_F(ChartLibraryTest, RefusesDamagedCellsAndKeepsTheInstalledOne)
 {
     auto cell = sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10);

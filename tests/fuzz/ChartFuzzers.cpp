@@ -81,6 +81,12 @@ void useCell(const QByteArray &base, const QByteArray &update)
     paintAndQuery(charts, record.info.bounds.centre());
 }
 
+QByteArrayList cellSeeds()
+{
+    // Mutation hardly ever spells a figure that is no number.
+    return {harbourFile(Base), harbourFile(Base).replace("2.5\x1f", "nan\x1f")};
+}
+
 QByteArrayList catalogueSeeds()
 {
     demo::writeExchangeSet(fuzz::scratchPath("seed").toStdString(), {harbour()});
@@ -136,7 +142,7 @@ void readCertificateAndSignature(const QByteArray &input)
     }
 }
 
-const fuzz::Registration cells({"cell", [] { return QByteArrayList{harbourFile(Base)}; },
+const fuzz::Registration cells({"cell", cellSeeds,
                                 [](const QByteArray &input) { useCell(input, {}); }});
 const fuzz::Registration updates({"update", [] { return QByteArrayList{harbourFile(Update)}; },
                                   [](const QByteArray &input) { useCell(harbourFile(Base), input); }});

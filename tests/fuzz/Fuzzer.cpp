@@ -58,6 +58,12 @@ QByteArrayList realSamples(const QString &folder, const QStringList &patterns)
 
 } // namespace fuzz
 
+/// Fontconfig keeps a little until the end, and GDAL loses a few bytes over some updates.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libfontconfig\nleak:libgdal\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     const auto found = fuzz::fuzzers().find(qEnvironmentVariable("HALCYRA_FUZZER"));

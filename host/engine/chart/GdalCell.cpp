@@ -5,6 +5,7 @@
 #include <ogrsf_frmts.h>
 
 #include <atomic>
+#include <cmath>
 #include <mutex>
 #include <unordered_map>
 
@@ -14,6 +15,8 @@ namespace {
 
 constexpr int kSlaveRelation = 2;
 constexpr int kCoverageAvailable = 1;
+/// No depth, height, range or angle on a chart comes near this.
+constexpr double kLargestMeasure = 1e6;
 
 /// The files of one cell in a folder of GDAL's memory file system, numbered as it looks for them.
 class MemoryFiles
@@ -78,11 +81,17 @@ GDALDatasetUniquePtr open(const QByteArray &path)
     return GDALDatasetUniquePtr(GDALDataset::Open(path, GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers, options));
 }
 
+/// A damaged figure becomes an unknown one: as "nan" or as a vast depth it would make a danger pass for safe.
+QVariant measureOf(double value)
+{
+    return std::abs(value) < kLargestMeasure ? QVariant(value) : QVariant();
+}
+
 QVariant valueOf(const OGRFeature &source, int field)
 {
     switch (source.GetFieldDefnRef(field)->GetType()) {
     case OFTInteger: return source.GetFieldAsInteger(field);
-    case OFTReal: return source.GetFieldAsDouble(field);
+    case OFTReal: return measureOf(source.GetFieldAsDouble(field));
     case OFTStringList: {
         QVariantList items;
         for (char **item = source.GetFieldAsStringList(field); item && *item; ++item)
@@ -196,7 +205,8 @@ private:
         if (geometry && wkbFlatten(geometry->getGeometryType()) == wkbMultiPoint && !geometry->IsEmpty()) {
             for (const OGRPoint *point : *geometry->toMultiPoint()) {
                 Feature sounding = feature;
-                sounding.attributes.prepend({AttributeCode::VALSOU, point->getZ()});
+                if (const QVariant depth = measureOf(point->getZ()); depth.isValid())
+                    sounding.attributes.prepend({AttributeCode::VALSOU, depth});
                 add(std::move(sounding), point);
             }
             return;

@@ -105,28 +105,6 @@ bool DisplayGroupsTreeModel::setDisplayGroupVisibility(const QString &id, bool v
     return true;
 }
 
-bool DisplayGroupsTreeModel::insertNode(DisplayGroupTreeNode *node, const QModelIndex &parent, int pos)
-{
-    DisplayGroupTreeNode *owner = parent.isValid() ? nodeAt(parent) : root();
-    const bool isFree = node && node != root() && !node->parentNode();
-    if (!isFree || !owner || pos >= owner->count())
-        return false;
-    const int row = pos < 0 ? owner->count() : pos;
-    beginInsertRows(parent, row, row);
-    owner->insertChild(row, std::unique_ptr<DisplayGroupTreeNode>(node));
-    endInsertRows();
-    return true;
-}
-
-bool DisplayGroupsTreeModel::removeNode(const QModelIndex &parent, int pos)
-{
-    DisplayGroupTreeNode *node = nodeAt(index(pos < 0 ? rowCount(parent) - 1 : pos, 0, parent));
-    if (!node)
-        return false;
-    TreeModel::removeNode(node);
-    return true;
-}
-
 void DisplayGroupsTreeModel::onGroupCheckboxClicked(const QModelIndex &index)
 {
     ISDKScene *scene = requireMainScene();

@@ -46,9 +46,9 @@ public:
     }
     /// Inserts before an existing row, or appends for a negative `pos`. On success the model owns the node.
     Q_INVOKABLE bool insertNode(qorvanta::ecs::gui::DisplayGroupTreeNode *node, const QModelIndex &parent = {},
-                                int pos = -1);
+                                int pos = -1) { return adoptNode(node, parent, pos); }
     /// A negative `pos` is the last row.
-    Q_INVOKABLE bool removeNode(const QModelIndex &parent = {}, int pos = -1);
+    Q_INVOKABLE bool removeNode(const QModelIndex &parent = {}, int pos = -1) { return removeNodeAt(parent, pos); }
 
 public slots:
     /// Inverts what the scene shows of the row's group, whatever the row's mark says.

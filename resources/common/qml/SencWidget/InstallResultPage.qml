@@ -46,7 +46,13 @@ SencPage {
             height: Math.round(28 * sf)
             color: styles.tableWidget.colorSectionBackground
 
-            LineText { anchors.fill: parent; text: section; font.family: fontBold.name; font.bold: true }
+            LineText {
+                anchors.fill: parent
+                text: section
+                color: styles.bottomWidget.colorTitleText
+                font.family: fontBold.name
+                font.bold: true
+            }
         }
 
         delegate: StripedRow {

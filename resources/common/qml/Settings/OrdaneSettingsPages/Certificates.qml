@@ -56,7 +56,7 @@ Rectangle {
         Heading { text: qsTr("Certificates:") }
 
         Frame {
-            Layout.preferredWidth: 2
+            Layout.preferredWidth: page.width / 2
 
             PlainList {
                 id: certificateList
@@ -83,7 +83,7 @@ Rectangle {
         Heading { text: qsTr("Cell permits:") }
 
         Frame {
-            Layout.preferredWidth: 3
+            Layout.preferredWidth: page.width / 2
 
             PlainList {
                 id: permitList
