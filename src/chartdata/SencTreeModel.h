@@ -69,7 +69,10 @@ public:
     Q_INVOKABLE QModelIndex getIndexByNode(TreeNode *node) const { return indexOf(node); }
     Q_INVOKABLE TreeNode *getNodeByRow(int row) const { return root()->child(row); }
     /// Takes the node over when it is inserted. A negative position appends; any other must be that of a row.
-    Q_INVOKABLE bool insertNode(TreeNode *childNode, const QModelIndex &parent = {}, int pos = -1) { return adoptNode(childNode, parent, pos); }
+    Q_INVOKABLE bool insertNode(TreeNode *childNode, const QModelIndex &parent = {}, int pos = -1)
+    {
+        return adoptNode(childNode, parent, pos);
+    }
     /// A negative position stands for the last row.
     Q_INVOKABLE bool removeNode(const QModelIndex &parent = {}, int pos = -1) { return removeNodeAt(parent, pos); }
 

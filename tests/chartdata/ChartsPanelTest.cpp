@@ -269,7 +269,7 @@ TEST_F(ChartsPanel, InstallsAndDeletesPermitsAndCertificates)
     EXPECT_TRUE(waitFor([&] { return h.shows("SA Certificate <i>Test will expire in less than 7 days"); }));
     const auto colourAtSea = [this] { return h.grab().pixel(ChartView(h).pointOf({10.03, 20.03})); };
     ChartView(h).show({10.05, 20.05}, 50000);
-    const QRgb water = host::colourOf(host::Colour::DEPDW, host::Palette::Day).rgb();
+    const QRgb water = host::colourOf(host::Colour::DEPVS, host::Palette::Day).rgb();
     open();
     EXPECT_TRUE(chartComesToShow([&] { return colourAtSea() == water; })) << std::hex << colourAtSea();
     EXPECT_EQ(tree().index(0, 0, tree().index(1, 0)).data(SencTreeModel::CertRole), "to 06.05.2090");

@@ -142,8 +142,7 @@ void readCertificateAndSignature(const QByteArray &input)
     }
 }
 
-const fuzz::Registration cells({"cell", cellSeeds,
-                                [](const QByteArray &input) { useCell(input, {}); }});
+const fuzz::Registration cells({"cell", cellSeeds, [](const QByteArray &input) { useCell(input, {}); }});
 const fuzz::Registration updates({"update", [] { return QByteArrayList{harbourFile(Update)}; },
                                   [](const QByteArray &input) { useCell(harbourFile(Base), input); }});
 const fuzz::Registration catalogues({"catalogue", catalogueSeeds, readCatalogue});

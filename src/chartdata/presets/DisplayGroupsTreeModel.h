@@ -46,7 +46,10 @@ public:
     }
     /// Inserts before an existing row, or appends for a negative `pos`. On success the model owns the node.
     Q_INVOKABLE bool insertNode(qorvanta::ecs::gui::DisplayGroupTreeNode *node, const QModelIndex &parent = {},
-                                int pos = -1) { return adoptNode(node, parent, pos); }
+                                int pos = -1)
+    {
+        return adoptNode(node, parent, pos);
+    }
     /// A negative `pos` is the last row.
     Q_INVOKABLE bool removeNode(const QModelIndex &parent = {}, int pos = -1) { return removeNodeAt(parent, pos); }
 
