@@ -5,6 +5,7 @@
 #include "host/engine/scene/SceneFBO.h"
 #include "host/engine/targets/Traffic.h"
 #include "host/framework/Logger.h"
+#include "platform/support/Clock.h"
 
 namespace host {
 
@@ -13,10 +14,23 @@ namespace {
 const QString kHardwareIdSetting = QStringLiteral("s63HardwareId");
 /// The dataset of the charts that come with the workstation. The operator cannot change it from the window.
 const QString kPreinstalledDataSet = QStringLiteral("OVERVIEW");
+const QString kDemoDataSet = QStringLiteral("Demo");
 
 void logFailure(const QString &cell, const QString &error)
 {
     HOST_LOG(Error) << "Chart " << cell << ": " << error;
+}
+
+/// The program is the supplier of the demo's charts, and so knows at every start that there is no later update.
+void confirmDemoCharts(ChartLibrary &library)
+{
+    const QDate today = support::Clock::now().toUTC().date();
+    const ChartSnapshot charts = library.snapshot();
+    for (const CellRecordPtr &cell : charts.cells()) {
+        CellState state = cell->state;
+        if (cell->dataSet == kDemoDataSet && std::exchange(state.confirmedOn, today) != today)
+            library.setState(cell->id, state);
+    }
 }
 
 } // namespace
@@ -44,8 +58,10 @@ void ChartEngine::start()
     if (const auto alerts = context().find<AlertService>())
         m_manager->traffic().alertThrough(alerts->getAlertsManager());
     m_manager->library().addDataSet(kPreinstalledDataSet);
-    if (context().options().demo)
-        install(Home::shipped("demo/ENC_ROOT"), "Demo");
+    if (context().options().demo) {
+        install(Home::shipped("demo/ENC_ROOT"), kDemoDataSet);
+        confirmDemoCharts(m_manager->library());
+    }
     for (const QString &path : context().options().charts)
         install(path);
 }

@@ -104,6 +104,15 @@ TEST_F(RouteManager, TheCheckObeysGroupsAndExclusionsAndTellsDepthsAndCells)
     EXPECT_THAT(groups, ElementsAre(testing::SizeIs(1), testing::SizeIs(1), testing::IsEmpty()));
 }
 
+TEST_F(RouteManager, TheCheckFailsWhereAChartCannotBeRead)
+{
+    charts.install(emptyCell());
+    ASSERT_TRUE(QFile::remove(charts.library.snapshot().cells().at(0)->source.path));
+    WaypointCheckResults results;
+    EXPECT_FALSE(manager.checkRoute(nullptr, routeThrough({at(0, 0), at(0, 2)}), {}, {}, false, 5, 5, 10, 0, results));
+    check(routeThrough({at(20, 0), at(20, 2)}));
+}
+
 TEST_F(RouteManager, TheCheckFlagsBadGeometryAndHighLatitudes)
 {
     const auto flags = [this](const RouteSP &route, bool WaypointCheckResult::*flag) {

@@ -122,6 +122,9 @@ TEST_F(RouteExchange, ReceivedRoutesOfOneNameWaitSideBySide)
         peerSends(route, "Corner");
         EXPECT_EQ(sentenceAtPeer().intendedAppStatus, 'P');
     }
+    h.restart();
+    enableRouteExchange(h);
+    EXPECT_TRUE(exchange().isWaitingReceivedRoute());
     h.showPage("common/qml/Routes/RoutesTransferPage.qml");
     h.click(h.centerOf(h.item("removeTransfer1")) - QPoint(100, 0));
     h.click("receiveRoute");

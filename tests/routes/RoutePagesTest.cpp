@@ -109,6 +109,7 @@ TEST_F(RoutePages, TheChartsAlongARouteAreListedOutlinedAndExported)
     for (int row = 0; row < charts.rowCount(); ++row)
         names << cell(charts, row, gui::RoutesEncsModel::nameRole).toString();
     ASSERT_THAT(names.size(), AllOf(Gt(1), charts.rowCount()));
+    EXPECT_THAT(h.texts("pages"), Not(Contains("Outdated")));
     click("outline0");
     EXPECT_EQ(cell(charts, 0, gui::RoutesEncsModel::coverRole), true);
 

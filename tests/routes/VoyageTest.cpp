@@ -57,6 +57,10 @@ TEST_F(Voyage, IsRefusedWithoutAPositionThenMonitoredAndTakenUpAgainAfterARestar
     h.click("routeActivate");
     EXPECT_TRUE(h.shows("Failed to activate route: No ship position"));
     EXPECT_FALSE(processor().getVoyage());
+    h.advance(14'000);
+    EXPECT_TRUE(h.shows("Failed to activate route: No ship position"));
+    h.advance(2000);
+    EXPECT_TRUE(waitFor([&] { return !h.shows("Failed to activate route: No ship position"); }));
 
     sail(from(kDeparture, 0, 0.5), 0);
     h.click("routeActivate");

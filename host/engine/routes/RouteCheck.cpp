@@ -65,6 +65,16 @@ WaypointCheckResults checkLegs(const ChartSnapshot &charts, const RouteGeometry 
     return results;
 }
 
+bool areChartsReadable(const ChartSnapshot &charts, const RouteGeometry &route)
+{
+    const auto isUnreadable = [&](const CellRecordPtr &cell) { return cell->state.visible && !charts.load(*cell); };
+    for (size_t leg = 0; leg < route.legs().size(); ++leg) {
+        if (std::ranges::any_of(cellsAlongLeg(charts, route, leg), isUnreadable))
+            return false;
+    }
+    return true;
+}
+
 std::vector<double> legDepthsM(const ChartSnapshot &charts, const RouteGeometry &route)
 {
     std::vector<double> depths;

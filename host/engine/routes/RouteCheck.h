@@ -17,6 +17,9 @@ struct RouteCriteria {
 /// One result for each waypoint, with each hazard of its leg once, the most serious first.
 WaypointCheckResults checkLegs(const ChartSnapshot &charts, const RouteGeometry &route, const RouteCriteria &criteria);
 
+/// False when a visible cell on the way cannot be read, so that a check would miss its hazards.
+bool areChartsReadable(const ChartSnapshot &charts, const RouteGeometry &route);
+
 /// For each leg the least depth in its corridor; 0 where it dries or nothing is charted.
 std::vector<double> legDepthsM(const ChartSnapshot &charts, const RouteGeometry &route);
 

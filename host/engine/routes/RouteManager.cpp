@@ -81,7 +81,11 @@ bool RouteManager::checkRoute(ISDKScene *, const RouteSP &route, const GroundChe
 {
     if (!route)
         return false;
-    results = checkLegs(m_charts->get(), RouteGeometry(*route),
+    const ChartSnapshot charts = m_charts->get();
+    const RouteGeometry geometry(*route);
+    if (!areChartsReadable(charts, geometry))
+        return false;
+    results = checkLegs(charts, geometry,
                         {{safetyDepthM, safetyContourM, safetyHeightM}, filters, excludedClasses, minimumDistanceNm});
     return true;
 }
