@@ -84,7 +84,7 @@ void EventModel::addEventMark()
     ECS_REQUIRE(ship, "ownship is nullptr", return);
     if (!openLogBook())
         return;
-    const QGeoCoordinate position = ship->position();
+    const QGeoCoordinate position = shipPosition();
     if (!position.isValid()) {
         ECS_ERROR << "Coordinates invalid";
         showMessage(tr("Event was not added.\nCoordinates missed"));

@@ -5,6 +5,7 @@
 #include "core/ecsUtils.h"
 #include "logbook/LogbookFormat.h"
 #include "ownship/echo/EchoSounderDiagramModel.h"
+#include "ownship/vessel/OwnShip.h"
 
 #include <cmath>
 
@@ -53,6 +54,13 @@ std::vector<Column<POI>> MarksModel::markColumns(std::function<QVariant(const PO
         {"depthRole", nullptr, [](const auto &r) { return decimal(r.depth); }},
         {"modeIndicatorRole", nullptr, [](const auto &r) { return modeName(r.modeIndicator, noData()); }},
     };
+}
+
+QGeoCoordinate MarksModel::shipPosition()
+{
+    const vessel::OwnShip *ship = app().GetOwnShip();
+    ECS_REQUIRE(ship, "ownship is nullptr", return {});
+    return ship->hasHadFix() ? ship->position() : QGeoCoordinate();
 }
 
 MarksModel::Mark MarksModel::newMark(const QGeoCoordinate &position)

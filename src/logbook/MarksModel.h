@@ -43,6 +43,8 @@ protected:
     /// The columns of both tables; they differ in what "cogRole" and "sogRole" show.
     static std::vector<Column<POI>> markColumns(std::function<QVariant(const POI &)> cog,
                                                 std::function<QVariant(const POI &)> sog);
+    /// Invalid without a fix: the position restored at start says only where the ship once was.
+    static QGeoCoordinate shipPosition();
     /// A mark made now at that place, with the depth under the ship.
     static Mark newMark(const QGeoCoordinate &position);
 

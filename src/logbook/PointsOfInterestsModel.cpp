@@ -18,15 +18,6 @@ using namespace logbookFormat;
 namespace {
 
 constexpr wchar_t kRouteUid[] = L"route_to_poi";
-/// A voyage that has not ended by then is taken not to end; the route must not start whenever it is stopped later.
-constexpr qint64 kStopPatienceMs = 10'000;
-
-QGeoCoordinate shipPosition()
-{
-    const vessel::OwnShip *ship = app().GetOwnShip();
-    ECS_REQUIRE(ship, "ownship is nullptr", return {});
-    return ship->position();
-}
 
 void fillPelengDist(LogRecordOperationalMark &point, const QGeoCoordinate &ship)
 {
@@ -97,9 +88,9 @@ bool PointsOfInterestsModel::initialize()
         connect(ship, &vessel::OwnShip::positionChanged, this, [this](double lat, double lon) {
             reportNavInfo({lat, lon});
         });
-    // Queued, because the processor signals the end of a voyage before it lets go of the route.
+    // Queued, because the processor reports a request as finished before it lets go of the route.
     if (const auto *processor = app().GetVoyageProcessor())
-        connect(processor, &voyage::VoyageProcessor::isVoyageActivatedChanged, this,
+        connect(processor, &voyage::VoyageProcessor::isVoyageStatusProcessingChanged, this,
                 &PointsOfInterestsModel::activatePendingRoute, Qt::QueuedConnection);
     return true;
 }
@@ -269,9 +260,11 @@ QString PointsOfInterestsModel::createRouteToPoi(int index)
 
     const RouteSP route = routeTo(*rowAt(index), shipPosition());
     if (processor->isVoyageActivated()) {
-        ECS_REQUIRE(processor->deactivateVoyage(), "failed to stop voyage", return failure);
+        // The monitored route is not given up for one that cannot start.
+        ECS_REQUIRE(shipPosition().isValid(), "Coordinates invalid", return failure);
+        ECS_REQUIRE(!processor->isVoyageStatusProcessing() && processor->deactivateVoyage(), "failed to stop voyage",
+                    return failure);
         m_pendingRoute = route;
-        m_pendingSinceMs = support::Clock::steadyMs();
     } else if (!processor->activateVoyage(route, 0)) {
         return failure;
     }
@@ -281,10 +274,10 @@ QString PointsOfInterestsModel::createRouteToPoi(int index)
 void PointsOfInterestsModel::activatePendingRoute()
 {
     voyage::VoyageProcessor *processor = app().GetVoyageProcessor();
-    const RouteSP route = std::exchange(m_pendingRoute, nullptr);
-    if (!route || !processor || support::Clock::steadyMs() - m_pendingSinceMs > kStopPatienceMs)
+    if (!m_pendingRoute || !processor || processor->isVoyageStatusProcessing())
         return;
-    if (!processor->activateVoyage(route, 0))
+    // If the old voyage could not be stopped, the processor refuses, and the request is forgotten.
+    if (!processor->activateVoyage(std::exchange(m_pendingRoute, nullptr), 0))
         showMessage(activationFailure());
 }
 

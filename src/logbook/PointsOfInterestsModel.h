@@ -59,7 +59,6 @@ private:
     int m_currentPoiNumber = -1;
     bool m_reloadWanted = false;
     RouteSP m_pendingRoute; ///< waits for the old voyage to end
-    qint64 m_pendingSinceMs = 0;
 };
 
 } // namespace qorvanta::ecs::gui

@@ -5,7 +5,6 @@
 #include "logbook/LogbookModel.h"
 #include "logbook/LogbookSettingsModel.h"
 #include "logbook/StandartPositionModel.h"
-#include "ownship/vessel/OwnShip.h"
 #include "settings/Settings.h"
 
 #include <QDir>
@@ -157,10 +156,9 @@ TEST_F(Logbook, TheExportHoldsOldPointsAndReportsEveryFailure)
 TEST_F(Logbook, EventMarks)
 {
     gui::EventModel &events = *root().logbookEventModel();
-    app().GetOwnShip()->setNoPosition();
     events.addEventMark();
     test::settle();
-    EXPECT_TRUE(h.shows("Event was not added."));
+    EXPECT_TRUE(h.shows("Event was not added.")) << "the position restored at start is no fix";
 
     h.feed("$GPGLL,5430.000,N,01015.000,E,120000,A,A");
     events.addEventMark();

@@ -32,8 +32,9 @@ protected:
 
 TEST_F(Points, TheListEditsHidesAndDeletes)
 {
-    h.feedFix(kStart);
     addBoth();
+    EXPECT_EQ(cell(points(), 0, "cogRole"), QString("N/D")) << "the position restored at start is no fix";
+    h.feedFix(kStart);
     open("POI");
     EXPECT_EQ(drawnAt(kNear) + drawnAt(kFar), 2);
     EXPECT_EQ(textOf("poiRow0/poiDistance"), QString("2.00 NM"));
@@ -104,7 +105,12 @@ TEST_F(Points, ARouteToAPointReplacesTheMonitoredOne)
     open("POI");
     h.click("poiRow1/poiGoTo");
     h.clickText("Activate");
-    EXPECT_TRUE(test::waitFor([&] { return monitors(kNear); }));
+    ASSERT_TRUE(test::waitFor([&] { return monitors(kNear); }));
+
+    app().GetOwnShip()->setNoPosition();
+    EXPECT_EQ(points().createRouteToPoi(0), QString("An error occurred during route activation."));
+    test::settle();
+    EXPECT_TRUE(monitors(kNear)) << "without a position the monitored route stays";
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "SettingsFixture.h"
 #include "platform/logbook/ILogBook.h"
 #include "platform/support/Clock.h"
+#include "radar/RadarSensorSettingsModel.h"
+#include "routes/VoyageProcessor.h"
 #include "settings/SettingsRecord.h"
 
 using namespace qorvanta;
@@ -47,6 +49,30 @@ TEST(SettingsLog, RecordsTheStartEachBurstOfChangesAndMidnight)
     ASSERT_EQ(records().size(), 3u);
     EXPECT_EQ(QDateTime::fromMSecsSinceEpoch(records().front().time, Qt::UTC).toString("dd hh:mm"), "02 00:00");
     support::Clock::reset();
+}
+
+TEST(SettingsLog, RecordsTheRadarImageAndTheMonitoredRoute)
+{
+    test::Harness h({"--demo"});
+    auto &radars = h.model<gui::RadarSensorSettingsModel>();
+    radars.setIsRadarLayerOn(true);
+    h.advance(20'000);
+    ASSERT_FALSE(records().empty());
+    EXPECT_EQ(records().front().radarImage, false) << "no radar is chosen";
+
+    radars.setCurrentRadarIndex(0);
+    h.advance(6000);
+    const LogRecordSettings changed = records().front();
+    EXPECT_EQ(changed.type, LogRecordType::SettingsChanged);
+    EXPECT_EQ(changed.radarImage, true);
+    const auto route = app().GetVoyageProcessor()->getVoyage();
+    ASSERT_TRUE(route);
+    EXPECT_EQ(changed.activeRoute, QString::fromStdWString(route->name).toStdString());
+    EXPECT_EQ(changed.minimumHazardDistance, route->checkSettings.minimumDistance);
+
+    radars.setIsRadarLayerOn(false);
+    h.advance(6000);
+    EXPECT_EQ(records().front().radarImage, false);
 }
 
 TEST(SettingsLog, PrefersEnabledSensorsThenTheLowestPriorityNumber)

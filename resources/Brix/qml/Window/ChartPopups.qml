@@ -100,6 +100,7 @@ Item {
         id: poiMapWidget
         objectName: "poiMapWidget"
         onConfirmationNeeded: activateVoyageDialog.open()
+        onNumberChanged: activateVoyageDialog.close()
     }
 
     SimpleDialog {
