@@ -142,6 +142,39 @@ TEST_F(RouteExchange, ReceivedRoutesOfOneNameWaitSideBySide)
     EXPECT_EQ(store().getRoutes().size(), 1u);
 }
 
+TEST_F(RouteExchange, ARouteThatIsStoredAlreadyIsOverwrittenOrKeptBeside)
+{
+    store().addRoute(cornerRoute());
+    h.showPage("common/qml/Routes/RoutesTransferPage.qml");
+    const auto receive = [&](const QString &choice) {
+        peerSends(*cornerRoute(), "Corner");
+        EXPECT_EQ(sentenceAtPeer().intendedAppStatus, 'P');
+        h.click(h.centerOf(h.item("removeTransfer0")) - QPoint(100, 0));
+        h.click("receiveRoute");
+        ASSERT_TRUE(waitFor([&] { return h.item("conflictDialog").scale() == 1; }));
+        h.clickText(choice);
+        EXPECT_EQ(sentenceAtPeer().intendedAppStatus, 'A');
+        ASSERT_TRUE(waitFor([&] { return !h.isShown("conflictDialog"); }));
+    };
+    receive("Overwrite");
+    EXPECT_THAT(store().getRoutes(), ElementsAre(Pointee(Field(&Route::uid, Ne(L"corner")))));
+    receive("Save with a new name");
+    EXPECT_THAT(store().getRoutes(),
+                ElementsAre(Pointee(Field(&Route::name, L"Corner")), Pointee(Field(&Route::name, L"Corner_copy"))));
+}
+
+TEST_F(RouteExchange, TheSelectionStaysWithItsRouteWhenAnotherArrives)
+{
+    h.showPage("common/qml/Routes/RoutesTransferPage.qml");
+    peerSends(*cornerRoute(), "First");
+    sentenceAtPeer();
+    h.clickText("First");
+    peerSends(*cornerRoute(), "Second");
+    sentenceAtPeer();
+    h.click("rejectRoute");
+    EXPECT_EQ(sentenceAtPeer().routeName, "First");
+}
+
 TEST_F(RouteExchange, ANameCannotChooseAPath)
 {
     const QString victim = support::systemPath("/opt/qorvanta/ordane/var/spool/victim.rtz");

@@ -96,6 +96,7 @@ RoutePage {
                 }
             }
         },
+        EmptyNote { visible: cards.count === 0; text: qsTr("Press \"Create WP\" and place the waypoints on the chart") },
         LabelVimera {
             id: distance
             objectName: "routeDistance"

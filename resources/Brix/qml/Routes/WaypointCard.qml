@@ -17,7 +17,7 @@ Rectangle {
     signal edited(string role, var value)
     signal groupResized(int group, real newWidth)
 
-    component Caption: LabelVimera { opacity: 0.7 }
+    component Caption: LabelVimera { font.bold: false }
 
     // Two rows of a caption and a value, with an edge to drag.
     component Group: Item {

@@ -111,7 +111,7 @@ RoutePage {
         TableViewColumn {
             role: "ShowRole"
             width: 30 * sf
-            delegate: ShowRouteButton { row: styleData.row; isShown: styleData.value === true }
+            delegate: ShowRouteButton { row: styleData.row; isShown: styleData.value === true; selected: styleData.selected }
         }
     }
 

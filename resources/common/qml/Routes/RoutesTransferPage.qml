@@ -15,6 +15,14 @@ RoutePage {
                                          qsTr("Error"), qsTr("No responce")]
     readonly property int _statusRole: 262
     property bool _canDecide: false
+    // Where the selected entry has moved to, until the selection has followed it.
+    property int _shiftedRow: -1
+
+    function _reselect() {
+        table.selectOnly(_shiftedRow);
+        _shiftedRow = -1;
+        _refresh();
+    }
 
     function _refresh() {
         _canDecide = table.currentRow >= 0 && exchange.data(exchange.index(table.currentRow, 0), _statusRole) === 0;
@@ -119,16 +127,14 @@ RoutePage {
     exits: BackButton { mode: Mode.table }
 
     Connections {
-        property int rowBeforeInsertion: -1
-
         target: page.exchange
 
         function onDataChanged() { page._refresh(); }
-        function onRowsAboutToBeInserted() { rowBeforeInsertion = table.currentRow; }
-        function onRowsInserted(parent, first, last) {
-            if (rowBeforeInsertion >= 0)
-                table.selectOnly(rowBeforeInsertion + last - first + 1);
-            page._refresh();
+        // New entries come first. The table may learn of them after this page, and cannot select a row before then.
+        function onRowsAboutToBeInserted(parent, first, last) {
+            const row = page._shiftedRow >= 0 ? page._shiftedRow : table.currentRow;
+            page._shiftedRow = row >= 0 ? row + last - first + 1 : -1;
+            Qt.callLater(page._reselect);
         }
     }
 

@@ -11,7 +11,11 @@ RoutePage {
 
     // The page is kept while hidden, and another route may have moved into its row meanwhile.
     title: visible && routeIndex >= 0 ? qsTr("Export route") + " " + RoutesListModel.getRouteNameByIndex(routeIndex) : ""
-    content: PathList { id: media; model: RoutesListModel.mediaDirs }
+    content: PathList {
+        id: media
+        model: RoutesListModel.mediaDirs
+        emptyText: qsTr("Insert a medium and press \"Find media device\"")
+    }
     actions: BarButtonVimera {
         objectName: "findMedia"
         text: qsTr("Find media device")

@@ -11,7 +11,11 @@ RoutePage {
     signal cancelled()
 
     title: qsTr("Route import")
-    content: PathList { id: files; model: RoutesListModel.importRoutePathes }
+    content: PathList {
+        id: files
+        model: RoutesListModel.importRoutePathes
+        emptyText: page.searching ? "" : qsTr("Insert a medium with RTZ files and press \"Find routes\"")
+    }
     actions: [
         BarButtonVimera {
             objectName: "findRoutes"

@@ -7,12 +7,15 @@ ListView {
     id: list
 
     property int selected: -1
+    property alias emptyText: note.text
 
     anchors.fill: parent
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ThemedScrollBar {}
     onCountChanged: if (selected >= count) selected = -1
+
+    EmptyNote { id: note; parent: list; visible: list.count === 0 }
 
     delegate: Rectangle {
         readonly property bool isSelected: index === list.selected

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import "qrc:/common/qml/Components"
 
 // Stands in the middle of a list that has nothing to show.
 BarLabelVimera {
