@@ -62,12 +62,18 @@ void AlertSounder::play(qorvanta::bam::AlertPriority priority)
 /// Looks for the device each time, since a loudspeaker may be plugged in under way.
 bool AlertSounder::openDevice()
 {
-    const QAudioDeviceInfo device = QAudioDeviceInfo::defaultOutputDevice();
-    if (device.isNull() || !device.isFormatSupported(toneFormat()))
-        return false;
-    m_output = std::make_unique<QAudioOutput>(device, toneFormat());
-    m_output->start(&m_samples);
-    return m_output->error() == QAudio::NoError;
+    // Without a sound server Qt names no default device, although ALSA has one.
+    const QList<QAudioDeviceInfo> devices =
+        QList{QAudioDeviceInfo::defaultOutputDevice()} + QAudioDeviceInfo::availableDevices(QAudio::AudioOutput);
+    for (const QAudioDeviceInfo &device : devices) {
+        if (device.isNull() || !device.isFormatSupported(toneFormat()))
+            continue;
+        m_output = std::make_unique<QAudioOutput>(device, toneFormat());
+        m_output->start(&m_samples);
+        if (m_output->error() == QAudio::NoError)
+            return true;
+    }
+    return false;
 }
 
 } // namespace host

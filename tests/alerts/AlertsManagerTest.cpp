@@ -3,8 +3,6 @@
 #include "support/EventRecorder.h"
 #include "support/Harness.h"
 
-#include <QAudioDeviceInfo>
-
 #include <thread>
 
 namespace {
@@ -195,8 +193,6 @@ TEST_F(Alerts, MayBeUsedFromSeveralThreads)
 
 TEST(AlertSound, WithoutADeviceIsLoggedOnce)
 {
-    if (!QAudioDeviceInfo::defaultOutputDevice().isNull())
-        GTEST_SKIP() << "this machine has an audio device";
     test::Harness harness;
     const auto manager = harness.service<host::AlertService>()->getAlertsManager().lock();
     manager->raise(manager->createKey("", "a", 3024), Priority::Alarm, 0, L"", L"Shoal", L"");

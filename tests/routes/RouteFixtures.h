@@ -4,7 +4,7 @@
 #include "routes/Routes.h"
 #include "routes/editing/RoutesEditModel.h"
 #include "routes/list/RoutesListModel.h"
-#include "support/Harness.h"
+#include "support/Dialogs.h"
 
 namespace test {
 
@@ -49,15 +49,6 @@ inline QVariant cell(const QAbstractItemModel &model, int row, int role)
 inline void openRoutes(Harness &harness)
 {
     harness.evaluate("sdkView.openRightWidget('Routes', true)");
-}
-
-/// Dialogs grow into place and fade away, and are in the way of clicks until then.
-inline void confirm(Harness &harness, const QString &dialog)
-{
-    ASSERT_TRUE(waitFor([&] { return harness.item(dialog).scale() == 1; }));
-    harness.click(dialog + "/dialogApply");
-    ASSERT_TRUE(waitFor([&] { return !harness.isShown(dialog); }));
-    settle();
 }
 
 } // namespace test

@@ -123,6 +123,8 @@ void isolateProcess()
     qputenv("XDG_CACHE_HOME", QFile::encodeName(QDir::cleanPath(programFolder() + "/../cache")));
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
+    qputenv("PULSE_SERVER", "unix:/nonexistent");
+    qputenv("ALSA_CONFIG_PATH", "/dev/null");
     host::Host::prepareQt();
 }
 

@@ -54,7 +54,7 @@ private:
     QByteArray m_previous;
 };
 
-/// To be called before the QApplication is created: keeps the process away from the machine's buses and caches.
+/// To be called before the QApplication is created: keeps the process away from the machine's buses, sound and caches.
 void isolateProcess();
 
 } // namespace test
