@@ -65,17 +65,23 @@ Paths stretchesNear(const GeoBox &box, const Paths &paths)
 /// Adds the stretches of a path that lie inside.
 void addStretches(const Edge &edge, const QPolygonF &path, Paths &stretches)
 {
-    QPolygonF stretch;
-    double sideBefore = 0;
-    for (int i = 0; i < path.size(); ++i) {
-        const double side = sideOf(edge, path[i]);
-        if (i > 0 && (side < 0) != (sideBefore < 0))
-            stretch << path[i - 1] + (path[i] - path[i - 1]) * (sideBefore / (sideBefore - side));
-        if (side >= 0)
-            stretch << path[i];
-        if (!stretch.isEmpty() && (side < 0 || i == path.size() - 1))
-            stretches.push_back(std::exchange(stretch, {}));
-        sideBefore = side;
+    const auto isIn = [edge](QPointF point) { return sideOf(edge, point) >= 0; };
+    const auto crossingBefore = [edge](const QPointF *point) {
+        const double sideBefore = sideOf(edge, point[-1]);
+        return point[-1] + (*point - point[-1]) * (sideBefore / (sideBefore - sideOf(edge, *point)));
+    };
+    const QPointF *first = std::find_if(path.begin(), path.end(), isIn);
+    while (first != path.end()) {
+        const QPointF *last = std::find_if_not(first, path.end(), isIn);
+        const bool enters = first != path.begin();
+        const bool leaves = last != path.end();
+        QPolygonF &stretch =
+            stretches.emplace_back(path.mid(first - path.begin() - enters, last - first + enters + leaves));
+        if (enters)
+            stretch.front() = crossingBefore(first);
+        if (leaves)
+            stretch.back() = crossingBefore(last);
+        first = std::find_if(last, path.end(), isIn);
     }
 }
 
@@ -187,9 +193,9 @@ std::optional<Paths> ConvexZone::cutArea(const Rings &rings) const
 
     Paths outlines = {rings.front()};
     Paths holes(rings.begin() + 1, rings.end());
-    GeoBox bounds = boundsOf(outlines);
+    std::optional<GeoBox> bounds; // Not worth finding before the first cut.
     for (const Edge &edge : m_edges) {
-        if (isInside(edge, bounds))
+        if (bounds && isInside(edge, *bounds))
             continue;
         Paths stretches;
         takeStretches(edge, outlines, stretches);
