@@ -1,6 +1,7 @@
 #include "routes/RouteFixtures.h"
 #include "routes/RouteMath.h"
 #include "routes/voyage/VoyagePrediction.h"
+#include "settings/Settings.h"
 
 namespace test {
 namespace {
@@ -42,6 +43,22 @@ TEST(RouteCheck, AWaypointGetsItsMostSevereFinding)
         EXPECT_EQ(result->status, status) << limitNm;
         EXPECT_EQ(result->xtdExceedsMinDistance, limitNm > 0.5);
     }
+}
+
+TEST(ManoeuvreZone, ItsWidthAddsRunDriftAndErrorsAndIsNeverNaN)
+{
+    using Vessel = settings::VesselSettings;
+    const Harness h;
+    for (const auto &[setting, value] : {std::pair(Vessel::VESSEL_CCRP_A, 15),
+                                         {Vessel::VESSEL_CCRP_B, 5},
+                                         {Vessel::VESSEL_CCRP_C, 3},
+                                         {Vessel::VESSEL_CCRP_D, 3},
+                                         {Vessel::MAX_DRIFT_ANGLE, 40}})
+        settings::set(setting, value);
+    double widthM = 0;
+    EXPECT_TRUE(Routes::getManeurZoneWidth(10, 20, 6, widthM));
+    EXPECT_FALSE(Routes::getManeurZoneWidth(10, 20, qQNaN(), widthM));
+    EXPECT_NEAR(widthM, 49.0727, 1e-4);
 }
 
 TEST(ChartAccuracy, TheOperatorsFigureCountsOnlyForPoorZones)

@@ -89,7 +89,8 @@ TEST_F(RouteExchange, ASentRouteWaitsTimesOutAndTakesALateAnswer)
     h.click("shareCommonExport");
     ASSERT_TRUE(waitFor([&] { return h.item("receiversDialog").scale() == 1; }));
     h.click("receiver0");
-    confirm(h, "receiversDialog");
+    h.pressKey(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return !h.isShown("receiversDialog"); }));
 
     const auto file = arrivalAtPeer<SensorBinaryDataEvent>(Events::SensorBinaryData);
     EXPECT_TRUE(readFile(file.data->path.c_str()).contains("Corner"));

@@ -1,6 +1,7 @@
 // Shows one QML document over the running main window, also those that the main window does not place.
 
 #include "host/framework/TerminationSignals.h"
+#include "routes/exchange/RouteTransferModel.h"
 #include "support/ChartView.h"
 #include "support/Harness.h"
 #include "support/RouteExchange.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr const char *kUsage = "Usage: halcyra-pages PAGE [--palette 0|1|2] [--panel] [HOST OPTION...]\n"
                                "PAGE is a path in the resources, such as common/qml/Help/HelpWidget.qml.\n"
                                "--panel shows it along the bottom edge, with the chart above it.\n"
+                               "--receiver 'NAME;SFI' names a station that the route pages can send to.\n"
                                "The PAGE two-scenes is a window with an overview and the tools that work with it.\n";
 
 /// Takes an option and its value out of the list.
@@ -32,6 +34,7 @@ int show(QStringList arguments)
 {
     const QString page = arguments.takeFirst();
     const QString palette = takeOption(arguments, "--palette");
+    const QString receiver = takeOption(arguments, "--receiver");
     const bool isPanel = arguments.removeOne("--panel");
     std::optional<test::TwoSceneWindow> twoScenes;
     if (page == "two-scenes")
@@ -40,8 +43,11 @@ int show(QStringList arguments)
     if (!palette.isEmpty())
         harness.evaluate(
             QStringLiteral("Settings.ECS.setSetting(EcsSettings.SYSTEM_DISPLAY_PALETTE, %1)").arg(palette.toInt()));
-    if (page.startsWith("common/qml/Routes/"))
+    if (page.startsWith("common/qml/Routes/")) {
         test::enableRouteExchange(harness);
+        if (!receiver.isEmpty())
+            harness.model<qorvanta::ecs::gui::RouteTransferModel>().setReceiversNames({receiver});
+    }
     if (isPanel)
         harness.showPanel(page);
     else if (!twoScenes)

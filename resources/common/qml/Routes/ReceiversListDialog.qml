@@ -36,7 +36,11 @@ DialogBlank {
     objectName: "receiversDialog"
     width: form.width + 20
     height: form.height + 20
-    onVisibleChanged: selectedItems = new Set()
+    onVisibleChanged: {
+        selectedItems = new Set();
+        if (visible)
+            forceActiveFocus();
+    }
     Keys.enabled: visible
     Keys.onReturnPressed: if (applyButton.enabled) apply()
 
