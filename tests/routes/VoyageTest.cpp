@@ -104,6 +104,7 @@ TEST_F(Voyage, WarnsOfTheCorridorEventMarksAndTurns)
     EXPECT_THAT(alerts(), AllOf(Contains("Turn on course: 90.0° in 5 min"), Not(hasAlert("Event point"))));
     sail(from(kDeparture, 0, 1.92), 0);
     EXPECT_THAT(alerts(), AllOf(Contains("Turn on course 90.0"), Not(hasAlert("Turn on course:"))));
+    EXPECT_EQ(h.item("voyageArrow").property("turn").toInt(), 90);
 
     // The next voyage announces its first turn, although this one ended in the middle of one.
     processor().deactivateVoyage();

@@ -45,10 +45,13 @@ Rectangle {
     function _read() {
         routeName = VoyageModel.voyageName();
         waypointCount = VoyageModel.getWpList().length;
+        toWheelOver = VoyageModel.distanceToWOL();
+        // From the wheel-over line on both directions are the new course, but the turn is still to be made.
+        const isTurning = toWheelOver === 0 && target === VoyageModel.nextWpIndex();
         target = VoyageModel.nextWpIndex();
         nextDirection = VoyageModel.nextLagDirection();
-        turn = Math.round(Texts.turn(nextDirection - VoyageModel.currentLagDirection())) || 0;
-        toWheelOver = VoyageModel.distanceToWOL();
+        if (!isTurning)
+            turn = Math.round(Texts.turn(nextDirection - VoyageModel.currentLagDirection())) || 0;
         toEnd = VoyageModel.distanceToEnd();
         bearing = VoyageModel.bearingToNextWp();
     }
