@@ -75,6 +75,7 @@ void RadarModule::setSetting(const RadarSettingMsg &edit)
     } else if (edit.key == RadarKeys::RadarCurrentId) {
         switchTo(edit.value.toInt());
     } else if (edit.key == RadarKeys::OverlayOn) {
+        m_wasOverlayOn = m_store.isOverlayOn();
         m_store.setOverlayOn(edit.value.toBool());
     }
     settingsChanged();
@@ -82,6 +83,9 @@ void RadarModule::setSetting(const RadarSettingMsg &edit)
 
 void RadarModule::switchTo(int radarId)
 {
+    // The module answers a map by choosing the current radar again, overlay and all. That is not the operator's wish.
+    if (radarId == m_store.currentId())
+        return m_store.setOverlayOn(m_wasOverlayOn);
     if (!m_store.setCurrent(radarId))
         return;
     post(Events::RadarSettingChanged, RadarSettingMsg{RadarKeys::kModuleEntry, RadarKeys::RadarCurrentId, radarId});

@@ -34,6 +34,8 @@ private:
 
     RadarStore m_store;
     support::Timer m_saveTimer;
+    /// Before the latest edit of it.
+    bool m_wasOverlayOn = false;
     bool m_isAnnouncementDue = false;
     std::optional<RadarScanner> m_scanner;
 };

@@ -25,6 +25,7 @@ public:
     bool add(int handlerType);
     bool remove(int id);
     bool setCurrent(int id);
+    bool isOverlayOn() const { return m_overlayOn; }
     void setOverlayOn(bool on) { m_overlayOn = on; }
 
     /// Sets a value of a radar or carries out a command, and gives the values that the sender does not know yet.

@@ -94,6 +94,22 @@ TEST_F(Radar, OverlayPanelSwitchesAndSteersThePicture)
     EXPECT_EQ(echoPixels(), 0);
 }
 
+TEST_F(Radar, AnOverlayThatWasSwitchedOffStaysOff)
+{
+    switchOn();
+    ASSERT_TRUE(radars().isRadarLayerOn());
+    radars().setIsRadarLayerOn(false);
+    sweep();
+
+    h.restart();
+    sweep();
+    radars().addNewRadar(RadarKeys::HandlerQTX);
+    sweep();
+    ASSERT_EQ(radars().getRadarsNames().size(), 2);
+    EXPECT_EQ(radars().currentRadarIndex(), 0);
+    EXPECT_FALSE(radars().isRadarLayerOn());
+}
+
 TEST_F(Radar, ModeStepsItsRangeAndSurvivesARestart)
 {
     const auto palette = [this] {
