@@ -12,6 +12,8 @@
 #include "targets/TargetsTableProxyModel.h"
 #include "targets/UswRadioStationHandler.h"
 
+#include <QScopeGuard>
+
 using namespace qorvanta::ecs;
 using namespace test;
 using namespace testing;
@@ -249,6 +251,19 @@ TEST_F(TargetsWindow, TheOwnShipPageSetsTheAisBesideTheSystem)
     EXPECT_THAT(h.texts("aisOwnShipRow_mmsi"), UnorderedElementsAre("MMSI", "200000009", "No data"));
     EXPECT_THAT(h.texts("aisOwnShipRow_shipType"), Contains("Sailing"));
     EXPECT_THAT(h.texts("aisOwnShipRow_ccrpA"), Contains("9.0 m"));
+}
+
+TEST(AisOwnShipPage, GivesTheEtaInUtcWhateverTheTimeZone)
+{
+    const QByteArray zone = qgetenv("TZ");
+    const auto restoreZone = qScopeGuard([&] { zone.isEmpty() ? qunsetenv("TZ") : qputenv("TZ", zone); });
+    qputenv("TZ", "EAST-5");
+    Harness h({"--demo"});
+    h.advance(5000);
+    ASSERT_TRUE(waitFor([&] { return h.evaluate("VoyageModel.etaTime()") != "N/D"; }));
+    const QTime local = QTime::fromString(h.evaluate("VoyageModel.etaTime()").toString(), "hh:mm");
+    h.showPage("common/qml/Settings/OrdaneSettingsPages/AISOwnShip.qml");
+    EXPECT_TRUE(waitFor([&] { return h.shows(local.addSecs(-5 * 3600).toString("hh:mm")); }));
 }
 
 TEST_F(TargetsWindow, TheTrackerIsToldTheBearingFromTheBow)

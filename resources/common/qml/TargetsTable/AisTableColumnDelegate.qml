@@ -4,7 +4,9 @@ import "qrc:/common/qml/Components"
 // A cell of the targets table; `format` turns its value into its text.
 TableColumnDelegateVimera {
     property var format: value => value
+    property bool compact: false
 
     text: format(styleData.value)
-    leftPadding: 8 * sf
+    leftPadding: (compact ? 4 : 8) * sf
+    font.pixelSize: (compact ? 12 : 14) * sf
 }

@@ -12,11 +12,13 @@ QRVTableView {
 
     readonly property int _selectedRow: TargetsTableModel.selectedRow
     // The text columns share what the buttons and the scroll bar leave.
-    readonly property real columnUnit: Math.max(0.8 * sf, (width - 110 * sf) / 1395)
+    readonly property real columnUnit: Math.max(0.65 * sf, (width - 100 * sf) / 1395)
+    // Smaller texts keep the buttons in view on a small screen.
+    readonly property bool compact: columnUnit < 0.8 * sf
 
     function _markSelectedRow() {
         selection.clear();
-        if (_selectedRow >= 0)
+        if (_selectedRow >= 0 && _selectedRow < rowCount)
             selection.select(_selectedRow);
     }
 
@@ -47,6 +49,8 @@ QRVTableView {
 
         objectName: "targetsHeader" + styleData.column
         columnCount: table.columnCount
+        titleSize: (table.compact ? 12 : 16) * sf
+        titleIndent: (table.compact ? 4 : 8) * sf
 
         onPressedChanged: {
             if (pressed && sortable) {

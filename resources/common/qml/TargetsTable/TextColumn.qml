@@ -11,5 +11,8 @@ TableViewColumn {
 
     width: Math.floor(share * (__view ? __view.columnUnit : 1))
     movable: false
-    delegate: AisTableColumnDelegate { format: column.format }
+    delegate: AisTableColumnDelegate {
+        format: column.format
+        compact: !!column.__view && column.__view.compact
+    }
 }
