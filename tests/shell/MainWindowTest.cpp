@@ -156,3 +156,15 @@ TEST(StandardDisplay, ComesAndGoesWithoutTouchingTheOperatorsSettings)
     h.restart();
     expectStandard(false);
 }
+
+TEST(MainWindow, AnswersTabWhenTheFocusedItemHasBeenHidden)
+{
+    test::Harness h;
+    h.find("goToFormat0")->forceActiveFocus();
+    h.click("leftTab");
+    ASSERT_TRUE(test::waitFor([&] { return !h.isShown("leftLayout"); }));
+
+    h.pressKey(Qt::Key_Tab);
+
+    EXPECT_TRUE(h.window()->activeFocusItem()->isVisible());
+}

@@ -104,6 +104,8 @@ QRVWindow {
     Item {
         id: workspace
         anchors.fill: parent
+        // With the focus on a hidden item and no Tab stop in sight, Qt would search for one for ever.
+        activeFocusOnTab: true
 
         SceneFBO {
             id: sceneFBO
