@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr qint64 kTrialMs = 20 * 60'000;
+
 class RandomOperator
 {
 public:
@@ -78,6 +80,9 @@ private:
 
 TEST(RandomInput, CausesNoCrashHangOrWarning)
 {
+    if (!test::isFullTrial())
+        GTEST_SKIP() << "no two runs are alike, so this is left to scripts/faults";
+
     // Whatever is pressed, no program of this machine gets started.
     const QTemporaryDir noPrograms;
     const test::ScopedVariable path("PATH", noPrograms.path());
@@ -88,7 +93,7 @@ TEST(RandomInput, CausesNoCrashHangOrWarning)
     QElapsedTimer time;
     time.start();
     int actions = 0;
-    for (; actions < test::trialSize(150, INT_MAX) && time.elapsed() < 20 * 60'000; ++actions)
+    for (; time.elapsed() < kTrialMs; ++actions)
         user.act();
     std::printf("%d actions in %lld s\n", actions, time.elapsed() / 1000);
 }

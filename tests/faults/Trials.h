@@ -6,10 +6,15 @@
 
 namespace test {
 
+inline bool isFullTrial()
+{
+    return qEnvironmentVariableIsSet("HALCYRA_FULL_TRIALS");
+}
+
 /// The size of a trial: `full` under scripts/faults, `brief` in the test suite.
 inline int trialSize(int brief, int full)
 {
-    return qEnvironmentVariableIsSet("HALCYRA_FULL_TRIALS") ? full : brief;
+    return isFullTrial() ? full : brief;
 }
 
 /// The suite always makes the same choices; a full trial makes new ones, and says which.
