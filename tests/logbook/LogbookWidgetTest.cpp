@@ -97,6 +97,11 @@ TEST_F(Logbook, TheTrackIsListedThinnedDrawnAndKept)
     EXPECT_EQ(root().logbookStandartPosModel()->rowCount(), 65);
     EXPECT_TRUE(h.shows("NAV.MODE"));
     EXPECT_FALSE(h.texts("LogbookTrackTable").contains("HDOP"));
+    EXPECT_TRUE(h.evaluate("getColumn(0).width = 200; getColumn(5).visible = true; "
+                           "getColumn(1).width === getColumn(1).automaticWidth",
+                           &h.item("LogbookTrackTable"))
+                    .toBool())
+        << "widths that the operator never dragged still follow the table";
 }
 
 TEST_F(Logbook, TheColumnTitledUtcShowsUtc)

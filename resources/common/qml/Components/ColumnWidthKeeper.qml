@@ -5,13 +5,23 @@ QtObject {
     property Item view: null
 
     readonly property int _narrowestRestored: 10
+    property var _saved: []
 
     function _columns() {
         return Array.from({ length: view.columnCount }, (_, i) => view.getColumn(i));
     }
 
+    // A column that still has its `automaticWidth` is saved as 0, so that it goes on following the view's width.
+    function _widths() {
+        return _columns().map(column => column.width === column.automaticWidth ? 0 : column.width);
+    }
+
     function _save() {
-        TableViewManager.setColumnsWidth(view.objectName, _columns().map(column => column.width));
+        const widths = _widths();
+        if (widths.every((width, i) => width === _saved[i]))
+            return;
+        _saved = widths;
+        TableViewManager.setColumnsWidth(view.objectName, widths);
     }
 
     // To be called once, when the view has all its columns.
@@ -22,6 +32,7 @@ QtObject {
             if (widths.length === columns.length && widths[i] >= _narrowestRestored)
                 column.width = widths[i];
         });
+        _saved = _widths();
         columns.forEach(column => column.widthChanged.connect(_save));
     }
 }

@@ -14,8 +14,9 @@ TableViewColumn {
     property var format: value => value
 
     readonly property real wantedWidth: span * sf
+    readonly property int automaticWidth: Math.floor(wantedWidth * (__view ? __view.stretch : 1))
 
-    width: Math.floor(wantedWidth * (__view ? __view.stretch : 1))
+    width: automaticWidth
     visible: key === "" || (__view !== null && __view.isOn(key))
     movable: false
 
