@@ -54,7 +54,8 @@ constexpr Entry kEntries[] = {
     {"Route", "RouteAlarms", QT_TR_NOOP("Route alarms"), "OrdaneSettingsPages/Alarms/Route.qml", "bell.svg"},
 
     {"Root", "TargetsAndRadar", QT_TR_NOOP("Targets and radar"), kMenu, "radar.svg"},
-    {"TargetsAndRadar", "Targets", QT_TR_NOOP("AIS and targets"), "OrdaneSettingsPages/Targets.qml", "broadcast.svg"},
+    {"TargetsAndRadar", "Targets", QT_TR_NOOP("AIS and targets"), "OrdaneSettingsPages/AisAndTargets.qml",
+     "broadcast.svg"},
     {"TargetsAndRadar", "AisOwnShip", QT_TR_NOOP("AIS own ship"), "OrdaneSettingsPages/AISOwnShip.qml",
      "broadcast-pin.svg"},
     {"TargetsAndRadar", "Radars", QT_TR_NOOP("Radars"), "OrdaneSettingsPages/RadarsSettingsWidget.qml", "radar.svg"},

@@ -133,3 +133,11 @@ TEST(Help, NamesEveryDefaultKey)
             EXPECT_TRUE(chapter.contains("**" + key + "**")) << handler.name;
     }
 }
+
+TEST(SettingsPages, EraseThePastTracksWithoutAScriptError)
+{
+    test::Harness h;
+    openPage(h, "Vectors");
+    h.click("resetPastTracks");
+    EXPECT_THAT(test::Harness::takeQmlWarnings(), testing::IsEmpty());
+}
