@@ -169,6 +169,9 @@ void App::shutDownComponents()
         root->shutdown();
     if (auto *targets = GetTargets())
         targets->selectTarget(nullptr);
+    // What has changed since the last periodic save. There are managers only when the settings were loaded.
+    if (GetOwnShip())
+        GetSettings()->commonData()->saveCommonData();
 }
 
 } // namespace qorvanta::ecs

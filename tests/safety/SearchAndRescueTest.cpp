@@ -105,7 +105,9 @@ TEST_F(SearchAndRescue, SquareFromTheShipBecomesARouteThatCanBeSailed)
     EXPECT_LT(route->waypoints[0].coordinate.distanceTo(kShip), 3);
     EXPECT_NEAR(route->waypoints[1].coordinate.distanceTo(kShip), 0.2 * 1852, 5);
     voyage::VoyageProcessor &voyages = *app().GetVoyageProcessor();
+    h.advance(1000); // the demo's own route is taken up a second after the start
     voyages.deactivateVoyage();
+    settle();
     ASSERT_TRUE(waitFor([&] { return !voyages.isVoyageActivated(); }));
     ASSERT_TRUE(voyages.activateVoyage(route, 0));
     EXPECT_TRUE(waitFor([&] { return voyages.isVoyageActivated(); }));
