@@ -10,12 +10,12 @@ Rectangle {
 
     width: height
     radius: 3 * sf
-    color: mouse.containsMouse ? styles.comboboxScale.colorSign : styles.comboboxScale.colorBackground
+    color: mouse.containsMouse ? styles.comboboxScale.colorSelection : styles.comboboxScale.colorBackground
 
     Text {
         id: label
         anchors.centerIn: parent
-        color: mouse.containsMouse ? styles.comboboxScale.colorBackground : styles.comboboxScale.colorSign
+        color: mouse.containsMouse ? styles.comboboxScale.colorTextPopupHovered : styles.comboboxScale.colorSign
         font.family: fontBold.name
         font.pixelSize: Math.max(1, root.height * 0.95)
         scale: mouse.pressed ? 0.8 : 1
