@@ -14,7 +14,8 @@ namespace host {
 
 namespace ids = qorvanta::interface_manager::ids;
 
-constexpr int kOwnMappingBytes = 1 << 20;
+constexpr int kOwnMappingBytes = 4 << 20;
+constexpr int kKeptFreeBytes = 16 << 20;
 constexpr int kAllocatorArenas = 2;
 
 class Host::InterfaceManager : public qorvanta::interface_manager::IInterfaceManager
@@ -46,6 +47,7 @@ void Host::prepareQt()
     qputenv("QSG_ATLAS_SIZE_LIMIT", "128");
     // Pictures and chart cells come and go on many threads. Left to itself the allocator would keep them all.
     ::mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    ::mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
     ::mallopt(M_ARENA_MAX, kAllocatorArenas);
     // The module scales its interface itself.
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);

@@ -145,6 +145,13 @@ void addGeometry(const OGRGeometry &geometry, Feature &feature)
 class FeatureCollector
 {
 public:
+    /// Makes room for all features at once: growing would copy them again and again, and unused room is never touched.
+    explicit FeatureCollector(qsizetype fileBytes)
+    {
+        constexpr qsizetype kLeastBytesPerFeature = 100;
+        m_features.reserve(fileBytes / kLeastBytesPerFeature);
+    }
+
     void read(OGRLayer &layer)
     {
         const Columns columns(*layer.GetLayerDefn());
@@ -160,7 +167,6 @@ public:
     std::vector<Feature> takeFeatures()
     {
         linkSlaves();
-        m_features.shrink_to_fit();
         return std::move(m_features);
     }
 
@@ -279,7 +285,7 @@ CellReading assembleCell(CellInfo info, const std::vector<QByteArray> &files)
 {
     const MemoryFiles memoryFiles(files);
     const ErrorTrap trap;
-    FeatureCollector collector;
+    FeatureCollector collector(files.front().size());
     if (const GDALDatasetUniquePtr dataset = open(memoryFiles.path(0))) {
         for (OGRLayer *layer : dataset->GetLayers()) {
             if (EQUAL(layer->GetName(), "DSID"))
