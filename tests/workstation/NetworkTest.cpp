@@ -3,6 +3,7 @@
 #include "workstation/network/NetworkConnectionsModel.h"
 
 #include <NetworkManagerQt/Settings>
+#include <QDBusConnection>
 
 namespace {
 
@@ -129,6 +130,28 @@ TEST_F(Network, SavesAStaticProfileOnlyWhenItIsValid)
     EXPECT_EQ(textOf("ip4Gate"), "192.168.1.1");
     EXPECT_FALSE(h.isShown("ip4Address1"));
     EXPECT_FALSE(model.getConnection(0)->settings()->toMap()["ipv4"].contains("dns"));
+}
+
+TEST_F(Network, LeavesOutAHalfTypedNameServer)
+{
+    model.prepareConnectionParams(Ethernet);
+    model.setEditConnectionIp4MethodIndex(NetworkConnectionsModel::Static);
+    model.setEditConnectionIp4List({"192.168.1.10/255.255.255.0"});
+    model.setEditConnectionDns("8.8.8.8,1.1");
+    model.editWiredConnection();
+    ASSERT_EVENTUALLY(model.rowCount() == 1);
+    model.fillEditConnectionParams(0);
+    EXPECT_EQ(model.property("editConnectionDns").toString(), "8.8.8.8");
+}
+
+TEST_F(Network, ListsProfilesAnewWhenTheServiceComesBack)
+{
+    addWifi("Cafe", "12345678");
+    QDBusConnection::systemBus().call(QDBusMessage::createMethodCall("org.freedesktop.NetworkManager",
+                                                                     "/org/freedesktop/NetworkManager",
+                                                                     "org.freedesktop.NetworkManager", "Restart"));
+    ASSERT_EVENTUALLY(model.rowCount() == 0);
+    ASSERT_EVENTUALLY(rowNames() == QStringList{"Cafe"});
 }
 
 TEST_F(Network, KeepsABondWithItsPorts)

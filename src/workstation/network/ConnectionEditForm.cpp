@@ -40,9 +40,11 @@ ConnectionSettings::Ptr newSettings(ConnectionSettings::ConnectionType type)
     return settings;
 }
 
-/// The pages allow leading zeros, which QHostAddress would take for octal.
+/// QHostAddress alone would take leading zeros, which the pages allow, for octal, and a half-typed "1.1" for 1.0.0.1.
 QHostAddress parseAddress(QString text)
 {
+    if (text.count('.') != 3)
+        return {};
     static const QRegularExpression leadingZeros(R"(\b0+(?=\d))");
     return QHostAddress(text.remove(leadingZeros));
 }

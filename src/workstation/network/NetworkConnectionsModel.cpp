@@ -58,6 +58,8 @@ bool NetworkConnectionsModel::initialize()
     // Queued, because the library announces some removals before it has updated its lists.
     for (const auto signal : {&Notifier::activeConnectionAdded, &Notifier::activeConnectionRemoved})
         connect(notifier(), signal, this, &Self::notifyAllRows, Qt::QueuedConnection);
+    // A restarted service numbers its profiles anew, so a row that stayed could stand for another profile.
+    connect(notifier(), &Notifier::serviceDisappeared, this, [this] { setRows({}); });
     connect(notifier(), &Notifier::statusChanged, this, &Self::isServiceAvailableChanged);
     return true;
 }

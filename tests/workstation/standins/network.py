@@ -82,6 +82,17 @@ def leave(device):
     set_state(device, base.DeviceState.DISCONNECTED)
 
 
+def restart(manager):
+    bus = manager.connection
+
+    def come_back():
+        bus.request_name(base.BUS_NAME)
+        dbusmock.get_object(base.MAIN_OBJ).object_manager_emit_added(base.MANAGER_OBJ)
+
+    bus.release_name(base.BUS_NAME)
+    GLib.timeout_add(500, come_back)
+
+
 def load(mock, _parameters):
     base.ConnectionUpdate = update
     base.ConnectionGetSettings = public_settings
@@ -92,6 +103,8 @@ def load(mock, _parameters):
     manager.activate_connection = activate
     manager.deactivate_connection = deactivate
     manager.add_and_activate_connection = join
+    manager.restart = restart
+    manager.AddMethod(base.MANAGER_IFACE, 'Restart', '', '', 'self.restart(self)')
     profiles = dbusmock.get_object(base.SETTINGS_OBJ)
     profiles.SettingsAddConnection = lambda settings: add(mock, settings)
 

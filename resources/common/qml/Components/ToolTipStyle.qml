@@ -11,6 +11,7 @@ Item {
         tip.background.color = Qt.binding(() => styles.controls.colorDialogBackground);
         tip.background.border.color = Qt.binding(() => styles.controls.colorDialogBorder);
         tip.contentItem.color = Qt.binding(() => styles.controls.colorDialogTitleText);
+        tip.contentItem.textFormat = Text.PlainText; // some tips show names that came over the air
         tip.font = Qt.binding(() => Qt.font({ family: fontSemiBold.name, pixelSize: Math.round(14 * sf) }));
     }
 }

@@ -7,6 +7,7 @@ BoldText {
         return Math.min(Math.ceil(implicitWidth), 560 * sf, page ? page.width - 40 : Infinity);
     }
 
+    textFormat: Text.PlainText
     wrapMode: Text.WordWrap
     font.pixelSize: 14 * sf
     color: styles.controls.colorDialogTitleText
