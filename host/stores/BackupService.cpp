@@ -18,6 +18,17 @@ namespace backup = qorvanta::backup;
 // Below the data folder.
 constexpr const char *kStores[] = {"routes.sqlite", "markers.db", "charts"};
 constexpr const char *kJournalSuffixes[] = {"-wal", "-shm"};
+// Below the configuration folder.
+constexpr const char *kSensorSetup = "sensors.json";
+
+/// What a snapshot holds, by its names there.
+std::vector<backup::Folder> snapshotContents(const Home &home)
+{
+    std::vector<backup::Folder> contents = {{kSensorSetup, home.configurationDir() + '/' + kSensorSetup}};
+    for (const char *store : kStores)
+        contents.push_back({store, home.dataDir() + '/' + store});
+    return contents;
+}
 
 bool makeParent(const QString &path)
 {
@@ -40,7 +51,7 @@ bool copyStore(const QString &from, const QString &to)
 {
     if (QFileInfo(from).isFile())
         return copyStoreFile(from, to);
-    for (QDirIterator file(from, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+    for (QDirIterator file(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); file.hasNext();) {
         const QString path = file.next();
         if (!copyStoreFile(path, to + path.mid(from.size())))
             return false;
@@ -100,8 +111,8 @@ BackupService::BackupService(Context &context) : Service(context)
         return;
 
     std::vector<backup::Folder> folders = backup::plainFolders(home.getPaths());
-    for (const char *store : kStores)
-        folders.push_back({backup::kSnapshotName + '/' + store, home.dataDir() + '/' + store});
+    for (const auto &[name, path] : snapshotContents(home))
+        folders.push_back({backup::kSnapshotName + '/' + name, path});
 
     if (swapIn(staging, folders))
         HOST_LOG(Info) << "The backup was restored";
@@ -123,8 +134,8 @@ void BackupService::start()
 bool BackupService::takeSnapshot(const QString &folder)
 {
     const auto copyAll = [&] {
-        return std::ranges::all_of(kStores, [&](const char *store) {
-            return copyStore(context().home().dataDir() + '/' + store, folder + '/' + store);
+        return std::ranges::all_of(snapshotContents(context().home()), [&](const backup::Folder &store) {
+            return copyStore(store.path, folder + '/' + store.name);
         });
     };
     const auto engine = m_engine.lock();

@@ -47,11 +47,16 @@ TEST(Backup, BringsBackARouteAChartAndASettingAtTheNextStart)
     ASSERT_TRUE(routes()->addRoute(route));
     settings::set(EcsSettings::UNITS_DEPTH, 1);
     const size_t cellCount = charts(h).snapshot().cells().size();
+    const QString dotted = app().GetSettings()->getCurrentUserDir() + ".dotted.json";
+    test::writeFile(dotted, "{}");
+    const QString sensorSetup = h.home() + "/config/sensors.json";
+    test::writeFile(sensorSetup, "{}");
     h.addMedium();
     h.evaluate("showSettingsWidget(); SettingsModel.changeNode('Backup')");
     h.click("backupMake");
     ASSERT_EQ(status(h), "The backup was made.");
 
+    QFile::remove(sensorSetup);
     routes()->deleteRoute(route.uid);
     charts(h).removeCell(charts(h).snapshot().cells().front()->id);
     settings::set(EcsSettings::UNITS_DEPTH, 0);
@@ -68,6 +73,8 @@ TEST(Backup, BringsBackARouteAChartAndASettingAtTheNextStart)
     h.restart();
     EXPECT_TRUE(routes()->getRoute(L"kept", route));
     EXPECT_EQ(settings::get(EcsSettings::UNITS_DEPTH), 1);
+    EXPECT_TRUE(QFile::exists(dotted));
+    EXPECT_TRUE(QFile::exists(sensorSetup));
     const host::ChartSnapshot restored = charts(h).snapshot();
     EXPECT_EQ(restored.cells().size(), cellCount);
     for (const auto &record : restored.cells())

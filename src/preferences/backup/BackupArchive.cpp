@@ -60,7 +60,8 @@ bool writeTar(int descriptor, const std::vector<Folder> &folders, const std::sto
 
     QCryptographicHash checksum(QCryptographicHash::Sha256);
     for (const Folder &folder : folders) {
-        for (QDirIterator file(folder.path, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+        for (QDirIterator file(folder.path, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             file.hasNext();) {
             const QString path = file.next();
             if (stop.stop_requested() ||
                 !addFile(tar.get(), path, folder.name + path.mid(folder.path.size()), checksum))
