@@ -5,6 +5,7 @@
 #include "host/framework/Logger.h"
 #include "host/stores/Sqlite.h"
 #include "platform/support/AtomicFile.h"
+#include "platform/support/Clock.h"
 
 #include <QDirIterator>
 
@@ -101,6 +102,14 @@ bool swapIn(const QString &staging, const std::vector<backup::Folder> &folders)
     return true;
 }
 
+/// After a failed swap the folder may hold the only copy of what could not be moved back, so it is never deleted.
+void setAside(const QString &staging)
+{
+    const QString kept = staging + QStringLiteral(".failed-%1").arg(support::Clock::nowMs());
+    HOST_LOG(Error) << "The backup could not be restored. Whatever could not be put back as it was is in "
+                    << (QDir().rename(staging, kept) ? kept : staging) << "/previous";
+}
+
 } // namespace
 
 BackupService::BackupService(Context &context) : Service(context)
@@ -114,10 +123,11 @@ BackupService::BackupService(Context &context) : Service(context)
     for (const auto &[name, path] : snapshotContents(home))
         folders.push_back({backup::kSnapshotName + '/' + name, path});
 
-    if (swapIn(staging, folders))
-        HOST_LOG(Info) << "The backup was restored";
-    else
-        HOST_LOG(Error) << "The backup could not be restored; the data is as it was";
+    if (!swapIn(staging, folders)) {
+        setAside(staging);
+        return;
+    }
+    HOST_LOG(Info) << "The backup was restored";
 
     // Renamed first: a half-deleted staging folder must not be taken for a backup.
     const QString discarded = home.dataDir() + "/restore.discarded";

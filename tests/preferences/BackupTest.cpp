@@ -119,3 +119,19 @@ TEST(Backup, RefusesBadArchivesAndMediaAndChangesNothing)
     h.restart();
     EXPECT_FALSE(h.logContains("backup was restored"));
 }
+
+TEST(Backup, DeletesNothingWhenAnInterruptedSwapCannotBeFinished)
+{
+    test::Harness h(test::Harness::NotStarted{});
+    const QString staging = h.home() + "/data/restore";
+    test::writeFile(staging + "/previous/config/moved-earlier", "the only copy");
+    test::writeFile(staging + "/user/UserCharts/new", "");
+    test::writeFile(staging + "/previous/user", "in the way of the folder");
+    test::writeFile(h.home() + "/user/UserCharts/old", "present");
+    h.start();
+
+    EXPECT_TRUE(h.logContains("could not be restored"));
+    EXPECT_EQ(test::readFile(h.home() + "/user/UserCharts/old"), "present");
+    const QString kept = QDir(h.home() + "/data").entryInfoList({"restore.failed-*"}).value(0).filePath();
+    EXPECT_EQ(test::readFile(kept + "/previous/config/moved-earlier"), "the only copy");
+}
