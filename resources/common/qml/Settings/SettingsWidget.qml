@@ -32,6 +32,7 @@ Rectangle {
                 forceActiveFocus(); // finishes a field that is being typed in
                 SettingsModel.goBack();
             }
+            onDoubleClicked: SettingsModel.goBack() // a quick second click is not reported as a click
         }
 
         BarLabelVimera {
