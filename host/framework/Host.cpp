@@ -14,8 +14,8 @@ namespace host {
 
 namespace ids = qorvanta::interface_manager::ids;
 
-constexpr int kOwnMappingBytes = 4 << 20;
-constexpr int kKeptFreeBytes = 16 << 20;
+constexpr int kOwnMappingBytes = 1 << 20;
+constexpr int kKeptFreeBytes = 1 << 20;
 constexpr int kAllocatorArenas = 2;
 
 class Host::InterfaceManager : public qorvanta::interface_manager::IInterfaceManager

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
 
 using namespace qorvanta::ecs;
@@ -71,6 +73,39 @@ TEST(ChartDrawer, FillsUnderTheSeriesAndLeavesAGapEmpty)
     EXPECT_FALSE(paintedAt(35, 90));
     EXPECT_FALSE(paintedAt(65, 90));
     EXPECT_TRUE(paintedAt(85, 30));
+}
+
+TEST(ChartDrawer, APartOfALongPlotLooksLikeThatPartOfTheWholeOne)
+{
+    const auto drawn = [](ChartDrawer &plot) {
+        plot.setProperty("chartFillType", ChartDrawer::HORIZONTAL_AXIS);
+        plot.setProperty("chartFillColor", QColor(Qt::red));
+        plot.axisX()->position = ChartAxis::MINIMUM;
+        plot.grid()->visible = true;
+        plot.grid()->gradationHor = 1;
+        plot.grid()->gradationVer = 1;
+        ChartSeriesList series(1);
+        for (int x = 0; x <= 40; ++x)
+            series[0].emplace_back(x, 5 + 4 * std::sin(x / 3.0), true, Qt::black, Qt::black);
+        plot.setPointList(series);
+        plot.setIntervalX(0, 40);
+        plot.setIntervalY(0, 10);
+        plot.setGradationX(4, 0, true);
+        plot.setGradationY(2, 0, true);
+        QImage image(plot.size().toSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        plot.paint(&painter);
+        return image;
+    };
+
+    ChartDrawer whole;
+    whole.setSize({400, 100});
+    ChartDrawer part;
+    part.setSize({100, 100});
+    part.setProperty("plotWidth", 400);
+    part.setProperty("shownRect", QRectF(250, 0, 100, 100));
+    EXPECT_EQ(drawn(part), drawn(whole).copy(250, 0, 100, 100));
 }
 
 } // namespace

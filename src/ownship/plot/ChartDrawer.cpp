@@ -8,18 +8,22 @@ ChartDrawer::ChartDrawer(QQuickItem *parent)
     : QQuickPaintedItem(parent), m_axisX(new ChartAxis(this)), m_axisY(new ChartAxis(this)), m_grid(new ChartGrid(this))
 {
     connect(this, &ChartDrawer::shownRectChanged, this, &ChartDrawer::redraw);
+    connect(this, &ChartDrawer::plotWidthChanged, this, &ChartDrawer::redraw);
 }
 
 void ChartDrawer::paint(QPainter *painter)
 {
+    painter->save();
+    painter->translate(-m_shownRect.topLeft());
     ChartPainter(*this, *painter).paint();
+    painter->restore();
     // Painting may run on the render thread, where QML must not be entered.
     QMetaObject::invokeMethod(this, &ChartDrawer::dataChanged);
 }
 
 void ChartDrawer::redraw()
 {
-    update(m_shownRect.toAlignedRect());
+    update();
 }
 
 void ChartDrawer::setModel(QObject *newModel)

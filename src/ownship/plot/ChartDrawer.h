@@ -24,8 +24,11 @@ class ChartDrawer : public QQuickPaintedItem, public ChartInterface
     Q_PROPERTY(int pointSize MEMBER m_pointSize NOTIFY pointSizeChanged)
     Q_PROPERTY(int lineWidth MEMBER m_lineWidth NOTIFY lineWidthChanged)
     Q_PROPERTY(QFont font MEMBER m_font NOTIFY fontChanged)
-    /// For a long plot in a scrolling view: only this part is repainted. Empty for the whole item.
+    /// For a long plot in a scrolling view, the item covers only the part of the plot that is shown, so that it
+    /// holds no picture of the rest: `plotWidth` is the whole plot's width and `shownRect` the part that the item
+    /// covers, in the plot's coordinates. Without them the item is the whole plot.
     Q_PROPERTY(QRectF shownRect MEMBER m_shownRect NOTIFY shownRectChanged)
+    Q_PROPERTY(qreal plotWidth MEMBER m_plotWidth NOTIFY plotWidthChanged)
     Q_PROPERTY(QObject *model READ model WRITE setModel NOTIFY modelChanged)
 
 public:
@@ -62,6 +65,7 @@ signals:
     void lineWidthChanged();
     void fontChanged();
     void shownRectChanged();
+    void plotWidthChanged();
     void modelChanged();
     /// A paint has ended.
     void dataChanged();
@@ -82,6 +86,7 @@ private:
     int m_lineWidth = 1;
     QFont m_font;
     QRectF m_shownRect;
+    qreal m_plotWidth = 0;
     QPointer<QObject> m_model;
 };
 

@@ -56,7 +56,7 @@ ChartPainter::ChartPainter(const ChartDrawer &item, QPainter &painter)
     : m_item(item),
       m_data(item.chartData()),
       m_painter(painter),
-      m_width(item.width()),
+      m_width(item.m_plotWidth > 0 ? item.m_plotWidth : item.width()),
       m_height(item.height()),
       m_origin(verticalAxisPosition(), horizontalAxisLevel())
 {}

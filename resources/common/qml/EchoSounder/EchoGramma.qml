@@ -18,7 +18,7 @@ Rectangle {
     readonly property real lineWidth: width - rIndention - 2
 
     function repaint() {
-        EchoSounderDiagramModel.getInitData(plot.width, plot.height, bIndention, depthScale, timeMultiplier)
+        EchoSounderDiagramModel.getInitData(plot.plotWidth, plot.height, bIndention, depthScale, timeMultiplier)
         followScrolling()
     }
 
@@ -102,8 +102,11 @@ Rectangle {
         ChartDrawer {
             id: plot
             objectName: "echoPlot"
-            width: view.contentWidth
+            // A picture of the whole 15 minutes would take tens of megabytes: the item covers only what is shown.
+            x: view.contentX
+            width: view.width
             height: Math.max(view.contentHeight, 0)
+            plotWidth: view.contentWidth
             shownRect: Qt.rect(view.contentX, 0, view.width, height)
             fillColor: root.color
             font.family: fontSemiBold.name
