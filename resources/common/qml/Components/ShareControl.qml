@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 
 // An export icon from under which the destinations slide out.
 Item {
@@ -30,7 +31,7 @@ Item {
         width: parent.height
         height: parent.height
 
-        ToolTip.visible: hovered && enabled && hint !== ""
+        ToolTip.visible: hovered && enabled && hint !== "" && Window.window !== null
         ToolTip.text: hint
         ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval
     }

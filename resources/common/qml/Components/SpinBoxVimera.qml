@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import "Internal"
 import "Internal/Numbers.js" as Numbers
 
@@ -70,7 +71,8 @@ Rectangle {
 
     Component.onCompleted: textWriter.write(textFromValue(input.text))
 
-    ToolTip.visible: hover.hovered && decimals !== 0 && _steppable
+    // A page that is being taken down leaves the window before it goes, and a late tip would have nowhere to open.
+    ToolTip.visible: hover.hovered && decimals !== 0 && _steppable && Window.window !== null
     ToolTip.text: qsTr("Press right mouse button or Ctrl to input decimal part")
     ToolTip.delay: Qt.styleHints.mousePressAndHoldInterval
 
