@@ -1,4 +1,5 @@
 #include "SmallCharts.h"
+#include "host/demo/charts/s57/ExchangeSet.h"
 #include "host/engine/chart/ChartCell.h"
 #include "host/engine/chart/S57Dictionary.h"
 #include "host/engine/chart/Shape.h"
@@ -130,6 +131,23 @@ TEST_F(ChartLibraryTest, RefusesDamagedCellsAndKeepsTheInstalledOne)
         EXPECT_THAT(library->snapshot().cells(), ElementsAre(good));
     }
     EXPECT_TRUE(library->snapshot().load(*good));
+}
+
+TEST_F(ChartLibraryTest, RefusesACellThatDiffersFromItsExchangeSetsCatalogue)
+{
+    auto damaged = sea("AA5BAD", 10000, box(10, 20, 10.1, 20.1), 10);
+    damaged.point("WRECKS", {10.05, 20.05}, {{"OBJNAM", "Petrel"}});
+    const QString root = folder.filePath("set/ENC_ROOT");
+    demo::writeExchangeSet(root.toStdString(), {sea("AA5GOOD", 10000, box(11, 20, 11.1, 20.1), 10), damaged});
+    // A changed letter leaves the file well formed, so that only the checksum can tell.
+    const QString base = root + "/AA5BAD/AA5BAD.000";
+    test::writeFile(base, test::readFile(base).replace("Petrel", "Petrol"));
+
+    const std::vector<CellInstallation> results = library->installFolder(folder.filePath("set"));
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(std::pair(results[0].name, results[0].outcome), std::pair(QString("AA5BAD"), Outcome::Failed));
+    EXPECT_EQ(results[0].error, "AA5BAD.000 is damaged: it differs from the catalogue of its exchange set.");
+    EXPECT_EQ(std::pair(results[1].name, results[1].outcome), std::pair(QString("AA5GOOD"), Outcome::Installed));
 }
 
 TEST_F(ChartLibraryTest, AnswersEachPartOfAZoneFromItsBestReadableCell)

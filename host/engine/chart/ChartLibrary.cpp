@@ -120,6 +120,8 @@ std::vector<CellInstallation> ChartLibrary::installFolder(const QString &path, Q
         if (installed && installed->origin == fingerprintOf(found.basePath, found.updatePaths) &&
             QFile::exists(installed->source.path))
             results.push_back({name, Outcome::AlreadyInstalled, {}, installed});
+        else if (const QString damage = damageOf(found); !damage.isEmpty())
+            results.push_back({name, Outcome::Failed, damage, {}});
         else
             results.push_back(installCell(dataSet, {found.basePath},
                                           {.visible = !installed || installed->state.visible}, found.updatePaths));

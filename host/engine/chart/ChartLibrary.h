@@ -41,7 +41,8 @@ public:
     void setFileReader(FileReader reader);
 
     /// Installs every cell under a folder, or one base file, with the updates found for it there. The dataset is named
-    /// after the folder unless a name is given. Files that were installed before are not read again. Blocks.
+    /// after the folder unless a name is given. Files that were installed before are not read again, and those that
+    /// differ from the checksums of their exchange set's catalogue are refused. Blocks.
     std::vector<CellInstallation> installFolder(const QString &path, QString dataSet = {});
     /// Reads the cell and copies it into the library with its updates and the files that it names, in place of the
     /// dataset's cell of that name unless that is newer.

@@ -1,6 +1,6 @@
 #include "host/engine/senc/ChartSource.h"
 
-#include "host/engine/chart/Iso8211.h"
+#include "host/engine/chart/CellFolder.h"
 #include "host/engine/senc/Archives.h"
 #include "host/engine/senc/S63.h"
 #include "platform/support/AtomicFile.h"
@@ -20,41 +20,12 @@ constexpr int kLeaderBytes = 24;
 /// An exchange set keeps a file at most this far below its catalogue: producer, cell, edition, update.
 constexpr int kDeepestFolder = 4;
 
-struct CatalogueEntry {
-    QString path;
-    std::optional<quint32> checksum;
-};
-
 /// A producer's code, the navigational purpose, a name, and the number of the file. Signature files have a letter for
 /// the purpose.
 bool isChartFileName(const QString &name)
 {
     static const QRegularExpression kName("^\\w{2}\\d\\w+\\.\\d{3}$");
     return kName.match(name).hasMatch();
-}
-
-std::optional<std::vector<CatalogueEntry>> readCatalogue(const QString &path)
-{
-    constexpr size_t kRecordNameLength = 12;
-    enum Unit { File, Checksum = 7 };
-
-    const QByteArray file = support::readFile(path).value_or(QByteArray());
-    const auto records = iso8211::readRecords(file);
-    if (!records)
-        return {};
-    std::vector<CatalogueEntry> entries;
-    for (const iso8211::Record &record : *records) {
-        const std::string_view field = record.field("CATD");
-        const QByteArrayList units =
-            QByteArray(field.data(), int(field.size())).mid(kRecordNameLength).split(iso8211::kUnitTerminator);
-        if (units.size() <= Checksum)
-            return {};
-        CatalogueEntry &entry = entries.emplace_back();
-        entry.path = QString::fromLatin1(units[File]).replace('\\', '/');
-        if (!units[Checksum].trimmed().isEmpty())
-            entry.checksum = units[Checksum].trimmed().toUInt(nullptr, 16);
-    }
-    return entries;
 }
 
 bool holdsCatalogue(const QDir &folder)
@@ -117,7 +88,7 @@ private:
     /// The reason for a failure, or nothing.
     QString addExchangeSet(const QString &cataloguePath)
     {
-        const auto entries = readCatalogue(cataloguePath);
+        const auto entries = readExchangeCatalogue(cataloguePath);
         if (!entries)
             return QStringLiteral("The catalogue of the exchange set is damaged.");
         for (const CatalogueEntry &entry : *entries) {
