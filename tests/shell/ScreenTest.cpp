@@ -24,9 +24,15 @@ TEST(Screen, ScalesByItsFileAndTheTouchSettingWithoutDrift)
     EXPECT_EQ(h.item("topLayout").height(), 70);
     EXPECT_EQ(root.scaleBarRightBorderPos(), 31);
 
+    // The panel grows with its content, so that a long distance under the cursor still fits its column.
+    const double panelWidth = settings::get(EcsSettings::LEFT_WIDGET_WIDTH).toDouble();
+    h.evaluate("root.distance = 3838.2", &h.item("cursorCoords"));
     for (const bool touch : {true, true, false, false}) {
         settings::set(EcsSettings::SYSTEM_IS_TOUCH_SCREEN, touch);
         EXPECT_DOUBLE_EQ(root.scaleFactor(), touch ? 2.3 : 2);
+        EXPECT_EQ(h.item("leftLayout").width(), qRound(panelWidth * root.scaleFactor()));
+        const QQuickItem &distance = h.item("cursorDistance/figure");
+        EXPECT_LE(distance.property("contentWidth").toDouble(), distance.width());
     }
 
     root.setScreenFactor(0.5);

@@ -8,6 +8,8 @@ PageStack {
     objectName: "rightLayout"
 
     property bool isMinimize: false
+    // The stored width holds at the reference scale; the panel grows with the rest of the interface.
+    property real pageWidth: 0
     readonly property string rightLayoutWidgetObjectName: currentName
 
     // Asking again while a page is open closes the panel, unless `forceOpen` is set.
@@ -16,7 +18,7 @@ PageStack {
             closeWidget();
         } else if (has(name)) {
             _restore();
-            width = Settings.ECS.getSetting(EcsSettings.OVERVIEW_WIDGET_WIDTH);
+            pageWidth = Settings.ECS.getSetting(EcsSettings.OVERVIEW_WIDGET_WIDTH);
             show(name);
         }
     }
@@ -24,7 +26,7 @@ PageStack {
     function closeWidget() {
         clear();
         _restore();
-        width = 0;
+        pageWidth = 0;
     }
 
     function toggleMinimized() {
@@ -40,7 +42,7 @@ PageStack {
         isMinimize = false;
     }
 
-    width: 0
+    width: Math.round(pageWidth * sf)
 
     LazyPage { objectName: "Routes"; source: "qrc:/Brix/qml/Routes/RoutesTablePage.qml" }
     LazyPage { objectName: "Markers"; source: "qrc:/Brix/qml/Markers/MarkersWidget.qml" }
@@ -57,7 +59,7 @@ PageStack {
 
         function onSettingChanged(setting, value) {
             if (setting === EcsSettings.OVERVIEW_WIDGET_WIDTH && panel.visible)
-                panel.width = value;
+                panel.pageWidth = value;
         }
     }
 }

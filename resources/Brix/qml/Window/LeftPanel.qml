@@ -10,7 +10,9 @@ Rectangle {
     id: panel
     objectName: "leftLayout"
 
+    // The stored width holds at the reference scale; the panel grows with the rest of the interface.
     property real realWidth: Settings.ECS.getSetting(EcsSettings.LEFT_WIDGET_WIDTH)
+    readonly property real openWidth: Math.round(realWidth * sf)
     property bool isOpen: true
     property real openness: 1
     readonly property alias pages: overview
@@ -37,7 +39,7 @@ Rectangle {
         folding.restart();
     }
 
-    width: Math.round(openness * realWidth)
+    width: Math.round(openness * openWidth)
     visible: width > 0
     color: "black"
 
@@ -65,7 +67,7 @@ Rectangle {
 
     Item {
         anchors { top: parent.top; bottom: parent.bottom; right: parent.right }
-        width: panel.realWidth
+        width: panel.openWidth
 
         NavigationWidget {
             id: navigationWidget

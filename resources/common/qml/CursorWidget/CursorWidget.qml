@@ -17,26 +17,55 @@ Rectangle {
 
     signal coordsClicked()
 
-    function small(text) {
-        return "<font size=\"2\">" + text + "</font>"
-    }
-
     function distanceText() {
-        return inKilometres ? Methods.convertNMToKm(distance).toFixed(2) + small(" " + qsTr("km"))
-                            : distance.toFixed(2) + small(" " + qsTr("NM"))
+        return (inKilometres ? Methods.convertNMToKm(distance) : distance).toFixed(2)
     }
 
     implicitHeight: 30 * sf
     color: styles.cursorWidget.colorBackground
 
-    component Readout: Text {
+    // A figure that shrinks to fit its share of the bar, after a small prefix and followed by a small unit.
+    component Readout: Item {
+        property alias text: figure.text
+        property alias alignment: figure.horizontalAlignment
+        property string prefix: ""
+        property string unit: ""
+
         width: parent.width
         height: parent.height / 2
-        verticalAlignment: Text.AlignVCenter
-        color: styles.cursorWidget.colorText
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 8
-        font { family: fontDroid.name; pixelSize: 12 * sf }
+
+        Text {
+            id: prefixLabel
+            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+            visible: text !== ""
+            text: parent.prefix
+            color: styles.cursorWidget.colorText
+            font { family: fontDroid.name; pixelSize: 9 * sf }
+        }
+        Text {
+            id: figure
+            objectName: "figure"
+            anchors {
+                left: prefixLabel.visible ? prefixLabel.right : parent.left
+                right: parent.right
+                leftMargin: prefixLabel.visible ? 2 * sf : 0
+                rightMargin: unitLabel.visible ? unitLabel.implicitWidth + 2 * sf : 0
+            }
+            height: parent.height
+            verticalAlignment: Text.AlignVCenter
+            color: styles.cursorWidget.colorText
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 6
+            font { family: fontDroid.name; pixelSize: 12 * sf }
+        }
+        Text {
+            id: unitLabel
+            anchors { left: figure.left; leftMargin: figure.contentWidth + 2 * sf; verticalCenter: parent.verticalCenter }
+            visible: text !== ""
+            text: parent.unit
+            color: styles.cursorWidget.colorText
+            font { family: fontDroid.name; pixelSize: 9 * sf }
+        }
     }
 
     Connections {
@@ -54,13 +83,14 @@ Rectangle {
 
         Readout {
             objectName: "cursorBearing"
-            textFormat: Text.StyledText
-            text: root.small(qsTr("П ")) + Methods.toCourseFormat(root.peleng)
+            prefix: qsTr("П ").trim()
+            text: Methods.toCourseFormat(root.peleng)
         }
         Readout {
             objectName: "cursorDistance"
-            textFormat: Text.StyledText
-            text: root.small(qsTr("Д ")) + root.distanceText()
+            prefix: qsTr("Д ").trim()
+            unit: root.inKilometres ? qsTr("km") : qsTr("NM")
+            text: root.distanceText()
         }
     }
 
@@ -76,8 +106,8 @@ Rectangle {
             anchors { left: parent.left; right: location.left }
             height: parent.height
 
-            Readout { objectName: "cursorLatitude"; text: " " + root.lat; horizontalAlignment: Text.AlignRight }
-            Readout { objectName: "cursorLongitude"; text: root.lon; horizontalAlignment: Text.AlignRight }
+            Readout { objectName: "cursorLatitude"; text: root.lat; alignment: Text.AlignRight }
+            Readout { objectName: "cursorLongitude"; text: root.lon; alignment: Text.AlignRight }
         }
         ImageColored {
             id: location
