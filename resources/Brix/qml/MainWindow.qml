@@ -159,6 +159,7 @@ QRVWindow {
             id: basementLayout
             anchors { left: leftLayout.right; right: parent.right }
             height: virtKbd.y
+            leftInset: leftTab.height
         }
 
         KeyboardPanel {

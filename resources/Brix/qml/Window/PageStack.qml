@@ -5,6 +5,8 @@ Rectangle {
     id: stack
 
     readonly property string currentName: _current ? _current.objectName : ""
+    // A strip along the left edge that the pages leave to the left panel's tab.
+    property real leftInset: 0
     property LazyPage _current: null
 
     function has(name) { return _find(name) !== null; }
