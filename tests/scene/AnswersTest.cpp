@@ -3,6 +3,7 @@
 #include "platform/engine/IChartObject.h"
 #include "platform/engine/ISceneInfo.h"
 #include "platform/engine/ISencManager.h"
+#include "platform/engine/LogbookLayers.h"
 #include "platform/engine/ObjectInspectorInfo.h"
 #include "platform/engine/ToolLayers.h"
 
@@ -126,6 +127,17 @@ TEST_F(Answers, ObjectsInARectangleAreTheLayersItemsAndThenTheCharts)
     EXPECT_THAT(classesIn(afterIt, beforeTheDateLine), ElementsAre(Class::UserMarker));
     markers.setVisible(false);
     EXPECT_THAT(classesIn(afterIt, beforeTheDateLine), IsEmpty());
+}
+
+TEST_F(Answers, EventMarksFollowTheirDisplayGroup)
+{
+    LogRecordOperationalMark mark;
+    mark.lat = 5;
+    mark.lon = 6;
+    dynamic_cast<IEventMarksLayer &>(*scene->getLayer(Layer::EventMarks)).setMarks({mark});
+    EXPECT_THAT(classesIn({5.1, 5.9}, {4.9, 6.1}), ElementsAre(Class::EventMark));
+    EXPECT_TRUE(scene->setDisplayGroupVisibility("layer_Eventmarks", false));
+    EXPECT_THAT(classesIn({5.1, 5.9}, {4.9, 6.1}), IsEmpty());
 }
 
 TEST_F(Answers, EditedVerticesArePickedByTheirPresentIndex)

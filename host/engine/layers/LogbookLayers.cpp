@@ -3,6 +3,7 @@
 #include "host/engine/geo/Geodesy.h"
 #include "host/engine/layers/LayerObject.h"
 #include "host/engine/layers/OverlayCanvas.h"
+#include "host/engine/portrayal/DisplayGroups.h"
 
 #include <QDateTime>
 
@@ -251,6 +252,10 @@ void MarksLayer<Interface>::modifyMark(const LogRecordOperationalMark &mark)
 template <class Interface>
 void MarksLayer<Interface>::paint(OverlayCanvas &canvas) const
 {
+    constexpr bool kEvents = std::is_same_v<Interface, IEventMarksLayer>;
+    if (kEvents && !canvas.settings.isGroupVisible(kEventMarksGroup))
+        return;
+    const bool captions = canvas.settings.isGroupVisible(kMarinersNotesGroup);
     for (const LogRecordOperationalMark &mark : m_marks.get()) {
         const QGeoCoordinate position = positionOf(mark);
         if (!position.isValid())
@@ -260,14 +265,16 @@ void MarksLayer<Interface>::paint(OverlayCanvas &canvas) const
             continue;
 
         const QString name = QString::fromStdString(mark.name.value_or(""));
-        if constexpr (std::is_same_v<Interface, IEventMarksLayer>) {
+        if constexpr (kEvents) {
             drawEventMark(canvas, at);
             // Raised, because an event lies on the track.
-            drawCaption(canvas, at - QPointF(0, canvas.mm(kSymbolRadiusMm + 1)),
-                        name.isEmpty() ? utcText(mark.time) : name);
+            if (captions)
+                drawCaption(canvas, at - QPointF(0, canvas.mm(kSymbolRadiusMm + 1)),
+                            name.isEmpty() ? utcText(mark.time) : name);
         } else {
             drawPointOfInterest(canvas, at);
-            drawCaption(canvas, at, name);
+            if (captions)
+                drawCaption(canvas, at, name);
         }
     }
 }
@@ -275,6 +282,8 @@ void MarksLayer<Interface>::paint(OverlayCanvas &canvas) const
 template <class Interface>
 void MarksLayer<Interface>::pick(const PickArea &area, PickedObjects &objects) const
 {
+    if (std::is_same_v<Interface, IEventMarksLayer> && !area.settings.isGroupVisible(kEventMarksGroup))
+        return;
     for (const LogRecordOperationalMark &mark : m_marks.get()) {
         const QGeoCoordinate position = positionOf(mark);
         if (!position.isValid() || !area.contains(position))

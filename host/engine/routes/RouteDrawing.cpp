@@ -1,6 +1,7 @@
 #include "host/engine/routes/RouteDrawing.h"
 
 #include "host/engine/layers/OverlayCanvas.h"
+#include "host/engine/portrayal/DisplayGroups.h"
 
 #include <QLineF>
 
@@ -96,6 +97,8 @@ void RouteDrawing::paintLegs(OverlayCanvas &canvas) const
 
 void RouteDrawing::paintLegLabels(OverlayCanvas &canvas) const
 {
+    if (!canvas.settings.isGroupVisible(kLegBearingGroup))
+        return;
     for (const LegLines &lines : m_lines) {
         const QPolygonF pixels = canvas.toScreen(lines.leg);
         const QPointF middle = canvas.toScreen(lines.middle);
