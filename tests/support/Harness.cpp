@@ -13,6 +13,7 @@
 #include <QTest>
 #include <private/qquickwindow_p.h>
 
+#include <cmath>
 #include <cstdio>
 
 namespace test {
@@ -30,8 +31,17 @@ Rectangle {
     anchors.fill: parent
     z: 1 // over the chart and its panels, under the window's dialogs and popups
     property bool coversWindow: true
+    // Beside a panel the chart is used; what the panel itself leaves must not reach the chart below it.
+    property Item panel: null
     color: coversWindow ? "black" : "transparent"
-    MouseArea { visible: coversWindow; anchors.fill: parent; acceptedButtons: Qt.AllButtons }
+    MouseArea {
+        visible: coversWindow || panel !== null
+        x: coversWindow ? 0 : panel.x
+        y: coversWindow ? 0 : panel.y
+        width: coversWindow ? parent.width : panel.width
+        height: coversWindow ? parent.height : panel.height
+        acceptedButtons: Qt.AllButtons
+    }
 })";
 
 std::mutex warningsMutex;
@@ -353,9 +363,12 @@ QObject &Harness::showPage(const QString &document, const QVariantMap &propertie
 QQuickItem &Harness::showPanel(const QString &document)
 {
     auto &panel = dynamic_cast<QQuickItem &>(showPage(document));
+    m_stage->setProperty("panel", QVariant::fromValue(&panel));
     m_stage->setProperty("coversWindow", false);
     polish();
-    panel.setHeight(panel.implicitHeight());
+    // A page that fills whatever it is given, as the route pages do, takes the lower part, as in the window.
+    constexpr double kLowerPart = 0.45;
+    panel.setHeight(panel.implicitHeight() > 0 ? panel.implicitHeight() : std::round(kLowerPart * m_stage->height()));
     panel.setY(m_stage->height() - panel.height());
     return panel;
 }
