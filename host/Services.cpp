@@ -4,6 +4,7 @@
 #include "host/demo/DemoVoyage.h"
 #include "host/framework/Service.h"
 #include "host/radar/RadarModule.h"
+#include "host/sensors/ButtonConsole.h"
 #include "host/sensors/SensorService.h"
 #include "platform/framework/IInterfaceManager.h"
 
@@ -30,6 +31,7 @@ constexpr ServiceEntry kServices[] = {
     {"alerts", ids::kAlerts, make<AlertService>},
     {"sensors", ids::kSensors, make<SensorService>},
     {"simulator", nullptr, demo::DemoVoyage::create},
+    {"buttons", nullptr, ButtonConsole::create},
     {"markers", ids::kMarkers, make<MarkersDatabase>},
     {"routes", ids::kRoutes, make<RoutesService>},
     {"engine", ids::kChartEngine, make<ChartEngine>},

@@ -21,6 +21,7 @@ QList<QCommandLineOption> knownOptions()
         {"home", "Keep all settings, charts and records in DIR.", "DIR"},
         {"charts", "Install the S-57 cells of a folder or exchange set (repeatable).", "PATH"},
         {"nmea", "Read udp:PORT, tcp:HOST:PORT, serial:DEVICE:BAUD or file:PATH (repeatable).", "SOURCE"},
+        {"buttons", "Take the console's button presses from udp:PORT, one text per datagram.", "SOURCE"},
         {"media", "Treat each sub-folder of DIR as a removable medium.", "DIR"},
         {"exit-after", "End after that time.", "SECONDS"},
         {"screenshot", "Save a picture of the window at exit.", "FILE"},
@@ -92,6 +93,13 @@ Options Options::parse(const QStringList &arguments)
     options.nmea = parser.values("nmea");
     for (const QString &text : options.nmea)
         require(isSentenceSource(text), "nmea", text, "udp:PORT, tcp:HOST:PORT, serial:DEVICE:BAUD or file:PATH");
+
+    if (parser.isSet("buttons")) {
+        static const QRegularExpression form(R"(^udp:(\d+)$)");
+        const QString text = parser.value("buttons");
+        options.buttonsPort = form.match(text).captured(1).toUShort();
+        require(options.buttonsPort > 0, "buttons", text, "udp:PORT");
+    }
 
     options.without = parser.values("without");
     for (const QString &name : options.without)

@@ -29,6 +29,8 @@ struct Options {
     QString home;
     QStringList charts;
     QStringList nmea;
+    /// 0 without a button console.
+    int buttonsPort = 0;
     QString media;
     std::optional<int> exitAfterMs;
     QString screenshot;

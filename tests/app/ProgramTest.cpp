@@ -66,6 +66,7 @@ TEST_F(Program, RefusesWhatItCannotWorkWithInOneLine)
     expectRefusal({"stray"}, 2, "stray");
     expectRefusal({"--nmea", "pigeon:7"}, 2, "pigeon:7");
     expectRefusal({"--nmea", "udp:70000"}, 2, "udp:70000");
+    expectRefusal({"--buttons", "tcp:10120"}, 2, "tcp:10120");
     expectRefusal({"--without", "anchor"}, 2, "anchor");
     expectRefusal({"--log-level", "9"}, 2, "0 to 5");
     expectRefusal({"--exit-after", "soon"}, 2, "seconds");

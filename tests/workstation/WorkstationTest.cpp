@@ -12,6 +12,7 @@
 
 #include <QJsonDocument>
 #include <QSignalSpy>
+#include <QUdpSocket>
 
 namespace {
 
@@ -131,6 +132,23 @@ TEST_F(Workstation, ObeysTheConsoleKeys)
     h.click("offCancel");
     EXPECT_FALSE(h.isShown("offDialog"));
     EXPECT_THAT(exitCodes(), ElementsAre(1, 2));
+}
+
+TEST(ConsoleButtons, ArriveAsDatagramsOnTheHostsPort)
+{
+    const quint16 port = test::freeUdpPort();
+    test::Harness h({"--buttons", QStringLiteral("udp:%1").arg(port)});
+    QUdpSocket console;
+    const auto press = [&](const QByteArray &text) { console.writeDatagram(text, QHostAddress::LocalHost, port); };
+    const auto brightness = [&h] {
+        return QJsonDocument::fromJson(test::readFile(h.settingsDir() + "ecs.json"))["SYSTEM_DISPLAY_BRIGHT_DAY"]
+            .toDouble();
+    };
+    // A console that ends its texts with a line feed is understood as well.
+    press("BRIGHT_DOWN\n");
+    ASSERT_EVENTUALLY(qFuzzyCompare(brightness(), 0.9));
+    press("PWR_PRESSED");
+    ASSERT_EVENTUALLY(h.shows("Turn off?"));
 }
 
 TEST_F(Workstation, OffersTheSensorsOfItsOwnAndOfItsMaster)
