@@ -3,6 +3,7 @@
 #include "platform/support/Clock.h"
 #include "platform/support/SystemPaths.h"
 #include "settings/Settings.h"
+#include "shell/MessagesModel.h"
 #include "workstation/ExternalDevices.h"
 #include "workstation/LoggerModel.h"
 #include "workstation/MasterSlaveHandler.h"
@@ -132,6 +133,43 @@ TEST_F(Workstation, ObeysTheConsoleKeys)
     h.click("offCancel");
     EXPECT_FALSE(h.isShown("offDialog"));
     EXPECT_THAT(exitCodes(), ElementsAre(1, 2));
+}
+
+TEST(SystemStatus, ShowsEachStandingMessageWhileItsConditionHolds)
+{
+    using namespace settings;
+    test::Harness h;
+    const auto shows = [&h](const QString &text) {
+        return h.model<gui::MessagesModel>().permanentMessagesList().filter(text).size() == 1;
+    };
+    const auto managesUkc = [](bool on) { set(EcsSettings::UKC_MANAGEMENT_ENABLED, on); };
+    const std::pair<const char *, std::function<void(bool)>> conditions[] = {
+        {"AIS layer is disabled", [](bool holds) { set(TargetsSettings::AIS_SHOW, !holds); }},
+        {"ARPA layer is disabled", [](bool holds) { set(TargetsSettings::ARPA_Show, !holds); }},
+        {"User chart layer is disabled", [](bool holds) { set(EcsSettings::USER_CHART_OBJECTS_VISIBLE, !holds); }},
+        {"Display time conditional",
+         [](bool holds) {
+             set(ChartSettings::CHART_OBJECTS_VIEW_TYPE,
+                 holds ? ViewingDateType::SetDate : ViewingDateType::CurrentDate);
+         }},
+        {"Ownship is not initialized!", [](bool holds) { set(VesselSettings::VESSEL_IS_INITIALIZED, !holds); }},
+        {"The water level is not initialized!",
+         [&](bool holds) {
+             set(EcsSettings::WATER_LEVEL_IS_INITIALIZED, false);
+             managesUkc(holds);
+         }},
+        {"the safety depth is not initialized!",
+         [&](bool holds) {
+             set(ChartSettings::SAFETY_DEPTH_INITIALIZED, false);
+             managesUkc(!holds);
+         }},
+    };
+    for (const auto &[text, make] : conditions) {
+        make(true);
+        EXPECT_TRUE(shows(text)) << text;
+        make(false);
+        EXPECT_FALSE(shows(text)) << text;
+    }
 }
 
 TEST(ConsoleButtons, ArriveAsDatagramsOnTheHostsPort)
