@@ -60,6 +60,19 @@ TEST(SettingsPages, EveryNodeOpensItsPageAndWritesNothing)
     }
 }
 
+TEST(SettingsPages, KeepTheFieldBeingTypedInAboveTheOnScreenKeyboard)
+{
+    test::Harness h;
+    h.window()->resize(1024, 768);
+    set(EcsSettings::SYSTEM_VIRTUALKBD, true);
+    openPage(h, "Targets");
+    h.click("atonSartDistance/spinInput");
+    ASSERT_TRUE(test::waitFor([&h] { return h.item("virtKbd").property("openness") == 1; }));
+
+    const QQuickItem &field = h.item("atonSartDistance/spinInput");
+    EXPECT_LE(field.mapToScene({0, field.height()}).y(), h.item("virtKbd").mapToScene({0, 0}).y());
+}
+
 TEST(SettingsPages, SetUpAVesselFromAnEmptyHome)
 {
     test::Harness h;

@@ -104,6 +104,7 @@ FormPage {
         FormCheck { id: aids; label: qsTr("Aids to navigation"); setting: TargetsSettings.AIS_ATON_ALERT }
         FormCheck { id: beacons; label: qsTr("Distress beacons (SART)"); setting: TargetsSettings.AIS_SART_ALERT }
         FormDistance {
+            objectName: "atonSartDistance"
             label: qsTr("Aids and beacons within")
             setting: TargetsSettings.AIS_ATON_SART_ALERT_DISTANCE
             enabled: aids.checked || beacons.checked
