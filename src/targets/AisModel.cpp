@@ -3,6 +3,7 @@
 #include "core/GuiBase.h"
 #include "core/MainScene.h"
 #include "ownship/output/DataServer.h"
+#include "ownship/sensors/ConfiguredSensors.h"
 #include "platform/engine/ISdkManager.h"
 #include "platform/engine/ITargetManagers.h"
 #include "platform/targets/TargetLayers.h"
@@ -77,6 +78,12 @@ QString AisModel::getVoyageEtaUtc() const
     if (QVariant eta; parameters && parameters->getValue(VoyageAttribute::EtaMs, eta))
         return QDateTime::fromMSecsSinceEpoch(eta.toLongLong(), Qt::UTC).toString("hh:mm");
     return tr("N/D");
+}
+
+bool AisModel::hasAisOutput() const
+{
+    const auto manager = app().getSensorManager();
+    return manager && !activeSensors(*manager, sensors::SensorType::Ais).empty();
 }
 
 void AisModel::sendDataToAisDevices()

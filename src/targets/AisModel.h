@@ -25,6 +25,8 @@ public:
     Q_INVOKABLE QVariantMap getAisOwnshipData() const;
     /// The end of the monitored voyage as "hh:mm", to set beside what the AIS transmits.
     Q_INVOKABLE QString getVoyageEtaUtc() const;
+    /// Whether an active AIS output is configured: without one, sending the ship's data reaches nobody.
+    Q_INVOKABLE bool hasAisOutput() const;
 
     void setRendezvousInfo(const RendezvousInfo &info);
     Q_INVOKABLE QVariantMap getRendezvousInfo() const;

@@ -50,7 +50,11 @@ protected:
 TEST_F(DataOutput, TheTransponderGetsTheVesselsDataOnRequestAndEveryFiveMinutes)
 {
     EXPECT_TRUE(server().sendDataToAis());
+    h.showPage(kSettingsPages + "AISOwnShip.qml");
+    const auto canSend = [this] { return h.item("sendDataToAis").property("enabled").toBool(); };
+    EXPECT_FALSE(canSend()) << "the page offers to send where nothing would be sent";
     addOutput(SensorType::Ais, "AIS");
+    EXPECT_TRUE(test::waitFor(canSend));
     const std::pair<VesselSettings::Key, QVariant> vessel[] = {
         {VesselSettings::CALL_SIGN, "UBCD"},
         {VesselSettings::SHIP_NAME, "TERN"},

@@ -223,6 +223,18 @@ TEST_F(TargetsWindow, ADistressOutlivesARestartUntilTheOperatorEndsIt)
     EXPECT_FALSE(isKnown(230000002));
 }
 
+TEST_F(TargetsWindow, AStationListThatCannotBeStoredSaysSo)
+{
+    h.feed(kDistressCall + '\n' + kExpansion);
+    UswRadioStationHandler &radio = *app().GetUswRadioStationHandler();
+    EXPECT_TRUE(radio.saveJson());
+    const QString file =
+        QString::fromStdString(app().GetSettings()->getAppPaths().configuration) + "/usw_radiostation/uswTargets.json";
+    QFile::remove(file);
+    QDir().mkpath(file + "/in the way");
+    EXPECT_FALSE(radio.saveJson());
+}
+
 TEST_F(TargetsWindow, ARendezvousOffersItsPage)
 {
     hear(placed({Kind::ClassA, 200000001}, 45, 1));

@@ -137,8 +137,15 @@ void drawAidPurpose(OverlayCanvas &canvas, QPointF at, int aidType)
 
 void drawDistressMark(OverlayCanvas &canvas, QPointF at)
 {
-    drawCircle(canvas, at, 3);
-    drawCross(canvas, at, 2.1);
+    // The danger red is among the faintest colours at night, dimmer than any ship; a rim in the ships' colour keeps
+    // a call for help the most visible mark around it.
+    const QPen red = canvas.painter.pen();
+    canvas.setPen(Colour::SHIPS, red.widthF() + 3);
+    for (const QPen &pen : {canvas.painter.pen(), red}) {
+        canvas.painter.setPen(pen);
+        drawCircle(canvas, at, 3);
+        drawCross(canvas, at, 2.1);
+    }
 }
 
 void drawRadarCircle(OverlayCanvas &canvas, QPointF at, bool isBeingAcquired)

@@ -42,6 +42,8 @@ QtObject {
         // Table rows are the one surface with black ink at all hours.
         readonly property color rowInk: pick("#000000", "#000000", "#000000")
         readonly property color alarm: pick("#FF4000", "#CC0000", "#B40000")
+        // Red as ink on the dark panels: the alarm fill is too dark to read as text at dusk and night.
+        readonly property color alarmInk: pick("#FF4000", "#F05040", "#E8413A")
         readonly property color warning: pick("#FFD500", "#EAC718", "#B39000")
         readonly property color port: pick("#D8323C", "#B02A32", "#8C2429")
         readonly property color starboard: pick("#1FA85A", "#1C8A4C", "#186C3E")
@@ -97,7 +99,7 @@ QtObject {
         readonly property color colorGroupBackground: tones.dialRaised
         readonly property color colorTextWhite: tones.dialInk
         readonly property color colorTextGreen: tones.dialGreen
-        readonly property color colorTextRed: tones.alarm
+        readonly property color colorTextRed: tones.alarmInk
         readonly property color colorTextYellow: tones.warning
         readonly property color colorTextGray: tones.dialInkDim
         readonly property color colorRadioRectText: tones.dialGreen

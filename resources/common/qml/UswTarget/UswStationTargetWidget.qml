@@ -92,7 +92,7 @@ Item {
             visible: widget.isInDistress
             label: qsTr("SOS")
             value: widget._nature[0]
-            valueColor: blink.lit ? styles.alertMostDangerousWidget.colorAlarmBlink : styles.sideWidget.colorTextWhite
+            valueColor: blink.lit ? styles.sideWidget.colorTextRed : styles.sideWidget.colorTextWhite
 
             ToolTip.visible: natureHover.hovered && value !== "" && TooltipControllerObj.enabled
             ToolTip.text: widget._nature[1] || value

@@ -12,6 +12,7 @@ ScrollingPage {
     // Both have the keys of AisModel.getAisOwnshipData.
     property var transmitted: ({})
     property var known: ({})
+    property bool canSend: false
 
     readonly property var _shipTypes: AisModel.getVisibleShipTypes()
     readonly property var _rows: [
@@ -99,7 +100,7 @@ ScrollingPage {
         font.family: parent.isBold ? fontBold.name : fontSemiBold.name
         font.weight: parent.isBold ? Font.Bold : Font.Medium
         font.pixelSize: 14 * sf
-        color: parent.isBold ? styles.bottomWidget.colorControlTextHighlited : styles.tableWidget.colorText
+        color: styles.tableWidget.colorText
     }
 
     Column {
@@ -114,6 +115,7 @@ ScrollingPage {
             onTriggered: {
                 page.transmitted = AisModel.getAisOwnshipData();
                 page.known = page._systemData();
+                page.canSend = AisModel.hasAisOutput();
             }
         }
 
@@ -121,6 +123,7 @@ ScrollingPage {
             objectName: "sendDataToAis"
             width: 220 * sf
             text: qsTr("Send data to AIS device")
+            enabled: page.canSend
             onClicked: AisModel.sendDataToAisDevices()
         }
 
