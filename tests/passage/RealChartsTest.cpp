@@ -154,9 +154,11 @@ Geometry polygonOf(const QPolygonF &points)
     return polygon;
 }
 
-/// A strip of any direction and of 200 to 3,000 metres, for a vessel of any size.
+/// A strip of any direction and of 200 to 3,000 metres, for a vessel of any size, rounded at the stern as the
+/// look-ahead is.
 std::shared_ptr<GroundingCheckParameters> randomQuery(std::mt19937 &random, const OGREnvelope &within)
 {
+    constexpr int kSternStepDeg = 10;
     const auto between = [&](double low, double high) { return std::lerp(low, high, random() / double(random.max())); };
     auto query = std::make_shared<GroundingCheckParameters>();
     const double latitude = between(within.MinY, within.MaxY);
@@ -165,6 +167,9 @@ std::shared_ptr<GroundingCheckParameters> randomQuery(std::mt19937 &random, cons
     const double sidesM[] = {between(200, 3000), between(20, 400)};
     for (int side = 0; side < 3; ++side)
         query->area.push_back(query->area.back().atDistanceAndAzimuth(sidesM[side % 2], course + 90 * side));
+    const QGeoCoordinate stern = query->area.front().atDistanceAndAzimuth(sidesM[1] / 2, course + 90);
+    for (int angle = 90 + kSternStepDeg; angle < 270; angle += kSternStepDeg)
+        query->area.push_back(stern.atDistanceAndAzimuth(sidesM[1] / 2, course + angle));
     query->area.push_back(query->area.front());
     query->safetyDepth = between(1, 20);
     query->safetyContour = between(1, 20);

@@ -109,7 +109,9 @@ std::vector<std::pair<CellPtr, Shape>> ChartSnapshot::shares(const Shape &zone,
         if (!record->state.visible)
             continue;
         const Shape coverage = coverageNear(record->info, unanswered.bounds());
-        if (!coverage.intersects(unanswered))
+        // Mostly one cell answers for the whole zone, which spares the dearer difference.
+        const bool isCovered = coverage.covers(unanswered);
+        if (!isCovered && !coverage.intersects(unanswered))
             continue;
         const CellPtr cell = load(*record);
         if (!cell)
@@ -117,7 +119,7 @@ std::vector<std::pair<CellPtr, Shape>> ChartSnapshot::shares(const Shape &zone,
 
         for (const double shift : shiftsInto(cell->info(), unanswered.bounds()))
             found.emplace_back(cell, unanswered.shifted(-shift));
-        unanswered = unanswered.difference(coverage);
+        unanswered = isCovered ? Shape() : unanswered.difference(coverage);
     }
     return found;
 }

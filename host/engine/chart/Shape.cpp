@@ -179,7 +179,13 @@ GeoBox Shape::bounds() const
 
 bool Shape::intersects(const Shape &other) const
 {
-    return !intersection(other).isEmpty();
+    // A test that GEOS cannot decide counts as a meeting: a search must not pass something by.
+    return !isEmpty() && !other.isEmpty() && GEOSIntersects_r(geosContext(), geometry(), other.geometry()) != 0;
+}
+
+bool Shape::covers(const Shape &other) const
+{
+    return !isEmpty() && !other.isEmpty() && GEOSCovers_r(geosContext(), geometry(), other.geometry()) == 1;
 }
 
 Shape Shape::intersection(const Shape &other) const

@@ -37,6 +37,8 @@ public:
     bool isEmpty() const;
     GeoBox bounds() const;
     bool intersects(const Shape &other) const;
+    /// No point of the other lies outside. False when GEOS cannot tell.
+    bool covers(const Shape &other) const;
     Shape intersection(const Shape &other) const;
     Shape united(const Shape &other) const;
     Shape difference(const Shape &other) const;

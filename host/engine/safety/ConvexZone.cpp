@@ -30,11 +30,6 @@ bool isInside(const Edge &edge, const GeoBox &box)
     return box.isEmpty() || sideOf(edge, outermost) >= 0;
 }
 
-bool isInside(const Edge &edge, const QPolygonF &path)
-{
-    return std::ranges::all_of(path, [&](QPointF point) { return sideOf(edge, point) >= 0; });
-}
-
 GeoBox boundsOf(const Paths &paths)
 {
     GeoBox box;
@@ -85,58 +80,6 @@ void addStretches(const Edge &edge, const QPolygonF &path, Paths &stretches)
     }
 }
 
-/// The same for a ring that is not wholly inside: each stretch begins and ends on the edge.
-void addRingStretches(const Edge &edge, const QPolygonF &ring, Paths &stretches)
-{
-    const size_t first = stretches.size();
-    addStretches(edge, ring, stretches);
-    if (sideOf(edge, ring.front()) >= 0 && stretches.size() > first + 1) {
-        stretches[first] = stretches.back() + stretches[first].mid(1);
-        stretches.pop_back();
-    }
-}
-
-/// Along the edge the area begins at every other crossing and ends at the next, which is how the stretches join up.
-void addJoined(const Edge &edge, const Paths &stretches, Paths &rings)
-{
-    // End 2i is the front of stretch i, and end 2i + 1 its back.
-    std::vector<size_t> ends(2 * stretches.size());
-    std::iota(ends.begin(), ends.end(), 0);
-    std::ranges::sort(ends, {}, [&](size_t end) {
-        const QPolygonF &stretch = stretches[end / 2];
-        return QPointF::dotProduct((end % 2 ? stretch.back() : stretch.front()) - edge.start, edge.along);
-    });
-    std::vector<size_t> partner(ends.size());
-    for (size_t i = 0; i < ends.size(); ++i)
-        partner[ends[i]] = ends[i ^ 1];
-
-    std::vector<bool> isUsed(stretches.size());
-    for (size_t first = 0; first < stretches.size(); ++first) {
-        QPolygonF ring;
-        for (size_t end = 2 * first; !isUsed[end / 2]; end = partner[end ^ 1]) {
-            isUsed[end / 2] = true;
-            const QPolygonF &stretch = stretches[end / 2];
-            if (end % 2)
-                std::copy(stretch.rbegin(), stretch.rend(), std::back_inserter(ring));
-            else
-                ring += stretch;
-        }
-        if (!ring.isEmpty())
-            rings.push_back(ring << QPointF(ring.front()));
-    }
-}
-
-/// Leaves only the rings that lie wholly inside, and adds the stretches of the others.
-void takeStretches(const Edge &edge, Paths &rings, Paths &stretches)
-{
-    for (QPolygonF &ring : std::exchange(rings, {})) {
-        if (isInside(edge, ring))
-            rings.push_back(std::move(ring));
-        else
-            addRingStretches(edge, ring, stretches);
-    }
-}
-
 } // namespace
 
 std::shared_ptr<const ConvexZone> ConvexZone::of(const Shape &zone)
@@ -183,27 +126,119 @@ Paths ConvexZone::cutLines(const Paths &whole) const
     return lines;
 }
 
+double ConvexZone::positionOf(QPointF point) const
+{
+    double nearest = std::numeric_limits<double>::infinity();
+    double position = 0;
+    for (int i = 1; i < m_outline.size(); ++i) {
+        const QPointF along = m_outline[i] - m_outline[i - 1];
+        const double length = QPointF::dotProduct(along, along);
+        if (length == 0)
+            continue;
+        const double share = std::clamp(QPointF::dotProduct(point - m_outline[i - 1], along) / length, 0.0, 1.0);
+        const QPointF offset = point - (m_outline[i - 1] + along * share);
+        if (const double distance = QPointF::dotProduct(offset, offset); distance < nearest) {
+            nearest = distance;
+            position = i - 1 + share;
+        }
+    }
+    return position;
+}
+
+QPointF ConvexZone::pointAt(double position) const
+{
+    const int edge = std::min(int(position), int(m_outline.size()) - 2);
+    return m_outline[edge] + (m_outline[edge + 1] - m_outline[edge]) * (position - edge);
+}
+
+void ConvexZone::addOutline(double from, double to, bool isForward, QPolygonF &ring) const
+{
+    const int count = m_outline.size() - 1;
+    const auto distance = [&](double position) {
+        return std::fmod((isForward ? position - from : from - position) + 2 * count, count);
+    };
+    const int first = isForward ? int(std::floor(from)) + 1 : int(std::ceil(from)) - 1;
+    const double end = distance(to);
+    for (int step = 0; distance((first + count) % count) + step < end; ++step)
+        ring << m_outline[((first + (isForward ? step : -step)) % count + count) % count];
+}
+
 std::optional<Paths> ConvexZone::cutArea(const Rings &rings) const
 {
-    // The usual case in a wide area, and the dearest, since every edge would cut.
-    if (cutLines(rings).empty()) {
+    // The boundary inside, in stretches that begin and end on the outline, and the rings wholly inside.
+    Paths stretches;
+    Paths pieces;
+    for (size_t i = 0; i < rings.size(); ++i) {
+        Paths inside = cutLines({rings[i]});
+        if (inside.size() == 1 && inside.front() == rings[i]) {
+            if (i > 0)
+                return std::nullopt; // A hole wholly inside: the general way cuts through it.
+            pieces.push_back(rings[i]);
+            continue;
+        }
+        // A ring that begins inside was cut where it begins.
+        if (inside.size() > 1 && inside.front().front() == rings[i].front() &&
+            inside.back().back() == rings[i].back()) {
+            inside.front() = inside.back() + inside.front().mid(1);
+            inside.pop_back();
+        }
+        std::ranges::move(inside, std::back_inserter(stretches));
+    }
+    if (stretches.empty()) {
+        // The usual case in a wide area, where the zone lies wholly inside or outside.
         const QPointF middle = std::reduce(m_outline.begin(), m_outline.end()) / m_outline.size();
-        return ringsEnclose(rings, middle) ? Paths{m_outline} : Paths();
+        return pieces.empty() && ringsEnclose(rings, middle) ? Paths{m_outline} : pieces;
     }
 
-    Paths outlines = {rings.front()};
-    Paths holes(rings.begin() + 1, rings.end());
-    std::optional<GeoBox> bounds; // Not worth finding before the first cut.
-    for (const Edge &edge : m_edges) {
-        if (bounds && isInside(edge, *bounds))
-            continue;
-        Paths stretches;
-        takeStretches(edge, outlines, stretches);
-        takeStretches(edge, holes, stretches);
-        addJoined(edge, stretches, outlines);
-        bounds = boundsOf(outlines);
+    // End 2i is the front of stretch i, and end 2i + 1 its back. Along the outline the area lies between every other
+    // pair of ends, which is how the stretches join up.
+    const size_t count = 2 * stretches.size();
+    std::vector<double> positions(count);
+    for (size_t end = 0; end < count; ++end)
+        positions[end] = positionOf(end % 2 ? stretches[end / 2].back() : stretches[end / 2].front());
+    std::vector<size_t> ends(count);
+    std::iota(ends.begin(), ends.end(), 0);
+    std::ranges::sort(ends, {}, [&](size_t end) { return positions[end]; });
+    const auto gapAfter = [&](size_t i) {
+        return std::fmod(positions[ends[(i + 1) % count]] - positions[ends[i]] + m_outline.size() - 1,
+                         m_outline.size() - 1);
+    };
+    // The widest gap is the surest to test.
+    size_t widest = 0;
+    for (size_t i = 1; i < count; ++i) {
+        if (gapAfter(i) > gapAfter(widest))
+            widest = i;
     }
-    return holes.empty() ? std::optional(outlines) : std::nullopt;
+    const double middle = std::fmod(positions[ends[widest]] + gapAfter(widest) / 2, m_outline.size() - 1);
+    const bool isFirstGapInside = ringsEnclose(rings, pointAt(middle)) == (widest % 2 == 0);
+    std::vector<size_t> partner(count);
+    std::vector<bool> isForward(count);
+    for (size_t i = isFirstGapInside ? 0 : 1; i < count; i += 2) {
+        const size_t from = ends[i];
+        const size_t to = ends[(i + 1) % count];
+        partner[from] = to;
+        partner[to] = from;
+        isForward[from] = true;
+        isForward[to] = false;
+    }
+
+    std::vector<bool> isUsed(stretches.size());
+    for (size_t first = 0; first < stretches.size(); ++first) {
+        QPolygonF ring;
+        for (size_t end = 2 * first; !isUsed[end / 2]; end = partner[end ^ 1]) {
+            isUsed[end / 2] = true;
+            const QPolygonF &stretch = stretches[end / 2];
+            if (end % 2)
+                std::copy(stretch.rbegin(), stretch.rend(), std::back_inserter(ring));
+            else
+                ring += stretch;
+            const size_t last = end ^ 1;
+            addOutline(positions[last], positions[partner[last]], isForward[last], ring);
+        }
+        if (!ring.isEmpty())
+            pieces.push_back(ring << QPointF(ring.front()));
+    }
+    return pieces;
 }
 
 } // namespace host

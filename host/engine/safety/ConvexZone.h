@@ -4,8 +4,9 @@
 
 namespace host {
 
-/// Cuts features to a convex zone, one edge of it after the other. A look-ahead zone is convex unless the border of a
-/// cell crosses it, and this is tens of times faster than a general overlay. Immutable.
+/// Cuts features to a convex zone: lines one edge of it after the other, areas by joining the stretches of their
+/// boundary inside along the zone's outline. A look-ahead zone is convex unless the border of a cell crosses it, and
+/// this is tens of times faster than a general overlay. Immutable.
 class ConvexZone
 {
 public:
@@ -24,6 +25,12 @@ public:
     };
 
 private:
+    /// How far along the outline a point on it lies: the number of the edge and the share of it.
+    double positionOf(QPointF point) const;
+    QPointF pointAt(double position) const;
+    /// Adds the corners of the outline that lie strictly between two positions, going the given way.
+    void addOutline(double from, double to, bool isForward, QPolygonF &ring) const;
+
     QPolygonF m_outline;
     GeoBox m_bounds;
     /// The longest first, as they cut the most away.
