@@ -111,6 +111,11 @@ void DynamicPainter::paintRangeCircle(QPainter *painter, int centreX, int centre
     painter->drawText(int(centreX + offset), int(centreY - offset), distanceText(distanceNm));
 }
 
+int DynamicPainter::reachBeyondRange(double scaleFactor)
+{
+    return int(kLabelDistance * scaleFactor) + kLabelSize.height() / 2;
+}
+
 QString DynamicPainter::distanceText(double distanceNm)
 {
     const auto text = [](double value, const QString &unit) { return QString::number(value, 'f', 2) + ' ' + unit; };

@@ -19,6 +19,8 @@ public:
 
     /// A ring's distance in the operator's units: the small ones up to a mile.
     static QString distanceText(double distanceNm);
+    /// How far beyond the range, in pixels, the labels of the bearing scale reach.
+    static int reachBeyondRange(double scaleFactor);
 
 signals:
     void rangeChanged();

@@ -7,6 +7,7 @@
 #include "core/ecsUtils.h"
 #include "ownship/vessel/OwnShip.h"
 #include "platform/engine/ISDKScene.h"
+#include "radar/DynamicPainter.h"
 #include "radar/RadarSensorSettingsModel.h"
 #include "settings/Settings.h"
 
@@ -51,6 +52,8 @@ bool RadarModeManager::activate()
     else
         centreOnFirstFix(*ship);
     followPaletteAndTransmitter();
+    followSceneSize();
+    calcRanges();
     settings::set(ChartSettings::OWNSHIP_HDG_LINE, true);
     changeMainScenePalette();
     scene->setSceneParameter(PortrayalParameterScene::PP_RadarMode, true);
@@ -183,10 +186,29 @@ bool RadarModeManager::calcRanges()
     const QQuickItem *scene = gui->getScene(gui::kMainScene);
     ECS_REQUIRE(scene, "main scene is nullptr", return false);
 
-    const double heightM = scene->height() / (gui->dpi() * kInchesPerMetre);
+    // The labels of the bearing scale stand beyond the range, and must fit as well.
+    const double heightPx = scene->height() - 2 * gui::DynamicPainter::reachBeyondRange(gui->scaleFactor());
+    if (heightPx <= 0 || gui->dpi() <= 0)
+        return false;
+    const double heightM = heightPx / (gui->dpi() * kInchesPerMetre);
     for (auto &[rangeNm, refScale] : m_ranges)
         refScale = int(ecsUtils::convertNmToM(2 * rangeNm) / heightM);
     return true;
+}
+
+void RadarModeManager::followSceneSize()
+{
+    gui::GuiBase *gui = app().GetGui();
+    QQuickItem *scene = gui ? gui->getScene(gui::kMainScene) : nullptr;
+    if (!scene)
+        return;
+    const auto refit = [this] {
+        if (calcRanges())
+            setRange(m_range);
+    };
+    m_connections << connect(scene, &QQuickItem::heightChanged, this, refit);
+    m_connections << connect(gui, &gui::GuiBase::dpiChanged, this, refit);
+    m_connections << connect(gui, &gui::GuiBase::scaleFactorChanged, this, refit);
 }
 
 int RadarModeManager::getRefScale(double range) const

@@ -44,7 +44,8 @@ public:
     /// To the next smaller range for `next`, else to the next larger; the current radar follows.
     Q_INVOKABLE void setRangeStep(bool next);
     RangeTable ranges() const { return m_ranges; }
-    /// Fits the table's scales to the height of the main scene.
+    /// Fits the table's scales to the height of the main scene, so that the bearing scale is seen whole. The mode
+    /// calls it as it starts and whenever that height, the dpi or the scale factor change.
     bool calcRanges();
 
     /// Per cent added to each scale, to leave room for the bearing scale.
@@ -69,6 +70,7 @@ private:
 
     void centreOnFirstFix(const vessel::OwnShip &ship);
     void followPaletteAndTransmitter();
+    void followSceneSize();
 
     RangeTable m_ranges = standardRanges();
     bool m_isChartVisible = false;

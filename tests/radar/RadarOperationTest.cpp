@@ -2,17 +2,21 @@
 #include "host/demo/voyage/Simulator.h"
 #include "host/engine/ChartEngine.h"
 #include "host/engine/OverlayManager.h"
+#include "ownship/vessel/OwnShip.h"
 #include "platform/engine/ISDKScene.h"
 #include "platform/engine/ITargetManagers.h"
+#include "radar/DynamicPainter.h"
 #include "radar/RadarListModel.h"
 #include "radar/RadarRecordModel.h"
 #include "radar/RadarSensorSettingsModel.h"
 #include "radar/RadarSettings.h"
+#include "settings/Settings.h"
 #include "support/ChartView.h"
 #include "support/Harness.h"
 #include "targets/Targets.h"
 
 #include <QDir>
+#include <QPainter>
 #include <QSignalSpy>
 
 namespace {
@@ -138,6 +142,53 @@ TEST_F(Radar, ModeStepsItsRangeAndSurvivesARestart)
     h.evaluate("AppModeManager.activateMode(0)");
     EXPECT_EQ(palette(), 0);
     EXPECT_TRUE(h.isShown("scaleBox"));
+}
+
+TEST_F(Radar, TheBearingScaleTurnsWithTheChartAndFitsTheScene)
+{
+    switchOn();
+    h.evaluate("AppModeManager.activateMode(1)");
+    settings::set(settings::EcsSettings::CHART_ORIENTATION, settings::ChartOrientation::Arbitrary);
+    const test::ChartView chart(h);
+    ASSERT_TRUE(chart.engine().setRotation(33));
+    sweep();
+
+    auto &scale = dynamic_cast<gui::DynamicPainter &>(h.item("azimuthCircle"));
+    QImage image(scale.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    scale.paint(&painter);
+    painter.end();
+
+    const double rangeNm = h.evaluate("RadarModeMng.range").toDouble();
+    double pixelsPerNm = 0;
+    ASSERT_TRUE(chart.engine().getPixelsPerNm(pixelsPerNm));
+    const QGeoCoordinate ship = app().GetOwnShip()->position();
+    const auto pointOf = [&](const QGeoCoordinate &place) {
+        double point[] = {place.longitude(), place.latitude()};
+        chart.engine().transform(Transform::GeoToItem, point, point);
+        return QPointF(point[0], point[1]);
+    };
+    const QPoint centre = pointOf(ship).toPoint();
+    // Only the ticks of every tenth degree reach so far.
+    const auto isTickAt = [&](double bearing) {
+        const QPointF along = pointOf(ship.atDistanceAndAzimuth(10000, bearing)) - centre;
+        const QPoint point =
+            (centre + along * (rangeNm * pixelsPerNm + 18) / std::hypot(along.x(), along.y())).toPoint();
+        int brightest = 0;
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy)
+                brightest = std::max(brightest, qAlpha(image.pixel(point + QPoint(dx, dy))));
+        }
+        return brightest > 32; // a thin slanting line covers no pixel wholly
+    };
+    for (const double bearing : {0, 90, 250})
+        EXPECT_TRUE(isTickAt(bearing)) << bearing;
+    for (const double bearing : {5, 87, 183})
+        EXPECT_FALSE(isTickAt(bearing)) << bearing;
+
+    const int reach = int(rangeNm * pixelsPerNm) + gui::DynamicPainter::reachBeyondRange(h.evaluate("sf").toDouble());
+    EXPECT_LE(2 * reach, scale.height());
 }
 
 TEST_F(Radar, TracksAnAcquiredVesselUntilItIsCancelled)
