@@ -166,6 +166,8 @@ void VoyageProcessor::retryActivation(const QString &uid)
         ECS_TRACE << "Failed to activate voyage " << uid;
         showMessage(tr("Failed to activate existing route"));
         m_startUpTimer.stop();
+        // No later start can find it either: say so once, not at every start.
+        rememberActiveRoute({});
         return;
     }
     ECS_TRACE << "Try to activate voyage " << uid << " attempt " << m_attemptsLeft;

@@ -132,6 +132,7 @@ TEST_F(Voyage, GivesUpOnARouteThatIsGoneAndOnAMissingEngine)
     h.restart();
     h.advance(4000);
     EXPECT_TRUE(h.shows("Failed to activate existing route"));
+    EXPECT_EQ(settings::get(settings::CommonData::ACTIVATED_ROUTE_ID), "");
 
     const auto engine = app().getSDKManager();
     app().setSdkManager({});

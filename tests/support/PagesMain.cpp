@@ -14,11 +14,12 @@
 
 namespace {
 
-constexpr const char *kUsage = "Usage: halcyra-pages PAGE [--palette 0|1|2] [--panel] [HOST OPTION...]\n"
-                               "PAGE is a path in the resources, such as common/qml/Help/HelpWidget.qml.\n"
-                               "--panel shows it along the bottom edge, with the chart above it.\n"
-                               "--receiver 'NAME;SFI' names a station that the route pages can send to.\n"
-                               "The PAGE two-scenes is a window with an overview and the tools that work with it.\n";
+constexpr const char *kUsage =
+    "Usage: halcyra-pages PAGE [--palette 0|1|2] [--panel] [HOST OPTION...]\n"
+    "PAGE is a path in the resources, such as common/qml/Help/HelpWidget.qml. A dialog is opened.\n"
+    "--panel shows it along the bottom edge, with the chart above it.\n"
+    "--receiver 'NAME;SFI' names a station that the route pages can send to.\n"
+    "The PAGE two-scenes is a window with an overview and the tools that work with it.\n";
 
 /// Takes an option and its value out of the list.
 QString takeOption(QStringList &arguments, const QString &name)
@@ -48,10 +49,14 @@ int show(QStringList arguments)
         if (!receiver.isEmpty())
             harness.model<qorvanta::ecs::gui::RouteTransferModel>().setReceiversNames({receiver});
     }
-    if (isPanel)
+    if (isPanel) {
         harness.showPanel(page);
-    else if (!twoScenes)
-        harness.showPage(page);
+    } else if (!twoScenes) {
+        // A dialog shows nothing until it is opened.
+        QObject &shown = harness.showPage(page);
+        if (shown.metaObject()->indexOfMethod("open()") >= 0)
+            QMetaObject::invokeMethod(&shown, "open");
+    }
 
     const host::Options &options = harness.host().context().options();
     if (options.exitAfterMs)

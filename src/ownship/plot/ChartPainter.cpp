@@ -189,8 +189,24 @@ void ChartPainter::drawTicksX()
         if (tick.hasGridLine && grid.hasLines(ChartGrid::VERTICAL))
             drawLine(gridPen(grid), {at.x(), 0}, {at.x(), m_height - 1});
         drawLine(axisPen(axis), at - reach, at + reach);
-        drawLabel(tick.label, axis, at + labelShiftX(axis, textRect(tick.label).size()), m_item.fillColor());
+        const QSize label = textRect(tick.label).size();
+        const QPointF corner = at + labelShiftX(axis, label);
+        if (isCutOff(axis, corner, label))
+            continue;
+        drawLabel(tick.label, axis, corner, m_item.fillColor());
     }
+}
+
+/// In a scrolling view, a time label half out of sight would read as another time.
+bool ChartPainter::isCutOff(const ChartAxis &axis, QPointF corner, QSize label) const
+{
+    const QRectF &shown = m_item.m_shownRect;
+    if (shown.isEmpty())
+        return false;
+    const bool upright =
+        axis.labelsPosition == ChartAxis::VERT_GREATER_SIDE || axis.labelsPosition == ChartAxis::VERT_LOWER_SIDE;
+    const double right = corner.x() + (upright ? label.height() : label.width());
+    return corner.x() < shown.left() || right > shown.right();
 }
 
 void ChartPainter::drawTicksY()

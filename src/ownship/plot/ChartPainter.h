@@ -30,6 +30,7 @@ private:
     void drawTicksY();
     void drawLine(const QPen &pen, QPointF from, QPointF to);
     void drawLabel(const QString &text, const ChartAxis &axis, QPointF corner, const QColor &background);
+    bool isCutOff(const ChartAxis &axis, QPointF corner, QSize label) const;
     QRect textRect(const QString &text) const;
 
     const ChartDrawer &m_item;
