@@ -153,6 +153,22 @@ TEST_F(Instruments, TheEchoPageKeepsOffsetsInMetres)
     EXPECT_EQ(reading("echoCalculated2"), "6.95 m");
 }
 
+TEST_F(Instruments, AnOffsetEnteredInFeetLeavesTheOtherAsItWas)
+{
+    fitSounder(0);
+    settings::set(EcsSettings::UNITS_DEPTH, 1);
+    feedDpt(10);
+    h.showPage(kSettingsPages + "Echosounder.qml");
+    EXPECT_EQ(h.item("echoOffsetWaterline/spinInput").property("text"), "3.9") << "1.2 m";
+
+    h.enter("echoOffsetKeel", "3");
+    choose("echoSentence", "DBT");
+    const QVariantMap stored = settings::store<EchoSettings>()->getParameters("ECHO1");
+    EXPECT_EQ(stored.value("ze").toDouble(), 1.2);
+    EXPECT_DOUBLE_EQ(stored.value("zk").toDouble(), 3 * 0.3048);
+    EXPECT_EQ(stored.value("sentIndex").toInt(), 1);
+}
+
 TEST_F(Instruments, WindIsWorkedOutForTheChosenKind)
 {
     settings::set(EcsSettings::UNITS_WIND_SPEED, 0);

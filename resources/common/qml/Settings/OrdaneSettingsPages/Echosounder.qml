@@ -17,8 +17,8 @@ Item {
         sounderId = Settings.Echo.getSetting(EchoSettings.CURRENT_ECHOSOUNDER)
         sounderName = Settings.Echo.getCurrentEchoName()
         const parameters = Settings.Echo.getParameters(sounderId)
-        fromWaterline.show(helpMethods.checkDepthRead(Number(parameters.ze || 0)))
-        fromKeel.show(helpMethods.checkDepthRead(Number(parameters.zk || 0)))
+        fromWaterline.load(Number(parameters.ze || 0))
+        fromKeel.load(Number(parameters.zk || 0))
         sentence.currentIndex = parameters.sentIndex ? 1 : 0
     }
 
@@ -48,14 +48,24 @@ Item {
 
     component Heading: LabelVimera { font.pixelSize: 14 * sf }
 
+    // Keeps the stored metres until the operator enters another value, so that saving the other offset or the
+    // sentence does not round this one to what a tenth of a foot can show.
     component Offset: QuantityBox {
-        readonly property real metres: helpMethods.checkDepthWrite(number)
+        property real metres
+
+        function load(stored) {
+            metres = stored
+            show(helpMethods.checkDepthRead(stored))
+        }
 
         to: helpMethods.unitDepth ? 29.9 : 98.1
         step: 0.1
         unit: helpMethods.unitDepthLabel()
         onUnitChanged: Qt.callLater(page.loadParameters)
-        onEdited: page.saveOffsets()
+        onEdited: {
+            metres = helpMethods.checkDepthWrite(number)
+            page.saveOffsets()
+        }
     }
 
     Component.onCompleted: loadParameters()
