@@ -42,7 +42,9 @@ VideoFilter trackerFilter(const RadarValues &radar)
 {
     return {.gain = radar.flag(ARPA_GainAuto) ? kAutomaticTrackerGain : radar.number(SW_FilterARPA_Gain),
             .sea = radar.flag(ARPA_SeaAuto) ? kAutomaticSea : radar.number(SW_FilterARPA_Sea),
-            .rejectsInterference = true};
+            .rejectsInterference = true,
+            .stcLevel = radar.number(SW_FilterPreStc),
+            .stcReachM = radar.number(SW_FilterPreStcDistNm) * geodesy::kMetresPerNm};
 }
 
 QByteArray lineAhead(const Sweep &sweep, double headingDeg)
@@ -70,6 +72,7 @@ std::vector<Vessel> simulatedVessels(const Context &context)
 
 struct RadarScanner::Result {
     Sweep raw;
+    Sweep tracked;
     QImage picture;
     std::vector<QGeoCoordinate> spots;
     QByteArray rawLine;
@@ -138,26 +141,30 @@ void RadarScanner::turn()
         return;
 
     m_jobs.run(
-        [surroundings = surroundings(), settings = m_settings, recording = m_recording.get()] {
-            Result result = process(surroundings, settings);
+        [surroundings = surroundings(), settings = m_settings, recording = m_recording.get(),
+         lastTracked = m_lastTracked] {
+            Result result = process(surroundings, settings, lastTracked);
             result.recordingFailed = recording && !recording->append(result.raw, support::Clock::nowMs());
             return result;
         },
         [this](const Result &result) { take(result); });
 }
 
-RadarScanner::Result RadarScanner::process(const Surroundings &surroundings, const RadarValues &settings)
+RadarScanner::Result RadarScanner::process(const Surroundings &surroundings, const RadarValues &settings,
+                                           const Sweep &lastTracked)
 {
     Result result;
     result.timeMs = surroundings.timeMs;
     result.raw = simulateSweep(surroundings, settings);
     const Sweep displayed = filtered(result.raw, displayFilter(settings));
-    const Sweep tracked = filtered(result.raw, trackerFilter(settings));
+    result.tracked = filtered(result.raw, trackerFilter(settings));
+    const Sweep tracked = correlated(result.tracked, lastTracked, settings.number(SW_FilterARPA_S2S));
     const auto signal = ShownSignal(settings[SW_FilterShowComponent_id].toInt());
     const Sweep &shown = signal == ShownSignal::Raw ? result.raw : signal == ShownSignal::Tracker ? tracked : displayed;
 
     result.picture = scanConverted(shown);
-    result.spots = findSpots(tracked, settings.number(SW_FilterARPA_TargetLenMax));
+    result.spots =
+        findSpots(tracked, settings.number(SW_FilterARPA_TargetLenMax), settings.number(SW_FilterARPA_PulseWidth));
     result.rawLine = lineAhead(result.raw, surroundings.headingDeg);
     for (const Sweep *stage : {&std::as_const(result.raw), &displayed, &tracked, &shown})
         result.stageLines += lineAhead(*stage, surroundings.headingDeg);
@@ -167,6 +174,7 @@ RadarScanner::Result RadarScanner::process(const Surroundings &surroundings, con
 void RadarScanner::take(const Result &result)
 {
     ++m_sweeps;
+    m_lastTracked = result.tracked;
     overlay().setPicture({m_radarId, result.raw.antenna, result.raw.rangeNm, result.picture});
     m_tracker.update(result.spots, result.raw.metresPerSample(), result.timeMs);
     reportTracks();
@@ -182,6 +190,7 @@ void RadarScanner::take(const Result &result)
 void RadarScanner::sweepMissed()
 {
     m_jobs.cancel();
+    m_lastTracked = {};
     if (!overlay().picture().echoes.isNull())
         overlay().setPicture({});
     m_tracker.update({}, 0, support::Clock::steadyMs());

@@ -37,7 +37,8 @@ public:
 private:
     struct Result;
 
-    static Result process(const Surroundings &surroundings, const RadarValues &settings);
+    /// One turn of the antenna, after the turn whose tracker video was `lastTracked`.
+    static Result process(const Surroundings &surroundings, const RadarValues &settings, const Sweep &lastTracked);
 
     void turn();
     void take(const Result &result);
@@ -55,6 +56,7 @@ private:
     RadarValues m_settings;
     int m_sweeps = 0;
     Tracker m_tracker;
+    Sweep m_lastTracked; ///< for the scan-to-scan correlation
     std::unique_ptr<Recording> m_recording;
     support::Timer m_antenna;
     support::BackgroundJobs m_jobs;

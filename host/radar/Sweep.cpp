@@ -19,7 +19,6 @@ constexpr double kSeaSpan = 260;
 constexpr int kRainLag = 6;
 constexpr int kAmplification = 2;
 constexpr int kMinSpotSamples = 6;
-constexpr int kMaxSpotSpokes = Sweep::kSpokes / 8;
 
 /// For each pixel of the picture, its place in the video, or -1 beyond the range.
 std::vector<int> makeScanTable()
@@ -93,7 +92,8 @@ Sweep filtered(const Sweep &raw, const VideoFilter &filter)
     for (int sample = 0; sample < Sweep::kSamples; ++sample) {
         const double distanceM = sample * raw.metresPerSample();
         const double level = kGainSpan * (100 - filter.gain) + kSeaSpan * filter.sea * seaClutterShare(distanceM);
-        thresholds[sample] = distanceM < filter.deadZoneM ? UCHAR_MAX : int(level / 100);
+        const double stc = distanceM < filter.stcReachM ? filter.stcLevel * (1 - distanceM / filter.stcReachM) : 0;
+        thresholds[sample] = distanceM < filter.deadZoneM ? UCHAR_MAX : std::max(0, int(level / 100 + stc));
     }
     const int rainPercent = int(filter.rain);
 
@@ -116,6 +116,21 @@ Sweep filtered(const Sweep &raw, const VideoFilter &filter)
     return result;
 }
 
+Sweep correlated(const Sweep &current, const Sweep &previous, double percent)
+{
+    if (percent <= 0 || previous.video.size() != current.video.size() || previous.rangeNm != current.rangeNm)
+        return current;
+    const int share = int(std::min(percent, 100.0));
+    Sweep result = current;
+    auto *out = reinterpret_cast<uchar *>(result.video.data());
+    const auto *before = reinterpret_cast<const uchar *>(previous.video.constData());
+    for (qsizetype index = 0; index < result.video.size(); ++index) {
+        if (const int lacking = out[index] - before[index]; lacking > 0)
+            out[index] = uchar(out[index] - lacking * share / 100);
+    }
+    return result;
+}
+
 QImage scanConverted(const Sweep &sweep)
 {
     static const std::vector<int> table = makeScanTable();
@@ -127,8 +142,14 @@ QImage scanConverted(const Sweep &sweep)
     return picture;
 }
 
-std::vector<QGeoCoordinate> findSpots(Sweep sweep, double maxLengthM)
+std::vector<QGeoCoordinate> findSpots(Sweep sweep, double maxLengthM, double beamWidthDeg)
 {
+    // How many spokes an echo may span at a distance: the beam, and a vessel of the greatest length across it.
+    const auto widestSpokes = [&](int sample) {
+        const double distanceM = std::max(sample, 1) * sweep.metresPerSample();
+        const double acrossDeg = qRadiansToDegrees(2 * std::atan(maxLengthM / 2 / distanceM));
+        return int(std::ceil((std::max(beamWidthDeg, 0.0) + acrossDeg) / 360 * Sweep::kSpokes)) + 1;
+    };
     std::vector<QGeoCoordinate> spots;
     for (int spoke = 0; spoke < Sweep::kSpokes; ++spoke) {
         const uchar *line = sweep.spoke(spoke);
@@ -136,7 +157,7 @@ std::vector<QGeoCoordinate> findSpots(Sweep sweep, double maxLengthM)
             if (line[sample] == 0)
                 continue;
             const Blob blob = takeBlob(sweep, {sample, spoke});
-            if (blob.samples < kMinSpotSamples || blob.bounds.height() > kMaxSpotSpokes ||
+            if (blob.samples < kMinSpotSamples || blob.bounds.height() > widestSpokes(blob.bounds.left()) ||
                 blob.bounds.width() * sweep.metresPerSample() > maxLengthM)
                 continue;
             const QPointF middle = blob.weightedSum / blob.weight;

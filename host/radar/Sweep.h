@@ -32,16 +32,24 @@ struct VideoFilter {
     bool rejectsInterference = false;
     /// Nothing is shown nearer than this.
     double deadZoneM = 0;
+    /// Sensitivity time control: near echoes need this much more strength (less, when negative), falling off
+    /// evenly to nothing at `stcReachM`.
+    double stcLevel = 0;
+    double stcReachM = 0;
 };
 
 /// How strong the return of the waves is at a distance, from 1 at the antenna towards 0.
 double seaClutterShare(double distanceM);
 
 Sweep filtered(const Sweep &raw, const VideoFilter &filter);
+/// Scan-to-scan correlation, from 0 to 100: how much of what the last scan lacked is taken away from an echo, so
+/// that clutter, which moves from scan to scan, fades and what stays in place remains.
+Sweep correlated(const Sweep &current, const Sweep &previous, double percent);
 /// The video as an indexed square image, north up.
 QImage scanConverted(const Sweep &sweep);
 
-/// The middles of the separate echoes that may be a vessel or a buoy: not specks, and no deeper than `maxLengthM`.
-std::vector<QGeoCoordinate> findSpots(Sweep sweep, double maxLengthM);
+/// The middles of the separate echoes that may be a vessel or a buoy: not specks, no deeper than `maxLengthM`, and no
+/// wider than the beam (`beamWidthDeg`) and such a vessel across it.
+std::vector<QGeoCoordinate> findSpots(Sweep sweep, double maxLengthM, double beamWidthDeg);
 
 } // namespace host::radar

@@ -1,4 +1,5 @@
 #include "host/radar/RadarStore.h"
+#include "host/radar/Sweep.h"
 #include "host/radar/Tracker.h"
 #include "radar/RadarModeManager.h"
 #include "radar/RadarSensorSettingsModel.h"
@@ -30,6 +31,45 @@ TEST(RadarRanges, StepThroughTheTableAndLeadTheRadarsOwn)
     const RadarModeManager mode;
     EXPECT_EQ(mode.getRefScale(0.125), 2062);
     EXPECT_EQ(mode.refScaleToScale(mode.getRefScale(3), 60), 98999);
+}
+
+/// An echo of even strength over whole spokes and samples.
+void paintEcho(Sweep &sweep, QRect spokesBySamples, uchar strength)
+{
+    for (int spoke = spokesBySamples.top(); spoke <= spokesBySamples.bottom(); ++spoke)
+        std::fill_n(sweep.spoke(spoke) + spokesBySamples.left(), spokesBySamples.width(), strength);
+}
+
+TEST(RadarVideo, SensitivityTimeControlScanToScanAndTheBeamShapeWhatTheTrackerFinds)
+{
+    Sweep raw{QGeoCoordinate(10, 20), 3};                         // about 10.9 m a sample
+    const QRect nearEcho(20, 100, 4, 5), farEcho(400, 300, 4, 5); // x: samples, y: spokes
+    paintEcho(raw, nearEcho, 60);
+    paintEcho(raw, farEcho, 60);
+    const auto shows = [](const Sweep &sweep, QRect echo) { return sweep.spoke(echo.top() + 2)[echo.left() + 1] > 0; };
+
+    const Sweep plain = filtered(raw, {.gain = 100});
+    EXPECT_TRUE(shows(plain, nearEcho) && shows(plain, farEcho));
+    const Sweep damped = filtered(raw, {.gain = 100, .stcLevel = 75, .stcReachM = 2000});
+    EXPECT_FALSE(shows(damped, nearEcho));
+    EXPECT_TRUE(shows(damped, farEcho));
+    const Sweep sharpened = filtered(raw, {.gain = 50, .stcLevel = -75, .stcReachM = 2000});
+    EXPECT_TRUE(shows(sharpened, nearEcho));
+    EXPECT_FALSE(shows(sharpened, farEcho));
+
+    Sweep before{raw.antenna, raw.rangeNm};
+    paintEcho(before, farEcho, 60);
+    const Sweep steady = filtered(before, {.gain = 100});
+    EXPECT_TRUE(shows(correlated(plain, steady, 100), farEcho));
+    EXPECT_FALSE(shows(correlated(plain, steady, 100), nearEcho)) << "it was not there a scan ago";
+    EXPECT_TRUE(shows(correlated(plain, steady, 50), nearEcho));
+    EXPECT_TRUE(shows(correlated(plain, Sweep{raw.antenna, 6}, 100), nearEcho)) << "another range tells nothing";
+
+    EXPECT_EQ(findSpots(plain, 50, 1.5).size(), 2u);
+    Sweep wide{raw.antenna, raw.rangeNm};
+    paintEcho(wide, QRect(400, 300, 4, 30), 60); // 10.5 degrees across at 2.3 NM
+    EXPECT_EQ(findSpots(filtered(wide, {.gain = 100}), 50, 1.5).size(), 0u);
+    EXPECT_EQ(findSpots(filtered(wide, {.gain = 100}), 50, 10).size(), 1u);
 }
 
 TEST(RadarTarget, TcpaKeepsItsSignAndCarriesSeconds)
