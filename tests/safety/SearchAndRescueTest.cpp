@@ -57,6 +57,13 @@ TEST_F(SearchAndRescue, CommencePointAndAreaAreTakenFromTheChart)
     const auto &layer = chart.layer<IGeometryEditLayer>(Layer::GeometryEdit);
     showPanel();
     EXPECT_FALSE(h.item("sarFromPob").isEnabled());
+    h.click("buttonMenu");
+    h.click("buttonMOB");
+    EXPECT_TRUE(h.item("sarFromPob").isEnabled());
+    h.click("buttonMOB");
+    h.clickText("Yes");
+    EXPECT_FALSE(h.item("sarFromPob").isEnabled());
+    h.click("buttonMenu");
 
     h.click("sarFromCursor");
     h.click(chart.at(100, 100));
@@ -81,7 +88,7 @@ TEST_F(SearchAndRescue, CommencePointAndAreaAreTakenFromTheChart)
     };
     EXPECT_EQ(
         edit({chart.at(-300, -200), chart.at(300, -200), chart.at(300, 200), chart.at(-300, 200)}, "sarAreaApply"), 4u);
-    EXPECT_EQ(edit({chart.at(0, -300)}, "sarAreaCancel"), 5u);
+    EXPECT_EQ(edit({chart.at(-350, 0)}, "sarAreaCancel"), 5u);
     EXPECT_EQ(edit({}, "sarAreaApply"), 4u);
     EXPECT_EQ(edit({}, "sarAreaCancel"), 4u) << "applying without an edit keeps the saved area";
     EXPECT_EQ(tool(), StateType::Viewing);
@@ -104,11 +111,14 @@ TEST_F(SearchAndRescue, SquareFromTheShipBecomesARouteThatCanBeSailed)
     const RouteSP route = store().getRoutes().back();
     EXPECT_LT(route->waypoints[0].coordinate.distanceTo(kShip), 3);
     EXPECT_NEAR(route->waypoints[1].coordinate.distanceTo(kShip), 0.2 * 1852, 5);
+    // With the panel open, the window's own buttons sail it.
     voyage::VoyageProcessor &voyages = *app().GetVoyageProcessor();
     h.advance(1000); // the demo's own route is taken up a second after the start
-    voyages.deactivateVoyage();
-    settle();
+    ASSERT_TRUE(waitFor([&] { return voyages.isVoyageActivated(); }));
+    h.click("routeActivate");
     ASSERT_TRUE(waitFor([&] { return !voyages.isVoyageActivated(); }));
-    ASSERT_TRUE(voyages.activateVoyage(route, 0));
-    EXPECT_TRUE(waitFor([&] { return voyages.isVoyageActivated(); }));
+    h.click(QString("routeRow%1").arg(store().getRoutes().size() - 1));
+    h.click("routeActivate");
+    ASSERT_TRUE(waitFor([&] { return voyages.isVoyageActivated(); }));
+    EXPECT_EQ(voyages.getVoyage()->uid, route->uid);
 }

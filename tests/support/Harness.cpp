@@ -9,6 +9,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlExpression>
+#include <QQmlProperty>
 #include <QRegularExpression>
 #include <QTest>
 #include <private/qquickwindow_p.h>
@@ -35,11 +36,12 @@ Rectangle {
     property Item panel: null
     color: coversWindow ? "black" : "transparent"
     MouseArea {
+        readonly property bool isWhole: coversWindow || panel === null
         visible: coversWindow || panel !== null
-        x: coversWindow ? 0 : panel.x
-        y: coversWindow ? 0 : panel.y
-        width: coversWindow ? parent.width : panel.width
-        height: coversWindow ? parent.height : panel.height
+        x: isWhole ? 0 : panel.x
+        y: isWhole ? 0 : panel.y
+        width: isWhole ? parent.width : panel.width
+        height: isWhole ? parent.height : panel.height
         acceptedButtons: Qt.AllButtons
     }
 })";
@@ -370,14 +372,30 @@ QQuickItem &Harness::showPanel(const QString &document)
     constexpr double kLowerPart = 0.45;
     panel.setHeight(panel.implicitHeight() > 0 ? panel.implicitHeight() : std::round(kLowerPart * m_stage->height()));
     panel.setY(m_stage->height() - panel.height());
+    // The window ends above the panel, so that its own buttons and side panels stay within reach.
+    liftWorkspace(panel.height());
     return panel;
+}
+
+void Harness::liftWorkspace(qreal height)
+{
+    if (!window())
+        return;
+    QQuickItem *chart = namedItem(window()->contentItem(), "main", false);
+    QQuickItem *workspace = chart ? chart->parentItem() : nullptr;
+    if (workspace)
+        QQmlProperty::write(workspace, "anchors.bottomMargin", height);
+    polish();
 }
 
 void Harness::closePage()
 {
+    const bool wasPanel = m_stage && !m_stage->property("coversWindow").toBool();
     // The page first: taken down by its stage, its bindings would still run while it falls apart.
     delete m_page;
     delete m_stage;
+    if (wasPanel)
+        liftWorkspace(0);
 }
 
 QImage Harness::grab()

@@ -133,6 +133,8 @@ private:
     QQuickItem &waitForItem(const std::function<QQuickItem *()> &search, const QString &description) const;
     /// Brings layouts up to date, so that items are where the operator would see them.
     void polish() const;
+    /// Ends the window's own items `height` above the bottom edge.
+    void liftWorkspace(qreal height);
 
     QTemporaryDir m_folder;
     QStringList m_options;
