@@ -4,8 +4,11 @@
 #include "platform/framework/IInterfaceManager.h"
 #include "platform/support/SystemPaths.h"
 
+#include <QDirIterator>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QResource>
 
 #include <clocale>
 #include <malloc.h>
@@ -98,6 +101,29 @@ void Host::startModule()
     for (const auto &[id, interface] : m_interfaces->interfaces)
         plugin->interfaceIsRegistered(id);
     plugin->allInterfacesIsRegistered();
+    shareEmbeddedTypefaces();
+}
+
+void Host::shareEmbeddedTypefaces()
+{
+    // Qt reads a typeface that lies in the resources into memory again for every thread that draws with it, and the
+    // window and the chart's workers all draw text. Registered once more from the resource's own bytes, the same faces
+    // are used in place by every thread, as of two registrations of one face the later one counts. The bytes stay:
+    // the module's library is never unloaded.
+    static const bool registered = [] {
+        QDirIterator files(":/", {"*.ttf", "*.otf"}, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QResource resource(files.next());
+            const QByteArray bytes =
+                resource.compressionAlgorithm() == QResource::NoCompression
+                    ? QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), int(resource.size()))
+                    : resource.uncompressedData();
+            if (QFontDatabase::addApplicationFontFromData(bytes) < 0)
+                HOST_LOG(Warning) << "cannot use the typeface " << resource.fileName();
+        }
+        return true;
+    }();
+    Q_UNUSED(registered)
 }
 
 QQuickWindow *Host::window()

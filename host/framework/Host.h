@@ -39,6 +39,7 @@ private:
 
     void describeApplication();
     void createServices();
+    static void shareEmbeddedTypefaces();
 
     std::shared_ptr<Logger> m_logger;
     ModuleLibrary m_module;

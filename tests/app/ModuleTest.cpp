@@ -7,12 +7,19 @@
 #include "support/Harness.h"
 
 #include <QThread>
+#include <private/qfont_p.h>
+#include <private/qfontengine_p.h>
 
 #include <thread>
 
 using namespace qorvanta;
 using ecs::app;
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
 
 TEST(EntryPoints, OfferOnePluginBetweenInitAndFini)
 {
@@ -49,6 +56,29 @@ TEST(Module, OpensItsWindowWithoutAnyOneOptionalService)
         EXPECT_TRUE(h.isShown("buttonMenu"));
         EXPECT_EQ(h.logContains("AlertsManager in APP is nullptr"), service == "alerts");
     }
+}
+
+TEST(Module, DrawsItsTypefacesFromOneCopyForAllThreads)
+{
+    // Qt would read a typeface anew from the resources for every thread that draws with it, as the chart's workers do.
+    test::Harness h({"--demo"});
+    std::vector<std::string> files;
+    std::thread([&files] {
+        for (const QString &family : {"Roboto", "DejaVu Sans Mono"}) {
+            for (const int weight : {QFont::Normal, QFont::Medium, QFont::Bold}) {
+                QFont font(family);
+                font.setWeight(weight);
+                QFontEngine *engine = QFontPrivate::get(font)->engineForScript(QChar::Script_Latin);
+                if (engine && engine->type() == QFontEngine::Multi) {
+                    auto *multi = static_cast<QFontEngineMulti *>(engine);
+                    multi->ensureEngineAt(0);
+                    engine = multi->engine(0);
+                }
+                files.push_back(engine ? engine->faceId().filename.toStdString() : std::string());
+            }
+        }
+    }).join();
+    EXPECT_THAT(files, Each(AllOf(Not(IsEmpty()), Not(StartsWith(":/")))));
 }
 
 TEST(Module, ReportsAMainWindowThatDoesNotLoad)
