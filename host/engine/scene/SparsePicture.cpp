@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include <sys/mman.h>
+
 namespace host {
 
 namespace {
@@ -28,13 +30,23 @@ bool isBlank(const QImage &sheet, QPoint tile)
     return true;
 }
 
-void moveTile(QImage &sheet, QPoint from, QImage &atlas, QPoint to)
+void copyTile(const QImage &sheet, QPoint from, QImage &atlas, QPoint to)
 {
     for (int y = 0; y < kTile; ++y) {
-        uchar *source = sheet.scanLine(from.y() + y) + from.x() * kBytesPerPixel;
-        std::memcpy(atlas.scanLine(to.y() + y) + to.x() * kBytesPerPixel, source, kTileRowBytes);
-        std::memset(source, 0, kTileRowBytes);
+        std::memcpy(atlas.scanLine(to.y() + y) + to.x() * kBytesPerPixel,
+                    sheet.constScanLine(from.y() + y) + from.x() * kBytesPerPixel, kTileRowBytes);
     }
+}
+
+struct Pages {
+    void *start;
+    size_t bytes;
+};
+
+void unmap(void *pages)
+{
+    ::munmap(static_cast<Pages *>(pages)->start, static_cast<Pages *>(pages)->bytes);
+    delete static_cast<Pages *>(pages);
 }
 
 } // namespace
@@ -46,10 +58,16 @@ QRect SparsePicture::atlasRect(size_t tile) const
 
 QImage SparsePicture::makeSheet(QSize size)
 {
-    QImage sheet(tilesFor(size.width(), kTile) * kTile, tilesFor(size.height(), kTile) * kTile,
-                 QImage::Format_ARGB32_Premultiplied);
-    sheet.fill(Qt::transparent);
-    return sheet;
+    // Pages of its own, which take no memory until something is painted on them, and can be given back at once.
+    const int width = tilesFor(size.width(), kTile) * kTile;
+    const int height = tilesFor(size.height(), kTile) * kTile;
+    const size_t bytes = size_t(width) * kBytesPerPixel * size_t(height);
+    void *start =
+        bytes ? ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0) : MAP_FAILED;
+    if (start == MAP_FAILED)
+        return {};
+    return QImage(static_cast<uchar *>(start), width, height, width * kBytesPerPixel,
+                  QImage::Format_ARGB32_Premultiplied, unmap, new Pages{start, bytes});
 }
 
 SparsePicture SparsePicture::cutFrom(QImage &sheet)
@@ -61,12 +79,17 @@ SparsePicture SparsePicture::cutFrom(QImage &sheet)
                 picture.tiles.emplace_back(x, y);
         }
     }
-    if (picture.tiles.empty())
-        return picture;
+    if (!picture.tiles.empty()) {
+        picture.atlas = QImage(QSize(kAtlasColumns, tilesFor(int(picture.tiles.size()), kAtlasColumns)) * kTile,
+                               QImage::Format_ARGB32_Premultiplied);
+        picture.atlas.fill(Qt::transparent);
+        for (size_t tile = 0; tile < picture.tiles.size(); ++tile)
+            copyTile(sheet, picture.tiles[tile], picture.atlas, picture.atlasRect(tile).topLeft());
+    }
 
-    picture.atlas = makeSheet(QSize(kAtlasColumns, tilesFor(int(picture.tiles.size()), kAtlasColumns)) * kTile);
-    for (size_t tile = 0; tile < picture.tiles.size(); ++tile)
-        moveTile(sheet, picture.tiles[tile], picture.atlas, picture.atlasRect(tile).topLeft());
+    // What was painted is dropped with its pages, which read as transparent again.
+    if (!sheet.isNull() && ::madvise(sheet.bits(), size_t(sheet.sizeInBytes()), MADV_DONTNEED) != 0)
+        sheet.fill(Qt::transparent);
     return picture;
 }
 

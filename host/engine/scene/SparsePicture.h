@@ -20,9 +20,11 @@ struct SparsePicture {
 
     QRect atlasRect(size_t tile) const;
 
-    /// A transparent image to paint on, of at least this size and made of whole tiles.
+    /// A transparent image to paint on, of at least this size and made of whole tiles. Only what is painted on it
+    /// takes memory. Null when there is no memory for it.
     static QImage makeSheet(QSize size);
-    /// Moves what was painted out of a sheet, which is transparent again afterwards.
+    /// Moves what was painted out of a sheet from `makeSheet`, which is transparent again afterwards and takes no
+    /// memory.
     static SparsePicture cutFrom(QImage &sheet);
 };
 
