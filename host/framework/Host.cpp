@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QResource>
+#include <QThreadPool>
 
 #include <clocale>
 #include <malloc.h>
@@ -20,6 +21,9 @@ namespace ids = qorvanta::interface_manager::ids;
 constexpr int kOwnMappingBytes = 1 << 20;
 constexpr int kKeptFreeBytes = 1 << 20;
 constexpr int kAllocatorArenas = 2;
+/// The chart is painted in as many strips at most, and the machines the program is made for have as many cores. Each
+/// further worker would keep its own stack, glyphs and typeface state, for little more speed.
+constexpr int kMostWorkers = 8;
 
 class Host::InterfaceManager : public qorvanta::interface_manager::IInterfaceManager
 {
@@ -63,6 +67,8 @@ Host::Host(Options options, Logger::Sink logSink)
       m_interfaces(std::make_shared<InterfaceManager>(m_context.events()))
 {
     Logger::current = m_logger;
+    QThreadPool *workers = QThreadPool::globalInstance();
+    workers->setMaxThreadCount(std::min(workers->maxThreadCount(), kMostWorkers));
     describeApplication();
     createServices();
 
