@@ -153,16 +153,10 @@ TEST_F(Radar, TheBearingScaleTurnsWithTheChartAndFitsTheScene)
     ASSERT_TRUE(chart.engine().setRotation(33));
     sweep();
 
-    auto &scale = dynamic_cast<gui::DynamicPainter &>(h.item("azimuthCircle"));
-    QImage image(scale.size().toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    scale.paint(&painter);
-    painter.end();
-
     const double rangeNm = h.evaluate("RadarModeMng.range").toDouble();
     double pixelsPerNm = 0;
     ASSERT_TRUE(chart.engine().getPixelsPerNm(pixelsPerNm));
+    // Where the ship stands as the scale is painted, which a slow run must not let drift apart.
     const QGeoCoordinate ship = app().GetOwnShip()->position();
     const auto pointOf = [&](const QGeoCoordinate &place) {
         double point[] = {place.longitude(), place.latitude()};
@@ -170,15 +164,26 @@ TEST_F(Radar, TheBearingScaleTurnsWithTheChartAndFitsTheScene)
         return QPointF(point[0], point[1]);
     };
     const QPoint centre = pointOf(ship).toPoint();
+
+    auto &scale = dynamic_cast<gui::DynamicPainter &>(h.item("azimuthCircle"));
+    QImage image(scale.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    scale.paint(&painter);
+    painter.end();
     // Only the ticks of every tenth degree reach so far.
     const auto isTickAt = [&](double bearing) {
         const QPointF along = pointOf(ship.atDistanceAndAzimuth(10000, bearing)) - centre;
-        const QPoint point =
-            (centre + along * (rangeNm * pixelsPerNm + 18) / std::hypot(along.x(), along.y())).toPoint();
+        const QPointF outwards = along / std::hypot(along.x(), along.y());
+        const QPointF across(-outwards.y(), outwards.x());
+        const double radius = rangeNm * pixelsPerNm + 18;
+        // A pixel either way outwards, and a few along the circle, where a degree is several pixels wide.
         int brightest = 0;
-        for (int dx = -1; dx <= 1; ++dx) {
-            for (int dy = -1; dy <= 1; ++dy)
-                brightest = std::max(brightest, qAlpha(image.pixel(point + QPoint(dx, dy))));
+        for (int out = -1; out <= 1; ++out) {
+            for (int side = -3; side <= 3; ++side) {
+                const QPoint point = (centre + outwards * (radius + out) + across * side).toPoint();
+                brightest = std::max(brightest, qAlpha(image.pixel(point)));
+            }
         }
         return brightest > 32; // a thin slanting line covers no pixel wholly
     };
