@@ -1,6 +1,7 @@
-// The overlays' picture, kept as just the tiles that hold something.
+// Pictures that hold memory only where and while they need it.
 
 #include "host/engine/scene/SparsePicture.h"
+#include "host/engine/scene/ChartTexture.h"
 #include "support/Harness.h"
 
 #include <QPainter>
@@ -35,6 +36,24 @@ TEST(SparsePicture, KeepsThePaintedTilesAndTakesMemoryOnlyForThem)
     EXPECT_EQ(sheet.pixelColor(45, 71), QColor(Qt::transparent));
     EXPECT_TRUE(SparsePicture::cutFrom(sheet).tiles.empty());
     EXPECT_LT(anonymousMegabytes() - before, 8);
+}
+
+TEST(ChartTexture, GivesBackTheRowsItHasCopiedUnlessThePictureIsShared)
+{
+    QImage picture(4000, 4000, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    const QImage shared = picture;
+    const double before = anonymousMegabytes();
+    host::releaseRows(picture, 0, picture.height());
+    EXPECT_EQ(picture.pixelColor(100, 2000), QColor(Qt::blue));
+    EXPECT_GT(anonymousMegabytes() - before, -1);
+
+    picture = QImage(4000, 4000, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    const double filled = anonymousMegabytes();
+    host::releaseRows(picture, 0, 2000);
+    EXPECT_LT(anonymousMegabytes() - filled, -25);
+    EXPECT_EQ(picture.pixelColor(100, 3000), QColor(Qt::blue));
 }
 
 } // namespace

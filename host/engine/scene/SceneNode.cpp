@@ -1,5 +1,6 @@
 #include "host/engine/scene/SceneNode.h"
 
+#include "host/engine/scene/ChartTexture.h"
 #include "host/engine/scene/Placement.h"
 
 #include <QQuickWindow>
@@ -32,7 +33,8 @@ public:
     {
         constexpr int kVerticesPerPiece = 6;
         m_material.setTexture(texture);
-        m_texture.reset(texture);
+        if (texture != m_texture.get())
+            m_texture.reset(texture);
         m_viewport = viewport;
         m_geometry.allocate(int(pieces.size()) * kVerticesPerPiece);
         QSGGeometry::TexturedPoint2D *vertex = m_geometry.vertexDataAsTexturedPoint2D();
@@ -48,6 +50,8 @@ public:
         }
         m_pieces.markDirty(DirtyGeometry | DirtyMaterial);
     }
+
+    QSGTexture *texture() const { return m_texture.get(); }
 
     /// Nothing when there is no picture to place.
     std::optional<Placement> place(const Viewport &view, bool shown)
@@ -92,8 +96,11 @@ SceneNode::SceneNode(QQuickWindow *window)
 
 void SceneNode::setChart(const QImage &picture, const Viewport &viewport)
 {
-    m_chart->setPicture(m_window->createTextureFromImage(picture, QQuickWindow::TextureIsOpaque),
-                        {{picture.rect(), {}}}, viewport);
+    auto *texture = static_cast<ChartTexture *>(m_chart->texture());
+    if (!texture)
+        texture = new ChartTexture;
+    texture->setPicture(picture);
+    m_chart->setPicture(texture, {{picture.rect(), {}}}, viewport);
 }
 
 void SceneNode::setOverlays(const SparsePicture &picture, const Viewport &viewport)
