@@ -2,6 +2,7 @@
 
 #include "host/engine/chart/S57Dictionary.h"
 
+#include <ogr_srs_api.h>
 #include <ogrsf_frmts.h>
 
 #include <atomic>
@@ -75,7 +76,13 @@ private:
 GDALDatasetUniquePtr open(const QByteArray &path)
 {
     static std::once_flag registered;
-    std::call_once(registered, RegisterOGRS57);
+    std::call_once(registered, [] {
+        RegisterOGRS57();
+        // The reader gives each cell a reference system, which PROJ would look up in its database, at about 3 MB for
+        // nothing: cells are in WGS 84 and none is transformed. A search path with no database in it keeps it shut.
+        const char *const nowhere[] = {"/dev/null", nullptr};
+        OSRSetPROJSearchPaths(nowhere);
+    });
     const char *const drivers[] = {"S57", nullptr};
     const char *const options[] = {"UPDATES=APPLY", "LNAM_REFS=ON", "RECODE_BY_DSSI=ON", nullptr};
     return GDALDatasetUniquePtr(GDALDataset::Open(path, GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers, options));
