@@ -134,7 +134,9 @@ QString makeBackup(test::Harness &h, const QString &medium)
 QString exportRoute(test::Harness &h, const QString &medium)
 {
     auto &routes = h.model<gui::RoutesListModel>();
-    routes.btnScanMedia();
+    // As the export page lists them when it opens, even one that is gone by the time it is chosen.
+    if (!routes.mediaDirs().contains(medium))
+        routes.btnScanMedia();
     return told(routes, &gui::RoutesListModel::showInfo,
                 [&] { routes.btnExportRouteClicked(int(routes.mediaDirs().indexOf(medium)), 0); });
 }
@@ -289,6 +291,16 @@ TEST(OnPulledMedia, DISABLED_AnExportToAPulledMediumFailsSaysSoAndKeepsTheOldFil
         }
     }
 
+    // Once the dead medium has been unmounted, its mount point goes too, and nothing may put it back on the
+    // workstation's own disk.
+    for (const Export &exported : kExports) {
+        SCOPED_TRACE(exported.name);
+        const QString gone = h.addMedium(QString(exported.name) + "-gone");
+        h.model<gui::RoutesListModel>().btnScanMedia();
+        ASSERT_TRUE(QDir().rmdir(gone));
+        EXPECT_NE(exported.run(h, gone), exported.success);
+        EXPECT_FALSE(QFileInfo::exists(gone));
+    }
     h.stop();
     support::Clock::reset();
 }
