@@ -20,14 +20,16 @@ WriteResult failure(const QString &path, const QString &reason)
     return {QStringLiteral("%1: %2").arg(path, reason)};
 }
 
-/// Makes a rename survive a power cut. Some file systems cannot, which is no reason to fail the write.
-void syncFolder(const QString &folder)
+/// Makes a rename survive a power cut. Some file systems cannot, which is no reason to fail the write; but EIO says
+/// that the medium failed or was pulled, and the rename may never have reached it.
+bool syncFolder(const QString &folder)
 {
     const int descriptor = ::open(QFile::encodeName(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
-        return;
-    ::fsync(descriptor);
+        return errno != EIO;
+    const bool synced = ::fsync(descriptor) == 0 || errno != EIO;
     ::close(descriptor);
+    return synced;
 }
 
 } // namespace
@@ -56,7 +58,8 @@ WriteResult writeFile(const QString &path, const std::function<bool(QFileDevice 
         return failure(path, qt_error_string(errno));
 
     file.setAutoRemove(false);
-    syncFolder(folder);
+    if (!syncFolder(folder))
+        return failure(path, qt_error_string(EIO));
     return {};
 }
 

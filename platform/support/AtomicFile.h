@@ -19,7 +19,9 @@ struct [[nodiscard]] WriteResult {
 enum class FileAccess { Everyone, OwnerOnly };
 
 /// Replaces the file as a whole: temporary file, flush, rename. After a failure or a power cut the old content is
-/// still there. A read-only file is replaced too, and the new one is writable. The folder must exist. Any thread.
+/// still there; only a medium that fails in the last step, as the rename is made to last, may hold the new content
+/// whole instead, and the write is reported as failed. A read-only file is replaced too, and the new one is writable.
+/// The folder must exist. Any thread.
 WriteResult writeFile(const QString &path, const QByteArray &content, FileAccess access = FileAccess::Everyone);
 
 /// The same for content that is produced piecewise. `write` returns false to give up.

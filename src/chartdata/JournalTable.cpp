@@ -7,6 +7,7 @@
 #include "platform/logbook/ILogBook.h"
 #include "platform/support/Notify.h"
 
+#include <QFileInfo>
 #include <QTimeZone>
 
 namespace qorvanta::ecs::gui {
@@ -45,7 +46,8 @@ std::vector<JournalRow> asyncRefresh(quint64 fromMs, quint64 toMs)
 
 bool asyncExport(const QString &dir, const ExportHeader &header, const std::vector<ExportCriteria> &criteria)
 {
-    if (criteria.empty())
+    // The logbook would create the folder, and the path of a medium that was pulled lies on the workstation's own disk.
+    if (criteria.empty() || !QFileInfo(dir).isDir())
         return false;
     const auto logbook = app().getLogBook();
     ECS_REQUIRE(logbook, "logbook is nullptr", return false);

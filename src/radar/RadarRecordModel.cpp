@@ -168,8 +168,9 @@ void RadarRecordModel::exportSelected(const QString &media)
 QString RadarRecordModel::asyncExport(const QString &media, const QStringList &names)
 {
     const std::lock_guard oneAtATime(m_exportMutex);
+    // Only the last folder is created: the path of a medium that was pulled lies on the workstation's own disk.
     const QDir destination(media + '/' + kRadarRecordsFolder);
-    if (media.isEmpty() || !destination.mkpath("."))
+    if (media.isEmpty() || (!destination.exists() && !QDir(media).mkdir(kRadarRecordsFolder)))
         return tr("An error occurred while exporting.") + ' ' + tr("Failed to create directory");
 
     bool allCopied = true;

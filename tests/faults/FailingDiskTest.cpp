@@ -1,29 +1,16 @@
 // Real small file systems that are full or read-only. They are mounted in a namespace of a child process.
 
+#include "faults/OwnMounts.h"
 #include "faults/Stores.h"
 #include "preferences/backup/BackupModel.h"
-
-#include <QProcess>
 
 #include <sys/mount.h>
 
 using namespace qorvanta::ecs;
+using test::Outcome;
+using test::runInOwnMounts;
 
 namespace {
-
-struct Outcome {
-    int exitCode;
-    QByteArray output;
-};
-
-Outcome runInOwnMounts(const QStringList &command)
-{
-    QProcess child;
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start("unshare", QStringList{"--map-root-user", "--mount"} + command);
-    const bool ended = child.waitForFinished(4 * test::kPatienceMs) && child.exitStatus() == QProcess::NormalExit;
-    return {ended ? child.exitCode() : -1, child.readAll()};
-}
 
 void mountDisk(const QString &path, unsigned long flags = 0)
 {

@@ -64,8 +64,10 @@ ExportError writeToMedium(const QString &path, const std::function<bool(QFileDev
     bool full = false;
     const auto result = support::writeFile(path, [&](QFileDevice &file) {
         const bool written = write(file) && file.flush();
-        // Asked now, while the unfinished file still takes up its room.
-        full = !written && QStorageInfo(QFileInfo(path).path()).bytesAvailable() < kCopyChunkBytes;
+        // Asked now, while the unfinished file still takes up its room. A medium that was pulled answers nothing, and
+        // is not full.
+        const QStorageInfo medium(QFileInfo(path).path());
+        full = !written && medium.isValid() && medium.bytesAvailable() < kCopyChunkBytes;
         return written;
     });
     if (result)
