@@ -135,14 +135,6 @@ protected:
             emit dataChanged(indexOf(node), indexOf(node, columnCount() - 1));
     }
 
-    /// Tells the views about the node and everything below it.
-    void notifySubtree(Node *node)
-    {
-        notifyNode(node);
-        for (const auto &child : node->children())
-            notifySubtree(child.get());
-    }
-
 private:
     Node *nodeOrRoot(const QModelIndex &index) const { return index.isValid() ? nodeAt(index) : root(); }
 

@@ -1,4 +1,3 @@
-#include "platform/alerts/IAlertsManager.h"
 #include "routes/RouteFixtures.h"
 #include "routes/VoyageProcessor.h"
 #include "routes/voyage/VoyageWidgetModel.h"
@@ -11,17 +10,6 @@ class Voyage : public Test
 {
 protected:
     static voyage::VoyageProcessor &processor() { return *app().GetVoyageProcessor(); }
-
-    /// The messages of the active alerts.
-    static QStringList alerts()
-    {
-        QStringList messages;
-        for (const auto &alert : app().getAlertsManager()->getAlerts(nullptr)) {
-            if (alert->isActive())
-                messages << QString::fromStdWString(alert->getMessage());
-        }
-        return messages;
-    }
 
     static auto hasAlert(const QString &start)
     {
@@ -92,27 +80,27 @@ TEST_F(Voyage, WarnsOfTheCorridorEventMarksAndTurns)
     start(route);
 
     sail(from(kDeparture, 0, 0.2), 30);
-    EXPECT_THAT(alerts(), hasAlert("XTD Limit error in 10 min."));
+    EXPECT_THAT(activeAlertMessages(), hasAlert("XTD Limit error in 10 min."));
     sail(from(from(kDeparture, 0, 0.5), 90, 0.15), 30);
-    EXPECT_THAT(alerts(), AllOf(Contains("XTD Limit error"), Not(hasAlert("XTD Limit error in"))));
+    EXPECT_THAT(activeAlertMessages(), AllOf(Contains("XTD Limit error"), Not(hasAlert("XTD Limit error in"))));
     h.doubleClick(h.centerOf(h.item("topLayout")));
     EXPECT_THAT(h.texts("routeChannel"), Contains(AnyOf("XTD 278 m", "XTD 279 m", "XTD 1.5 cbl")));
 
     sail(from(kDeparture, 0, 0.9), 0);
-    EXPECT_THAT(alerts(), AllOf(Contains("Event point: Call the port"), Not(Contains("XTD Limit error"))));
+    EXPECT_THAT(activeAlertMessages(), AllOf(Contains("Event point: Call the port"), Not(Contains("XTD Limit error"))));
     sail(from(kDeparture, 0, 1.6), 0);
-    EXPECT_THAT(alerts(), AllOf(Contains("Turn on course: 90.0° in 5 min"), Not(hasAlert("Event point"))));
+    EXPECT_THAT(activeAlertMessages(), AllOf(Contains("Turn on course: 90.0° in 5 min"), Not(hasAlert("Event point"))));
     sail(from(kDeparture, 0, 1.92), 0);
-    EXPECT_THAT(alerts(), AllOf(Contains("Turn on course 90.0"), Not(hasAlert("Turn on course:"))));
+    EXPECT_THAT(activeAlertMessages(), AllOf(Contains("Turn on course 90.0"), Not(hasAlert("Turn on course:"))));
     EXPECT_EQ(h.item("voyageArrow").property("turn").toInt(), 90);
 
     // The next voyage announces its first turn, although this one ended in the middle of one.
     processor().deactivateVoyage();
     settle();
-    EXPECT_THAT(alerts(), Not(AnyOf(hasAlert("Turn"), hasAlert("XTD"))));
+    EXPECT_THAT(activeAlertMessages(), Not(AnyOf(hasAlert("Turn"), hasAlert("XTD"))));
     start(route);
     sail(from(kDeparture, 0, 1.92), 0);
-    EXPECT_THAT(alerts(), Contains("Turn on course 90.0"));
+    EXPECT_THAT(activeAlertMessages(), Contains("Turn on course 90.0"));
 }
 
 TEST_F(Voyage, ARefusedRestartEndsIt)

@@ -1,6 +1,7 @@
 #include "support/Harness.h"
 
 #include "edition/EventProcessorBrix.h"
+#include "platform/alerts/IAlertsManager.h"
 #include "platform/support/Clock.h"
 #include "platform/support/SystemPaths.h"
 
@@ -437,6 +438,16 @@ QQuickItem &Harness::waitForItem(const std::function<QQuickItem *()> &search, co
 void Harness::polish() const
 {
     QQuickWindowPrivate::get(window())->polishItems();
+}
+
+QStringList activeAlertMessages()
+{
+    QStringList messages;
+    for (const auto &alert : app().getAlertsManager()->getAlerts(nullptr)) {
+        if (alert->isActive())
+            messages << QString::fromStdWString(alert->getMessage());
+    }
+    return messages;
 }
 
 } // namespace test

@@ -148,4 +148,7 @@ private:
     std::unique_ptr<host::Host> m_host;
 };
 
+/// The messages of the alerts whose condition holds.
+QStringList activeAlertMessages();
+
 } // namespace test

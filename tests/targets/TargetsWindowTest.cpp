@@ -1,7 +1,6 @@
 #include "Stations.h"
 
 #include "host/engine/targets/AisManager.h"
-#include "platform/alerts/IAlertsManager.h"
 #include "platform/engine/ISdkManager.h"
 #include "platform/radar/IRadarPlugin.h"
 #include "settings/Settings.h"
@@ -44,16 +43,6 @@ protected:
     }
 
     void clickOn(const QGeoCoordinate &place) { h.click(ChartView(h).pointOf(place)); }
-
-    static QStringList alerts()
-    {
-        QStringList messages;
-        for (const auto &alert : app().getAlertsManager()->getAlerts(nullptr)) {
-            if (alert->isActive())
-                messages << QString::fromStdWString(alert->getMessage());
-        }
-        return messages;
-    }
 
     /// Keeps own position alive meanwhile.
     void sail(int seconds)
@@ -153,11 +142,11 @@ TEST_F(TargetsWindow, ALostAidAlertsUntilItIsForgotten)
     clickOn(offOwnShip(90, 0.9));
     ASSERT_EQ(app().GetTargets()->isTargetSelected(), 0);
     sail(405);
-    ASSERT_TRUE(waitFor([] { return alerts().contains("Lost target 992000001"); }));
+    ASSERT_TRUE(waitFor([] { return activeAlertMessages().contains("Lost target 992000001"); }));
     sail(10);
-    EXPECT_THAT(alerts(), Not(Contains("Lost target 992000002")));
+    EXPECT_THAT(activeAlertMessages(), Not(Contains("Lost target 992000002")));
     sail(60);
-    EXPECT_TRUE(waitFor([] { return !alerts().contains("Lost target 992000001"); }));
+    EXPECT_TRUE(waitFor([] { return !activeAlertMessages().contains("Lost target 992000001"); }));
     EXPECT_EQ(app().GetTargets()->isTargetSelected(), -1);
 }
 
@@ -165,7 +154,7 @@ TEST_F(TargetsWindow, TheFullListReplacesTheNearlyFullOne)
 {
     const auto capacityAlertIs = [this](const QString &text) {
         h.advance(2000);
-        return waitFor([&] { return alerts().filter("capacity") == QStringList{text}; });
+        return waitFor([&] { return activeAlertMessages().filter("capacity") == QStringList{text}; });
     };
     settings::set(TargetsSettings::AIS_MAX_CAPACITY_AIS, 20);
     for (unsigned number = 1; number <= 19; ++number)
@@ -181,13 +170,13 @@ TEST_F(TargetsWindow, AnApproachingVesselEntersTheGuardZoneTurnsDangerousAndIsLo
     const auto alertsAt = [this](double distanceNm) {
         hear(placed({Kind::ClassA, 200000001, "TERN"}, 0, distanceNm, 180, 10));
         h.advance(1000);
-        return alerts().filter("TERN");
+        return activeAlertMessages().filter("TERN");
     };
     EXPECT_THAT(alertsAt(3.5), IsEmpty());
     EXPECT_THAT(alertsAt(2.9), ElementsAre("AIS target TERN in the guard zone"));
     EXPECT_THAT(alertsAt(0.6), Contains("Dangerous AIS target TERN"));
     sail(65);
-    EXPECT_THAT(alerts().filter("TERN"), ElementsAre("Lost AIS target TERN"));
+    EXPECT_THAT(activeAlertMessages().filter("TERN"), ElementsAre("Lost AIS target TERN"));
 }
 
 TEST_F(TargetsWindow, ADistressOutlivesARestartUntilTheOperatorEndsIt)
@@ -199,9 +188,9 @@ TEST_F(TargetsWindow, ADistressOutlivesARestartUntilTheOperatorEndsIt)
         return app().GetUswRadioStationHandler()->getTarget(mmsi, target);
     };
     h.feed(kStationReport + '\n' + kDistressCall);
-    EXPECT_THAT(alerts(), Not(Contains(alarm)));
+    EXPECT_THAT(activeAlertMessages(), Not(Contains(alarm)));
     h.feed(kExpansion);
-    EXPECT_THAT(alerts(), Contains(alarm));
+    EXPECT_THAT(activeAlertMessages(), Contains(alarm));
     app().GetUswRadioStationHandler()->centerOnFirstDistressTarget();
     EXPECT_LT(ChartView(h).center().distanceTo(wreck), 1);
     sail(55);
@@ -210,14 +199,14 @@ TEST_F(TargetsWindow, ADistressOutlivesARestartUntilTheOperatorEndsIt)
     EXPECT_FALSE(isKnown(230000001));
 
     h.restart();
-    EXPECT_THAT(alerts(), Contains(alarm));
+    EXPECT_THAT(activeAlertMessages(), Contains(alarm));
     h.feedFix(host::geodesy::greatCirclePoint(wreck, 180, 2));
     ChartView(h).show(wreck, 60'000);
     clickOn(wreck);
     EXPECT_THAT(h.texts("uswTargetInfo"), IsSupersetOf({"MMSI: 230000002", "Sinking", "2.00 NM"}));
     h.click("endDistressButton");
     h.clickText("End");
-    EXPECT_THAT(alerts(), Not(Contains(alarm)));
+    EXPECT_THAT(activeAlertMessages(), Not(Contains(alarm)));
     EXPECT_TRUE(isKnown(230000002));
     sail(77);
     EXPECT_FALSE(isKnown(230000002));

@@ -4,6 +4,7 @@
 #include "host/sensors/Angles.h"
 #include "host/sensors/SensorManager.h"
 #include "platform/nmea/NmeaDataBase.h"
+#include "platform/sensors/SensorTypes.h"
 #include "platform/support/Clock.h"
 
 #include <algorithm>
@@ -87,21 +88,13 @@ void Simulator::step()
 
     const SimulatedVessel &ship = m_ownShip.vessel;
     const QDateTime utc = support::Clock::nowUtc();
-    send(SensorType::Heading, {sentence("$HEHDT,%.1f,T", ship.course()), sentence("$HEROT,%.1f,A", ship.rateOfTurn())});
-    send(SensorType::SpeedLog, {sentence("$VWVHW,%.1f,T,,M,%.1f,N,,K", ship.course(), ship.speedKn())});
-    send(SensorType::Position, gnssSentences(ship, utc));
-    send(SensorType::EchoSounder, echoSentences(ship));
-    send(SensorType::Weather, windSentences(ship, double(m_second)));
-    send(SensorType::Ais, aisSentences(utc));
+    send({sentence("$HEHDT,%.1f,T", ship.course()), sentence("$HEROT,%.1f,A", ship.rateOfTurn())});
+    send({sentence("$VWVHW,%.1f,T,,M,%.1f,N,,K", ship.course(), ship.speedKn())});
+    send(gnssSentences(ship, utc));
+    send(echoSentences(ship));
+    send(windSentences(ship, double(m_second)));
+    send(aisSentences(utc));
     ++m_second;
-}
-
-void Simulator::setSilent(SensorType type, bool isSilent)
-{
-    if (isSilent)
-        m_silent.insert(type);
-    else
-        m_silent.erase(type);
 }
 
 Sentences Simulator::aisSentences(const QDateTime &utc) const
@@ -121,10 +114,8 @@ Sentences Simulator::aisSentences(const QDateTime &utc) const
     return sentences;
 }
 
-void Simulator::send(SensorType type, const Sentences &sentences)
+void Simulator::send(const Sentences &sentences)
 {
-    if (m_silent.contains(type))
-        return;
     for (const std::string &line : sentences)
         m_sensors.receive(kSource, line);
 }

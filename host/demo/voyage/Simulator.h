@@ -1,10 +1,7 @@
 #pragma once
 
 #include "host/demo/voyage/DemoFleet.h"
-#include "platform/sensors/SensorTypes.h"
 #include "platform/support/Timer.h"
-
-#include <set>
 
 namespace host {
 class SensorManager;
@@ -27,17 +24,14 @@ public:
 
     SimulatedVessel &ownShip() { return m_ownShip.vessel; }
     std::vector<AisStation> &traffic() { return m_traffic; }
-    /// Unplugs an instrument, or plugs it in again.
-    void setSilent(qorvanta::sensors::SensorType type, bool isSilent);
 
 private:
     std::vector<std::string> aisSentences(const QDateTime &utc) const;
-    void send(qorvanta::sensors::SensorType type, const std::vector<std::string> &sentences);
+    void send(const std::vector<std::string> &sentences);
 
     SensorManager &m_sensors;
     AisStation m_ownShip = demoOwnShip();
     std::vector<AisStation> m_traffic = demoTraffic();
-    std::set<qorvanta::sensors::SensorType> m_silent;
     std::size_t m_second = 0;
     support::Timer m_timer;
 };

@@ -102,8 +102,6 @@ S57Dictionary::S57Dictionary()
         m_meanings.insert({row[0].toInt(), row[1].toInt()}, row[2]);
     for (const auto &[code, value, text] : kLaterMeanings)
         m_meanings.insert({int(code), value}, text);
-    for (const QStringList &row : readTable("s57agencies.csv", 4))
-        m_agencies.insert(row[2].toInt(), row.mid(3).join(", "));
 }
 
 QString S57Dictionary::className(ObjectClass code) const
@@ -119,16 +117,6 @@ QString S57Dictionary::classAcronym(ObjectClass code) const
 QString S57Dictionary::attributeName(AttributeCode code) const
 {
     return m_attributes.value(int(code)).name;
-}
-
-QString S57Dictionary::attributeAcronym(AttributeCode code) const
-{
-    return m_attributes.value(int(code)).acronym;
-}
-
-QString S57Dictionary::agencyName(int code) const
-{
-    return m_agencies.value(code);
 }
 
 std::optional<ObjectClass> S57Dictionary::classOf(const QString &acronym) const

@@ -19,8 +19,6 @@ public:
     QString className(ObjectClass code) const;
     QString classAcronym(ObjectClass code) const;
     QString attributeName(AttributeCode code) const;
-    QString attributeAcronym(AttributeCode code) const;
-    QString agencyName(int code) const;
 
     std::optional<ObjectClass> classOf(const QString &acronym) const;
     std::optional<AttributeCode> attributeOf(const QString &acronym) const;
@@ -46,7 +44,6 @@ private:
     QHash<QString, int> m_classCodes;
     QHash<QString, int> m_attributeCodes;
     QHash<QPair<int, int>, QString> m_meanings;
-    QHash<int, QString> m_agencies;
 };
 
 } // namespace host
