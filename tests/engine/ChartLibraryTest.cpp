@@ -120,6 +120,15 @@ TEST_F(ChartLibraryTest, RefusesDamagedCellsAndKeepsTheInstalledOne)
         {[&] { QFile::resize(base, QFileInfo(base).size() - 20); }, "AA5ONE.000 is cut short"},
         {[&] { test::writeFile(base, "not a chart"); }, "AA5ONE.000 is cut short, damaged or not"},
         {[&] { QFile::resize(update2, 100); }, "AA5ONE.002 is cut short"},
+        // Names out of order would read the class from the four bytes of the record id, which GDAL takes as the size
+        // of a table.
+        {[&] {
+             test::writeFile(base,
+                             test::readFile(base).replace("RCNM!RCID!PRIM!GRUP!OBJL", "RCNM!OBJL!PRIM!GRUP!RCID"));
+         },
+         "AA5ONE.000 is cut short, damaged or not"},
+        {[&] { test::writeFile(update2, test::readFile(update2).replace("2b11,2b12", "2b11,b14,b12")); },
+         "AA5ONE.002 is cut short, damaged or not"},
         {[&] { QFile::remove(update1); }, "Update 1 of AA5ONE is missing"},
         {[&] { test::writeFile(update2, test::readFile(update1)); }, "is not update 2"},
         {[&] { QFile::remove(update2); }, "A newer AA5ONE is installed"},

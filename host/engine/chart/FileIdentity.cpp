@@ -31,12 +31,32 @@ bool holdsAnnouncedFeatures(const std::vector<iso8211::Record> &records)
     return std::count_if(records.begin(), records.end(), isFeature) >= announced;
 }
 
+/// GDAL keeps a count for every object class up to the highest class number in the file, so a number read from more
+/// than the two bytes of S-57 could ask for gigabytes.
+bool classNumbersFit(const QByteArray &file)
+{
+    constexpr std::string_view kShortNumbers[] = {"b11", "b12", "b21", "b22"};
+    const auto descriptions = iso8211::describeFields(file, "FRID");
+    if (!descriptions)
+        return false;
+    for (const iso8211::FieldDescription &description : *descriptions) {
+        for (size_t i = 0; i < description.names.size(); ++i) {
+            const std::string_view name = description.names[i];
+            const bool isClass = QByteArray(name.data(), int(name.size())).compare("OBJL", Qt::CaseInsensitive) == 0;
+            if (isClass &&
+                (i >= description.formats.size() || !std::ranges::count(kShortNumbers, description.formats[i])))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<FileIdentity> identify(const QByteArray &file)
 {
     const auto records = iso8211::readRecords(file);
-    if (!records || records->empty() || !holdsAnnouncedFeatures(*records))
+    if (!records || records->empty() || !holdsAnnouncedFeatures(*records) || !classNumbersFit(file))
         return {};
     const std::string_view dsid = records->front().field("DSID");
     if (dsid.size() <= kBinaryHeadOfDsid)

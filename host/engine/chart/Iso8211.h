@@ -10,6 +10,7 @@
 namespace host::iso8211 {
 
 constexpr char kUnitTerminator = 0x1f;
+constexpr char kFieldTerminator = 0x1e;
 
 struct Field {
     std::string_view tag;
@@ -22,6 +23,17 @@ struct Record {
     /// The first field with a tag; empty without one.
     std::string_view field(std::string_view tag) const;
 };
+
+/// What the descriptive record says of one field: the names of its subfields and their formats, which pair up in order.
+struct FieldDescription {
+    std::vector<std::string_view> names;
+    std::vector<std::string_view> formats; ///< with repeats spelled out: "2b11" gives "b11" twice
+};
+
+/// The descriptions of the fields tagged `tag` in any letter case, as S-57 readers look fields up. Nothing when the
+/// descriptive record is damaged, or when one of these descriptions words its formats in a way that readers could take
+/// apart differently: with spaces, nested groups or vast repeats.
+std::optional<std::vector<FieldDescription>> describeFields(const QByteArray &file, std::string_view tag);
 
 /// The records that follow the descriptive one, as views into `file`. Nothing when the file is cut short or its
 /// directories do not fit.
