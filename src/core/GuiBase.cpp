@@ -64,8 +64,14 @@ int GuiBase::getApplicationType() const
 
 bool GuiBase::shootScreen(const QString &file_name)
 {
+    const QImage picture = grabScreen();
+    return !picture.isNull() && picture.save(file_name);
+}
+
+QImage GuiBase::grabScreen() const
+{
     QScreen *screen = QGuiApplication::primaryScreen();
-    return screen && screen->grabWindow(0).save(file_name);
+    return screen ? screen->grabWindow(0).toImage() : QImage();
 }
 
 void GuiBase::setIsAdminPrivilegesEnabled(bool enabled)

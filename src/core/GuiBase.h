@@ -6,6 +6,7 @@
 
 #include <QGeoCoordinate>
 #include <QHash>
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -90,6 +91,8 @@ public:
     Q_INVOKABLE void sceneScaleChanged(const QString &scene, double scale);
     Q_INVOKABLE void scenePositionChanged(const QString &scene, const QGeoCoordinate &position);
     Q_INVOKABLE bool shootScreen(const QString &file_name);
+    /// The screen as it is now, null without one. Saving the picture, the slow part, may then go to a worker.
+    QImage grabScreen() const;
     bool isAdminPrivilegesEnabled() const { return m_isAdminPrivilegesEnabled; }
     Q_INVOKABLE void setIsAdminPrivilegesEnabled(bool enabled);
 
