@@ -62,12 +62,6 @@ int GuiBase::getApplicationType() const
     return app().applicationType();
 }
 
-bool GuiBase::shootScreen(const QString &file_name)
-{
-    const QImage picture = grabScreen();
-    return !picture.isNull() && picture.save(file_name);
-}
-
 QImage GuiBase::grabScreen() const
 {
     QScreen *screen = QGuiApplication::primaryScreen();

@@ -90,8 +90,7 @@ public:
     Q_INVOKABLE bool getSTDDisplayEnabled() const;
     Q_INVOKABLE void sceneScaleChanged(const QString &scene, double scale);
     Q_INVOKABLE void scenePositionChanged(const QString &scene, const QGeoCoordinate &position);
-    Q_INVOKABLE bool shootScreen(const QString &file_name);
-    /// The screen as it is now, null without one. Saving the picture, the slow part, may then go to a worker.
+    /// The screen as it is now, null without one. Encoding and writing it, the slow part, belongs on a worker.
     QImage grabScreen() const;
     bool isAdminPrivilegesEnabled() const { return m_isAdminPrivilegesEnabled; }
     Q_INVOKABLE void setIsAdminPrivilegesEnabled(bool enabled);
