@@ -62,10 +62,10 @@ int GuiBase::getApplicationType() const
     return app().applicationType();
 }
 
-bool GuiBase::shootScreen(const QString &file_name)
+QImage GuiBase::grabScreen() const
 {
     QScreen *screen = QGuiApplication::primaryScreen();
-    return screen && screen->grabWindow(0).save(file_name);
+    return screen ? screen->grabWindow(0).toImage() : QImage();
 }
 
 void GuiBase::setIsAdminPrivilegesEnabled(bool enabled)

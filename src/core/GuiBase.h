@@ -6,6 +6,7 @@
 
 #include <QGeoCoordinate>
 #include <QHash>
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -89,7 +90,8 @@ public:
     Q_INVOKABLE bool getSTDDisplayEnabled() const;
     Q_INVOKABLE void sceneScaleChanged(const QString &scene, double scale);
     Q_INVOKABLE void scenePositionChanged(const QString &scene, const QGeoCoordinate &position);
-    Q_INVOKABLE bool shootScreen(const QString &file_name);
+    /// The screen as it is now, null without one. Encoding and writing it, the slow part, belongs on a worker.
+    QImage grabScreen() const;
     bool isAdminPrivilegesEnabled() const { return m_isAdminPrivilegesEnabled; }
     Q_INVOKABLE void setIsAdminPrivilegesEnabled(bool enabled);
 

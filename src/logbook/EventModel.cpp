@@ -23,6 +23,16 @@ constexpr int kScreenshotLifetimeDays = 90;
 /// Lets the chart be redrawn around the ship before the screen is grabbed.
 constexpr int kRedrawDelayMs = 500;
 
+/// Writes the picture beside the others and gives the mark its path; without the file, the mark has none.
+void addScreenshot(LogRecordOperationalMark &mark, const QImage &screenshot, const QString &folder)
+{
+    const QString name = QDateTime::fromMSecsSinceEpoch(mark.time, Qt::UTC).toString("dd_MM_yyyy_hh_mm_ss") + ".png";
+    const QString path = QDir(folder).filePath(name);
+    ECS_REQUIRE(!screenshot.isNull() && QDir().mkpath(folder) && screenshot.save(path), "failed to make screenshot",
+                return);
+    mark.screenshotPath = path.toStdString();
+}
+
 void addMotion(LogRecordOperationalMark &mark, const vessel::OwnShip &ship)
 {
     mark.cog = ship.cog();
@@ -104,24 +114,18 @@ void EventModel::addEventMark()
         return;
     }
     scene->setCenter(position);
-    support::Timer::singleShot(kRedrawDelayMs, this, [this, mark]() mutable {
-        addScreenshot(mark);
-        asyncAddMark(mark);
+    support::Timer::singleShot(kRedrawDelayMs, this, [this, mark] {
+        GuiBase *gui = app().GetGui();
+        asyncAddMark(mark, gui ? gui->grabScreen() : QImage());
     });
 }
 
-void EventModel::addScreenshot(Mark &mark) const
+void EventModel::asyncAddMark(const Mark &mark, const std::optional<QImage> &screenshot)
 {
-    const QString name = QDateTime::fromMSecsSinceEpoch(mark.time, Qt::UTC).toString("dd_MM_yyyy_hh_mm_ss") + ".png";
-    const QString path = QDir(m_screenshotDir).filePath(name);
-    GuiBase *gui = app().GetGui();
-    ECS_REQUIRE(gui && QDir().mkpath(m_screenshotDir) && gui->shootScreen(path), "failed to make screenshot", return);
-    mark.screenshotPath = path.toStdString();
-}
-
-void EventModel::asyncAddMark(const Mark &mark)
-{
-    const auto insert = [stored = mark]() mutable {
+    // The picture is encoded and written with the mark, since that takes the GUI thread a noticeable time.
+    const auto insert = [stored = mark, screenshot, folder = m_screenshotDir]() mutable {
+        if (screenshot)
+            addScreenshot(stored, *screenshot, folder);
         const auto logbook = app().getLogBook();
         return logbook && logbook->addOperationalMark(stored) ? std::optional(stored) : std::nullopt;
     };

@@ -2,6 +2,10 @@
 
 #include "logbook/MarksModel.h"
 
+#include <QImage>
+
+#include <optional>
+
 namespace qorvanta::ecs::gui {
 
 /// The logbook's event marks: the ship's position and motion at the press of a button, with a screenshot.
@@ -23,8 +27,8 @@ private:
     void asyncShow() override;
     bool updateSdkMark(const Mark &mark) override;
 
-    void addScreenshot(Mark &mark) const;
-    void asyncAddMark(const Mark &mark);
+    /// Stores the mark in the background, and the screenshot if one was taken for it.
+    void asyncAddMark(const Mark &mark, const std::optional<QImage> &screenshot = std::nullopt);
     void onMarkStored(std::int64_t time, const std::optional<Mark> &stored);
     void redraw();
     void deleteMarksOlderThan90Days() const;

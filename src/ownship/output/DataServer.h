@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Jobs.h"
 #include "platform/nmea/NmeaSentences.h"
 #include "platform/sensors/ISensorManager.h"
 #include "platform/support/Timer.h"
@@ -42,7 +43,7 @@ public:
 
     /// Ends a transfer to the VDR.
     void setSensorsWriteStatus(const sensors::SensorWriteStatus &status);
-    /// Deletes the files of all pending transfers.
+    /// Waits for the picture being written, and deletes it and the files of all pending transfers.
     void cleanup();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -60,7 +61,8 @@ private:
 
     bool sheduleVDR() const;
     void processVdr();
-    void sendScreen(sensors::ISensorManager &manager, const std::string &vdr, const QString &basePath);
+    /// Grabs the screen, and writes and sends the picture in the background.
+    void sendScreen(const std::string &vdr, const QString &basePath);
     void sendChartsUsed(sensors::ISensorManager &manager, const std::string &vdr, const QString &basePath);
     /// False when the host refused it.
     bool sendVdrFile(sensors::ISensorManager &manager, const std::string &vdr, const QString &path,
@@ -78,6 +80,8 @@ private:
 
     std::string m_lastChartsUsed;
     std::deque<Transfer> m_pendingTransfers; ///< Oldest first.
+    QString m_unsentImage;                   ///< the picture that is being written
+    Jobs m_imageJobs;
 };
 
 } // namespace qorvanta::ecs

@@ -104,23 +104,38 @@ void DataServer::processVdr()
     try {
         const QString basePath = makeVdrOutPath();
         ECS_TRACE << "VDR sent";
-        sendScreen(*manager, recorders.front(), basePath);
+        sendScreen(recorders.front(), basePath);
         sendChartsUsed(*manager, recorders.front(), basePath);
     } catch (const std::exception &) {
         ECS_ERROR << "processVdr failed";
     }
 }
 
-void DataServer::sendScreen(sensors::ISensorManager &manager, const std::string &vdr, const QString &basePath)
+void DataServer::sendScreen(const std::string &vdr, const QString &basePath)
 {
+    if (m_imageJobs.busy())
+        return; // The slot's picture is still being written.
     auto *gui = app().GetGui();
+    const QImage screen = gui ? gui->grabScreen() : QImage();
+    if (screen.isNull())
+        return; // The slot stays due, so the next tick tries again.
     const vdr::ImageFormat format = vdr::imageFormat(settings::get(SensorSettings::VDR_IMAGE_FORMAT).toInt());
     const QString path = basePath + format.extension;
     const qint64 takenMs = Clock::nowMs();
-    if (!gui || !gui->shootScreen(path))
-        return; // The slot stays due, so the next tick tries again.
-    sendVdrFile(manager, vdr, path, format.mimeType, true);
-    m_lastImageMs = takenMs;
+
+    // Encoding the whole screen, a PNG above all, would hold the GUI thread a noticeable time.
+    m_unsentImage = path;
+    const auto save = [screen, path] { return screen.save(path); };
+    m_imageJobs.run(save, [this, vdr, path, mimeType = std::string(format.mimeType), takenMs](bool saved) {
+        m_unsentImage.clear();
+        const auto manager = app().getSensorManager();
+        if (!saved || !manager) {
+            QFile::remove(path);
+            return; // The slot stays due.
+        }
+        sendVdrFile(*manager, vdr, path, mimeType, true);
+        m_lastImageMs = takenMs;
+    });
 }
 
 void DataServer::sendChartsUsed(sensors::ISensorManager &manager, const std::string &vdr, const QString &basePath)
@@ -184,6 +199,9 @@ void DataServer::setSensorsWriteStatus(const sensors::SensorWriteStatus &status)
 
 void DataServer::cleanup()
 {
+    m_imageJobs.stop();
+    if (!m_unsentImage.isEmpty())
+        QFile::remove(std::exchange(m_unsentImage, {}));
     for (const Transfer &transfer : std::exchange(m_pendingTransfers, {}))
         QFile::remove(transfer.path);
 }
