@@ -12,7 +12,7 @@ namespace {
 
 using namespace test;
 
-/// Lines and text that run across any band the picture may be painted in.
+/// Lines and text across the whole view.
 class Crossing : public host::Overlay
 {
 public:
@@ -40,7 +40,7 @@ QImage assembled(const host::SparsePicture &picture, QSize size)
     return whole;
 }
 
-TEST_F(SceneFixture, PaintsTheOverlaysAsOnePicturePaintedWhole)
+TEST_F(SceneFixture, KeepsEveryPaintedPixelOfTheOverlaysInItsTiles)
 {
     host::OverlayRepainter repainter(scene);
     const auto crossing = std::make_shared<Crossing>();

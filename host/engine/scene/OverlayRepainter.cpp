@@ -10,8 +10,6 @@ namespace {
 constexpr int kDriftIntervalMs = 500;
 /// Position, course and heading arrive in a burst, and belong into one picture.
 constexpr int kBurstMs = 30;
-constexpr int kTile = SparsePicture::kTileSize;
-constexpr int kBandRows = 8 * kTile;
 
 } // namespace
 
@@ -57,30 +55,19 @@ void OverlayRepainter::take(SparsePicture picture, const Viewport &viewport)
 
 SparsePicture OverlayRepainter::draw(const Viewport &viewport)
 {
-    // In bands: a line down the whole view would otherwise take a page of memory in every row of a full-size sheet,
-    // while the tiles it leaves are few.
-    const QSize size = viewport.size.toSize();
-    const QSize bandSize(size.width(), std::min(size.height(), kBandRows));
-    if (bandSize.boundedTo(m_sheet.size()) != bandSize)
-        m_sheet = SparsePicture::makeSheet(bandSize);
+    if (const QSize size = viewport.size.toSize(); size.boundedTo(m_sheet.size()) != size)
+        m_sheet = SparsePicture::makeSheet(size);
 
     const PortrayalSettings settings = m_scene->settings();
-    std::vector<SparsePicture> bands;
-    for (int top = 0; top < size.height(); top += kBandRows) {
-        QPainter painter(&m_sheet);
-        const int tiles = (std::min(kBandRows, size.height() - top) + kTile - 1) / kTile;
-        painter.setClipRect(QRect(0, 0, size.width(), tiles * kTile));
-        painter.translate(0, -top);
-        OverlayCanvas canvas(painter, viewport, settings);
-        for (const auto &overlay : m_scene->overlays()) {
-            painter.save();
-            overlay->paint(canvas);
-            painter.restore();
-        }
-        painter.end();
-        bands.push_back(SparsePicture::cutFrom(m_sheet, {0, top}));
+    QPainter painter(&m_sheet);
+    OverlayCanvas canvas(painter, viewport, settings);
+    for (const auto &overlay : m_scene->overlays()) {
+        painter.save();
+        overlay->paint(canvas);
+        painter.restore();
     }
-    return SparsePicture::joined(bands);
+    painter.end();
+    return SparsePicture::cutFrom(m_sheet);
 }
 
 } // namespace host

@@ -43,17 +43,6 @@ struct Pages {
     size_t bytes;
 };
 
-/// Room for that many tiles, or null for none.
-QImage makeAtlas(size_t tiles)
-{
-    if (tiles == 0)
-        return {};
-    QImage atlas(QSize(kAtlasColumns, tilesFor(int(tiles), kAtlasColumns)) * kTile,
-                 QImage::Format_ARGB32_Premultiplied);
-    atlas.fill(Qt::transparent);
-    return atlas;
-}
-
 void unmap(void *pages)
 {
     ::munmap(static_cast<Pages *>(pages)->start, static_cast<Pages *>(pages)->bytes);
@@ -81,44 +70,26 @@ QImage SparsePicture::makeSheet(QSize size)
                   QImage::Format_ARGB32_Premultiplied, unmap, new Pages{start, bytes});
 }
 
-SparsePicture SparsePicture::cutFrom(QImage &sheet, QPoint offset)
+SparsePicture SparsePicture::cutFrom(QImage &sheet)
 {
-    std::vector<QPoint> found;
+    SparsePicture picture;
     for (int y = 0; y < sheet.height(); y += kTile) {
         for (int x = 0; x < sheet.width(); x += kTile) {
             if (!isBlank(sheet, {x, y}))
-                found.emplace_back(x, y);
+                picture.tiles.emplace_back(x, y);
         }
     }
-    SparsePicture picture;
-    picture.atlas = makeAtlas(found.size());
-    for (size_t tile = 0; tile < found.size(); ++tile) {
-        copyTile(sheet, found[tile], picture.atlas, picture.atlasRect(tile).topLeft());
-        picture.tiles.push_back(found[tile] + offset);
+    if (!picture.tiles.empty()) {
+        picture.atlas = QImage(QSize(kAtlasColumns, tilesFor(int(picture.tiles.size()), kAtlasColumns)) * kTile,
+                               QImage::Format_ARGB32_Premultiplied);
+        picture.atlas.fill(Qt::transparent);
+        for (size_t tile = 0; tile < picture.tiles.size(); ++tile)
+            copyTile(sheet, picture.tiles[tile], picture.atlas, picture.atlasRect(tile).topLeft());
     }
 
     // What was painted is dropped with its pages, which read as transparent again.
     if (!sheet.isNull() && ::madvise(sheet.bits(), size_t(sheet.sizeInBytes()), MADV_DONTNEED) != 0)
         sheet.fill(Qt::transparent);
-    return picture;
-}
-
-SparsePicture SparsePicture::joined(const std::vector<SparsePicture> &parts)
-{
-    if (parts.size() == 1)
-        return parts.front();
-    size_t count = 0;
-    for (const SparsePicture &part : parts)
-        count += part.tiles.size();
-    SparsePicture picture;
-    picture.atlas = makeAtlas(count);
-    for (const SparsePicture &part : parts) {
-        for (size_t tile = 0; tile < part.tiles.size(); ++tile) {
-            copyTile(part.atlas, part.atlasRect(tile).topLeft(), picture.atlas,
-                     picture.atlasRect(picture.tiles.size()).topLeft());
-            picture.tiles.push_back(part.tiles[tile]);
-        }
-    }
     return picture;
 }
 

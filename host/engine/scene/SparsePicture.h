@@ -24,10 +24,8 @@ struct SparsePicture {
     /// takes memory. Null when there is no memory for it.
     static QImage makeSheet(QSize size);
     /// Moves what was painted out of a sheet from `makeSheet`, which is transparent again afterwards and takes no
-    /// memory. `offset` is where the sheet lies in the picture.
-    static SparsePicture cutFrom(QImage &sheet, QPoint offset = {});
-    /// The tiles of all the parts in one picture.
-    static SparsePicture joined(const std::vector<SparsePicture> &parts);
+    /// memory.
+    static SparsePicture cutFrom(QImage &sheet);
 };
 
 } // namespace host
