@@ -41,6 +41,11 @@ bool SettingsStore::loadSettings()
     ECS_REQUIRE(content, m_description.texts.cannotOpenToLoad, return false);
 
     const QJsonObject members = membersOf(*content);
+    {
+        // What is loaded now is what the file holds, temporary or not.
+        const std::lock_guard lock(m_mutex);
+        m_replaced.clear();
+    }
     const int keyCount = m_keys.keyCount() - 1; // the last enumerator is LENGTH
     m_loading = true;
     for (int id = 0; id < keyCount; ++id) {
@@ -114,7 +119,13 @@ void SettingsStore::saveSettings()
         return;
 
     std::unique_lock lock(m_mutex);
-    const QVariantMap values = m_values;
+    QVariantMap values = m_values;
+    for (const auto &[key, replaced] : m_replaced) {
+        if (replaced)
+            values.insert(key, *replaced);
+        else
+            values.remove(key);
+    }
     lock.unlock();
 
     const LogTexts &texts = m_description.texts;
@@ -176,9 +187,29 @@ QVariant SettingsStore::write(int id, const QVariant &value)
 
 void SettingsStore::change(int id, const QVariant &value, bool save)
 {
+    if (save)
+        makeLasting(id);
     announce(id, write(id, value));
     if (save)
         saveSettings();
+}
+
+void SettingsStore::setTemporarily(int id, const QVariant &value)
+{
+    if (const QString key = keyName(id); !key.isEmpty()) {
+        const std::lock_guard lock(m_mutex);
+        if (!m_replaced.contains(key)) {
+            const auto held = m_values.constFind(key);
+            m_replaced.emplace(key, held == m_values.cend() ? std::nullopt : std::optional(*held));
+        }
+    }
+    announce(id, write(id, value));
+}
+
+void SettingsStore::makeLasting(int id)
+{
+    const std::lock_guard lock(m_mutex);
+    m_replaced.erase(keyName(id));
 }
 
 void SettingsStore::announce(int, const QVariant &) {}

@@ -5,7 +5,9 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <map>
 #include <mutex>
+#include <optional>
 
 namespace qorvanta::ecs::settings {
 
@@ -19,7 +21,11 @@ class SettingsStore : public QObject
 public:
     /// Reads the file, creating it if need be. The first load signals every key, a later one those that changed.
     virtual bool loadSettings();
+    /// Writes what the file is to hold: every value, but for a temporary one the value it replaced.
     void saveSettings();
+    /// Changes a value for the time being, as a mode that the operator switches off again does. The file keeps the
+    /// value from before until the key is changed and saved, or the store is loaded again.
+    void setTemporarily(int id, const QVariant &value);
 
     bool readThisSettingFromDefault(const QString &key, QVariant &value) const;
     /// The keys that any load so far had to take from the defaults.
@@ -56,6 +62,8 @@ protected:
     QVariant write(int id, const QVariant &value);
     /// Stores, signals, and then saves if asked to.
     void change(int id, const QVariant &value, bool save);
+    /// A saved change makes a temporary value the lasting one.
+    void makeLasting(int id);
 
     /// Emits the subclass's change signal.
     virtual void announce(int id, const QVariant &value);
@@ -76,8 +84,10 @@ private:
     bool m_loading = false;
     bool m_savePending = false;
 
-    mutable std::mutex m_mutex; ///< guards m_values
+    mutable std::mutex m_mutex; ///< guards m_values and m_replaced
     mutable QVariantMap m_values;
+    /// For each temporary value, the one that the file is to keep; none where the key was absent.
+    std::map<QString, std::optional<QVariant>> m_replaced;
 };
 
 } // namespace qorvanta::ecs::settings

@@ -70,6 +70,8 @@ TargetsSettings::TargetsSettings(const QString &configDir, QObject *parent)
 void TargetsSettings::setSetting(E_TargetsSettings setting, const QVariant &value, bool save)
 {
     // Unlike the other stores, this one has the value on disk before anyone hears of it.
+    if (save)
+        makeLasting(setting);
     const QVariant stored = write(setting, value);
     if (save)
         saveSettings();

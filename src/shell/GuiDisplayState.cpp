@@ -35,12 +35,13 @@ constexpr std::pair<const char *, bool> kStandardGroups[] = {
     {"viewing_group.101040", false},
 };
 
-/// Changes settings in memory only, so that the files keep the operator's own values.
+/// Changes settings for as long as the standard display is on: the files keep the operator's own values, even when
+/// some other change saves the store meanwhile.
 template <class Store>
 void applyUnsaved(std::initializer_list<std::pair<typename Store::Key, QVariant>> values)
 {
     for (const auto &[key, value] : values)
-        store<Store>()->setSetting(key, value, false);
+        store<Store>()->setTemporarily(key, value);
 }
 
 void removeLostTargetAlerts()

@@ -11,6 +11,8 @@
 #include "targets/TargetsTableProxyModel.h"
 #include "targets/UswRadioStationHandler.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QScopeGuard>
 
 using namespace qorvanta::ecs;
@@ -252,6 +254,37 @@ TEST_F(TargetsWindow, TheOwnShipPageSetsTheAisBesideTheSystem)
     EXPECT_THAT(h.texts("aisOwnShipRow_mmsi"), UnorderedElementsAre("MMSI", "200000009", "No data"));
     EXPECT_THAT(h.texts("aisOwnShipRow_shipType"), Contains("Sailing"));
     EXPECT_THAT(h.texts("aisOwnShipRow_ccrpA"), Contains("9.0 m"));
+}
+
+TEST_F(TargetsWindow, TheLimitsOfTheStandardDisplayLastOnlyWhileItIsOn)
+{
+    settings::set(TargetsSettings::AIS_CPA, 0.5);
+    const auto &ais = dynamic_cast<host::AisManager &>(*app().getSDKManager()->getAisManager());
+    const auto expectLimits = [&](const char *cpa, const char *tcpa, double cpaNm, double tcpaS) {
+        EXPECT_EQ(h.item("cpaLimit").property("displayValue").toString(), cpa);
+        EXPECT_EQ(h.item("tcpaLimit").property("displayValue").toString(), tcpa);
+        EXPECT_DOUBLE_EQ(ais.rules().cpaLimitNm, cpaNm);
+        EXPECT_DOUBLE_EQ(ais.rules().tcpaLimitS, tcpaS);
+    };
+
+    ASSERT_TRUE(app().GetGui()->setSTDDisplayEnabled(true));
+    h.showPage("common/qml/Settings/OrdaneSettingsPages/AisAndTargets.qml");
+    expectLimits("4.00", "24", 4, 1440);
+    // Saving one limit of its own must not store the standard display's others with it.
+    h.enter("tcpaLimit", "30");
+    const QJsonObject stored = QJsonDocument::fromJson(test::readFile(h.settingsDir() + "targets.json")).object();
+    EXPECT_EQ(stored["AIS_CPA"].toDouble(), 0.5);
+    EXPECT_EQ(stored["AIS_TCPA"].toInt(), 1800);
+    EXPECT_EQ(stored["AIS_LOST_TARGET_RADIUS"].toDouble(), 1);
+    EXPECT_FALSE(stored["ARPA_TargetsAssociationEnabled"].toBool());
+
+    ASSERT_TRUE(app().GetGui()->setSTDDisplayEnabled(false));
+    expectLimits("0.50", "30", 0.5, 1800);
+    h.closePage();
+    h.restart();
+    h.showPage("common/qml/Settings/OrdaneSettingsPages/AisAndTargets.qml");
+    EXPECT_EQ(h.item("cpaLimit").property("displayValue").toString(), "0.50");
+    EXPECT_EQ(h.item("tcpaLimit").property("displayValue").toString(), "30");
 }
 
 TEST(AisOwnShipPage, GivesTheEtaInUtcWhateverTheTimeZone)

@@ -45,8 +45,11 @@ FormPage {
             enabled: calculation.checked
 
             FormCheck { label: qsTr("Alarm within both limits"); setting: TargetsSettings.AIS_CPA_TCPA_ALERT }
-            FormDistance { label: qsTr("CPA limit"); setting: TargetsSettings.AIS_CPA; from: 0.01; decimals: 2 }
-            FormMinutes { label: qsTr("TCPA limit"); setting: TargetsSettings.AIS_TCPA; from: 1 }
+            FormDistance {
+                label: qsTr("CPA limit"); setting: TargetsSettings.AIS_CPA
+                from: 0.01; decimals: 2; boxName: "cpaLimit"
+            }
+            FormMinutes { label: qsTr("TCPA limit"); setting: TargetsSettings.AIS_TCPA; from: 1; boxName: "tcpaLimit" }
         }
     }
 
