@@ -34,10 +34,14 @@ ChartTexture::~ChartTexture()
         context->functions()->glDeleteTextures(1, &m_id);
 }
 
-void ChartTexture::setPicture(QImage picture)
+void ChartTexture::setRows(std::shared_ptr<QImage> picture, int top, int count)
 {
+    // The renderer tells textures apart by their ids, and would draw all strips from one while they had none.
+    if (QOpenGLContext *context = QOpenGLContext::currentContext(); context && !m_id)
+        context->functions()->glGenTextures(1, &m_id);
+    m_size = QSize(picture ? picture->width() : 0, count);
     m_picture = std::move(picture);
-    m_size = m_picture.size();
+    m_top = top;
 }
 
 void ChartTexture::bind()
@@ -47,32 +51,34 @@ void ChartTexture::bind()
     if (!m_id)
         gl->glGenTextures(1, &m_id);
     gl->glBindTexture(GL_TEXTURE_2D, m_id);
-    if (m_picture.isNull()) {
+    if (!m_picture || m_picture->isNull() || m_size.isEmpty()) {
+        m_picture.reset();
         updateBindOptions(false);
         return;
     }
 
+    QImage &picture = *m_picture;
     // Desktop OpenGL takes the picture's own byte order; OpenGL ES wants it turned round first.
-    GLenum order = GL_BGRA;
-    if (context->isOpenGLES()) {
-        m_picture = std::move(m_picture).convertToFormat(QImage::Format_RGBX8888);
-        order = GL_RGBA;
-    } else if (m_picture.format() != QImage::Format_RGB32) {
-        m_picture = std::move(m_picture).convertToFormat(QImage::Format_RGB32);
-    }
-    const int width = m_picture.width(), height = m_picture.height();
+    const bool asIs = !context->isOpenGLES() && picture.format() == QImage::Format_RGB32;
+    const GLenum order = context->isOpenGLES() ? GL_RGBA : GL_BGRA;
+    const int width = m_size.width(), height = m_size.height();
     gl->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    if (m_allocated != m_picture.size()) {
+    if (m_allocated != m_size) {
         gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, order, GL_UNSIGNED_BYTE, nullptr);
-        m_allocated = m_picture.size();
+        m_allocated = m_size;
     }
     for (int top = 0; top < height; top += kBandRows) {
-        const int bottom = std::min(height, top + kBandRows);
-        gl->glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, bottom - top, order, GL_UNSIGNED_BYTE,
-                            m_picture.constScanLine(top));
-        releaseRows(m_picture, top, bottom);
+        const int rows = std::min(kBandRows, height - top);
+        const int first = m_top + top;
+        const QImage band =
+            asIs ? QImage()
+                 : QImage(picture.constScanLine(first), width, rows, picture.bytesPerLine(), picture.format())
+                       .convertToFormat(context->isOpenGLES() ? QImage::Format_RGBX8888 : QImage::Format_RGB32);
+        gl->glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, order, GL_UNSIGNED_BYTE,
+                            asIs ? picture.constScanLine(first) : band.constBits());
+        releaseRows(picture, first, first + rows);
     }
-    m_picture = QImage();
+    m_picture.reset();
     updateBindOptions(true);
 }
 

@@ -12,7 +12,10 @@
 
 namespace host {
 
-/// Pieces of one texture, laid out as a picture of some viewport.
+/// Each strip of the chart picture is a texture of its own.
+constexpr int kChartStripRows = 128;
+
+/// Pieces of textures, laid out as a picture of some viewport.
 class PictureNode : public QSGTransformNode
 {
 public:
@@ -20,46 +23,43 @@ public:
         QRect source; ///< in the texture
         QPoint target;
     };
+    /// A texture, taken over, and where its pieces go.
+    struct Part {
+        QSGTexture *texture;
+        std::vector<Piece> pieces;
+    };
 
-    PictureNode() : m_geometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 0)
-    {
-        m_geometry.setDrawingMode(QSGGeometry::DrawTriangles);
-        m_pieces.setFlag(OwnedByParent, false);
-        m_pieces.setGeometry(&m_geometry);
-        m_pieces.setMaterial(&m_material);
-    }
+    ~PictureNode() override { show(false); }
 
-    void setPicture(QSGTexture *texture, const std::vector<Piece> &pieces, const Viewport &viewport)
+    /// The textures of the parts that stay the same are kept.
+    void setPicture(std::vector<Part> parts, const Viewport &viewport)
     {
-        constexpr int kVerticesPerPiece = 6;
-        m_material.setTexture(texture);
-        if (texture != m_texture.get())
-            m_texture.reset(texture);
-        m_viewport = viewport;
-        m_geometry.allocate(int(pieces.size()) * kVerticesPerPiece);
-        QSGGeometry::TexturedPoint2D *vertex = m_geometry.vertexDataAsTexturedPoint2D();
-        for (const Piece &piece : pieces) {
-            const QSize size = texture->textureSize();
-            const int w = piece.source.width(), h = piece.source.height();
-            for (const QPoint corner :
-                 {QPoint(), QPoint(w, 0), QPoint(0, h), QPoint(w, 0), QPoint(w, h), QPoint(0, h)}) {
-                const QPointF source = piece.source.topLeft() + corner;
-                const QPointF target = piece.target + corner;
-                (vertex++)->set(target.x(), target.y(), source.x() / size.width(), source.y() / size.height());
-            }
+        while (m_drawn.size() > parts.size()) {
+            if (m_shown)
+                removeChildNode(&m_drawn.back()->pieces);
+            m_drawn.pop_back();
         }
-        m_pieces.markDirty(DirtyGeometry | DirtyMaterial);
+        for (size_t i = 0; i < parts.size(); ++i) {
+            if (i < m_drawn.size()) {
+                m_drawn[i]->set(parts[i]);
+                continue;
+            }
+            m_drawn.push_back(std::make_unique<Drawn>());
+            m_drawn.back()->set(parts[i]);
+            if (m_shown)
+                appendChildNode(&m_drawn.back()->pieces);
+        }
+        m_viewport = viewport;
     }
 
-    QSGTexture *texture() const { return m_texture.get(); }
+    size_t partCount() const { return m_drawn.size(); }
+    QSGTexture *texture(size_t part) const { return m_drawn[part]->texture.get(); }
 
     /// Nothing when there is no picture to place.
     std::optional<Placement> place(const Viewport &view, bool shown)
     {
-        shown = shown && m_texture;
-        if (shown != (childCount() > 0))
-            shown ? appendChildNode(&m_pieces) : removeChildNode(&m_pieces);
-        if (!shown)
+        show(shown && !m_drawn.empty());
+        if (!m_shown)
             return std::nullopt;
         const Placement placement(m_viewport, view);
         setMatrix(placement.transform);
@@ -68,16 +68,61 @@ public:
 
     void setFiltering(QSGTexture::Filtering filtering)
     {
-        m_material.setFiltering(filtering);
-        m_pieces.markDirty(DirtyMaterial);
+        for (const std::unique_ptr<Drawn> &drawn : m_drawn) {
+            drawn->material.setFiltering(filtering);
+            drawn->pieces.markDirty(DirtyMaterial);
+        }
     }
 
 private:
+    struct Drawn {
+        Drawn() : geometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 0)
+        {
+            geometry.setDrawingMode(QSGGeometry::DrawTriangles);
+            pieces.setFlag(OwnedByParent, false);
+            pieces.setGeometry(&geometry);
+            pieces.setMaterial(&material);
+        }
+
+        void set(const Part &part)
+        {
+            constexpr int kVerticesPerPiece = 6;
+            material.setTexture(part.texture);
+            if (part.texture != texture.get())
+                texture.reset(part.texture);
+            geometry.allocate(int(part.pieces.size()) * kVerticesPerPiece);
+            QSGGeometry::TexturedPoint2D *vertex = geometry.vertexDataAsTexturedPoint2D();
+            const QSize size = part.texture->textureSize();
+            for (const Piece &piece : part.pieces) {
+                const int w = piece.source.width(), h = piece.source.height();
+                for (const QPoint corner :
+                     {QPoint(), QPoint(w, 0), QPoint(0, h), QPoint(w, 0), QPoint(w, h), QPoint(0, h)}) {
+                    const QPointF source = piece.source.topLeft() + corner;
+                    const QPointF target = piece.target + corner;
+                    (vertex++)->set(target.x(), target.y(), source.x() / size.width(), source.y() / size.height());
+                }
+            }
+            pieces.markDirty(DirtyGeometry | DirtyMaterial);
+        }
+
+        std::unique_ptr<QSGTexture> texture;
+        QSGGeometry geometry;
+        QSGOpaqueTextureMaterial material;
+        QSGGeometryNode pieces;
+    };
+
+    void show(bool shown)
+    {
+        if (shown == m_shown)
+            return;
+        m_shown = shown;
+        for (const std::unique_ptr<Drawn> &drawn : m_drawn)
+            shown ? appendChildNode(&drawn->pieces) : removeChildNode(&drawn->pieces);
+    }
+
     Viewport m_viewport;
-    std::unique_ptr<QSGTexture> m_texture;
-    QSGGeometry m_geometry;
-    QSGOpaqueTextureMaterial m_material;
-    QSGGeometryNode m_pieces;
+    std::vector<std::unique_ptr<Drawn>> m_drawn;
+    bool m_shown = false;
 };
 
 SceneNode::SceneNode(QQuickWindow *window)
@@ -96,11 +141,17 @@ SceneNode::SceneNode(QQuickWindow *window)
 
 void SceneNode::setChart(const QImage &picture, const Viewport &viewport)
 {
-    auto *texture = static_cast<ChartTexture *>(m_chart->texture());
-    if (!texture)
-        texture = new ChartTexture;
-    texture->setPicture(picture);
-    m_chart->setPicture(texture, {{picture.rect(), {}}}, viewport);
+    const auto shared = std::make_shared<QImage>(picture);
+    std::vector<PictureNode::Part> strips;
+    for (int top = 0; top < picture.height(); top += kChartStripRows) {
+        const int rows = std::min(kChartStripRows, picture.height() - top);
+        const size_t strip = strips.size();
+        auto *texture =
+            strip < m_chart->partCount() ? static_cast<ChartTexture *>(m_chart->texture(strip)) : new ChartTexture;
+        texture->setRows(shared, top, rows);
+        strips.push_back({texture, {{QRect(0, 0, picture.width(), rows), QPoint(0, top)}}});
+    }
+    m_chart->setPicture(std::move(strips), viewport);
 }
 
 void SceneNode::setOverlays(const SparsePicture &picture, const Viewport &viewport)
@@ -108,8 +159,10 @@ void SceneNode::setOverlays(const SparsePicture &picture, const Viewport &viewpo
     std::vector<PictureNode::Piece> pieces;
     for (size_t tile = 0; tile < picture.tiles.size(); ++tile)
         pieces.push_back({picture.atlasRect(tile), picture.tiles[tile]});
-    m_overlays->setPicture(pieces.empty() ? nullptr : m_window->createTextureFromImage(picture.atlas), pieces,
-                           viewport);
+    std::vector<PictureNode::Part> parts;
+    if (!pieces.empty())
+        parts.push_back({m_window->createTextureFromImage(picture.atlas), std::move(pieces)});
+    m_overlays->setPicture(std::move(parts), viewport);
 }
 
 void SceneNode::show(const Viewport &view, bool withChart, const QColor &background)
