@@ -51,7 +51,8 @@ TEST_F(SceneFixture, KeepsEveryPaintedPixelOfTheOverlaysInItsTiles)
     QImage expected(viewport.size.toSize(), QImage::Format_ARGB32_Premultiplied);
     expected.fill(Qt::transparent);
     QPainter painter(&expected);
-    host::OverlayCanvas canvas(painter, viewport, scene->settings());
+    const host::PortrayalSettings settings = scene->settings();
+    host::OverlayCanvas canvas(painter, viewport, settings);
     crossing->paint(canvas);
     painter.end();
 
