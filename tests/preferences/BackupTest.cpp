@@ -6,6 +6,8 @@
 #include "settings/Settings.h"
 #include "support/Harness.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 
 using namespace qorvanta::ecs;
@@ -60,6 +62,11 @@ TEST(Backup, BringsBackARouteAChartAndASettingAtTheNextStart)
     test::writeFile(dotted, "{}");
     const QString sensorSetup = h.home() + "/config/sensors.json";
     test::writeFile(sensorSetup, "{}");
+    // Anyone can make an archive with a sound checksum: what a backup brings is checked as any settings file is.
+    const QString chart = h.settingsDir() + "chart.json";
+    QJsonObject chartValues = QJsonDocument::fromJson(test::readFile(chart)).object();
+    chartValues["SAFETY_DEPTH"] = -50;
+    test::writeFile(chart, QJsonDocument(chartValues).toJson());
     h.addMedium();
     h.evaluate("showSettingsWidget(); SettingsModel.changeNode('Backup')");
     h.click("backupMake");
@@ -82,6 +89,8 @@ TEST(Backup, BringsBackARouteAChartAndASettingAtTheNextStart)
     h.restart();
     EXPECT_TRUE(routes()->getRoute(L"kept", route));
     EXPECT_EQ(settings::get(EcsSettings::UNITS_DEPTH), 1);
+    EXPECT_EQ(settings::get(settings::ChartSettings::SAFETY_DEPTH).toDouble(), 30);
+    EXPECT_TRUE(h.shows("Load settings error: \n Chart"));
     EXPECT_TRUE(QFile::exists(dotted));
     EXPECT_TRUE(QFile::exists(sensorSetup));
     const host::ChartSnapshot restored = charts(h).snapshot();
