@@ -100,7 +100,7 @@ TEST_F(RoutePages, LimitsScheduleAndEventMarksArePlanned)
 TEST_F(RoutePages, TheChartsAlongARouteAreListedOutlinedAndExported)
 {
     const QString medium = h.addMedium();
-    store().getRoutes().at(0)->name = L"../to sea";
+    store().getRoutes().at(0)->name = L"../to sea\u202Evsc.exe";
     click("routeCharts");
     click("findCharts");
     confirm(h, "routeDateDialog");
@@ -117,7 +117,7 @@ TEST_F(RoutePages, TheChartsAlongARouteAreListedOutlinedAndExported)
     EXPECT_TRUE(waitFor([&] { return h.shows("An error occurred while exporting"); }));
     charts.exportEncs(medium);
     settle();
-    const QFileInfoList reports = QDir(medium).entryInfoList({"Encs_.._to_sea_??_??_????.csv"});
+    const QFileInfoList reports = QDir(medium).entryInfoList({"Encs__._to_seavsc.exe_??_??_????.csv"});
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(readFile(reports[0].filePath()).count(";\n"), charts.rowCount());
 }
