@@ -109,7 +109,9 @@ void writeWaypoints(QXmlStreamWriter &xml, const std::vector<Waypoint> &waypoint
                        {{"starboardXTD", amount(leg.devStar, kLargestLimitNm)},
                         {"portsideXTD", amount(leg.devPort, kLargestLimitNm)},
                         {"geometryType", leg.legGeometry == LegGeometry::RhumbLine ? "Loxodrome" : "Orthodrome"},
-                        {"speedMax", amount(leg.maxSpeed)}});
+                        {"safetyContour", leg.safetyContour ? amount(*leg.safetyContour) : QString()},
+                        {"safetyDepth", leg.safetyDepth ? amount(*leg.safetyDepth) : QString()},
+                        {"speedMax", leg.hasMaxSpeed ? amount(leg.maxSpeed) : QString()}});
         }
         if (waypoint.isStreamUp || !waypoint.eventMarks.empty())
             writeWaypointExtension(xml, waypoint);
