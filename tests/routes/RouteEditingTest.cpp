@@ -60,9 +60,13 @@ TEST_F(RouteEditing, CardsTakeEntriesInTheOperatorsUnitsAndCancelDropsThem)
     settings::set(settings::EcsSettings::UNITS_SMALL_DISTANCE, 1);
     settings::set(settings::EcsSettings::UNITS_VESSEL_SPEED, 1);
     editCorner();
+    editor().setRouteCheckSettings(0, 150, 0, true, {});
     h.enter("waypoint1/waypointCorridor", "300");
-    EXPECT_NEAR(waypoints()[1].devPort, 0.081, 0.0001);
+    EXPECT_DOUBLE_EQ(waypoints()[1].devPort, 300.0 / 1852 / 2);
     EXPECT_EQ(waypoints()[1].devStar, waypoints()[1].devPort);
+    EXPECT_EQ(editor().getXtdStatus(true, 1), 0); // as much as the minimum distance, not more
+    h.enter("waypoint1/waypointRadius", "185");
+    EXPECT_DOUBLE_EQ(waypoints()[1].turnRadius, 185.0 / 1852);
     h.enter("waypoint0/waypointLatitude/degrees", "4930050");
     h.click("waypoint0/waypointLatitude/hemisphere");
     EXPECT_NEAR(waypoints()[0].coordinate.latitude(), -(49 + 30.05 / 60), 2e-5);
