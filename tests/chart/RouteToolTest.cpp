@@ -106,3 +106,29 @@ TEST_F(RouteTool, AFixMovesTheChartNeitherBetweenClicksNorUntilTheEditEnds)
     EXPECT_THAT(chart.pointOf(ship), IsNearPoint(chart.at(), 2));
     EXPECT_NEAR(chart.engine().getRotation(), -100, 0.01);
 }
+
+TEST_F(RouteTool, PickingAnEventMarkLeavesTheChartMakingWaypoints)
+{
+    const auto marks = [&] {
+        std::size_t count = 0;
+        for (const Waypoint &waypoint : editor().editableRoute()->waypoints)
+            count += waypoint.eventMarks.size();
+        return count;
+    };
+    editor().startEventMarkEdit(0);
+    h.click(chart.at(-100, 60));
+    editor().stopEventMarkEdit();
+    ASSERT_EQ(marks(), 1u);
+
+    h.click(chart.at(-100, 60));
+    h.click(chart.at(100, 150));
+    EXPECT_EQ(editor().rowCount(), 3);
+    EXPECT_EQ(marks(), 1u);
+
+    h.click(chart.at(-100, 60), Qt::RightButton);
+    h.click("customButton");
+    EXPECT_EQ(marks(), 0u);
+    h.click(chart.at(-120, -150));
+    EXPECT_EQ(editor().rowCount(), 4);
+    EXPECT_EQ(marks(), 0u);
+}
