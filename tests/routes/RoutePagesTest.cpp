@@ -39,6 +39,8 @@ TEST_F(RoutePages, ACheckHoldsUntilTheShipChanges)
     settings::set(settings::VesselSettings::MAX_DRIFT_ANGLE, 12);
     settle();
     EXPECT_EQ(cell(list(), 0, RoutesListModel::DangerRole), RouteCheckStatus::NotChecked);
+    EXPECT_FALSE(h.shows("An error occurred while checking the route."));
+    EXPECT_TRUE(h.item("pages/routeCheck").isEnabled());
 }
 
 TEST_F(RoutePages, ALegOverLandIsFoundAndItsHazardsAreListed)

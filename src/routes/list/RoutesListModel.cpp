@@ -239,12 +239,15 @@ void RoutesListModel::btnCheckRouteClicked(int row)
     if (!route)
         return;
     emit startCheckRoute();
-    Routes::checkRoute(route, false, m_jobs, [this, route](const std::optional<WaypointCheckResults> &results) {
+    Routes::checkRoute(route, false, m_jobs, [this, route](const Routes::CheckOutcome &outcome) {
         const int current = rowOf(route->uid);
         notifyRows(current, current, {DangerRole});
-        // The information bar shows rich text, and the name may come from a file.
-        emit showInfo(results ? tr("Route") + " \"" + nameOf(*route).toHtmlEscaped() + "\" " + tr("checked.")
-                              : tr("An error occurred while checking the route."));
+        // The information bar shows rich text, and the name may come from a file. A check that the route or the ship
+        // has overtaken is no error: the route reads unchecked again.
+        if (outcome.results)
+            emit showInfo(tr("Route") + " \"" + nameOf(*route).toHtmlEscaped() + "\" " + tr("checked."));
+        else if (!outcome.isOutdated)
+            emit showInfo(tr("An error occurred while checking the route."));
         emit stopCheckRoute();
     });
 }
