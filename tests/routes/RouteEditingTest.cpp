@@ -155,3 +155,39 @@ TEST_F(RouteEditing, ARouteComesBackFromAMedium)
 
 } // namespace
 } // namespace test
+
+namespace test {
+namespace {
+
+TEST(RouteHazards, ListTheFindingsOfAWaypointInSixColumnsOfTwoRoles)
+{
+    Harness h;
+    gui::RouteHazardsModel &hazards = *h.model<RoutesEditModel>().hazardsModel();
+    auto result = std::make_shared<WaypointCheckResult>();
+    result->incorrectGeometry = result->beyondLatitudeLimit = result->xtdExceedsMinDistance = true;
+    hazards.setWaypointCheckResults(result);
+
+    EXPECT_EQ(hazards.columnCount(), 6);
+    EXPECT_EQ(hazards.columnCount(hazards.index(0, 0)), 0);
+    EXPECT_EQ(hazards.rowCount(hazards.index(0, 0)), 0);
+    EXPECT_EQ(hazards.roleNames(), (QHash<int, QByteArray>{{257, "nameRole"}, {258, "coordRole"}}));
+    ASSERT_EQ(hazards.rowCount(), 3);
+    const char *names[] = {"Incorrect geometry", "The route passes beyond 85° latitude",
+                           "XTD is greater than minimum distance to hazards"};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 6; ++column) {
+            const QModelIndex index = hazards.index(row, column);
+            ASSERT_TRUE(index.isValid()) << row << ' ' << column;
+            EXPECT_EQ(hazards.data(index, 257), QString::fromUtf8(names[row]));
+            EXPECT_EQ(hazards.data(index, 258), false);
+            EXPECT_FALSE(hazards.data(index, Qt::DisplayRole).isValid());
+        }
+    }
+    EXPECT_FALSE(hazards.data(hazards.index(3, 0), 257).isValid());
+    hazards.centerMapToHazard(0);
+    hazards.centerMapToHazard(-1);
+    hazards.centerMapToHazard(3);
+}
+
+} // namespace
+} // namespace test
