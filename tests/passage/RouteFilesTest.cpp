@@ -207,6 +207,7 @@ TEST_F(RouteFiles, AnExportHoldsTheLegValuesOfTheImportAndNoMore)
     EXPECT_EQ(legs("safetyContour"), R"(safetyContour="30" safetyContour="20" safetyContour="20")");
     EXPECT_EQ(legs("safetyDepth"), R"(safetyDepth="18.5" safetyDepth="10" safetyDepth="18.5")");
     EXPECT_EQ(legs("portsideXTD"), R"(portsideXTD="0.1" portsideXTD="0.1" portsideXTD="0.1")");
+    EXPECT_FALSE(readFile(out).contains("schedule")) << "a schedule that nobody planned";
 
     const Route back = import(out).value();
     EXPECT_EQ(back.waypoints, route.waypoints);
