@@ -82,7 +82,6 @@ Viewport fittedToCells(Viewport view, const std::vector<CellRecordPtr> &cells)
                                            (northEast.y() - southWest.y()) / (view.size.height() * usable));
     view.centre = mercator::unproject(middle);
     view.scale = clampedScale(metresPerPixel * view.pixelsPerMetre);
-    view.rotationDeg = 0;
     return view;
 }
 
