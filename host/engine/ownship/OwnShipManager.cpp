@@ -52,7 +52,14 @@ public:
             canvas.painter.drawArc(ring, (band - 18) * kQtAngleUnit, 36 * kQtAngleUnit);
         canvas.setPen(Colour::DNGHL, 2);
         canvas.painter.drawEllipse(centre, 1, 1);
-        canvas.drawLabel(centre + QPointF(radius + thickness, 0), overboardReadout(ship, mark, canvas), Colour::DNGHL);
+        // The readout stands on the side of the mark away from the ship, so that the ship's symbol does not cover it.
+        const QPointF away = ship.isValid() ? centre - canvas.toScreen(ship) : QPointF();
+        const bool toLeft = away.x() < 0;
+        const bool above = away.y() < 0;
+        const double gap = radius + thickness;
+        canvas.drawLabel(centre + QPointF(toLeft ? -gap : gap, above ? -gap : gap),
+                         overboardReadout(ship, mark, canvas), Colour::DNGHL,
+                         (toLeft ? Qt::AlignRight : Qt::AlignLeft) | (above ? Qt::AlignBottom : Qt::AlignTop));
     }
 
 private:
