@@ -1,5 +1,6 @@
 #include "host/engine/scene/ScreenTest.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -60,14 +61,16 @@ void ScreenTest::paintEvent(QPaintEvent *)
     painter.drawEllipse(whole.center(), radius, radius);
 }
 
-void ScreenTest::mousePressEvent(QMouseEvent *)
+// It ends when the click or the key is let go, so that no half of either is left to reach the window below.
+void ScreenTest::mouseReleaseEvent(QMouseEvent *)
 {
     end();
 }
 
-void ScreenTest::keyPressEvent(QKeyEvent *)
+void ScreenTest::keyReleaseEvent(QKeyEvent *event)
 {
-    end();
+    if (!event->isAutoRepeat())
+        end();
 }
 
 void ScreenTest::end()
