@@ -194,6 +194,12 @@ TEST_F(Logbook, AnExportThatErasesKeepsTheLastThirtyDaysAndErasesNothingWhenItFa
     EXPECT_THAT(daysAgo(), all);
 
     const QString medium = h.addMedium();
+    root().processExport(medium, {"track", "events"}, false, false, true);
+    ASSERT_TRUE(test::waitFor([&] { return !told.empty(); }));
+    EXPECT_EQ(told.takeLast().first().toString(),
+              QString("Export failed.\nUnknown error.\nAll data remains on the device."));
+    EXPECT_THAT(daysAgo(), all) << "nothing was written out";
+
     open("Logbook");
     h.click("logbookShare/shareToggle");
     ASSERT_TRUE(test::waitFor([&] { return h.item("shareUsb").opacity() == 1; }));
