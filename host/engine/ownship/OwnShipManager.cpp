@@ -33,7 +33,8 @@ public:
     {
         constexpr int kQtAngleUnit = 16;
         const QGeoCoordinate mark = m_position.get();
-        const QGeoCoordinate ship = m_ship->getPosition();
+        // No way back is measured from where an earlier run left the ship.
+        const QGeoCoordinate ship = m_ship->state().currentPosition();
         const QPointF centre = canvas.toScreen(mark);
         const double radius = canvas.mm(3.4);
         const double thickness = canvas.mm(1.9);
