@@ -165,6 +165,16 @@ TEST_F(NavigationDisplay, ThePageOffersRouteUpOnlyWithARoute)
     EXPECT_EQ(settings::get(EcsSettings::RESET_DISPLAY_EDGE_PERCENT), 30);
 }
 
+TEST_F(NavigationDisplay, ReckoningCautionsEndWhileThereIsNoDeadReckoning)
+{
+    // As a restart may leave them behind, or a master that stops reckoning.
+    for (const char *name : {"dr", "ep"})
+        AlertHandle(name, 3119).raise(bam::AlertPriority::Caution, "DR activated", "DR mode activated", {}, 1);
+    h.feed("$HEHDT,10,T");
+    EXPECT_FALSE(isRaised("dr", 3119));
+    EXPECT_FALSE(isRaised("ep", 3119));
+}
+
 TEST_F(NavigationDisplay, ManualInputStartsFromTheSensorsAndTakesOver)
 {
     settings::set(EcsSettings::UNITS_VESSEL_SPEED, 1);
