@@ -158,6 +158,66 @@ TEST_F(Logbook, TheExportHoldsOldPointsAndReportsEveryFailure)
     EXPECT_EQ(resultOf("", {"track"}), QString("Export failed.\nThe directory is not specified correctly."));
 }
 
+TEST_F(Logbook, AnExportThatErasesKeepsTheLastThirtyDaysAndErasesNothingWhenItFails)
+{
+    constexpr qint64 kDayMs = 24 * 60 * 60 * 1000;
+    const qint64 now = support::Clock::nowMs();
+    host::LogbookStore::Batch batch;
+    for (const int days : {40, 31, 29, 1})
+        batch.track.emplace_back().time = now - days * kDayMs;
+    ASSERT_TRUE(test::logbookStore().addBatch(batch));
+    for (const int days : {400, 2}) {
+        LogRecordOperationalMark mark;
+        mark.time = now - days * kDayMs;
+        mark.name = QString("%1 days ago").arg(days).toStdString();
+        ASSERT_TRUE(test::logbookStore().addOperationalMark(mark));
+    }
+    const auto daysAgo = [&] {
+        std::vector<qint64> days;
+        std::vector<LogRecordTrack> track;
+        EXPECT_TRUE(test::logbookStore().getTrackRecords(0, UINT64_MAX, 0, track));
+        for (const LogRecordTrack &record : track)
+            days.push_back((now - record.time) / kDayMs);
+        std::vector<LogRecordOperationalMark> marks;
+        EXPECT_TRUE(test::logbookStore().getOperationalMarks(0, UINT64_MAX, marks));
+        for (const LogRecordOperationalMark &mark : marks)
+            days.push_back((now - mark.time) / kDayMs);
+        return days;
+    };
+    const auto all = testing::ElementsAre(1, 29, 31, 40, 2, 400);
+
+    QSignalSpy told(&root(), &gui::LogbookModel::showInfo);
+    root().processExport("/sys", {"track", "events"}, true, true, true);
+    ASSERT_TRUE(test::waitFor([&] { return !told.empty(); }));
+    EXPECT_EQ(told.takeLast().first().toString(),
+              QString("Export failed.\nLack of permission to write data\nAll data remains on the device."));
+    EXPECT_THAT(daysAgo(), all);
+
+    const QString medium = h.addMedium();
+    root().processExport(medium, {"track", "events"}, false, false, true);
+    ASSERT_TRUE(test::waitFor([&] { return !told.empty(); }));
+    EXPECT_EQ(told.takeLast().first().toString(),
+              QString("Export failed.\nUnknown error.\nAll data remains on the device."));
+    EXPECT_THAT(daysAgo(), all) << "nothing was written out";
+
+    open("Logbook");
+    h.click("logbookShare/shareToggle");
+    ASSERT_TRUE(test::waitFor([&] { return h.item("shareUsb").opacity() == 1; }));
+    h.click("shareUsb");
+    h.click("exportErase");
+    exportTo(medium);
+    EXPECT_TRUE(test::waitFor([&] { return h.shows("Export completed successfully."); }));
+    EXPECT_THAT(daysAgo(), testing::ElementsAre(1, 29, 2));
+
+    // All that was erased went out first, however short the period on the page.
+    const QDir out(medium + "/vimera_export");
+    QVariantList counts;
+    host::Sqlite(out.entryInfoList({"*.db"}).value(0).filePath())
+        .execute("SELECT (SELECT count(*) FROM track WHERE time < ?), (SELECT count(*) FROM events WHERE time < ?)",
+                 {now - 30 * kDayMs, now - 30 * kDayMs}, [&](const QVariantList &row) { counts = row; });
+    EXPECT_EQ(counts, (QVariantList{2, 1}));
+}
+
 TEST_F(Logbook, EventMarks)
 {
     gui::EventModel &events = *root().logbookEventModel();

@@ -84,7 +84,7 @@ Column {
         ImageColored {
             anchors.fill: parent
             source: column.isTracking ? "qrc:/common/icons/Menu/centre-on.svg" : "qrc:/common/icons/Menu/centre-off.svg"
-            color: styles.sideWidget.colorTextWhite
+            color: styles.mainSceneButtons.colorIcon
         }
     }
 
