@@ -61,6 +61,9 @@ public:
     /// Empty for a file that cannot be read and for an entry of an archive.
     Q_INVOKABLE QVariantMap getCertificateInfo(const QString &path) const;
 
+    /// Reports an installation that the host made itself, in the journal and in the window. GUI thread.
+    void processHostInstallation(const HostChartInstallation &installation);
+
     Q_INVOKABLE void btnReportClicked(bool full);
     Q_INVOKABLE bool isReportFull() const { return m_reportRecord.type == ReportType::Full; }
     Q_INVOKABLE QString getReportHtml() const;

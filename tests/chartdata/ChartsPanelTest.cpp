@@ -143,6 +143,39 @@ TEST_F(ChartsPanel, InstallsFromAMediumAndKeepsTheJournalAndTheReport)
     EXPECT_TRUE(h.shows("Export failed."));
 }
 
+TEST_F(ChartsPanel, InstallsTheChartsOfTheCommandLineAsThePanelDoesAndSaysHowItWent)
+{
+    const QString given = QDir::cleanPath(h.home() + "/../given");
+    const QString set = writeSet(given + "/Harbour/ENC_ROOT", harbour());
+    // Another cell under the harbour's name, in a folder that also makes it go into the harbour's dataset.
+    const QString impostor = given + "/copy/Harbour/AA5HARBR.000";
+    writeFile(impostor, QByteArray::fromStdString(harbour(0, 2, "AA5OTHER").files()[0].bytes));
+    const QString damaged = writeSet(given + "/Damaged/ENC_ROOT", harbour(1));
+    writeFile(damaged + "/CATALOG.031", readFile(damaged + "/CATALOG.031").left(200));
+    const QString updates = given + "/Updates";
+    writeFile(updates + "/AA5NOBAS.001", QByteArray::fromStdString(harbour(1, 1, "AA5NOBAS").files()[1].bytes));
+
+    h.stop();
+    h.start({"--charts", set, "--charts", impostor, "--charts", damaged, "--charts", updates});
+    EXPECT_EQ(charts().find("Harbour", "AA5HARBR")->info.edition, 1);
+    EXPECT_EQ(charts().cells().size(), 1u);
+    EXPECT_TRUE(h.shows(QStringLiteral("Charts of %1:\nThe installation passed with errors").arg(updates)));
+    const QStringList lines = journal();
+    EXPECT_THAT(lines, IsSupersetOf({
+                           "Cell AA5HARBR edition 1 update 0 installed without warnings and errors.",
+                           "Cell AA5HARBR edition 2 update 0 not installed.",
+                           "AA5HARBR.000 is refused: it holds the cell \"AA5OTHER\", and a cell is installed only "
+                           "under its own name.",
+                           "An error occurred while installing dataset Damaged.",
+                           "The catalogue of the exchange set is damaged.",
+                           "Dataset Updates has no base cell AA5NOBAS to update.",
+                       }));
+
+    h.restart();
+    EXPECT_EQ(journal().size(), 2 * lines.size() - 1) << "what is installed already is not reported again";
+    EXPECT_EQ(charts().find("Harbour", "AA5HARBR")->info.edition, 1);
+}
+
 TEST_F(ChartsPanel, TakesOneReportAtATimeAndOwnsUpToAFailedExport)
 {
     model().btnReportClicked(true);

@@ -29,6 +29,9 @@ public:
 
     bool probeChartSource(const QString &folder, ChartSourceInfo &info) const override;
     bool installCharts(const QString &path, const QString &dataSet, ChartInstallationResults &results) override;
+    /// Whether every cell of a folder or cell file is installed in the dataset from these very files, which are then
+    /// not read again. Blocks.
+    bool isInstalledFrom(const QString &path, const QString &dataSet) const;
     bool deleteChart(const std::shared_ptr<IChartDataSet> &dataSet, const std::shared_ptr<IChartCell> &cell,
                      ChartInstallationResults &results) override;
     bool getUpdateStatusReport(ReportType type, const QStringList &omittedDataSets,
