@@ -4,6 +4,7 @@
 #include "chartdata/SACertsModel.h"
 #include "chartdata/SencTreeModel.h"
 #include "chartdata/SencWidgetModel.h"
+#include "chartdata/install/MediaSearch.h"
 #include "host/engine/ChartEngine.h"
 #include "host/engine/chart/ChartLibrary.h"
 #include "host/engine/portrayal/Palette.h"
@@ -174,6 +175,30 @@ TEST_F(ChartsPanel, InstallsTheChartsOfTheCommandLineAsThePanelDoesAndSaysHowItW
     h.restart();
     EXPECT_EQ(journal().size(), 2 * lines.size() - 1) << "what is installed already is not reported again";
     EXPECT_EQ(charts().find("Harbour", "AA5HARBR")->info.edition, 1);
+}
+
+TEST_F(ChartsPanel, NoticesACancelWithinOneArchiveEntry)
+{
+    constexpr int kPhotos = 2000;
+    Files files{{"zz/ENC_ROOT/CATALOG.031", "x"}};
+    for (int i = 0; i < kPhotos; ++i)
+        files[QStringLiteral("photos/%1.jpg").arg(i)] = "x";
+    writeFile(stick + "/charts.zip", zipOf(files));
+    const auto search = [&](int checksBeforeCancel) {
+        int checks = 0;
+        QStringList hits;
+        qorvanta::ecs::gui::MediaSearch(
+            {stick}, [&] { return ++checks <= checksBeforeCancel; }, [&](const QString &hit) { hits << hit; })
+            .findChartSources();
+        return std::pair(checks, hits);
+    };
+
+    const auto [checks, hits] = search(std::numeric_limits<int>::max());
+    EXPECT_THAT(hits, ElementsAre(stick + "/charts.zip,Archive,Unknown"));
+    EXPECT_GT(checks, kPhotos) << "once for each entry";
+    const auto [checksOfCancelled, hitsOfCancelled] = search(3);
+    EXPECT_THAT(hitsOfCancelled, testing::IsEmpty());
+    EXPECT_LE(checksOfCancelled, 5);
 }
 
 TEST_F(ChartsPanel, TakesOneReportAtATimeAndOwnsUpToAFailedExport)
