@@ -66,15 +66,13 @@ void ChartEngine::start()
     }
     for (const QString &path : context().options().charts) {
         if (HostChartInstallation installation = install(path); installation.ran || !installation.results.log.isEmpty())
-            m_installations.push_back(std::move(installation));
+            m_manager->senc().addHostInstallation(std::move(installation));
     }
 }
 
 void ChartEngine::onScenesReady()
 {
     post(Events::CertificatesChanged);
-    for (HostChartInstallation &installation : std::exchange(m_installations, {}))
-        post(Events::ChartsInstalledByHost, std::move(installation));
 }
 
 HostChartInstallation ChartEngine::install(const QString &path, const QString &dataSet)

@@ -26,8 +26,6 @@ public:
 
 private:
     const std::shared_ptr<SdkManager> m_manager;
-    /// Those of the command line, for the operator to see once the module listens.
-    std::vector<HostChartInstallation> m_installations;
 };
 
 } // namespace host

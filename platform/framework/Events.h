@@ -43,7 +43,6 @@ enum class Events : int {
     ManOverboard = 65,          ///< MobEvent
     MasterSensorStatus = 66,    ///< sensors::SensorStatusEvent
     ChartsInstalled = 67,
-    ChartsInstalledByHost = 68, ///< HostChartInstallation
     ChartsUpdatedOnMaster = 69,
     NavtexReceived = 70,
     RadarRecordStart = 71,

@@ -100,6 +100,8 @@ void SencWidgetModel::initialize()
     loadDatasets();
     m_certificates->reloadCertificates(*senc);
     m_certificates->reloadPermits(*senc);
+    for (const HostChartInstallation &installation : senc->takeHostInstallations())
+        processHostInstallation(installation);
 }
 
 void SencWidgetModel::setIsReportLoading(bool loading)

@@ -1,7 +1,6 @@
 #include "edition/EventProcessorBase.h"
 
 #include "chartdata/CertificatesWatcher.h"
-#include "chartdata/SencWidgetModel.h"
 #include "core/GuiBase.h"
 #include "core/Log.h"
 #include "ownship/echo/EchoSounderDiagramModel.h"
@@ -198,10 +197,6 @@ bool EventProcessorBase::ProcessEvent(int id, const event_dispatch::EventIdentit
         notify(app().certificatesWatcher(), &CertificatesWatcher::updateCertificates);
         break;
     case Events::ChartsChanged: notify(app().GetRoutes(), &Routes::resetAllRoutesCheckStatus); break;
-    case Events::ChartsInstalledByHost:
-        deliver<HostChartInstallation>(payload, kCastError, guiModel<SencWidgetModel>(),
-                                       &SencWidgetModel::processHostInstallation);
-        break;
     case Events::PluginReady: deliver<InterfaceInfo>(payload, kCastError, &app(), &App::pluginReady); break;
     case Events::RadarSettingsLoaded:
     case Events::RadarSettingsChanged:

@@ -174,6 +174,18 @@ bool SencManager::isInstalledFrom(const QString &path, const QString &dataSet) c
     return source.error.isEmpty() && std::ranges::all_of(source.cells, isInstalled);
 }
 
+void SencManager::addHostInstallation(HostChartInstallation installation)
+{
+    const std::lock_guard lock(m_hostInstallationsMutex);
+    m_hostInstallations.push_back(std::move(installation));
+}
+
+std::vector<HostChartInstallation> SencManager::takeHostInstallations()
+{
+    const std::lock_guard lock(m_hostInstallationsMutex);
+    return std::exchange(m_hostInstallations, {});
+}
+
 bool SencManager::deleteChart(const std::shared_ptr<IChartDataSet> &dataSet, const std::shared_ptr<IChartCell> &cell,
                               ChartInstallationResults &results)
 {
