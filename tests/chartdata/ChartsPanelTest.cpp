@@ -100,26 +100,39 @@ protected:
 
 TEST_F(ChartsPanel, InstallsFromAMediumAndKeepsTheJournalAndTheReport)
 {
+    QDir(stick).removeRecursively();
+    open();
+    h.click("installChart");
+    EXPECT_THAT(h.texts("sencStatus"), ElementsAre("No removable medium is connected."));
+    QDir().mkpath(stick);
+    h.click("sencFind");
+    EXPECT_THAT(h.texts("sencStatus"), ElementsAre("No charts were found on the removable media."));
+
     const QString set = writeSet(stick + "/North, 2020/ENC_ROOT", harbour(1));
     writeFile(stick + "/charts.zip", zipOf(filesIn(set)));
     writeFile(stick + "/photos.zip", zipOf({{"a.jpg", "x"}}));
     install(writeSet(h.home() + "/world", harbour(0, 1, "AA1WORLD")), "OVERVIEW");
     h.service<host::ChartEngine>()->manager().library().addDataSet("Offered");
-    open();
-    h.click("installChart");
+    h.click("sencFind");
     EXPECT_THAT(h.texts("sencHits"),
-                testing::UnorderedElementsAre(set, "Type: ENC   Encryption: Unencrypted", stick + "/charts.zip",
-                                              "Type: Archive   Encryption: Unknown"));
+                testing::UnorderedElementsAre("stick › North, 2020/ENC_ROOT", "Type: ENC   Encryption: Unencrypted",
+                                              "stick › charts.zip", "Type: Archive   Encryption: Unknown"));
+    EXPECT_THAT(h.texts("sencStatus"), testing::IsEmpty());
 
-    h.clickText(stick + "/charts.zip");
+    h.clickText("stick › charts.zip");
     h.click("sencInstall");
+    h.type("Nor th");
+    confirm("datasetNameDialog");
+    EXPECT_TRUE(charts().find("North", "AA5HARBR")) << "the name takes no blank";
+    EXPECT_THAT(h.texts("sencStatus"), ElementsAre("The installation was successful."));
+    h.clickText("stick › North, 2020/ENC_ROOT");
+    h.click("sencInstall");
+    h.click("datasetNameDialog/dialogComboBox");
     h.type("North");
     confirm("datasetNameDialog");
-    EXPECT_TRUE(charts().find("North", "AA5HARBR"));
-    h.clickText(set);
-    h.click("sencInstall");
-    confirm("datasetNameDialog");
     EXPECT_THAT(h.texts("sencInfo"), ElementsAre("The installation passed with warnings (see installation log)."));
+    EXPECT_THAT(h.texts("sencStatus"), h.texts("sencInfo")) << "until the next search or installation";
+    EXPECT_EQ(charts().cells().size(), 2u) << "nothing went into a dataset of a name added to";
     EXPECT_EQ(h.events(Events::ChartsInstalled).size(), 6u);
 
     h.click("sencBack");
@@ -312,12 +325,12 @@ TEST_F(ChartsPanel, InstallsAndDeletesPermitsAndCertificates)
 
     open();
     h.click("installPermit");
-    h.clickText(stick + "/keys.zip/in/PERMIT.TXT");
+    h.clickText("stick › keys.zip/in/PERMIT.TXT");
     h.click("sencInstall");
     h.click("sencBack");
     h.click("installCertificate");
     EXPECT_TRUE(h.shows("Non IHO, Not installed, Valid"));
-    h.clickText("<i>Test: " + stick + "/SA.CRT");
+    h.clickText("<i>Test: stick › SA.CRT");
     h.click("sencInstall");
     EXPECT_THAT(h.texts("sencHits"), Contains("Installed"));
     EXPECT_TRUE(journal().value(0).contains("successfully installed. SSE 26"));
