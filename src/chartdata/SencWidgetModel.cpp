@@ -250,7 +250,9 @@ void SencWidgetModel::processHostInstallation(const HostChartInstallation &insta
     if (!installation.ran)
         texts << tr("Installation failed (see installation log).");
     texts << messages.summary;
-    showMessage(texts.join('\n'));
+    constexpr int kUntilClosed = -1;
+    showMessage(texts.join('\n'),
+                installation.ran && !messages.hasProblems() ? gui::GuiBase::kMessageLifetimeS : kUntilClosed);
 }
 
 void SencWidgetModel::processPermitsInstallResult(const PermitInstallationResults &results, InstallActions action)

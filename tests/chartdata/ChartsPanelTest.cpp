@@ -173,7 +173,9 @@ TEST_F(ChartsPanel, InstallsTheChartsOfTheCommandLineAsThePanelDoesAndSaysHowItW
     h.start({"--charts", set, "--charts", impostor, "--charts", damaged, "--charts", updates});
     EXPECT_EQ(charts().find("Harbour", "AA5HARBR")->info.edition, 1);
     EXPECT_EQ(charts().cells().size(), 1u);
-    EXPECT_TRUE(h.shows(QStringLiteral("Charts of %1:\nThe installation passed with errors").arg(updates)));
+    h.advance(60'000);
+    EXPECT_TRUE(h.shows(QStringLiteral("Charts of %1:\nThe installation passed with errors").arg(updates)))
+        << "a refusal stays until it is closed";
     const QStringList lines = journal();
     EXPECT_THAT(lines, IsSupersetOf({
                            "Cell AA5HARBR edition 1 update 0 installed without warnings and errors.",
