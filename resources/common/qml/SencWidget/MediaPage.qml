@@ -121,6 +121,7 @@ SencPage {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: text === "" ? 0 : implicitHeight + 16 * sf
         horizontalAlignment: Text.AlignHCenter
+        color: styles.bottomWidget.colorText
         text: page._statusText()
     }
 
