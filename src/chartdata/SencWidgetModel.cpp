@@ -243,7 +243,6 @@ void SencWidgetModel::processHostInstallation(const HostChartInstallation &insta
     const InstallationMessages messages =
         InstallationMessages::ofChartInstallation(installation.dataSet, installation.results, expectedEdition);
     writeInstallationResultToLogbook(INSTALL_CHARTS, messages.lines);
-    loadDatasets();
 
     // The panel may not be open, so the outcome goes where the operator sees it.
     QStringList texts{tr("Charts of %1:").arg(QDir::toNativeSeparators(installation.source))};

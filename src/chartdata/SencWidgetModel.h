@@ -61,9 +61,6 @@ public:
     /// Empty for a file that cannot be read and for an entry of an archive.
     Q_INVOKABLE QVariantMap getCertificateInfo(const QString &path) const;
 
-    /// Reports an installation that the host made itself, in the journal and in the window. GUI thread.
-    void processHostInstallation(const HostChartInstallation &installation);
-
     Q_INVOKABLE void btnReportClicked(bool full);
     Q_INVOKABLE bool isReportFull() const { return m_reportRecord.type == ReportType::Full; }
     Q_INVOKABLE QString getReportHtml() const;
@@ -88,6 +85,8 @@ private:
                                    InstallActions action);
     void processPermitsInstallResult(const PermitInstallationResults &results, InstallActions action);
     void processCertificateInstallResult(const SACertInstallationResults &results, InstallActions action);
+    /// Reports an installation that the host made itself, in the journal and in the window.
+    void processHostInstallation(const HostChartInstallation &installation);
 
     // These run on the pool, and the last on either side.
     void searchFile(SearchType type, const QStringList &roots, const std::stop_token &stop);
