@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "platform/support/AtomicFile.h"
+#include "platform/support/FileNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,6 +88,9 @@ bool SettingsStore::Rule::admits(const QVariant &value) const
     case Type::Number: return isNumber(numberOf(value));
     case Type::NumberOrText: return isNumber(numberOf(value)) || isNumber(numberInText(value));
     case Type::Text: return value.userType() == QMetaType::QString && value.toString().size() <= max;
+    case Type::Name:
+        return value.userType() == QMetaType::QString && value.toString().size() <= max &&
+               support::isPlainFileName(value.toString());
     case Type::Identifier: {
         const std::optional<double> number = numberOf(value);
         return value.userType() == QMetaType::QString || (number && std::floor(*number) == *number);

@@ -164,6 +164,13 @@ TEST_F(Store, AValueOffItsKeysRuleTakesTheDefaultAsInADamagedFile)
         {"echo.json", "ECHOSOUNDERS_PARAMS", 7, kRefused},
         {"echo.json", "CURRENT_ECHOSOUNDER", "GP01", !kRefused},
         {"common_data.json", "VESSEL_LAST_LAT", 91, kRefused},
+        {"common_data.json", "CURRENT_USER", "../..", kRefused},
+        {"common_data.json", "CURRENT_USER", "..", kRefused},
+        {"common_data.json", "CURRENT_USER", "Skipper/../..", kRefused},
+        {"common_data.json", "CURRENT_USER", "Skipper\\..", kRefused},
+        {"common_data.json", "CURRENT_USER", "Skip\nper", kRefused},
+        {"common_data.json", "CURRENT_USER", "Skipper\u202e", kRefused},
+        {"common_data.json", "CURRENT_USER", "Skipper Jo", !kRefused},
         {"common_data.json", "SCENES_SCALES", QJsonObject{{"main", 25000}}, !kRefused},
         {"sensors.json", "VDR_ACTIVE_INTERVAL", 0, kRefused},
     };
