@@ -172,8 +172,21 @@ TEST(Backup, RefusesAnArchiveThatWouldNotFitBeforeWritingAnything)
     const QString target = folder.filePath("unpacked");
     const QStringList folders = {"config/application-ecs"};
     EXPECT_EQ(qorvanta::backup::unpackArchive(archive, folders, target, 1 << 20, {}),
-              "There is not enough free space to restore the backup.");
+              "There is not enough free space to restore the backup. Free at least 4 MB more on this workstation's "
+              "disk and try again.");
     EXPECT_FALSE(QFileInfo::exists(target));
+
+    // Empty files, each in a folder of its own, say they hold nothing, and yet take the disk.
+    QStringList empties = {"-czf", folder.filePath("empties_1.tar"), "-C", folder.path()};
+    for (int i = 0; i < 300; ++i) {
+        empties << QString("config/application-ecs/%1/empty").arg(i);
+        test::writeFile(folder.filePath(empties.last()), "");
+    }
+    run("tar", empties);
+    EXPECT_TRUE(qorvanta::backup::unpackArchive(folder.filePath("empties_1.tar"), folders, target, 1 << 20, {})
+                    .startsWith("There is not enough free space to restore the backup."));
+    EXPECT_FALSE(QFileInfo::exists(target));
+
     // With room for it, it is unpacked, and then found to lack its checksum.
     EXPECT_EQ(qorvanta::backup::unpackArchive(archive, folders, target, 5 << 20, {}),
               "The backup is damaged or incomplete.");
