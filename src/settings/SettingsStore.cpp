@@ -283,6 +283,11 @@ bool SettingsStore::admits(int id, const QVariant &value) const
 
 void SettingsStore::change(int id, const QVariant &value, bool save)
 {
+    // A refused value changes nothing: a value held for the time being stays so, and the file stays as it is.
+    if (!keyName(id).isEmpty() && !admits(id, plainValue(value))) {
+        announce(id, read(id));
+        return;
+    }
     if (save)
         makeLasting(id);
     announce(id, write(id, value));

@@ -220,6 +220,13 @@ TEST_F(Store, AChangeOffTheRuleIsRefusedAndTheHeldValueAnnouncedAgain)
                             "VESSEL_DRAUGHT_CURRENT=7", "VESSEL_DRAUGHT_CURRENT=7", "VESSEL_DRAUGHT_CURRENT=7",
                             "VESSEL_DRAUGHT_CURRENT=8.5"));
     EXPECT_EQ(test::readJson(vesselFile)["VESSEL_DRAUGHT_CURRENT"].toDouble(), 8.5);
+
+    // A refused change leaves a value for the time being as it was, so the file keeps the operator's.
+    vessel.setTemporarily(VesselSettings::VESSEL_DRAUGHT_CURRENT, 3);
+    vessel.setSetting(VesselSettings::VESSEL_DRAUGHT_CURRENT, -1);
+    vessel.saveSettings();
+    EXPECT_EQ(vessel.getSetting(VesselSettings::VESSEL_DRAUGHT_CURRENT).toDouble(), 3);
+    EXPECT_EQ(test::readJson(vesselFile)["VESSEL_DRAUGHT_CURRENT"].toDouble(), 8.5);
 }
 
 TEST_F(Store, AnUnreadableFileIsTakenForADamagedOne)
