@@ -28,7 +28,7 @@ constexpr SettingsStore::Rule kRules[] = {
     text(C::OPENED_BASEMENT_WIDGET),
     any(C::OPENED_OVERVIEW_WIDGET_INDEX),
     flag(C::STANDART_DISPLAY_ENABLED),
-    text(C::CURRENT_USER, 64),
+    name(C::CURRENT_USER, 64),
     any(C::BASEMENT_WIDGET_HEIGHT),
 };
 static_assert(rules::coversInOrder(kRules, C::LENGTH));

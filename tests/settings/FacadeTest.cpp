@@ -56,6 +56,25 @@ TEST(Facade, StartsWithAFolderForAFileAndPutsNoValueOffItsRuleInForce)
     EXPECT_EQ(get(ChartSettings::SAFETY_DEPTH).toDouble(), 30);
 }
 
+TEST(Facade, TheCurrentUserNamesAFolderAmongTheUsersOnly)
+{
+    test::Harness h;
+    const QString userDir = app().GetSettings()->getCurrentUserDir();
+    ASSERT_FALSE(userDir.isEmpty());
+    h.stop();
+    QJsonObject common = test::readJson(h.settingsDir() + "common_data.json");
+    common["CURRENT_USER"] = "../..";
+    test::writeFile(h.settingsDir() + "common_data.json", QJsonDocument(common).toJson());
+
+    h.start();
+    EXPECT_EQ(app().GetSettings()->getCurrentUserDir(), userDir);
+    h.evaluate("Settings.Common.setCommonData(CommonData.CURRENT_USER, '..')");
+    h.evaluate("Settings.Common.setCommonData(CommonData.CURRENT_USER, 'Default/../..')");
+    EXPECT_EQ(app().GetSettings()->getCurrentUserDir(), userDir);
+    h.advance(1000);
+    EXPECT_EQ(test::readJson(h.settingsDir() + "common_data.json")["CURRENT_USER"].toString(), "Default");
+}
+
 TEST(Facade, SideRulesAndValuesFromQml)
 {
     test::Harness h;
