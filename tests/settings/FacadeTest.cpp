@@ -38,8 +38,11 @@ TEST(Facade, OnlyAPositionThatFixesGaveIsRestored)
         const char *latitude, *longitude;
         bool isRestored;
     } cases[] = {
-        {"54.5", "10.25", true},  {"0", "0", true}, {"56.265835", "37.505725", false}, // the factory value
-        {"null", "10.25", false}, // half of it would come from the factory value
+        {"54.5", "10.25", true},
+        {"0", "0", true},
+        // The factory value, and positions of which a half would come from it.
+        {"56.265835", "37.505725", false},
+        {"null", "10.25", false},
         {"54.5", "null", false},
     };
     for (const auto &[latitude, longitude, isRestored] : cases) {
@@ -49,6 +52,31 @@ TEST(Facade, OnlyAPositionThatFixesGaveIsRestored)
         h.start();
         EXPECT_EQ(app().GetOwnShip()->position().isValid(), isRestored) << latitude << " " << longitude;
     }
+}
+
+TEST(Facade, StartsWithAFolderForAFileAndPutsNoValueOffItsRuleInForce)
+{
+    test::Harness h;
+    h.stop();
+    const QString targets = h.settingsDir() + "targets.json";
+    QFile::remove(targets);
+    QDir().mkdir(targets);
+    QJsonObject chart = test::readJson(h.settingsDir() + "chart.json");
+    chart["SAFETY_DEPTH"] = -50;
+    chart["SAFETY_CONTOUR"] = -50;
+    test::writeFile(h.settingsDir() + "chart.json", QJsonDocument(chart).toJson());
+
+    h.start();
+    EXPECT_TRUE(h.shows("Load settings error: \n Chart\n Targets"));
+    EXPECT_EQ(get(ChartSettings::SAFETY_DEPTH).toDouble(), 30);
+    EXPECT_EQ(get(ChartSettings::SAFETY_CONTOUR).toDouble(), 0);
+    EXPECT_EQ(get(TargetsSettings::AIS_CPA).toDouble(), 1);
+    EXPECT_TRUE(QFileInfo(targets).isDir());
+    EXPECT_EQ(test::readJson(h.settingsDir() + "chart.json")["SAFETY_DEPTH"].toDouble(), 30);
+
+    // Nor from a page.
+    h.evaluate("Settings.Chart.setSetting(ChartSettings.SAFETY_DEPTH, -50)");
+    EXPECT_EQ(get(ChartSettings::SAFETY_DEPTH).toDouble(), 30);
 }
 
 TEST(Facade, SideRulesAndValuesFromQml)
@@ -84,7 +112,7 @@ TEST(Facade, HelpMethodsFollowTheUnits)
         {"checkDistanceRead(10).toFixed(2)", "18.52"},
         {"unitDistanceLabel()", "km"},
         {"checkDepthWrite(10).toFixed(3)", "3.048"},
-        {"checkSmallDistanceWrite(1000).toFixed(4)", "0.5400"},
+        {"checkSmallDistanceWrite(10000).toFixed(4)", "5.4000"},
         {"checkWindSpeedRead(10).toFixed(2)", "5.14"},
         {"toCourseFormat(7.25)", "007.3°"},
         {"toCourseFormat('north')", "N/D"},
