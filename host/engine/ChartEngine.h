@@ -2,6 +2,7 @@
 
 #include "host/engine/SdkManager.h"
 #include "host/framework/Service.h"
+#include "host/stores/WriteReport.h"
 
 namespace host {
 
@@ -24,6 +25,7 @@ public:
 
 private:
     const std::shared_ptr<SdkManager> m_manager;
+    const std::shared_ptr<WriteReport> m_writes;
 };
 
 } // namespace host
