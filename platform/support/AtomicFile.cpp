@@ -1,6 +1,7 @@
 #include "platform/support/AtomicFile.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -14,6 +15,9 @@ namespace support {
 namespace {
 
 constexpr qint64 kCopyBlockBytes = 1 << 20;
+const QString kUnfinishedPrefix = QStringLiteral(".unfinished-");
+/// As many as QTemporaryFile puts in place of its X's.
+constexpr int kUnfinishedSuffixLength = 6;
 
 WriteResult failure(const QString &path, const QString &reason)
 {
@@ -44,7 +48,7 @@ WriteResult writeFile(const QString &path, const std::function<bool(QFileDevice 
 {
     // QSaveFile would refuse a read-only target.
     const QString folder = QFileInfo(path).absolutePath();
-    QTemporaryFile file(folder + QStringLiteral("/.unfinished-XXXXXX"));
+    QTemporaryFile file(folder + '/' + kUnfinishedPrefix + QString(kUnfinishedSuffixLength, 'X'));
     if (!file.open())
         return failure(path, file.errorString());
     const QString temporaryPath = file.fileName();
@@ -76,6 +80,22 @@ WriteResult copyFile(const QString &from, const QString &to)
         }
         return source.error() == QFile::NoError;
     });
+}
+
+bool isUnfinishedWrite(const QString &fileName)
+{
+    return fileName.startsWith(kUnfinishedPrefix) &&
+           fileName.size() == kUnfinishedPrefix.size() + kUnfinishedSuffixLength;
+}
+
+void removeUnfinishedWrites(const QString &folder)
+{
+    QDirIterator files(folder, {kUnfinishedPrefix + '*'}, QDir::Files | QDir::Hidden | QDir::System,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        if (isUnfinishedWrite(QFileInfo(files.next()).fileName()))
+            QFile::remove(files.filePath());
+    }
 }
 
 std::optional<QByteArray> readFile(const QString &path)
