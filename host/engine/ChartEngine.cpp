@@ -3,7 +3,9 @@
 #include "host/alerts/AlertService.h"
 #include "host/engine/scene/Scene.h"
 #include "host/engine/scene/SceneFBO.h"
+#include "host/engine/scene/ScreenTest.h"
 #include "host/engine/targets/Traffic.h"
+#include "host/framework/Host.h"
 #include "host/framework/Logger.h"
 #include "platform/support/Clock.h"
 
@@ -47,8 +49,23 @@ ChartEngine::ChartEngine(Context &context)
     connect(&m_manager->library(), &ChartLibrary::cellFailed, this, logFailure);
     SceneFBO::setSceneFactory([this] {
         this->context().announceScenes();
-        return Scene::create(m_manager->library());
+        auto scene = Scene::create(m_manager->library());
+        m_scenes.emplace_back(scene);
+        return scene;
     });
+    on<int>(Events::ExitApplication, [this](int code) {
+        if (Host::isScreenTest(code))
+            ScreenTest::show(palette(), Host::window());
+    });
+}
+
+Palette ChartEngine::palette() const
+{
+    for (const std::weak_ptr<Scene> &weak : m_scenes) {
+        if (const auto scene = weak.lock())
+            return scene->settings().palette();
+    }
+    return Palette::Day;
 }
 
 ChartEngine::~ChartEngine()

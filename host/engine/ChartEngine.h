@@ -1,13 +1,16 @@
 #pragma once
 
 #include "host/engine/SdkManager.h"
+#include "host/engine/portrayal/Palette.h"
 #include "host/framework/Service.h"
 #include "host/stores/WriteReport.h"
 
 namespace host {
 
+class Scene;
+
 /// The chart engine as a service of the host: it installs the charts of the command line and supplies the scene items
-/// with their scenes.
+/// with their scenes. It shows the screen test that the operator asks for in place of a reboot.
 class ChartEngine : public Service, public ISdkWrapper
 {
 public:
@@ -24,8 +27,13 @@ public:
     void onScenesReady() override;
 
 private:
+    /// That of the window's first scene.
+    Palette palette() const;
+
     const std::shared_ptr<SdkManager> m_manager;
     const std::shared_ptr<WriteReport> m_writes;
+    /// GUI thread, as the window makes them.
+    std::vector<std::weak_ptr<Scene>> m_scenes;
 };
 
 } // namespace host

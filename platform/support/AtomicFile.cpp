@@ -84,8 +84,8 @@ WriteResult copyFile(const QString &from, const QString &to)
 
 bool isUnfinishedWrite(const QString &fileName)
 {
-    return fileName.startsWith(kUnfinishedPrefix) &&
-           fileName.size() == kUnfinishedPrefix.size() + kUnfinishedSuffixLength;
+    const QString name = QFileInfo(fileName).fileName();
+    return name.startsWith(kUnfinishedPrefix) && name.size() == kUnfinishedPrefix.size() + kUnfinishedSuffixLength;
 }
 
 void removeUnfinishedWrites(const QString &folder)
@@ -93,7 +93,7 @@ void removeUnfinishedWrites(const QString &folder)
     QDirIterator files(folder, {kUnfinishedPrefix + '*'}, QDir::Files | QDir::Hidden | QDir::System,
                        QDirIterator::Subdirectories);
     while (files.hasNext()) {
-        if (isUnfinishedWrite(QFileInfo(files.next()).fileName()))
+        if (isUnfinishedWrite(files.next()))
             QFile::remove(files.filePath());
     }
 }

@@ -31,7 +31,7 @@ WriteResult writeFile(const QString &path, const std::function<bool(QFileDevice 
 /// The same for a copy of another file or resource.
 WriteResult copyFile(const QString &from, const QString &to);
 
-/// Whether a file name is that of a temporary file that a write leaves when it is cut off.
+/// Whether the file name is that of a temporary file of writeFile, left behind by a write that was cut short.
 bool isUnfinishedWrite(const QString &fileName);
 /// Removes such files from a folder and all its sub-folders. Only while nothing writes there.
 void removeUnfinishedWrites(const QString &folder);
