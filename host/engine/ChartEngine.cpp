@@ -43,8 +43,11 @@ ChartEngine::ChartEngine(Context &context)
     : Service(context),
       m_manager(std::make_shared<SdkManager>(
           context.home().dataDir() + "/charts", [this](Events id, std::any payload) { post(id, std::move(payload)); },
-          context.home().setting(kHardwareIdSetting).toString().toLatin1()))
+          context.home().setting(kHardwareIdSetting).toString().toLatin1())),
+      m_writes(std::make_shared<WriteReport>(DataStore::Charts,
+                                             [this](Events id, std::any payload) { post(id, std::move(payload)); }))
 {
+    m_manager->library().observeWrites(m_writes->observer());
     connect(&m_manager->library(), &ChartLibrary::cellFailed, this, logFailure);
     SceneFBO::setSceneFactory([this] {
         this->context().announceScenes();
@@ -89,6 +92,7 @@ void ChartEngine::start()
 
 void ChartEngine::onScenesReady()
 {
+    m_writes->repost();
     post(Events::CertificatesChanged);
 }
 

@@ -3,6 +3,7 @@
 #include "host/engine/SdkManager.h"
 #include "host/engine/portrayal/Palette.h"
 #include "host/framework/Service.h"
+#include "host/stores/WriteReport.h"
 #include "platform/engine/SencRecords.h"
 
 namespace host {
@@ -33,6 +34,7 @@ private:
     Palette palette() const;
 
     const std::shared_ptr<SdkManager> m_manager;
+    const std::shared_ptr<WriteReport> m_writes;
     /// GUI thread, as the window makes them.
     std::vector<std::weak_ptr<Scene>> m_scenes;
 };

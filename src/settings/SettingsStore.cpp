@@ -1,6 +1,7 @@
 #include "settings/SettingsStore.h"
 
 #include "core/Log.h"
+#include "core/WriteFailures.h"
 #include "platform/support/AtomicFile.h"
 #include "platform/support/FileNames.h"
 
@@ -213,7 +214,9 @@ void SettingsStore::saveSettings()
     lock.unlock();
 
     const LogTexts &texts = m_description.texts;
-    if (support::writeFile(m_filePath, QJsonDocument::fromVariant(values).toJson())) {
+    const support::WriteResult written = support::writeFile(m_filePath, QJsonDocument::fromVariant(values).toJson());
+    reportWrite(DataStore::Settings, m_filePath, written);
+    if (written) {
         if (texts.saved)
             ECS_TRACE << texts.saved;
         return;
