@@ -3,6 +3,7 @@
 #include "host/engine/SdkManager.h"
 #include "host/engine/portrayal/Palette.h"
 #include "host/framework/Service.h"
+#include "platform/engine/SencRecords.h"
 
 #include <QPointer>
 
@@ -23,8 +24,9 @@ public:
     SdkManager &manager() const { return *m_manager; }
     std::weak_ptr<ISdkManager> getSdkManager() override { return m_manager; }
 
-    /// Installs a folder or an exchange set, and logs the cells that fail. Blocks.
-    void install(const QString &path, const QString &dataSet = {});
+    /// Installs a folder, an exchange set, a cell or an archive as the charts panel would, and logs the cells that
+    /// fail. Nothing is read again of what was installed from the very same files. Blocks.
+    HostChartInstallation install(const QString &path, const QString &dataSet = {});
 
     void start() override;
     void onScenesReady() override;

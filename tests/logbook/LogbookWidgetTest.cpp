@@ -1,9 +1,13 @@
 #include "LogbookFixture.h"
 #include "core/AlertHandle.h"
+#include "logbook/ENCModel.h"
 #include "logbook/EventModel.h"
 #include "logbook/LogBookAlertModel.h"
 #include "logbook/LogbookModel.h"
 #include "logbook/LogbookSettingsModel.h"
+#include "logbook/ObservationsModel.h"
+#include "logbook/PointsOfInterestsModel.h"
+#include "logbook/SentencesModel.h"
 #include "logbook/StandartPositionModel.h"
 #include "settings/Settings.h"
 
@@ -124,6 +128,55 @@ TEST_F(Logbook, TheColumnTitledUtcShowsUtc)
             EXPECT_EQ(cell(track, 0, role), QString(text)) << role;
     }
     tzset();
+}
+
+TEST_F(Logbook, EachCoordinateThatWasRecordedIsShown)
+{
+    const std::pair<double, double> places[] = {{-999, 10.25}, {54.5, -999}, {-999, -999}};
+    host::LogbookStore::Batch batch;
+    for (int i = 0; const auto &[lat, lon] : places) {
+        LogRecordAlarm &alarm = batch.alarms.emplace_back();
+        alarm.time = (1000 + i) * 1000;
+        alarm.lat = lat;
+        alarm.lon = lon;
+        alarm.description = std::to_string(i++);
+    }
+    ASSERT_TRUE(test::logbookStore().addBatch(batch));
+    for (const auto &[lat, lon] : places) {
+        LogRecordOperationalMark mark;
+        mark.time = 1000 * 1000;
+        mark.lat = lat == -999 ? LogRecordOperationalMark::kNotAvailable : lat;
+        mark.lon = lon == -999 ? LogRecordOperationalMark::kNotAvailable : lon;
+        ASSERT_TRUE(test::logbookStore().addOperationalMark(mark));
+    }
+
+    const auto coordinates = [](const QAbstractItemModel &table) {
+        QStringList shown;
+        for (int row = 0; row < table.rowCount(); ++row)
+            shown << cell(table, row, "latRole") + ' ' + cell(table, row, "lonRole");
+        shown.sort();
+        return shown;
+    };
+    gui::LogBookAlertModel &alerts = *root().logbookAlertModel();
+    gui::EventModel &events = *root().logbookEventModel();
+    alerts.refresh("0", "100000", 0);
+    events.refresh("0", "100000", 0);
+    test::settle();
+    const QStringList shown = {"54°30.000'N N/D", "N/D 010°15.000'E", "N/D N/D"};
+    EXPECT_EQ(coordinates(alerts), shown);
+    EXPECT_EQ(coordinates(events), shown);
+}
+
+TEST_F(Logbook, TablesReportTheirColumnCounts)
+{
+    const std::pair<const QAbstractItemModel *, int> tables[] = {
+        {root().logbookStandartPosModel(), 17},  {root().logbookAlertModel(), 12},
+        {root().logbookENCModel(), 7},           {root().logbookEventModel(), 5},
+        {root().logbookObservationsModel(), 17}, {root().logbookObservationsModel()->getLOPsModel(), 9},
+        {root().logbookSentencesModel(), 10},    {&h.model<gui::PointsOfInterestsModel>(), 5},
+    };
+    for (const auto &[table, columns] : tables)
+        EXPECT_EQ(table->columnCount(), columns) << table->metaObject()->className();
 }
 
 TEST_F(Logbook, TheExportHoldsOldPointsAndReportsEveryFailure)

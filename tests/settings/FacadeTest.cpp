@@ -89,7 +89,7 @@ TEST(Facade, HelpMethodsFollowTheUnits)
         {"checkDistanceRead(10).toFixed(2)", "18.52"},
         {"unitDistanceLabel()", "km"},
         {"checkDepthWrite(10).toFixed(3)", "3.048"},
-        {"checkSmallDistanceWrite(1000).toFixed(4)", "0.5400"},
+        {"checkSmallDistanceWrite(10000).toFixed(4)", "5.4000"},
         {"checkWindSpeedRead(10).toFixed(2)", "5.14"},
         {"toCourseFormat(7.25)", "007.3°"},
         {"toCourseFormat('north')", "N/D"},
