@@ -113,6 +113,17 @@ HostChartInstallation ChartEngine::install(const QString &path, const QString &d
     }
 
     installation.ran = senc.installCharts(path, installation.dataSet, installation.results);
+    // An archive is unpacked before its cells can be compared, so one given at every start is only known here to
+    // have brought nothing new; that is not worth a notice.
+    const auto &cells = installation.results.cells;
+    const auto isKnown = [](const CellInstallationResult &cell) {
+        return cell.result == InstallationResult::CellAlreadyInstalled;
+    };
+    if (installation.ran && installation.results.log.isEmpty() && !cells.empty() &&
+        std::ranges::all_of(cells, isKnown)) {
+        HOST_LOG(Info) << "The charts of " << path << " are installed already";
+        return {.source = path, .dataSet = installation.dataSet};
+    }
     const QString reasons = installation.results.log.join(' ');
     if (!installation.ran)
         HOST_LOG(Error) << "The charts of " << path << " are refused: " << reasons;

@@ -25,7 +25,8 @@ public:
     std::weak_ptr<ISdkManager> getSdkManager() override { return m_manager; }
 
     /// Installs a folder, an exchange set, a cell or an archive as the charts panel would, and logs the cells that
-    /// fail. Nothing is read again of what was installed from the very same files. Blocks.
+    /// fail. A folder or cell installed from the very same files is not read again; an archive always is, and reports
+    /// nothing when all its cells are installed already. Blocks.
     HostChartInstallation install(const QString &path, const QString &dataSet = {});
 
     void start() override;

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "platform/support/AtomicFile.h"
+#include "platform/support/FileNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,6 +88,9 @@ bool SettingsStore::Rule::admits(const QVariant &value) const
     case Type::Number: return isNumber(numberOf(value));
     case Type::NumberOrText: return isNumber(numberOf(value)) || isNumber(numberInText(value));
     case Type::Text: return value.userType() == QMetaType::QString && value.toString().size() <= max;
+    case Type::Name:
+        return value.userType() == QMetaType::QString && value.toString().size() <= max &&
+               support::isPlainFileName(value.toString());
     case Type::Identifier: {
         const std::optional<double> number = numberOf(value);
         return value.userType() == QMetaType::QString || (number && std::floor(*number) == *number);
@@ -279,6 +283,11 @@ bool SettingsStore::admits(int id, const QVariant &value) const
 
 void SettingsStore::change(int id, const QVariant &value, bool save)
 {
+    // A refused value changes nothing: a value held for the time being stays so, and the file stays as it is.
+    if (!keyName(id).isEmpty() && !admits(id, plainValue(value))) {
+        announce(id, read(id));
+        return;
+    }
     if (save)
         makeLasting(id);
     announce(id, write(id, value));
