@@ -24,6 +24,7 @@ public:
 
 private:
     struct LegLines {
+        QRectF box; ///< in Mercator metres, of all the lines
         GeoPath leg;
         GeoPath track;
         GeoPath portLimit;
@@ -33,9 +34,14 @@ private:
         double bearingDeg;
     };
 
-    void paintCorridor(OverlayCanvas &canvas) const;
-    void paintLegs(OverlayCanvas &canvas) const;
-    void paintLegLabels(OverlayCanvas &canvas) const;
+    using Legs = std::vector<const LegLines *>;
+
+    /// Splits the legs in view into those that are drawn in full and those too small for more than a line.
+    void sortLegs(const OverlayCanvas &canvas, Legs &detailed, Legs &small) const;
+    void paintCorridor(OverlayCanvas &canvas, const Legs &legs) const;
+    void paintLegs(OverlayCanvas &canvas, const Legs &legs) const;
+    void paintSmallLegs(OverlayCanvas &canvas, const Legs &legs) const;
+    void paintLegLabels(OverlayCanvas &canvas, const Legs &legs) const;
     void paintWaypoints(OverlayCanvas &canvas, std::optional<size_t> activeWaypoint) const;
     void paintEventMarks(OverlayCanvas &canvas) const;
 

@@ -58,23 +58,39 @@ private:
 
 void RoutesOverlay::show(const Route &route)
 {
-    auto drawing = std::make_shared<RouteDrawing>(std::make_shared<RouteGeometry>(route), RouteRole::Planned);
-    m_shown.with([&](auto &shown) { shown[route.uid] = std::move(drawing); });
-    update();
+    const quint64 request = m_shown.with([&](Shown &shown) { return ++shown.requests[route.uid]; });
+    m_jobs.run([this, route, request] {
+        auto drawing = std::make_shared<RouteDrawing>(std::make_shared<RouteGeometry>(route), RouteRole::Planned);
+        m_shown.with([&](Shown &shown) {
+            if (shown.requests[route.uid] == request)
+                shown.drawings[route.uid] = std::move(drawing);
+        });
+        update();
+    });
 }
 
 void RoutesOverlay::hide(const std::wstring &uid)
 {
-    m_shown.with([&](auto &shown) { shown.erase(uid); });
+    m_shown.with([&](Shown &shown) {
+        ++shown.requests[uid];
+        shown.drawings.erase(uid);
+    });
     update();
 }
 
 void RoutesOverlay::setEdited(RouteDrawingPtr drawing)
 {
-    if (!drawing)
+    if (!drawing) {
         m_highlight.set({});
+        m_editedGeometry.set(nullptr);
+    }
     m_edited.set(std::move(drawing));
     update();
+}
+
+void RoutesOverlay::setEditedGeometry(std::shared_ptr<const RouteGeometry> geometry)
+{
+    m_editedGeometry.set(std::move(geometry));
 }
 
 void RoutesOverlay::setMonitored(RouteDrawingPtr drawing)
@@ -92,7 +108,7 @@ void RoutesOverlay::setActiveWaypoint(size_t index)
 void RoutesOverlay::paint(OverlayCanvas &canvas) const
 {
     const RouteDrawingPtr monitored = m_monitored.get();
-    for (const auto &[uid, drawing] : m_shown.get()) {
+    for (const auto &[uid, drawing] : m_shown.get().drawings) {
         if (!monitored || monitored->route().waypoints != drawing->route().waypoints)
             drawing->paint(canvas);
     }
@@ -112,7 +128,7 @@ void RoutesOverlay::paint(OverlayCanvas &canvas) const
 bool RoutesOverlay::findElements(int typeMask, const QRectF &area,
                                  std::vector<std::shared_ptr<RouteElement>> &elements) const
 {
-    const RouteDrawingPtr edited = m_edited.get();
+    const std::shared_ptr<const RouteGeometry> edited = m_editedGeometry.get();
     if (!edited)
         return false;
 
@@ -123,7 +139,7 @@ bool RoutesOverlay::findElements(int typeMask, const QRectF &area,
         for (const RouteEventMark &mark : waypoints[i].eventMarks)
             search.offer({RouteElement::EventMark, mark.coordinate, i, qint64(mark.id)});
         if ((typeMask & RouteElement::Leg) && i + 1 < waypoints.size())
-            search.offer(edited->geometry().legs()[i], i);
+            search.offer(edited->legs()[i], i);
     }
     elements = search.found(typeMask);
     return !elements.empty();
@@ -137,7 +153,7 @@ void RoutesOverlay::highlightPoint(const QGeoCoordinate &position)
 
 bool RoutesOverlay::getNewPointIndex(unsigned &index) const
 {
-    const RouteDrawingPtr edited = m_edited.get();
+    const std::shared_ptr<const RouteGeometry> edited = m_editedGeometry.get();
     if (edited)
         index = unsigned(edited->route().waypoints.size());
     return edited != nullptr;

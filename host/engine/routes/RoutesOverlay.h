@@ -3,6 +3,7 @@
 #include "host/engine/layers/Overlay.h"
 #include "host/engine/routes/RouteDrawing.h"
 #include "platform/routes/IRouteEditor.h"
+#include "platform/support/BackgroundJobs.h"
 
 #include <atomic>
 #include <map>
@@ -18,10 +19,13 @@ class RoutesOverlay : public Overlay, public IRouteEditor
 public:
     RoutesOverlay() : Overlay(Stacking::Routes) {}
 
+    /// Returns at once: the lines of a long route are worked out on the pool, and it appears when they are.
     void show(const Route &route);
     void hide(const std::wstring &uid);
-    /// Null for none.
+    /// Null for none, which also ends the picking of its parts.
     void setEdited(RouteDrawingPtr drawing);
+    /// What the parts of the edited route are picked from. It is ahead of the drawing while that is worked out.
+    void setEditedGeometry(std::shared_ptr<const RouteGeometry> geometry);
     void setMonitored(RouteDrawingPtr drawing);
     void setActiveWaypoint(size_t index);
 
@@ -34,11 +38,19 @@ public:
     bool getNewPointIndex(unsigned &index) const override;
 
 private:
-    Guarded<std::map<std::wstring, RouteDrawingPtr>> m_shown;
+    struct Shown {
+        std::map<std::wstring, RouteDrawingPtr> drawings;
+        /// Counts the operator's requests for each route, so that a drawing finished late does not undo a later one.
+        std::map<std::wstring, quint64> requests;
+    };
+
+    Guarded<Shown> m_shown;
     Guarded<RouteDrawingPtr> m_edited;
+    Guarded<std::shared_ptr<const RouteGeometry>> m_editedGeometry;
     Guarded<RouteDrawingPtr> m_monitored;
     Guarded<QGeoCoordinate> m_highlight;
     std::atomic<size_t> m_activeWaypoint = 0;
+    support::BackgroundJobs m_jobs;
 };
 
 } // namespace host
