@@ -29,6 +29,7 @@ Route plannedRoute()
         waypoint.turnRadius = kDemoRouteTurnRadiusNm;
         waypoint.plannedSpeed = kDemoRouteSpeedKn;
         waypoint.maxSpeed = kMaxSpeedKn;
+        waypoint.hasMaxSpeed = true;
         waypoint.devPort = waypoint.devStar = kLimitNm;
         waypoint.legGeometry = LegGeometry::RhumbLine;
         route.waypoints.push_back(waypoint);

@@ -61,8 +61,7 @@ SdkManager::SdkManager(const QString &chartsDirectory, EventPoster post, const Q
       m_userObjects(std::make_unique<UserObjectsManager>()),
       m_ownShips(std::make_unique<OwnShipManager>()),
       m_traffic(std::make_unique<Traffic>(m_ownShips->mainShip())),
-      m_routes(std::make_unique<RouteManager>(m_library->current(), m_ownShips->getOwnShip(IOwnShipManager::kMainShip),
-                                              std::move(post))),
+      m_routes(std::make_unique<RouteManager>(m_library->current(), m_ownShips->mainShip(), std::move(post))),
       m_groundCheck(std::make_unique<GroundCheckManager>(m_library->current())),
       m_radarOverlay(std::make_shared<OverlayManager>())
 {}

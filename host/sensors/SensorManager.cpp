@@ -128,9 +128,10 @@ void SensorManager::addSensor(const SensorSetup &sensor)
 {
     const std::lock_guard lock(m_mutex);
     m_sensors.push_back(sensor);
+    m_sensors.back().config.hasOutput = !sensor.output.empty();
     if (m_isOpen) {
         connectSensor(sensor);
-        m_dispatcher->post(Events::SensorConfigChanged, sensor.config);
+        m_dispatcher->post(Events::SensorConfigChanged, m_sensors.back().config);
     }
 }
 

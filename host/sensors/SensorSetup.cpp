@@ -77,6 +77,7 @@ SensorSetup readSensor(const QJsonObject &object)
         sensor.timeoutMs = std::int64_t(std::min(seconds, kLongestTimeoutS) * 1000);
     if (sensor.config.type == SensorType::Route && sensor.output.empty())
         sensor.output = sensor.source;
+    sensor.config.hasOutput = !sensor.output.empty();
     return sensor;
 }
 

@@ -35,8 +35,11 @@ class IOwnShip
 public:
     virtual ~IOwnShip() = default;
 
-    /// An invalid coordinate means no position.
+    /// A fix of this run; an invalid coordinate means no position.
     virtual void setPosition(const QGeoCoordinate &position) = 0;
+    /// Where the ship was when an earlier run ended. It is shown, but no range, bearing or approach is measured from
+    /// it until `setPosition` gives a fix.
+    virtual void setLastKnownPosition(const QGeoCoordinate &position) = 0;
     virtual QGeoCoordinate getPosition() const = 0;
     virtual bool getAttribute(VesselAttributeCode code, QVariant &value) const = 0;
     virtual bool setAttribute(VesselAttributeCode code, const QVariant &value) = 0;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,10 @@ struct Waypoint {
     int legGeometry = LegGeometry::GreatCircle;
     int stayTime = 0; ///< seconds
     std::vector<RouteEventMark> eventMarks;
+    // What a route file says of the leg beyond the fields above, so that an export writes what came in and no more.
+    bool hasMaxSpeed = false;            ///< `maxSpeed` was given, not left at its default
+    std::optional<double> safetyContour; ///< metres
+    std::optional<double> safetyDepth;   ///< metres
 
     bool operator==(const Waypoint &) const = default;
 };

@@ -34,9 +34,10 @@ struct SensorConfig {
     std::string id;   ///< the sensor name of events and writes
     std::string name; ///< for display
     bool active = true;
-    unsigned priority = 0; ///< the lowest number is preferred
-    float offsetX = 0;     ///< from the CCRP along the centre plane, metres forward
-    float offsetY = 0;     ///< across it, metres to starboard
+    unsigned priority = 0;  ///< the lowest number is preferred
+    float offsetX = 0;      ///< from the CCRP along the centre plane, metres forward
+    float offsetY = 0;      ///< across it, metres to starboard
+    bool hasOutput = false; ///< false for one that is only heard: nothing may be written to it
 };
 
 /// A sensor was removed.

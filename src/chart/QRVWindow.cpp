@@ -75,6 +75,25 @@ void showReport(const SceneReport &report)
         navigation->setDistMark(*report.distanceMark);
 }
 
+/// Whether a chart is installed and none covers the place: a view there would open on an empty sea.
+bool missesTheCharts(const QGeoCoordinate &place)
+{
+    const auto sdk = app().getSDKManager();
+    const ISencManager *senc = sdk ? sdk->getSencManager() : nullptr;
+    std::vector<std::shared_ptr<IChartDataSet>> dataSets;
+    if (!senc || !senc->getDataSets(dataSets))
+        return false;
+    bool anyInstalled = false;
+    for (const auto &dataSet : dataSets) {
+        ChartCells cells;
+        if (dataSet && dataSet->getCellsAt({place}, cells) && !cells.empty())
+            return false;
+        cells.clear();
+        anyInstalled = anyInstalled || (dataSet && dataSet->getCells({}, cells) && !cells.empty());
+    }
+    return anyInstalled;
+}
+
 } // namespace
 
 QRVWindow::QRVWindow(QWindow *parent) : QQuickWindow(parent), m_stateMachine(new StateMachine(this))
@@ -262,10 +281,16 @@ void QRVWindow::restoreViews()
     for (const IScene *item : {m_mainScene, m_overviewScene}) {
         if (!item || !item->sdkScene())
             continue;
+        const QStringList parts = positions[item->objectName()].toString().split(';');
+        const QGeoCoordinate centre =
+            parts.size() == 2 ? QGeoCoordinate(parts[0].toDouble(), parts[1].toDouble()) : QGeoCoordinate();
+        // Left alone, the engine shows all the installed charts until the own ship's position moves the view.
+        if (centre.isValid() && missesTheCharts(centre))
+            continue;
         if (scales.contains(item->objectName()))
             item->sdkScene()->setScale(scales[item->objectName()].toDouble());
-        if (const QStringList parts = positions[item->objectName()].toString().split(';'); parts.size() == 2)
-            item->sdkScene()->setCenter({parts[0].toDouble(), parts[1].toDouble()});
+        if (centre.isValid())
+            item->sdkScene()->setCenter(centre);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "preferences/shortcuts/ShortcutBrixHandlersBuilder.h"
 #include "preferences/shortcuts/ShortcutsManager.h"
 #include "radar/DynamicPainter.h"
+#include "routes/editing/RoutesEditModel.h"
 #include "routes/exchange/RouteTransferModel.h"
 #include "routes/list/RoutesListModel.h"
 #include "workstation/network/AccessPointModel.h"
@@ -28,6 +29,9 @@ Gui::Gui(QObject *parent) : GuiBase(parent)
     m_models.createEach<AccessPointModel, PointsOfInterestsModel>(this);
     m_models.create<ShortcutsManager>(kShortcutsFile, std::make_shared<ShortcutBrixHandlersBuilder>(), this);
     m_isAdminPrivilegesEnabled = true;
+    // This edition's routes widget has no page for the event marks of a waypoint.
+    if (auto *editor = model<RoutesEditModel>())
+        editor->setHasEventMarksPage(false);
 }
 
 bool Gui::initialize(QQmlApplicationEngine *engine)

@@ -20,8 +20,12 @@ class Routes : public QObject
     Q_OBJECT
 
 public:
-    /// Gets nothing when the check failed, or when the route or the ship changed while it ran.
-    using CheckHandler = std::function<void(std::optional<WaypointCheckResults>)>;
+    /// No results when the check failed, or when it is outdated: the route or the ship changed while it ran.
+    struct CheckOutcome {
+        std::optional<WaypointCheckResults> results;
+        bool isOutdated = false;
+    };
+    using CheckHandler = std::function<void(CheckOutcome)>;
 
     explicit Routes(QObject *parent = nullptr) : QObject(parent) {}
 

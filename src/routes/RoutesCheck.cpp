@@ -118,9 +118,9 @@ void Routes::checkRoute(const RouteSP &route, bool fromEditor, Jobs &jobs, Check
                                         listed->waypoints == checked->waypoints &&
                                         listed->checkSettings == checked->checkSettings;
                  if (!results || !isCurrent)
-                     return done({});
+                     return done({.isOutdated = !isCurrent});
                  store->setRouteStatus(uidOf(*checked), *results);
-                 done(std::move(results));
+                 done({std::move(results)});
              });
 }
 

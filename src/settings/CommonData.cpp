@@ -48,6 +48,20 @@ void CommonData::initialize()
     connect(ownShip, &vessel::OwnShip::positionChanged, this, &CommonData::rememberPosition);
 }
 
+std::optional<QGeoCoordinate> CommonData::lastFix() const
+{
+    const QGeoCoordinate last(read(VESSEL_LAST_LAT).toDouble(), read(VESSEL_LAST_LON).toDouble());
+    if (!last.isValid())
+        return std::nullopt;
+    // The file has no room for a mark, and no fix ever lands exactly on the factory value.
+    const QMetaEnum keys = QMetaEnum::fromType<Key>();
+    QVariant latitude, longitude;
+    const bool isFactoryValue = readThisSettingFromDefault(keys.valueToKey(VESSEL_LAST_LAT), latitude) &&
+                                readThisSettingFromDefault(keys.valueToKey(VESSEL_LAST_LON), longitude) &&
+                                QGeoCoordinate(latitude.toDouble(), longitude.toDouble()) == last;
+    return isFactoryValue ? std::nullopt : std::optional(last);
+}
+
 void CommonData::rememberPosition(double lat, double lon)
 {
     // A lost position is reported as NaN or 99999; the next start needs the last real one.

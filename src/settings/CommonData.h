@@ -3,6 +3,10 @@
 #include "platform/support/Timer.h"
 #include "settings/SettingsStore.h"
 
+#include <QGeoCoordinate>
+
+#include <optional>
+
 namespace qorvanta::ecs::settings {
 
 /// State that survives a restart but is no operator setting (common_data.json). Changes are not signalled; the file is
@@ -39,6 +43,8 @@ public:
     void saveCommonData() { saveSettings(); }
     /// Starts the periodic save and follows the own ship's position.
     void initialize();
+    /// The last position that a fix gave. Nothing while the file holds the factory value, which no fix has replaced.
+    std::optional<QGeoCoordinate> lastFix() const;
 
 public slots:
     QVariant getCommonData(E_CommonData data) const { return read(data); }

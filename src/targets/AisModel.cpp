@@ -83,7 +83,7 @@ QString AisModel::getVoyageEtaUtc() const
 bool AisModel::hasAisOutput() const
 {
     const auto manager = app().getSensorManager();
-    return manager && !activeSensors(*manager, sensors::SensorType::Ais).empty();
+    return manager && !activeOutputs(*manager, sensors::SensorType::Ais).empty();
 }
 
 void AisModel::sendDataToAisDevices()

@@ -77,3 +77,58 @@ TEST_F(RouteTool, OnlyAWaypointOffersToBeDeleted)
     EXPECT_EQ(editor().rowCount(), 1);
     EXPECT_THAT(endOfRoute(), IsNearPoint(chart.at(-200, 0), 1));
 }
+
+TEST_F(RouteTool, AFixMovesTheChartNeitherBetweenClicksNorUntilTheEditEnds)
+{
+    settings::set(EcsSettings::OWNSHIP_TRACKING_ENABLED, true);
+    settings::set(EcsSettings::MOTION_MODE, settings::MotionMode::Relative);
+    const QGeoCoordinate center = chart.center();
+    const double rotation = chart.engine().getRotation();
+    const auto hasWaypointAt = [&](QPoint target) {
+        return std::ranges::any_of(editor().editableRoute()->waypoints, [&](const Waypoint &waypoint) {
+            return (chart.pointOf(waypoint.coordinate) - target).manhattanLength() <= 2;
+        });
+    };
+
+    QGeoCoordinate ship = fairway(0);
+    for (const QPoint target : {chart.at(150, 120), chart.at(-150, 160), chart.at(40, -180)}) {
+        ship = ship.atDistanceAndAzimuth(300, 100);
+        h.feedFix(ship, 100, 6);
+        h.click(target);
+        EXPECT_TRUE(hasWaypointAt(target)) << target.x() << ' ' << target.y();
+    }
+    EXPECT_EQ(editor().rowCount(), 5);
+    EXPECT_LT(chart.center().distanceTo(center), 1);
+    EXPECT_EQ(chart.engine().getRotation(), rotation);
+
+    editor().btnCancelEditRouteClicked();
+    h.feedFix(ship, 100, 6);
+    EXPECT_THAT(chart.pointOf(ship), IsNearPoint(chart.at(), 2));
+    EXPECT_NEAR(chart.engine().getRotation(), -100, 0.01);
+}
+
+TEST_F(RouteTool, PickingAnEventMarkLeavesTheChartMakingWaypoints)
+{
+    const auto marks = [&] {
+        std::size_t count = 0;
+        for (const Waypoint &waypoint : editor().editableRoute()->waypoints)
+            count += waypoint.eventMarks.size();
+        return count;
+    };
+    editor().startEventMarkEdit(0);
+    h.click(chart.at(-100, 60));
+    editor().stopEventMarkEdit();
+    ASSERT_EQ(marks(), 1u);
+
+    h.click(chart.at(-100, 60));
+    h.click(chart.at(100, 150));
+    EXPECT_EQ(editor().rowCount(), 3);
+    EXPECT_EQ(marks(), 1u);
+
+    h.click(chart.at(-100, 60), Qt::RightButton);
+    h.click("customButton");
+    EXPECT_EQ(marks(), 0u);
+    h.click(chart.at(-120, -150));
+    EXPECT_EQ(editor().rowCount(), 4);
+    EXPECT_EQ(marks(), 0u);
+}

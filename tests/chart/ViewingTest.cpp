@@ -2,6 +2,7 @@
 #include "host/engine/ChartEngine.h"
 #include "host/engine/SdkManager.h"
 #include "host/engine/chart/ChartLibrary.h"
+#include "platform/engine/ISencManager.h"
 #include "platform/logbook/ILogBook.h"
 #include "platform/support/Clock.h"
 
@@ -188,4 +189,57 @@ TEST_F(Viewing, LogbookGainsARecordForEachCellThatTheShipEnters)
     EXPECT_EQ(records[0].cellName, records[2].cellName);
     EXPECT_NE(records[0].cellName, records[1].cellName);
     EXPECT_GT(records[0].editionNumber, 0u);
+}
+
+/// The corners of the installed cells' coverage.
+std::vector<QGeoCoordinate> cellCorners()
+{
+    std::vector<std::shared_ptr<IChartDataSet>> dataSets;
+    app().getSDKManager()->getSencManager()->getDataSets(dataSets);
+    std::vector<QGeoCoordinate> corners;
+    for (const auto &dataSet : dataSets) {
+        ChartCells cells;
+        dataSet->getCells({}, cells);
+        for (const auto &cell : cells) {
+            double south = 0, west = 0, north = 0, east = 0;
+            cell->getAttributeValueT(CellAttribute::SouthLatitude, south);
+            cell->getAttributeValueT(CellAttribute::WestLongitude, west);
+            cell->getAttributeValueT(CellAttribute::NorthLatitude, north);
+            cell->getAttributeValueT(CellAttribute::EastLongitude, east);
+            corners.insert(corners.end(), {{south, west}, {north, east}});
+        }
+    }
+    return corners;
+}
+
+TEST(FirstView, OpensOnTheInstalledChartsWhereNoViewShowsThem)
+{
+    Harness h({"--charts", host::Home::shipped("demo/ENC_ROOT")});
+    const auto expectFitted = [&](const char *when) {
+        const ChartView chart(h);
+        const std::vector<QGeoCoordinate> corners = cellCorners();
+        ASSERT_FALSE(corners.empty());
+        QRectF spanned;
+        for (const QGeoCoordinate &corner : corners) {
+            const QPointF point = chart.item().mapFromScene(chart.pointOf(corner));
+            EXPECT_TRUE(QRectF(QPointF(), chart.item().size()).contains(point)) << when << ": a cell is cut off";
+            spanned = spanned.isNull() ? QRectF(point, QSizeF(1, 1)) : spanned.united(QRectF(point, QSizeF(1, 1)));
+        }
+        const double share = std::max(spanned.width() / chart.item().width(), spanned.height() / chart.item().height());
+        EXPECT_GT(share, 0.8) << when << ": the charts are a speck";
+    };
+    expectFitted("a new home");
+
+    // A view that an earlier run left on the empty sea is no place to open either.
+    ChartView(h).show({10, -30}, 100'000);
+    h.advance(2000);
+    h.restart();
+    expectFitted("a view away from the charts");
+
+    const QGeoCoordinate onTheCharts(host::demo::demoRoute().at(0).latitude, host::demo::demoRoute().at(0).longitude);
+    ChartView(h).show(onTheCharts, 30'000);
+    h.advance(2000);
+    h.restart();
+    EXPECT_LT(ChartView(h).center().distanceTo(onTheCharts), 100) << "a view on the charts is the operator's";
+    EXPECT_EQ(ChartView(h).scale(), 30'000);
 }

@@ -1,6 +1,7 @@
 #include "platform/support/AtomicFile.h"
 #include "platform/support/BackgroundJobs.h"
 #include "platform/support/Clock.h"
+#include "platform/support/FileNames.h"
 #include "platform/support/Timer.h"
 #include "support/TestSupport.h"
 
@@ -30,6 +31,32 @@ TEST(AtomicFile, ReplacesAReadOnlyFileAndKeepsItAfterAFailure)
     EXPECT_FALSE(writeFile(folder.filePath("absent/file"), "text"));
     EXPECT_EQ(test::readFile(path), "new");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"file"});
+}
+
+TEST(FileNames, ReadAsTheyAreAndStayInTheirFolder)
+{
+    const struct {
+        const char16_t *text;
+        const char16_t *name;
+    } cases[] = {
+        {u"Harbour", u"Harbour"},
+        {u"Ærø → Мыс 🚢", u"Ærø → Мыс 🚢"},
+        {u"route\u202Egnp.exe", u"routegnp.exe"},
+        {u"\u2066a\u2069\u200Fb\u061C\u200Dc\uFEFF", u"abc"},
+        {u"  ../up\n\t", u"_._up"},
+        {u"a/b\\c:d*e?f\"g<h>i|j", u"a_b_c_d_e_f_g_h_i_j"},
+        {u"line\u2028break\u2029", u"linebreak"},
+        {u".hidden", u"_hidden"},
+        {u"\u202E\u0007 ", u"fallback"},
+        {u"", u"fallback"},
+    };
+    for (const auto &[text, name] : cases)
+        EXPECT_EQ(fileNameOf(QString::fromUtf16(text), "fallback"), QString::fromUtf16(name))
+            << QString::fromUtf16(text).toStdString();
+
+    EXPECT_EQ(fileNameOf(QString(70, 'x'), {}), QString(kLongestFileName, 'x'));
+    EXPECT_EQ(fileNameOf(QString(9, 'x') + " " + QString::fromUtf16(u"🚢🚢"), {}, 10), QString(9, 'x'));
+    EXPECT_EQ(leftCharacters(QString::fromUtf16(u"🚢🚢🚢"), 2), QString::fromUtf16(u"🚢🚢"));
 }
 
 TEST(BackgroundJobs, DeliverOnTheOwnersThreadUnlessCancelled)

@@ -77,7 +77,8 @@ TEST_F(DataOutput, TheTransponderGetsTheVesselsDataOnRequestAndEveryFiveMinutes)
     EXPECT_EQ(sentences(4).at(2), finishSentence("$EIVSD,52,4.1,3,,,00,00,15,0"));
 
     addOutput(SensorType::Ais, "RECEIVER", false);
-    EXPECT_FALSE(server().sendDataToAis());
+    EXPECT_TRUE(server().sendDataToAis()) << "a receiver that can only be heard was written to";
+    EXPECT_FALSE(h.logContains("written error to RECEIVER"));
 }
 
 TEST_F(DataOutput, TheTransponderGetsTheDestinationAndArrivalOfTheMonitoredRoute)

@@ -28,6 +28,9 @@ Route fullRoute()
         waypoint.turnRadius = 0.25 * (waypoint.id + 1);
         waypoint.plannedSpeed = 6 + leg;
         waypoint.maxSpeed = 9 + leg;
+        waypoint.hasMaxSpeed = true;
+        waypoint.safetyContour = 10 + leg;
+        waypoint.safetyDepth = 12.5 + leg;
         waypoint.devPort = 0.125 + leg;
         waypoint.devStar = 0.5 + leg;
         waypoint.legGeometry = leg == 0 ? LegGeometry::RhumbLine : LegGeometry::GreatCircle;
@@ -116,7 +119,7 @@ TEST_F(RouteFiles, AnExportComesBackAsItWasZippedOrNot)
     for (const bool zipped : {false, true}) {
         ASSERT_TRUE(manager->exportRoute(route, folder.filePath("spool/sent"), zipped));
         const QString path =
-            folder.filePath("spool/sent/") + QString::fromStdWString(route.name) + (zipped ? ".rtzp" : ".rtz");
+            folder.filePath("spool/sent/") + QString::fromUtf16(u"Ærø → Мыс _&_") + (zipped ? ".rtzp" : ".rtz");
         EXPECT_EQ(readFile(path).startsWith("PK"), zipped);
 
         const std::optional<Route> back = import(path);
@@ -138,11 +141,76 @@ TEST_F(RouteFiles, NoNameChoosesAPathAndNoExportReplacesAFileOnAMedium)
     medium.mkpath(".");
     Route route = fullRoute();
     route.name = L"../up\n";
-    EXPECT_FALSE(manager->exportRoute(route, medium.path(), false));
+    EXPECT_TRUE(manager->exportRoute(route, folder.filePath("spool"), false));
+    EXPECT_EQ(QDir(folder.filePath("spool")).entryList(QDir::Files), QStringList({"_._up.rtz"}));
     EXPECT_TRUE(manager->exportRouteToMedia(medium.path(), route, false));
     EXPECT_TRUE(manager->exportRouteToMedia(medium.path(), route, false));
-    EXPECT_EQ(medium.entryList(QDir::Files), QStringList({"_._up (2).rtz", "_._up.rtz"}));
+    route.name = L"\u202Egnp.exe\u2066";
+    EXPECT_TRUE(manager->exportRouteToMedia(medium.path(), route, false));
+    EXPECT_EQ(medium.entryList(QDir::Files), QStringList({"_._up (2).rtz", "_._up.rtz", "gnp.exe.rtz"}));
     EXPECT_FALSE(manager->exportRouteToMedia(folder.filePath("media/pulled"), route, false));
+}
+
+TEST_F(RouteFiles, NamesFromAFileAreNoLongerThanTheEditorAllows)
+{
+    Route route = fullRoute();
+    route.name = std::wstring(45, L'R');
+    route.waypoints[0].name = L"Hollenderbaen - change to channel 19 - Horten VTS";
+    route.waypoints[1].name = std::wstring(39, L'W') + L"\U0001F6A2"; // a ship, two halves in UTF-16
+    writeFile(folder.filePath("long.rtz"), host::rtz::write(route).value());
+    const Route back = import(folder.filePath("long.rtz")).value();
+    EXPECT_EQ(back.name, std::wstring(40, L'R'));
+    EXPECT_EQ(back.waypoints[0].name, L"Hollenderbaen - change to channel 19 - H");
+    EXPECT_EQ(back.waypoints[1].name, route.waypoints[1].name);
+    EXPECT_EQ(back.waypoints[2].name, route.waypoints[2].name);
+
+    writeFile(folder.filePath("An unnamed route of more than forty letters.rtz"),
+              QByteArray(host::rtz::write(route).value()).replace(R"(routeName=")", R"(routeName="" x=")"));
+    EXPECT_EQ(import(folder.filePath("An unnamed route of more than forty letters.rtz"))->name,
+              L"An unnamed route of more than forty lett");
+}
+
+/// What the file says of a leg is written again, and nothing that it does not say.
+TEST_F(RouteFiles, AnExportHoldsTheLegValuesOfTheImportAndNoMore)
+{
+    REQUIRE_DATA("rtz");
+    writeFile(folder.filePath("in.rtz"), R"(<?xml version="1.0" encoding="UTF-8"?>
+<route xmlns="http://www.cirm.org/RTZ/1/2" version="1.2">
+  <routeInfo routeName="Harbour"/>
+  <waypoints>
+    <defaultWaypoint radius="0.3">
+      <leg starboardXTD="0.1" portsideXTD="0.1" safetyContour="20" safetyDepth="18.5" geometryType="Loxodrome"/>
+    </defaultWaypoint>
+    <waypoint id="1"><position lat="59.16" lon="10.65"/></waypoint>
+    <waypoint id="2"><position lat="59.43" lon="10.56"/><leg safetyContour="30"/></waypoint>
+    <waypoint id="3"><position lat="59.51" lon="10.59"/><leg speedMax="5" safetyDepth="10"/></waypoint>
+    <waypoint id="4"><position lat="59.56" lon="10.63"/><leg speedMax="12"/></waypoint>
+  </waypoints>
+</route>)");
+    const Route route = import(folder.filePath("in.rtz")).value();
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("media")));
+    ASSERT_TRUE(manager->exportRouteToMedia(folder.filePath("media"), route, false));
+    const QString out = folder.filePath("media/Harbour.rtz");
+
+    QProcess lint;
+    lint.start("xmllint", {"--noout", "--schema", dataPath("rtz/xsd/rtz-1.2.xsd"), out});
+    ASSERT_TRUE(lint.waitForFinished());
+    EXPECT_EQ(lint.exitCode(), 0) << lint.readAllStandardError().constData();
+
+    const auto legs = [&](const char *attribute) {
+        QProcess query;
+        query.start("xmllint", {"--xpath", QString("//*[local-name()='leg']/@%1").arg(attribute), out});
+        EXPECT_TRUE(query.waitForFinished());
+        return QString(query.readAllStandardOutput()).simplified();
+    };
+    EXPECT_EQ(legs("speedMax"), R"(speedMax="5" speedMax="12")");
+    EXPECT_EQ(legs("safetyContour"), R"(safetyContour="30" safetyContour="20" safetyContour="20")");
+    EXPECT_EQ(legs("safetyDepth"), R"(safetyDepth="18.5" safetyDepth="10" safetyDepth="18.5")");
+    EXPECT_EQ(legs("portsideXTD"), R"(portsideXTD="0.1" portsideXTD="0.1" portsideXTD="0.1")");
+    EXPECT_FALSE(readFile(out).contains("schedule")) << "a schedule that nobody planned";
+
+    const Route back = import(out).value();
+    EXPECT_EQ(back.waypoints, route.waypoints);
 }
 
 TEST_F(RouteFiles, ABrokenFileChangesNothing)

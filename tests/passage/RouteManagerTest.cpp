@@ -34,7 +34,7 @@ protected:
     host::OwnShipManager ships;
     std::vector<int> events; ///< the result of a start, or -1 for a stop
     host::RouteManager manager{
-        charts.library.current(), ships.getOwnShip(0), [this](Events id, std::any payload) {
+        charts.library.current(), ships.mainShip(), [this](Events id, std::any payload) {
             events.push_back(id == Events::VoyageActivated ? int(std::any_cast<StartVoyageResult>(payload)) : -1);
         }};
 };
@@ -174,14 +174,17 @@ TEST_F(RouteManager, EveryStartAndStopIsAnswered)
     EXPECT_FALSE(manager.getVoyageParameters(nullptr, parameters));
 
     const std::shared_ptr<IOwnShip> ship = ships.getOwnShip(0).lock();
-    ship->setPosition(at(0, 1));
+    ship->setLastKnownPosition(at(0, 1));
     ship->setAttribute(VesselAttributeCode::SpeedThroughWater, 5);
     ship->setAttribute(VesselAttributeCode::Heading, 0);
+    manager.startVoyage(route, 0);
+    ship->setPosition(at(0, 1));
     manager.startVoyage(route, 0);
     manager.startVoyage(route, 0);
     manager.stopVoyage();
     manager.startVoyage(route, 2);
-    EXPECT_THAT(events, ElementsAre(int(NoShipPosition), int(Success), int(AnotherRouteActivated), -1, int(Success)));
+    EXPECT_THAT(events, ElementsAre(int(NoShipPosition), int(NoShipPosition), int(Success), int(AnotherRouteActivated),
+                                    -1, int(Success)));
 
     QVariant active;
     ASSERT_TRUE(manager.getVoyageParameters(nullptr, parameters));

@@ -60,9 +60,13 @@ TEST_F(RouteEditing, CardsTakeEntriesInTheOperatorsUnitsAndCancelDropsThem)
     settings::set(settings::EcsSettings::UNITS_SMALL_DISTANCE, 1);
     settings::set(settings::EcsSettings::UNITS_VESSEL_SPEED, 1);
     editCorner();
+    editor().setRouteCheckSettings(0, 150, 0, true, {});
     h.enter("waypoint1/waypointCorridor", "300");
-    EXPECT_NEAR(waypoints()[1].devPort, 0.081, 0.0001);
+    EXPECT_DOUBLE_EQ(waypoints()[1].devPort, 300.0 / 1852 / 2);
     EXPECT_EQ(waypoints()[1].devStar, waypoints()[1].devPort);
+    EXPECT_EQ(editor().getXtdStatus(true, 1), 0); // as much as the minimum distance, not more
+    h.enter("waypoint1/waypointRadius", "185");
+    EXPECT_DOUBLE_EQ(waypoints()[1].turnRadius, 185.0 / 1852);
     h.enter("waypoint0/waypointLatitude/degrees", "4930050");
     h.click("waypoint0/waypointLatitude/hemisphere");
     EXPECT_NEAR(waypoints()[0].coordinate.latitude(), -(49 + 30.05 / 60), 2e-5);
@@ -147,6 +151,42 @@ TEST_F(RouteEditing, ARouteComesBackFromAMedium)
     h.click("importRoute");
     EXPECT_TRUE(waitFor([&] { return h.shows("Import succeeded"); }));
     EXPECT_NEAR(cell(list(), 0, RoutesListModel::DistanceRole).toDouble(), 4, 1e-4);
+}
+
+} // namespace
+} // namespace test
+
+namespace test {
+namespace {
+
+TEST(RouteHazards, ListTheFindingsOfAWaypointInSixColumnsOfTwoRoles)
+{
+    Harness h;
+    gui::RouteHazardsModel &hazards = *h.model<RoutesEditModel>().hazardsModel();
+    auto result = std::make_shared<WaypointCheckResult>();
+    result->incorrectGeometry = result->beyondLatitudeLimit = result->xtdExceedsMinDistance = true;
+    hazards.setWaypointCheckResults(result);
+
+    EXPECT_EQ(hazards.columnCount(), 6);
+    EXPECT_EQ(hazards.columnCount(hazards.index(0, 0)), 0);
+    EXPECT_EQ(hazards.rowCount(hazards.index(0, 0)), 0);
+    EXPECT_EQ(hazards.roleNames(), (QHash<int, QByteArray>{{257, "nameRole"}, {258, "coordRole"}}));
+    ASSERT_EQ(hazards.rowCount(), 3);
+    const char *names[] = {"Incorrect geometry", "The route passes beyond 85° latitude",
+                           "XTD is greater than minimum distance to hazards"};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 6; ++column) {
+            const QModelIndex index = hazards.index(row, column);
+            ASSERT_TRUE(index.isValid()) << row << ' ' << column;
+            EXPECT_EQ(hazards.data(index, 257), QString::fromUtf8(names[row]));
+            EXPECT_EQ(hazards.data(index, 258), false);
+            EXPECT_FALSE(hazards.data(index, Qt::DisplayRole).isValid());
+        }
+    }
+    EXPECT_FALSE(hazards.data(hazards.index(3, 0), 257).isValid());
+    hazards.centerMapToHazard(0);
+    hazards.centerMapToHazard(-1);
+    hazards.centerMapToHazard(3);
 }
 
 } // namespace

@@ -180,9 +180,11 @@ TEST_F(RouteExchange, ANameCannotChooseAPath)
 {
     const QString victim = support::systemPath("/opt/qorvanta/ordane/var/spool/victim.rtz");
     writeFile(victim, "kept");
-    peerSends(*cornerRoute(), "../victim");
-    ASSERT_TRUE(waitFor([&] { return h.logContains("cannot be a file name"); }));
+    peerSends(*cornerRoute(), "../victim\u202Egnp.exe");
+    EXPECT_EQ(sentenceAtPeer().intendedAppStatus, 'P');
     EXPECT_EQ(readFile(victim), "kept");
+    EXPECT_EQ(QDir(support::systemPath("/opt/qorvanta/ordane/var/spool/receivedRoutes")).entryList(QDir::Files),
+              QStringList{"_._victimgnp.exe.rtz"});
 }
 
 TEST(RouteExchangeRecord, KeepsLargeNumbersAndRefusesDamagedEntries)

@@ -39,6 +39,8 @@ TEST_F(RoutePages, ACheckHoldsUntilTheShipChanges)
     settings::set(settings::VesselSettings::MAX_DRIFT_ANGLE, 12);
     settle();
     EXPECT_EQ(cell(list(), 0, RoutesListModel::DangerRole), RouteCheckStatus::NotChecked);
+    EXPECT_FALSE(h.shows("An error occurred while checking the route."));
+    EXPECT_TRUE(h.item("pages/routeCheck").isEnabled());
 }
 
 TEST_F(RoutePages, ALegOverLandIsFoundAndItsHazardsAreListed)
@@ -100,7 +102,7 @@ TEST_F(RoutePages, LimitsScheduleAndEventMarksArePlanned)
 TEST_F(RoutePages, TheChartsAlongARouteAreListedOutlinedAndExported)
 {
     const QString medium = h.addMedium();
-    store().getRoutes().at(0)->name = L"../to sea";
+    store().getRoutes().at(0)->name = L"../to sea\u202Evsc.exe";
     click("routeCharts");
     click("findCharts");
     confirm(h, "routeDateDialog");
@@ -117,7 +119,7 @@ TEST_F(RoutePages, TheChartsAlongARouteAreListedOutlinedAndExported)
     EXPECT_TRUE(waitFor([&] { return h.shows("An error occurred while exporting"); }));
     charts.exportEncs(medium);
     settle();
-    const QFileInfoList reports = QDir(medium).entryInfoList({"Encs_.._to_sea_??_??_????.csv"});
+    const QFileInfoList reports = QDir(medium).entryInfoList({"Encs__._to_seavsc.exe_??_??_????.csv"});
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(readFile(reports[0].filePath()).count(";\n"), charts.rowCount());
 }

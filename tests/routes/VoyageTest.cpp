@@ -51,9 +51,12 @@ TEST_F(Voyage, IsRefusedWithoutAPositionThenMonitoredAndTakenUpAgainAfterARestar
     EXPECT_TRUE(waitFor([&] { return !h.shows("Failed to activate route: No ship position"); }));
 
     sail(from(kDeparture, 0, 0.5), 0);
+    const auto eye = [&] { return h.item("routeEye0").property("source").toString(); };
+    EXPECT_THAT(eye().toStdString(), EndsWith("Visible_off.svg"));
     h.click("routeActivate");
     h.advance(1000);
     EXPECT_THAT(h.texts("voyageToEnd"), Contains("4.5 NM"));
+    EXPECT_THAT(eye().toStdString(), EndsWith("Visible_full.svg")); // the route of a voyage is drawn
     h.click("voyageWaypoint1");
     EXPECT_THAT(h.texts("voyageWaypointInfo"), IsSupersetOf({"WP 2", "2.0 NM", "90.0°"}));
 
@@ -71,6 +74,7 @@ TEST_F(Voyage, IsRefusedWithoutAPositionThenMonitoredAndTakenUpAgainAfterARestar
     EXPECT_FALSE(h.isShown("voyageWidget"));
     EXPECT_FALSE(h.isShown("voyageArrow"));
     EXPECT_EQ(settings::get(settings::CommonData::ACTIVATED_ROUTE_ID), "");
+    EXPECT_THAT(eye().toStdString(), EndsWith("Visible_off.svg"));
 }
 
 TEST_F(Voyage, WarnsOfTheCorridorEventMarksAndTurns)

@@ -1,6 +1,9 @@
 #include "host/demo/DemoHarbour.h"
 #include "host/demo/charts/Landscape.h"
 #include "host/demo/voyage/Simulator.h"
+#include "host/stores/logbook/LogbookStore.h"
+#include "ownship/output/DataServer.h"
+#include "ownship/sensors/ConfiguredSensors.h"
 #include "platform/alerts/IAlertsManager.h"
 #include "sensors/SensorRig.h"
 #include "support/Harness.h"
@@ -118,6 +121,35 @@ TEST(FirstStart, OnABoatsStreamTheChartFollowsTheVessel)
 {
     Harness harness({"--nmea", "tcp:127.0.0.1:1"});
     EXPECT_TRUE(harness.evaluate("Settings.ECS.getSetting(EcsSettings.OWNSHIP_TRACKING_ENABLED)").toBool());
+}
+
+TEST(FirstStart, AReplayedRecordingIsOnlyReadAndItsDamagedSentencesAreNotLogged)
+{
+    const QTemporaryDir folder;
+    const QString recording = folder.filePath("harbour.nmea");
+    const QByteArray content = "!AIVDM,1,1,,A,15RTgt0PAso;90TKcjM8h6g208CQ,0*4A\r\n"
+                               "$GPGGA,120000.00,3242.0000,N,11713.0000,W,1,09,0.9,10.0,M,-33.0,M,,*63\r\n"
+                               "$GPGGA,120001.00,3242.0010,N,11713.0000,W,1,09,0.9,10.0,M,-33.0,M,,*00\r\n";
+    writeFile(recording, content);
+    Harness harness({"--nmea", "file:" + recording});
+    const auto sensors = qorvanta::ecs::app().getSensorManager();
+    ASSERT_TRUE(
+        waitFor([&] { return !qorvanta::ecs::activeSensors(*sensors, qorvanta::sensors::SensorType::Ais).empty(); }));
+    EXPECT_TRUE(qorvanta::ecs::activeOutputs(*sensors, qorvanta::sensors::SensorType::Ais).empty());
+
+    EXPECT_TRUE(qorvanta::ecs::app().GetDataServer()->sendDataToAis());
+    harness.advance(302'000);
+    EXPECT_FALSE(harness.logContains("written error"));
+    EXPECT_EQ(readFile(recording), content);
+
+    std::vector<LogRecordRawSensorData> logged;
+    auto &logbook = static_cast<host::LogbookStore &>(*qorvanta::ecs::app().getLogBook());
+    ASSERT_TRUE(waitFor([&] { return logbook.getRawSensorData(0, UINT64_MAX, 0, logged) && logged.size() >= 2; }));
+    std::vector<std::string> contents;
+    for (const LogRecordRawSensorData &record : logged)
+        contents.push_back(QByteArray::fromStdString(record.content).trimmed().toStdString());
+    EXPECT_THAT(contents, testing::Contains(content.split('\r').at(1).trimmed().toStdString()));
+    EXPECT_THAT(contents, testing::Not(testing::Contains(testing::HasSubstr("*00"))));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Stations.h"
 
 #include "host/engine/targets/AisManager.h"
+#include "ownship/vessel/OwnShip.h"
 #include "platform/engine/ISdkManager.h"
 #include "platform/radar/IRadarPlugin.h"
 #include "settings/Settings.h"
@@ -311,3 +312,50 @@ TEST_F(TargetsWindow, TheTrackerIsToldTheBearingFromTheBow)
 }
 
 } // namespace
+
+TEST(TargetsBeforeAFix, AreNotMeasuredFromAPositionThatThisRunDidNotGive)
+{
+    Harness h;
+    settings::set(TargetsSettings::AIS_SHOW, true);
+    const auto hearVessel = [&] {
+        for (const std::string &sentence : sentencesOf(placed({Kind::ClassA, 200000001, "TERN"}, 90, 2, 270, 10)))
+            h.feed(QString::fromStdString(sentence));
+    };
+    const auto measures = [&](int role) {
+        h.advance(1000);
+        h.model<gui::TargetsTableModel>().refresh();
+        const QAbstractItemModel &proxy = *h.model<gui::TargetsTableModel>().proxy();
+        return proxy.rowCount() == 1 ? proxy.index(0, 0).data(role) : QVariant("no row");
+    };
+    const auto expectNothingMeasured = [&](const char *when) {
+        for (const int role : {gui::TargetRow::DistRole, gui::TargetRow::BrgRole, gui::TargetRow::CpaRole}) {
+            const QVariant value = measures(role);
+            EXPECT_TRUE(!value.isValid() || std::isnan(value.toDouble()))
+                << when << ", role " << role << ": " << value.toString().toStdString();
+        }
+        EXPECT_EQ(measures(gui::TargetRow::TcpaRole), "N/D") << when;
+        EXPECT_THAT(h.texts("targetsTable"), Contains("N/D")) << when;
+    };
+
+    EXPECT_FALSE(app().GetOwnShip()->position().isValid()) << "the factory value of the last position counts as a fix";
+    hearVessel();
+    h.evaluate("sdkView.showBasementWidget('TargetsTableWidget')");
+    h.item("targetsTable");
+    expectNothingMeasured("without any fix");
+
+    h.feedFix(kOwnPosition, 0, 10);
+    EXPECT_NEAR(measures(gui::TargetRow::DistRole).toDouble(), 2, 0.01);
+    EXPECT_NEAR(measures(gui::TargetRow::BrgRole).toDouble(), 90, 0.1);
+    EXPECT_NEAR(measures(gui::TargetRow::CpaRole).toDouble(), std::sqrt(2.0), 0.05);
+    h.advance(2000);
+
+    h.restart();
+    settings::set(TargetsSettings::AIS_SHOW, true);
+    EXPECT_LT(app().GetOwnShip()->position().distanceTo(kOwnPosition), 1) << "the last fix of the run before is lost";
+    hearVessel();
+    h.evaluate("sdkView.showBasementWidget('TargetsTableWidget')");
+    h.item("targetsTable");
+    expectNothingMeasured("from the last fix of the run before");
+    h.feedFix(kOwnPosition, 0, 10);
+    EXPECT_NEAR(measures(gui::TargetRow::DistRole).toDouble(), 2, 0.01);
+}

@@ -10,8 +10,21 @@ namespace host {
 
 void OwnShip::setPosition(const QGeoCoordinate &position)
 {
-    m_state.with([&](ShipState &state) { state.position = position; });
+    m_state.with([&](ShipState &state) {
+        state.position = position;
+        state.isFixOfThisRun = position.isValid();
+    });
     m_track.with([&](PastTrack &track) { track.add(position, support::Clock::nowMs()); });
+    updateSoon();
+}
+
+void OwnShip::setLastKnownPosition(const QGeoCoordinate &position)
+{
+    // Not in the past track: its line would join the last place of the earlier run to the first fix of this one.
+    m_state.with([&](ShipState &state) {
+        state.position = position;
+        state.isFixOfThisRun = false;
+    });
     updateSoon();
 }
 

@@ -16,6 +16,7 @@ public:
     ShipState state() const { return m_state.get(); }
 
     void setPosition(const QGeoCoordinate &position) override;
+    void setLastKnownPosition(const QGeoCoordinate &position) override;
     QGeoCoordinate getPosition() const override { return state().position; }
     bool getAttribute(VesselAttributeCode code, QVariant &value) const override;
     bool setAttribute(VesselAttributeCode code, const QVariant &value) override;

@@ -13,7 +13,11 @@ class PortrayalSettings;
 /// An own ship at one moment.
 struct ShipState {
     QGeoCoordinate position;
+    bool isFixOfThisRun = false; ///< false for the last known position of an earlier run
     QMap<VesselAttributeCode, QVariant> attributes;
+
+    /// The position to measure from: invalid while there is no fix of this run.
+    QGeoCoordinate currentPosition() const { return isFixOfThisRun ? position : QGeoCoordinate(); }
 
     /// NaN when it is not known.
     double number(VesselAttributeCode code) const;

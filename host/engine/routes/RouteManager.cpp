@@ -1,6 +1,7 @@
 #include "host/engine/routes/RouteManager.h"
 
 #include "host/engine/chart/ChartCell.h"
+#include "host/engine/ownship/OwnShip.h"
 #include "host/engine/routes/RouteBuilder.h"
 #include "host/engine/routes/RouteCheck.h"
 #include "host/engine/routes/RoutesOverlay.h"
@@ -14,19 +15,18 @@ namespace host {
 namespace {
 
 /// The first of the attributes that the ship has a number for; NaN without any.
-double firstKnown(const std::weak_ptr<IOwnShip> &ownShip, std::initializer_list<VesselAttributeCode> codes)
+double firstKnown(const ShipState &ship, std::initializer_list<VesselAttributeCode> codes)
 {
-    const std::shared_ptr<IOwnShip> ship = ownShip.lock();
     for (const VesselAttributeCode code : codes) {
-        if (QVariant value; ship && ship->getAttribute(code, value) && std::isfinite(value.toDouble()))
-            return value.toDouble();
+        if (const double value = ship.number(code); std::isfinite(value))
+            return value;
     }
     return qQNaN();
 }
 
 } // namespace
 
-RouteManager::RouteManager(std::shared_ptr<const CurrentCharts> charts, std::weak_ptr<IOwnShip> ownShip,
+RouteManager::RouteManager(std::shared_ptr<const CurrentCharts> charts, std::shared_ptr<const OwnShip> ownShip,
                            EventPoster post)
     : m_charts(std::move(charts)),
       m_ownShip(std::move(ownShip)),
@@ -165,7 +165,7 @@ bool RouteManager::getVoyageParameters(const std::shared_ptr<VoyagePredictParame
 
 bool RouteManager::createSearchPatternRoute(const SearchPatternParams &parameters, Route *route) const
 {
-    const double turnRadiusNm = firstKnown(m_ownShip, {VesselAttributeCode::TurnRadius});
+    const double turnRadiusNm = firstKnown(m_ownShip->state(), {VesselAttributeCode::TurnRadius});
     std::vector<Waypoint> waypoints = searchPattern(parameters, turnRadiusNm > 0 ? turnRadiusNm : 0);
     if (!route || waypoints.empty())
         return false;
@@ -182,9 +182,10 @@ bool RouteManager::createSearchPatternRoute(const SearchPatternParams &parameter
 ShipMotion RouteManager::shipMotion() const
 {
     using enum VesselAttributeCode;
-    const std::shared_ptr<IOwnShip> ship = m_ownShip.lock();
-    return {ship ? ship->getPosition() : QGeoCoordinate(), firstKnown(m_ownShip, {CourseOverGround, Heading}),
-            firstKnown(m_ownShip, {SpeedOverGround, SpeedThroughWater})};
+    // A position of an earlier run is no place to steer from.
+    const ShipState ship = m_ownShip->state();
+    return {ship.currentPosition(), firstKnown(ship, {CourseOverGround, Heading}),
+            firstKnown(ship, {SpeedOverGround, SpeedThroughWater})};
 }
 
 } // namespace host

@@ -7,11 +7,10 @@
 
 #include <optional>
 
-class IOwnShip;
-
 namespace host {
 
 class CurrentCharts;
+class OwnShip;
 class RouteBuilder;
 class RoutesOverlay;
 
@@ -19,7 +18,7 @@ class RoutesOverlay;
 class RouteManager : public IRouteManager
 {
 public:
-    RouteManager(std::shared_ptr<const CurrentCharts> charts, std::weak_ptr<IOwnShip> ownShip, EventPoster post);
+    RouteManager(std::shared_ptr<const CurrentCharts> charts, std::shared_ptr<const OwnShip> ownShip, EventPoster post);
 
     void setScenes(const std::vector<ISDKScene *> &scenes) override;
     bool showRoute(const RouteSP &route) override;
@@ -49,7 +48,7 @@ private:
     StartVoyageResult beginVoyage(std::optional<VoyageMonitor> &voyage, const RouteSP &route, unsigned waypointIndex);
 
     const std::shared_ptr<const CurrentCharts> m_charts;
-    const std::weak_ptr<IOwnShip> m_ownShip;
+    const std::shared_ptr<const OwnShip> m_ownShip;
     const EventPoster m_post;
     const std::shared_ptr<RoutesOverlay> m_overlay;
     Guarded<std::shared_ptr<RouteBuilder>> m_builder;

@@ -158,6 +158,7 @@ std::vector<Waypoint> searchPattern(const SearchPatternParams &parameters, doubl
         waypoint.coordinate = point;
         waypoint.id = int(route.waypoints.size() - 1);
         waypoint.plannedSpeed = waypoint.maxSpeed = parameters.searchSpeed;
+        waypoint.hasMaxSpeed = true;
         waypoint.devPort = waypoint.devStar = kLimitShare * parameters.trackSpacing;
         waypoint.legGeometry = parameters.flag ? LegGeometry::RhumbLine : LegGeometry::GreatCircle;
     }

@@ -60,7 +60,30 @@ bool giveIfValid(const QVariant &held, QVariant &value)
     return held.isValid();
 }
 
+/// Of the size of the view, so that the outermost cells do not touch its edges.
+constexpr double kFitMargin = 0.05;
+
 } // namespace
+
+Viewport fittedToCells(Viewport view, const std::vector<CellRecordPtr> &cells)
+{
+    GeoBox box;
+    for (const CellRecordPtr &cell : cells) {
+        if (cell->state.isDrawn() && !cell->info.bounds.isEmpty())
+            box.add(cell->info.bounds);
+    }
+    if (box.isEmpty() || view.size.isEmpty())
+        return view;
+    const QPointF southWest = mercator::project({box.west, std::max(box.south, -mercator::kMaxLatitude)});
+    const QPointF northEast = mercator::project({box.east, std::min(box.north, mercator::kMaxLatitude)});
+    const QPointF middle = (southWest + northEast) / 2;
+    const double usable = 1 - 2 * kFitMargin;
+    const double metresPerPixel = std::max((northEast.x() - southWest.x()) / (view.size.width() * usable),
+                                           (northEast.y() - southWest.y()) / (view.size.height() * usable));
+    view.centre = mercator::unproject(middle);
+    view.scale = clampedScale(metresPerPixel * view.pixelsPerMetre);
+    return view;
+}
 
 std::vector<FeatureRef> SceneState::pick(const GeoBox &box) const
 {
@@ -88,6 +111,7 @@ std::shared_ptr<Scene> Scene::create(const ChartLibrary &library)
     scene->m_highlight->showOn({scene.get()});
     scene->m_checkResults->showOn({scene.get()});
     connect(&library, &ChartLibrary::changed, scene.get(), &Scene::changed);
+    connect(&library, &ChartLibrary::changed, scene.get(), &Scene::fitWhileUnplaced);
     return scene;
 }
 
@@ -102,6 +126,24 @@ void Scene::setDisplay(QSizeF size, double pixelsPerMetre)
         view.size = size;
         view.pixelsPerMetre = pixelsPerMetre;
     });
+    fitWhileUnplaced();
+}
+
+void Scene::fitWhileUnplaced()
+{
+    if (m_isPlaced)
+        return;
+    const std::vector<CellRecordPtr> cells = m_charts->get().cells();
+    changeView([&](Viewport &view) {
+        if (!m_isPlaced)
+            view = fittedToCells(view, cells);
+    });
+}
+
+void Scene::placeView(const std::function<void(Viewport &)> &edit)
+{
+    m_isPlaced = true;
+    changeView(edit);
 }
 
 bool Scene::isChartShown() const
@@ -151,7 +193,7 @@ bool Scene::setCenter(const QGeoCoordinate &center)
     if (!center.isValid())
         return false;
     const double latitude = std::clamp(center.latitude(), -mercator::kMaxLatitude, mercator::kMaxLatitude);
-    changeView([&](Viewport &view) { view.centre = {center.longitude(), latitude}; });
+    placeView([&](Viewport &view) { view.centre = {center.longitude(), latitude}; });
     return true;
 }
 
@@ -165,7 +207,7 @@ bool Scene::setScale(double scale)
 {
     if (!isPositive(scale))
         return false;
-    changeView([&](Viewport &view) { view.scale = clampedScale(scale); });
+    placeView([&](Viewport &view) { view.scale = clampedScale(scale); });
     return true;
 }
 
@@ -188,7 +230,7 @@ bool Scene::zoom(double factor, const QPointF &fixedPixel)
 {
     if (!isPositive(factor) || !isFinite(fixedPixel))
         return false;
-    changeView([&](Viewport &view) {
+    placeView([&](Viewport &view) {
         const double scale = clampedScale(view.scale / factor);
         const QPointF toMiddle = view.rect().center() - fixedPixel;
         view.centre = view.toGeo(fixedPixel + toMiddle * scale / view.scale);

@@ -6,6 +6,7 @@
 
 #include <QObject>
 
+#include <atomic>
 #include <map>
 
 namespace host {
@@ -24,11 +25,15 @@ struct SceneState {
     std::vector<FeatureRef> pick(const GeoBox &box) const;
 };
 
+/// The view of `view`'s size that shows all the cells, with a margin; `view` itself when there are none.
+Viewport fittedToCells(Viewport view, const std::vector<CellRecordPtr> &cells);
+
 /// The box of two opposite corners, taken the shorter way round the globe; nothing when one is invalid.
 std::optional<GeoBox> boxBetween(const QGeoCoordinate &first, const QGeoCoordinate &second);
 
 /// The view, the settings and the overlays behind a scene item. It draws nothing itself. Any thread may call it; its
-/// signals are emitted on the calling thread.
+/// signals are emitted on the calling thread. Until it is given a centre, a scale or a zoom it shows all the installed
+/// charts, so that a new home opens on them and not on an empty sea.
 class Scene : public QObject, public ISDKScene, public std::enable_shared_from_this<Scene>
 {
     Q_OBJECT
@@ -95,11 +100,15 @@ private:
     explicit Scene(std::shared_ptr<const CurrentCharts> charts);
 
     void changeView(const std::function<void(Viewport &)> &edit);
+    /// Puts the view where the caller wants it, from now on.
+    void placeView(const std::function<void(Viewport &)> &edit);
+    void fitWhileUnplaced();
 
     const std::shared_ptr<const CurrentCharts> m_charts;
     const std::shared_ptr<ObjectHighlight> m_highlight;
     const std::shared_ptr<CheckResultsOverlay> m_checkResults;
     Guarded<Viewport> m_viewport;
+    std::atomic<bool> m_isPlaced = false;
     Guarded<PortrayalSettings> m_settings;
     Guarded<std::vector<std::weak_ptr<const Overlay>>> m_overlays;
     Guarded<std::map<Layer, std::shared_ptr<CustomLayer>>> m_layers;

@@ -36,6 +36,8 @@ double lengthOf(QPointF vector)
 
 Encounter encounterOf(const Kinematics &ownShip, const Kinematics &target, double reportAgeS)
 {
+    if (!ownShip.position.isValid() || !target.position.isValid())
+        return {};
     const geodesy::Leg leg = geodesy::greatCircle(ownShip.position, target.position);
     Encounter encounter{leg.bearingDeg, geodesy::normalizedBearing(leg.bearingDeg - ownShip.heading), leg.distanceNm};
 

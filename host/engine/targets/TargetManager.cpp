@@ -140,7 +140,7 @@ void TargetManager::pick(const PickArea &area, PickedObjects &objects) const
 Kinematics TargetManager::ownShip() const
 {
     const ShipState ship = m_ownShip->state();
-    return {ship.position, ship.number(VesselAttributeCode::CourseOverGround),
+    return {ship.currentPosition(), ship.number(VesselAttributeCode::CourseOverGround),
             ship.number(VesselAttributeCode::SpeedOverGround), ship.number(VesselAttributeCode::Heading)};
 }
 

@@ -288,7 +288,7 @@ void drawTargets(OverlayCanvas &canvas, TargetType type, std::vector<TargetState
                  const TargetRules &rules)
 {
     if (type == TargetType::Ais)
-        drawZones(canvas, ownShip.position, rules);
+        drawZones(canvas, ownShip.currentPosition(), rules);
 
     const TargetFilter filter(canvas.settings);
     std::erase_if(targets, [&](const TargetState &target) { return !filter.shows(target); });

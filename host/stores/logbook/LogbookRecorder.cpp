@@ -96,6 +96,9 @@ LogbookRecorder::~LogbookRecorder()
 
 void LogbookRecorder::addSentence(const SensorConfig &sensor, bool isPrimary, const SensorData &data)
 {
+    // The table has no column that could say a sentence was damaged, so it would pass for one that was received.
+    if (data.hasChecksum && !data.isChecksumValid)
+        return;
     LogRecordRawSensorData record;
     record.time = support::Clock::nowMs();
     record.sensorId = sensor.id;

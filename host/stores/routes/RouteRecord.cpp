@@ -39,6 +39,9 @@ void fields(Of<Waypoint>, auto &&field)
     field("legGeometry", &Waypoint::legGeometry);
     field("stayTime", &Waypoint::stayTime);
     field("eventMarks", &Waypoint::eventMarks);
+    field("hasMaxSpeed", &Waypoint::hasMaxSpeed);
+    field("safetyContour", &Waypoint::safetyContour);
+    field("safetyDepth", &Waypoint::safetyDepth);
 }
 
 void fields(Of<RouteCheckSettingsParams>, auto &&field)
@@ -65,9 +68,16 @@ void fields(Of<Route>, auto &&field)
 }
 
 template <class T>
+constexpr bool kIsOptional = false;
+template <class T>
+constexpr bool kIsOptional<std::optional<T>> = true;
+
+template <class T>
 QCborValue encode(const T &value)
 {
-    if constexpr (std::is_integral_v<T>) {
+    if constexpr (kIsOptional<T>) {
+        return value ? encode(*value) : QCborValue();
+    } else if constexpr (std::is_integral_v<T>) {
         return qint64(value);
     } else if constexpr (std::is_floating_point_v<T>) {
         return value;
@@ -97,7 +107,9 @@ void decode(const QCborValue &stored, T &value)
 {
     if (stored.isUndefined())
         return;
-    if constexpr (std::is_integral_v<T>) {
+    if constexpr (kIsOptional<T>) {
+        decode(stored, value.emplace());
+    } else if constexpr (std::is_integral_v<T>) {
         value = T(stored.toInteger());
     } else if constexpr (std::is_floating_point_v<T>) {
         value = stored.toDouble();
@@ -135,6 +147,11 @@ std::optional<Route> decodeRoute(const QByteArray &record)
         return std::nullopt;
     Route route;
     decode(stored, route);
+    // Stored before it was told whether a maximum speed had been given.
+    for (qint64 i = 0; i < qint64(route.waypoints.size()); ++i) {
+        if (Waypoint &waypoint = route.waypoints[i]; stored["waypoints"][i]["hasMaxSpeed"].isUndefined())
+            waypoint.hasMaxSpeed = waypoint.maxSpeed != Waypoint().maxSpeed;
+    }
     return route;
 }
 

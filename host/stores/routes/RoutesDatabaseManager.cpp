@@ -5,16 +5,22 @@
 #include "host/stores/routes/Rtz.h"
 #include "platform/support/AtomicFile.h"
 #include "platform/support/Clock.h"
+#include "platform/support/FileNames.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QUuid>
 
 namespace host {
 namespace {
 
-/// In characters: four bytes of UTF-8 each still fit a file name.
-constexpr int kLongestFileName = 60;
+const QString kUnnamed = QStringLiteral("Route");
+/// In characters: as many as the route editor lets a route or a waypoint have.
+constexpr int kLongestName = 40;
+
+std::wstring nameOf(const QString &text)
+{
+    return support::leftCharacters(text, kLongestName).toStdWString();
+}
 
 std::optional<Route> readRouteFile(const QString &path)
 {
@@ -60,10 +66,11 @@ bool RoutesDatabaseManager::importRouteFile(const QString &path, std::wstring &u
     if (!route)
         return false;
     route->uid = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdWString();
-    if (!name.isEmpty())
-        route->name = name.toStdWString();
+    route->name = nameOf(name.isEmpty() ? QString::fromStdWString(route->name) : name);
     if (route->name.empty())
-        route->name = QFileInfo(path).completeBaseName().toStdWString();
+        route->name = nameOf(QFileInfo(path).completeBaseName());
+    for (Waypoint &waypoint : route->waypoints)
+        waypoint.name = nameOf(QString::fromStdWString(waypoint.name));
     if (route->timeCreated == 0)
         route->timeCreated = support::Clock::now().toSecsSinceEpoch();
     if (!m_database->addRoute(*route))
@@ -74,10 +81,7 @@ bool RoutesDatabaseManager::importRouteFile(const QString &path, std::wstring &u
 
 bool RoutesDatabaseManager::exportRouteToMedia(const QString &directory, const Route &route, bool zipped)
 {
-    static const QRegularExpression kNotOnMedia(R"(^\.|[/\\:*?"<>|\p{Cc}])");
-    QString name = QString::fromStdWString(route.name.substr(0, kLongestFileName)).trimmed().replace(kNotOnMedia, "_");
-    if (name.isEmpty())
-        name = "Route";
+    const QString name = support::fileNameOf(QString::fromStdWString(route.name), kUnnamed);
     QString freeName = name;
     for (int copy = 2; QFileInfo::exists(pathOf(directory, freeName, zipped)); ++copy)
         freeName = name + QStringLiteral(" (%1)").arg(copy);
@@ -86,12 +90,7 @@ bool RoutesDatabaseManager::exportRouteToMedia(const QString &directory, const R
 
 bool RoutesDatabaseManager::exportRoute(const Route &route, const QString &directory, bool zipped)
 {
-    static const QRegularExpression kUnsafe(R"([/\p{Cc}])");
-    const QString name = QString::fromStdWString(route.name);
-    if (name.isEmpty() || name.contains(kUnsafe)) {
-        HOST_LOG(Error) << "the route's name cannot be that of a file";
-        return false;
-    }
+    const QString name = support::fileNameOf(QString::fromStdWString(route.name), kUnnamed);
     return QDir().mkpath(directory) && writeRouteFile(route, directory, name, zipped);
 }
 

@@ -56,7 +56,10 @@ public:
             for (const auto value :
                  {&Waypoint::devPort, &Waypoint::devStar, &Waypoint::maxSpeed, &Waypoint::plannedSpeed})
                 waypoints[i].*value = waypoints[i + 1].*value;
+            for (const auto value : {&Waypoint::safetyContour, &Waypoint::safetyDepth})
+                waypoints[i].*value = waypoints[i + 1].*value;
             waypoints[i].legGeometry = waypoints[i + 1].legGeometry;
+            waypoints[i].hasMaxSpeed = waypoints[i + 1].hasMaxSpeed;
         }
         return m_route;
     }
@@ -167,7 +170,15 @@ private:
     {
         waypoint.devPort = amount("portsideXTD", waypoint.devPort);
         waypoint.devStar = amount("starboardXTD", waypoint.devStar);
-        waypoint.maxSpeed = amount("speedMax", waypoint.maxSpeed);
+        if (const double speed = amount("speedMax", qQNaN()); !std::isnan(speed)) {
+            waypoint.maxSpeed = speed;
+            waypoint.hasMaxSpeed = true;
+        }
+        for (const auto &[name, depth] :
+             {std::pair("safetyContour", &Waypoint::safetyContour), std::pair("safetyDepth", &Waypoint::safetyDepth)}) {
+            if (const double metres = amount(name, qQNaN()); !std::isnan(metres))
+                waypoint.*depth = metres;
+        }
         const QString geometry = text("geometryType").trimmed().toLower();
         if (geometry == "loxodrome")
             waypoint.legGeometry = LegGeometry::RhumbLine;

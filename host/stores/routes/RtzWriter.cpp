@@ -109,26 +109,37 @@ void writeWaypoints(QXmlStreamWriter &xml, const std::vector<Waypoint> &waypoint
                        {{"starboardXTD", amount(leg.devStar, kLargestLimitNm)},
                         {"portsideXTD", amount(leg.devPort, kLargestLimitNm)},
                         {"geometryType", leg.legGeometry == LegGeometry::RhumbLine ? "Loxodrome" : "Orthodrome"},
-                        {"speedMax", amount(leg.maxSpeed)}});
+                        {"safetyContour", leg.safetyContour ? amount(*leg.safetyContour) : QString()},
+                        {"safetyDepth", leg.safetyDepth ? amount(*leg.safetyDepth) : QString()},
+                        {"speedMax", leg.hasMaxSpeed ? amount(leg.maxSpeed) : QString()}});
         }
         if (waypoint.isStreamUp || !waypoint.eventMarks.empty())
             writeWaypointExtension(xml, waypoint);
     }
 }
 
+/// Only what was planned: a route without a departure, speeds or stays has no schedule.
 void writeSchedule(QXmlStreamWriter &xml, const Route &route)
 {
+    std::vector<Attributes> planned;
+    for (size_t i = 0; i < route.waypoints.size(); ++i) {
+        const int staySeconds = route.waypoints[i].stayTime;
+        const double speedKn = i == 0 ? 0 : route.waypoints[i - 1].plannedSpeed;
+        Attributes element{{"etd", i == 0 ? time(route.etd) : QString()},
+                           {"speed", speedKn > 0 ? amount(speedKn) : QString()},
+                           {"stay", staySeconds > 0 ? QStringLiteral("PT%1S").arg(staySeconds) : QString()}};
+        if (std::ranges::any_of(element, [](const auto &attribute) { return !attribute.second.isEmpty(); })) {
+            element.insert(element.begin(), {"waypointId", QString::number(i + 1)});
+            planned.push_back(std::move(element));
+        }
+    }
+    if (planned.empty())
+        return;
     const Element schedules(xml, "schedules");
     const Element schedule(xml, "schedule", {{"id", "1"}});
     const Element manual(xml, "manual");
-    for (size_t i = 0; i < route.waypoints.size(); ++i) {
-        const int staySeconds = route.waypoints[i].stayTime;
-        writeEmpty(xml, "scheduleElement",
-                   {{"waypointId", QString::number(i + 1)},
-                    {"etd", i == 0 ? time(route.etd) : QString()},
-                    {"speed", i == 0 ? QString() : amount(route.waypoints[i - 1].plannedSpeed)},
-                    {"stay", staySeconds > 0 ? QStringLiteral("PT%1S").arg(staySeconds) : QString()}});
-    }
+    for (const Attributes &element : planned)
+        writeEmpty(xml, "scheduleElement", element);
 }
 
 void writeRouteExtension(QXmlStreamWriter &xml, const Route &route)

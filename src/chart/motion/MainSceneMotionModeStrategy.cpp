@@ -3,9 +3,11 @@
 #include "chart/SceneAccess.h"
 #include "chart/motion/MotionGeometry.h"
 #include "core/App.h"
+#include "core/GuiBase.h"
 #include "core/Log.h"
 #include "ownship/vessel/OwnShip.h"
 #include "routes/VoyageProcessor.h"
+#include "routes/editing/RoutesEditModel.h"
 #include "settings/Settings.h"
 
 #include <cmath>
@@ -111,6 +113,9 @@ void MainSceneMotionModeStrategy::exec()
     ECS_REQUIRE(m_currentStrategy, "Failed execution motion mode strategy, current strategy is nullptr", return);
     const OwnShip *ship = app().GetOwnShip();
     ECS_REQUIRE(ship, "ownship is nullptr", return);
+    // Waypoints are placed where the operator aims, so the chart stays put while a route is edited.
+    if (const auto *editor = guiModel<RoutesEditModel>(); editor && editor->isEditing())
+        return;
     (this->*m_currentStrategy)({ship->position(), upDirection(ship->hdg(), ship->cog())});
 }
 

@@ -76,7 +76,7 @@ void DataServer::sendDataToBam(const std::string &sentence) const
     const auto manager = app().getSensorManager();
     if (!manager)
         return;
-    for (const std::string &output : activeSensors(*manager, SensorType::Bam)) {
+    for (const std::string &output : activeOutputs(*manager, SensorType::Bam)) {
         const std::uint64_t number = manager->writeData(output, sentence);
         if (number == 0)
             ECS_ERROR << "Error written to " << output;
@@ -91,7 +91,7 @@ bool DataServer::sendDataToAis() const
         ECS_TRACE << "sensorManager is nullptr";
         return false;
     }
-    const auto outputs = activeSensors(*manager, SensorType::Ais);
+    const auto outputs = activeOutputs(*manager, SensorType::Ais);
     if (outputs.empty())
         return true;
     if (!app().GetSettings()) {
@@ -170,7 +170,7 @@ void DataServer::registerOperatorAction()
     report.description = "OPERATOR ACTION";
     const std::string sentence = report.serialize();
 
-    for (const std::string &output : activeSensors(*manager, SensorType::Bnwas)) {
+    for (const std::string &output : activeOutputs(*manager, SensorType::Bnwas)) {
         ECS_TRACE << "BNWAS: " << sentence;
         const std::uint64_t number = manager->writeData(output, sentence);
         if (number == 0)

@@ -97,7 +97,7 @@ void DataServer::processVdr()
     const auto manager = app().getSensorManager();
     if (!manager)
         return;
-    const auto recorders = activeSensors(*manager, sensors::SensorType::Vdr);
+    const auto recorders = activeOutputs(*manager, sensors::SensorType::Vdr);
     if (recorders.empty() || recorders.front().empty())
         return kLostVdr.remove();
 

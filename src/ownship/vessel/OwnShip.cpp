@@ -122,11 +122,15 @@ void OwnShip::applyManualRms()
 void OwnShip::restoreLastPosition()
 {
     ECS_REQUIRE(app().GetSettings(), "settings are nullptr", return);
-    const double latitude = settings::get(CommonData::VESSEL_LAST_LAT).toDouble();
-    const double longitude = settings::get(CommonData::VESSEL_LAST_LON).toDouble();
+    const auto *store = settings::store<CommonData>();
+    ECS_REQUIRE(store, "commonData is nullptr", return);
+    // A home that never had a fix has no position until its first one.
+    const std::optional<QGeoCoordinate> last = store->lastFix();
+    if (!last)
+        return;
     if (const auto ship = m_ship.lock())
-        ship->setPosition({latitude, longitude});
-    emit positionChanged(latitude, longitude);
+        ship->setLastKnownPosition(*last);
+    emit positionChanged(last->latitude(), last->longitude());
 }
 
 QGeoCoordinate OwnShip::position() const

@@ -33,7 +33,8 @@ public:
 
     explicit OwnShip(QObject *parent = nullptr);
 
-    /// Binds the engine's own ship, hands it the vessel's settings and puts it where it last was.
+    /// Binds the engine's own ship, hands it the vessel's settings and puts it where the last fix of an earlier run
+    /// left it, if any did.
     void initialize();
 
     /// Of the consistent common reference point (CCRP); invalid without a position.

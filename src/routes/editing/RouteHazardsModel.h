@@ -19,6 +19,11 @@ public:
     explicit RouteHazardsModel(QObject *parent = nullptr);
 
     int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : kColumnCount; }
+    /// By role alone: every one of the six columns holds the whole row, and none has a display value.
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        return role == Qt::DisplayRole ? QVariant() : TableModel::data(index, role);
+    }
 
     void setWaypointCheckResults(const std::shared_ptr<WaypointCheckResult> &result);
     Q_INVOKABLE void centerMapToHazard(int index) const;

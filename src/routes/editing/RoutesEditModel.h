@@ -69,6 +69,10 @@ public:
     RoutesEventModel *eventModel() { return m_eventModel; }
     RouteHazardsModel *hazardsModel() { return m_hazardsModel; }
 
+    /// Whether the edition has a page for the event marks of a waypoint. Without one, picking a mark selects its
+    /// waypoint, and the chart goes on making waypoints.
+    void setHasEventMarksPage(bool hasPage) { m_hasEventMarksPage = hasPage; }
+
     // Picks on the chart, ignored while busy.
     void selectPoint(const RouteElement &element);
     /// Makes an event mark instead while a waypoint's marks are open.
@@ -155,6 +159,7 @@ private:
     double m_fullDistanceNm = 0;
     int m_hazardsWaypoint = -1;
     int m_busyCount = 0;
+    bool m_hasEventMarksPage = true;
     /// Only the latest distance and schedule count.
     unsigned m_calculation = 0;
     Jobs m_jobs;

@@ -86,10 +86,10 @@ void RoutesEditModel::btnCheckRouteClicked()
 {
     m_checkResults.clear();
     startBusy();
-    Routes::checkRoute(m_route, true, m_jobs, [this](std::optional<WaypointCheckResults> results) {
-        if (results)
-            m_checkResults = std::move(*results);
-        else
+    Routes::checkRoute(m_route, true, m_jobs, [this](Routes::CheckOutcome outcome) {
+        if (outcome.results)
+            m_checkResults = std::move(*outcome.results);
+        else if (!outcome.isOutdated)
             ECS_ERROR << "failed to check route";
         notifyAllRows({dangerRole});
         finishBusy();

@@ -51,7 +51,7 @@ void RoutesEditModel::selectPoint(const RouteElement &element)
 {
     if (isBusy())
         return;
-    if (element.type == RouteElement::Waypoint) {
+    if (element.type == RouteElement::Waypoint || (element.type == RouteElement::EventMark && !m_hasEventMarksPage)) {
         emit selectWp(static_cast<int>(element.index));
     } else if (element.type == RouteElement::EventMark) {
         m_eventModel->setWaypointIndex(static_cast<int>(element.index));
@@ -105,8 +105,11 @@ bool RoutesEditModel::deletePoint(const RouteElement &element)
         return commit(Change::Geometry);
     }
     if (element.type == RouteElement::EventMark) {
+        // The mark's waypoint is opened only to find it: the chart goes on making what it made before.
+        const int open = m_eventModel->waypointIndex();
         m_eventModel->setWaypointIndex(static_cast<int>(element.index));
         m_eventModel->deleteEventPoint(element.eventMarkId);
+        m_eventModel->setWaypointIndex(open);
     }
     return saveEditableRoute();
 }

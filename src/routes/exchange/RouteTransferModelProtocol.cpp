@@ -9,6 +9,7 @@
 #include "platform/sensors/SensorRecords.h"
 #include "platform/support/AtomicFile.h"
 #include "platform/support/Clock.h"
+#include "platform/support/FileNames.h"
 #include "platform/support/SystemPaths.h"
 #include "routes/Routes.h"
 #include "routes/VoyageProcessor.h"
@@ -16,7 +17,6 @@
 #include "routes/voyage/VoyageValue.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <map>
@@ -41,15 +41,20 @@ const std::map<NmeaRRT::IntendedAppStatus, RouteTranserStruct::Status> kStatusBy
     {NmeaRRT::IntendedAppStatus::NotCompatible, RouteTranserStruct::NotCompatible},
 };
 
-/// A route's name becomes a file's, and must not lead out of the spool directory.
-bool isFileName(const QString &routeName)
+/// A route's name becomes a file's, as the routes database makes it when it exports the route.
+QString fileNameOf(const QString &routeName)
 {
-    return !routeName.isEmpty() && !routeName.contains(QRegularExpression(R"([/\p{Cc}])"));
+    return support::fileNameOf(routeName, {});
 }
 
-QString spoolPath(const QString &spool, const QString &name, bool isZipped)
+bool isFileName(const QString &routeName)
 {
-    return support::systemPath(spool) + '/' + name + (isZipped ? ".rtzp" : ".rtz");
+    return !fileNameOf(routeName).isEmpty();
+}
+
+QString spoolPath(const QString &spool, const QString &fileName, bool isZipped)
+{
+    return support::systemPath(spool) + '/' + fileName + (isZipped ? ".rtzp" : ".rtz");
 }
 
 QString textProperty(const sensors::MEIProperties &properties, MEIProperty key)
@@ -150,7 +155,7 @@ void RouteTransferModel::sendRouteToReceivers(int routeIndex, const QStringList 
     entry.RouteName = nameOf(*route);
     entry.RouteVersion = route->version;
     entry.RouteChangedTime = route->timeChanged;
-    entry.PathToFile = spoolPath(kSentSpool, entry.RouteName, isZip);
+    entry.PathToFile = spoolPath(kSentSpool, fileNameOf(entry.RouteName), isZip);
     entry.TimeSent = support::Clock::now().toSecsSinceEpoch();
     for (const QString &sfi : receiversList) {
         entry.ReceiverSfi = sfi;
@@ -299,12 +304,13 @@ void RouteTransferModel::readInformation(const sensors::RouteSentenceRRT &senten
 
 QString RouteTransferModel::freeSpoolPath(const QString &routeName, bool isZipped) const
 {
-    QString path = spoolPath(kReceivedSpool, routeName, isZipped);
+    const QString fileName = fileNameOf(routeName);
+    QString path = spoolPath(kReceivedSpool, fileName, isZipped);
     const auto waitsThere = [&](const Entry &entry) {
         return entry.TransferStatus == Entry::Waiting && entry.PathToFile == path;
     };
     for (int number = 1; std::ranges::any_of(m_received.entries, waitsThere); ++number)
-        path = spoolPath(kReceivedSpool, routeName + '_' + QString::number(number), isZipped);
+        path = spoolPath(kReceivedSpool, fileName + '_' + QString::number(number), isZipped);
     return path;
 }
 

@@ -6,13 +6,12 @@
 #include "platform/engine/ToolLayers.h"
 #include "platform/support/AtomicFile.h"
 #include "platform/support/Clock.h"
+#include "platform/support/FileNames.h"
 #include "platform/support/Notify.h"
 #include "routes/RoleNames.h"
 #include "routes/RouteMath.h"
 #include "routes/RouteServices.h"
 #include "routes/Routes.h"
-
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -104,8 +103,8 @@ bool writeReport(const QString &directory, QString routeName, const ChartCells &
     for (const auto &cell : cells)
         report += reportLine(*cell, dateMs);
 
-    // The name may come from an imported file, and must not choose the folder.
-    routeName.replace(QRegularExpression(R"([ /\p{Cc}])"), "_");
+    // The name may come from an imported file.
+    routeName = support::fileNameOf(routeName, RoutesEncsModel::tr("Route")).replace(' ', '_');
     const QString today = support::Clock::now().toString(kReportDateFormat);
     const auto written = support::writeFile(directory + "/Encs_" + routeName + '_' + today + ".csv", report.toUtf8());
     ECS_REQUIRE(written, written.error, return false);

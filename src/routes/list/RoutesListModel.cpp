@@ -58,6 +58,17 @@ void RoutesListModel::initialize()
     connect(store, &Routes::routeAdded, this, &RoutesListModel::onRouteAdded);
     connect(store, &Routes::routeDeleted, this, &RoutesListModel::onRouteDeleted);
     connect(store, &Routes::allRoutesCheckStatusReseted, this, [this] { notifyRows(0, rowCount() - 1, {DangerRole}); });
+    // The route of a voyage is drawn while it is sailed.
+    if (const auto *processor = app().GetVoyageProcessor())
+        connect(processor, &voyage::VoyageProcessor::isVoyageActivatedChanged, this,
+                [this] { notifyRows(0, rowCount() - 1, {ShowRole}); });
+}
+
+bool RoutesListModel::isMonitored(const Route &route)
+{
+    const auto *processor = app().GetVoyageProcessor();
+    const RouteSP sailed = processor && processor->isVoyageActivated() ? processor->getVoyage() : nullptr;
+    return sailed && sailed->uid == route.uid;
 }
 
 void RoutesListModel::followDateFormat()
@@ -90,7 +101,7 @@ QVariant RoutesListModel::data(const QModelIndex &index, int role) const
     case FromRole: return route.waypoints.empty() ? QVariant() : placeText(route.waypoints.front());
     case ToRole: return route.waypoints.empty() ? QVariant() : placeText(route.waypoints.back());
     case UidRole: return uidOf(route);
-    case ShowRole: return row->isShown;
+    case ShowRole: return row->isShown || isMonitored(route);
     case DangerRole: return route.checkStatus;
     case EtaRole: return scheduleText(row->etaSecs, m_dateFormat);
     case EtdRole: return scheduleText(route.etd, m_dateFormat);
@@ -244,12 +255,15 @@ void RoutesListModel::btnCheckRouteClicked(int row)
     if (!route)
         return;
     emit startCheckRoute();
-    Routes::checkRoute(route, false, m_jobs, [this, route](const std::optional<WaypointCheckResults> &results) {
+    Routes::checkRoute(route, false, m_jobs, [this, route](const Routes::CheckOutcome &outcome) {
         const int current = rowOf(route->uid);
         notifyRows(current, current, {DangerRole});
-        // The information bar shows rich text, and the name may come from a file.
-        emit showInfo(results ? tr("Route") + " \"" + nameOf(*route).toHtmlEscaped() + "\" " + tr("checked.")
-                              : tr("An error occurred while checking the route."));
+        // The information bar shows rich text, and the name may come from a file. A check that the route or the ship
+        // has overtaken is no error: the route reads unchecked again.
+        if (outcome.results)
+            emit showInfo(tr("Route") + " \"" + nameOf(*route).toHtmlEscaped() + "\" " + tr("checked."));
+        else if (!outcome.isOutdated)
+            emit showInfo(tr("An error occurred while checking the route."));
         emit stopCheckRoute();
     });
 }

@@ -130,6 +130,8 @@ private:
     void followDateFormat();
     /// Null, with that log line, for a row that does not exist.
     RouteSP requireRoute(int row, const char *complaint) const;
+    /// The route of the voyage under way.
+    static bool isMonitored(const Route &route);
     /// -1 for a route that is not listed.
     int rowOf(const std::wstring &uid) const;
     bool setShown(int row, bool isShown);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace support {
+
+/// In characters: four bytes of UTF-8 each still fit the 255 bytes of a file name, with room for a suffix.
+inline constexpr int kLongestFileName = 60;
+
+/// A file name made from text that came from outside, such as a route's name. Characters that would make the name
+/// read otherwise than it is (bidirectional controls and other format characters, control characters, line and
+/// paragraph separators) are dropped; those that a folder or a removable medium takes as its own, and a leading dot,
+/// become "_". Trimmed, and at most `longest` characters; `fallback` when nothing is left. Any thread.
+QString fileNameOf(const QString &text, const QString &fallback, int longest = kLongestFileName);
+
+/// At most `longest` characters of the text, never splitting one of them in two. Any thread.
+QString leftCharacters(const QString &text, int longest);
+
+} // namespace support
