@@ -165,6 +165,8 @@ HALCYRA_BENCHMARK(gui_stall, 1)
     harness.evaluate("sdkView.showBasementWidget('SencWidget')");
     harness.click("installPermit");
     harness.clickText(stick + "/PERMIT.TXT");
+    // Opening the panel's pages comes before any file is read.
+    probe.report("permit file chosen", false);
     harness.click("sencInstall");
     const auto *certificates = harness.model<SencWidgetModel>().GetSACertsModel();
     waitUntil([&] { return certificates->permitsInstalledList().size() == permits; }, "installed the permits");

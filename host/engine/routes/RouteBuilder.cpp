@@ -123,29 +123,7 @@ bool RouteBuilder::changeWaypoint(unsigned index, const std::function<bool(Waypo
 
 void RouteBuilder::redraw()
 {
-    m_geometry = std::make_shared<RouteGeometry>(m_route);
-    m_overlay->setEditedGeometry(m_geometry);
-    if (!std::exchange(m_isDrawing, true))
-        m_jobs.run([this] { drawLatest(); });
-}
-
-void RouteBuilder::drawLatest()
-{
-    for (;;) {
-        std::unique_lock lock(m_mutex);
-        const std::shared_ptr<const RouteGeometry> geometry = m_geometry;
-        if (!m_overlay)
-            return void(m_isDrawing = false);
-        lock.unlock();
-        auto drawing = std::make_shared<RouteDrawing>(geometry, RouteRole::Edited);
-        lock.lock();
-        // Once closed, the route stays off the chart.
-        if (!m_overlay || geometry == m_geometry) {
-            if (m_overlay)
-                m_overlay->setEdited(std::move(drawing));
-            return void(m_isDrawing = false);
-        }
-    }
+    m_overlay->setEdited(std::make_shared<RouteGeometry>(m_route));
 }
 
 } // namespace host

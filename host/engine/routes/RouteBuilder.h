@@ -1,24 +1,19 @@
 #pragma once
 
 #include "platform/routes/IRouteBuilder.h"
-#include "platform/support/BackgroundJobs.h"
 
 #include <functional>
 #include <mutex>
 
 namespace host {
 
-class RouteGeometry;
 class RoutesOverlay;
 
-/// One edit: keeps a copy of the route and has it redrawn after each change. Any thread. Its parts can be picked at
-/// once; the lines, which take longer, are worked out on the pool, and changes that come faster are drawn together.
+/// One edit: keeps a copy of the route and has it redrawn after each change. Any thread.
 class RouteBuilder : public IRouteBuilder
 {
 public:
     RouteBuilder(Route route, std::shared_ptr<RoutesOverlay> overlay);
-    RouteBuilder(const RouteBuilder &) = delete;
-    RouteBuilder &operator=(const RouteBuilder &) = delete;
 
     /// Takes the route off the chart; later calls change nothing.
     void close();
@@ -36,16 +31,11 @@ private:
     bool changeWaypoint(unsigned index, const std::function<bool(Waypoint &)> &edit);
     /// Under the lock.
     void redraw();
-    /// On the pool, until the drawing shows the latest geometry.
-    void drawLatest();
 
     std::mutex m_mutex;
     Route m_route;
     std::shared_ptr<RoutesOverlay> m_overlay; ///< null once closed
     std::uint64_t m_lastMarkId = 0;
-    std::shared_ptr<const RouteGeometry> m_geometry;
-    bool m_isDrawing = false;
-    support::BackgroundJobs m_jobs;
 };
 
 } // namespace host

@@ -24,6 +24,9 @@ constexpr double kLeastWheelOverHalfNm = 0.02;
 constexpr double kLeastDetailPx = 2;
 /// Lines are clipped this far outside the picture, so that their pens and dashes do not end at its edge.
 constexpr double kViewMarginPx = 20;
+/// With more legs in view than this, none of them can be told apart: the route is drawn as a plain line, without
+/// corridor, labels or waypoints, so that a survey of many thousand waypoints paints in good time.
+constexpr size_t kMostDetailedLegs = 1500;
 
 QRectF mercatorBox(std::initializer_list<const GeoPath *> paths)
 {
@@ -85,30 +88,37 @@ RouteDrawing::RouteDrawing(std::shared_ptr<const RouteGeometry> geometry, RouteR
     }
 }
 
-void RouteDrawing::sortLegs(const OverlayCanvas &canvas, Legs &detailed, Legs &small) const
+bool RouteDrawing::sortLegs(const OverlayCanvas &canvas, Legs &detailed, Legs &small) const
 {
     const QRectF view = canvas.viewport.mercatorBounds(kViewMarginPx);
     const double leastDetailM = kLeastDetailPx * canvas.viewport.mercatorMetresPerPixel();
+    Legs inView;
     for (const LegLines &lines : m_lines) {
         QRectF box = lines.box;
         box.moveCenter({mercator::nearestX(box.center().x(), view.center().x()), box.center().y()});
         if (!box.intersects(view))
             continue;
+        inView.push_back(&lines);
         (std::max(box.width(), box.height()) < leastDetailM ? small : detailed).push_back(&lines);
     }
+    if (detailed.size() <= kMostDetailedLegs)
+        return false;
+    detailed.clear();
+    small = std::move(inView);
+    return true;
 }
 
 void RouteDrawing::paint(OverlayCanvas &canvas, std::optional<size_t> activeWaypoint) const
 {
     Legs detailed;
     Legs small;
-    sortLegs(canvas, detailed, small);
+    const bool isCrowded = sortLegs(canvas, detailed, small);
     paintCorridor(canvas, detailed);
     paintLegs(canvas, detailed);
     paintSmallLegs(canvas, small);
     paintLegLabels(canvas, detailed);
     paintEventMarks(canvas);
-    paintWaypoints(canvas, activeWaypoint);
+    paintWaypoints(canvas, activeWaypoint, isCrowded);
 }
 
 void RouteDrawing::paintCorridor(OverlayCanvas &canvas, const Legs &legs) const
@@ -172,12 +182,14 @@ void RouteDrawing::paintLegLabels(OverlayCanvas &canvas, const Legs &legs) const
     }
 }
 
-void RouteDrawing::paintWaypoints(OverlayCanvas &canvas, std::optional<size_t> activeWaypoint) const
+void RouteDrawing::paintWaypoints(OverlayCanvas &canvas, std::optional<size_t> activeWaypoint, bool isCrowded) const
 {
     const std::vector<Waypoint> &waypoints = route().waypoints;
     std::optional<QPointF> lastNamed;
     std::optional<QPointF> lastDrawn;
     for (size_t i = 0; i < waypoints.size(); ++i) {
+        if (isCrowded && activeWaypoint != i)
+            continue;
         const QPointF centre = canvas.toScreen(waypoints[i].coordinate);
         if (!waypoints[i].coordinate.isValid() || !canvas.isInView(centre, canvas.mm(kLabelReachMm)))
             continue;

@@ -36,13 +36,14 @@ private:
 
     using Legs = std::vector<const LegLines *>;
 
-    /// Splits the legs in view into those that are drawn in full and those too small for more than a line.
-    void sortLegs(const OverlayCanvas &canvas, Legs &detailed, Legs &small) const;
+    /// Splits the legs in view into those that are drawn in full and those too small for more than a line. True when
+    /// there are too many to draw any in full.
+    bool sortLegs(const OverlayCanvas &canvas, Legs &detailed, Legs &small) const;
     void paintCorridor(OverlayCanvas &canvas, const Legs &legs) const;
     void paintLegs(OverlayCanvas &canvas, const Legs &legs) const;
     void paintSmallLegs(OverlayCanvas &canvas, const Legs &legs) const;
     void paintLegLabels(OverlayCanvas &canvas, const Legs &legs) const;
-    void paintWaypoints(OverlayCanvas &canvas, std::optional<size_t> activeWaypoint) const;
+    void paintWaypoints(OverlayCanvas &canvas, std::optional<size_t> activeWaypoint, bool isCrowded) const;
     void paintEventMarks(OverlayCanvas &canvas) const;
 
     std::shared_ptr<const RouteGeometry> m_geometry;

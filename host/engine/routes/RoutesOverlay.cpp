@@ -78,19 +78,46 @@ void RoutesOverlay::hide(const std::wstring &uid)
     update();
 }
 
-void RoutesOverlay::setEdited(RouteDrawingPtr drawing)
+void RoutesOverlay::setEdited(std::shared_ptr<const RouteGeometry> geometry)
 {
-    if (!drawing) {
+    const bool isEnd = !geometry;
+    if (isEnd)
         m_highlight.set({});
-        m_editedGeometry.set(nullptr);
-    }
-    m_edited.set(std::move(drawing));
-    update();
+    const bool startsDrawing = m_edited.with([&](Edited &edited) {
+        if (isEnd)
+            edited.drawing = nullptr;
+        edited.geometry = std::move(geometry);
+        return !isEnd && !std::exchange(edited.isDrawing, true);
+    });
+    if (startsDrawing)
+        m_jobs.run([this] { drawEdited(); });
+    if (isEnd)
+        update();
 }
 
-void RoutesOverlay::setEditedGeometry(std::shared_ptr<const RouteGeometry> geometry)
+void RoutesOverlay::drawEdited()
 {
-    m_editedGeometry.set(std::move(geometry));
+    std::shared_ptr<const RouteGeometry> drawn;
+    for (;;) {
+        std::shared_ptr<const RouteGeometry> latest;
+        const bool isDone = m_edited.with([&](Edited &edited) {
+            latest = edited.geometry;
+            if (latest && latest != drawn)
+                return false;
+            edited.isDrawing = false;
+            return true;
+        });
+        if (isDone)
+            return;
+        auto drawing = std::make_shared<RouteDrawing>(latest, RouteRole::Edited);
+        // An edit that ended meanwhile stays off the chart; one that goes on shows each drawing as it comes.
+        m_edited.with([&](Edited &edited) {
+            if (edited.geometry && edited.geometry->route().uid == latest->route().uid)
+                edited.drawing = std::move(drawing);
+        });
+        drawn = latest;
+        update();
+    }
 }
 
 void RoutesOverlay::setMonitored(RouteDrawingPtr drawing)
@@ -114,7 +141,7 @@ void RoutesOverlay::paint(OverlayCanvas &canvas) const
     }
     if (monitored)
         monitored->paint(canvas, m_activeWaypoint.load());
-    if (const RouteDrawingPtr edited = m_edited.get())
+    if (const RouteDrawingPtr edited = m_edited.get().drawing)
         edited->paint(canvas);
 
     if (const QGeoCoordinate highlight = m_highlight.get(); highlight.isValid()) {
@@ -128,7 +155,7 @@ void RoutesOverlay::paint(OverlayCanvas &canvas) const
 bool RoutesOverlay::findElements(int typeMask, const QRectF &area,
                                  std::vector<std::shared_ptr<RouteElement>> &elements) const
 {
-    const std::shared_ptr<const RouteGeometry> edited = m_editedGeometry.get();
+    const std::shared_ptr<const RouteGeometry> edited = m_edited.get().geometry;
     if (!edited)
         return false;
 
@@ -153,7 +180,7 @@ void RoutesOverlay::highlightPoint(const QGeoCoordinate &position)
 
 bool RoutesOverlay::getNewPointIndex(unsigned &index) const
 {
-    const std::shared_ptr<const RouteGeometry> edited = m_editedGeometry.get();
+    const std::shared_ptr<const RouteGeometry> edited = m_edited.get().geometry;
     if (edited)
         index = unsigned(edited->route().waypoints.size());
     return edited != nullptr;

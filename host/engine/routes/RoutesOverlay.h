@@ -22,10 +22,9 @@ public:
     /// Returns at once: the lines of a long route are worked out on the pool, and it appears when they are.
     void show(const Route &route);
     void hide(const std::wstring &uid);
-    /// Null for none, which also ends the picking of its parts.
-    void setEdited(RouteDrawingPtr drawing);
-    /// What the parts of the edited route are picked from. It is ahead of the drawing while that is worked out.
-    void setEditedGeometry(std::shared_ptr<const RouteGeometry> geometry);
+    /// Null for none. Its parts can be picked at once; its lines, which take longer, are worked out on the pool, and
+    /// changes that come faster than that are drawn together.
+    void setEdited(std::shared_ptr<const RouteGeometry> geometry);
     void setMonitored(RouteDrawingPtr drawing);
     void setActiveWaypoint(size_t index);
 
@@ -45,8 +44,16 @@ private:
     };
 
     Guarded<Shown> m_shown;
-    Guarded<RouteDrawingPtr> m_edited;
-    Guarded<std::shared_ptr<const RouteGeometry>> m_editedGeometry;
+    struct Edited {
+        std::shared_ptr<const RouteGeometry> geometry; ///< the latest, which picks use
+        RouteDrawingPtr drawing;                       ///< of it or of an earlier one
+        bool isDrawing = false;
+    };
+
+    /// On the pool, until the drawing shows the latest geometry.
+    void drawEdited();
+
+    Guarded<Edited> m_edited;
     Guarded<RouteDrawingPtr> m_monitored;
     Guarded<QGeoCoordinate> m_highlight;
     std::atomic<size_t> m_activeWaypoint = 0;
