@@ -3,7 +3,11 @@
 #include "host/alerts/AlertService.h"
 #include "host/engine/scene/Scene.h"
 #include "host/engine/scene/SceneFBO.h"
+#include "host/engine/scene/ScreenTest.h"
+#include "host/engine/senc/ChartSource.h"
+#include "host/engine/senc/SencManager.h"
 #include "host/engine/targets/Traffic.h"
+#include "host/framework/Host.h"
 #include "host/framework/Logger.h"
 #include "platform/support/Clock.h"
 
@@ -44,8 +48,23 @@ ChartEngine::ChartEngine(Context &context)
     connect(&m_manager->library(), &ChartLibrary::cellFailed, this, logFailure);
     SceneFBO::setSceneFactory([this] {
         this->context().announceScenes();
-        return Scene::create(m_manager->library());
+        auto scene = Scene::create(m_manager->library());
+        m_scenes.emplace_back(scene);
+        return scene;
     });
+    on<int>(Events::ExitApplication, [this](int code) {
+        if (Host::isScreenTest(code))
+            ScreenTest::show(palette(), Host::window());
+    });
+}
+
+Palette ChartEngine::palette() const
+{
+    for (const std::weak_ptr<Scene> &weak : m_scenes) {
+        if (const auto scene = weak.lock())
+            return scene->settings().palette();
+    }
+    return Palette::Day;
 }
 
 ChartEngine::~ChartEngine()
@@ -62,8 +81,10 @@ void ChartEngine::start()
         install(Home::shipped("demo/ENC_ROOT"), kDemoDataSet);
         confirmDemoCharts(m_manager->library());
     }
-    for (const QString &path : context().options().charts)
-        install(path);
+    for (const QString &path : context().options().charts) {
+        if (HostChartInstallation installation = install(path); installation.ran || !installation.results.log.isEmpty())
+            m_manager->senc().addHostInstallation(std::move(installation));
+    }
 }
 
 void ChartEngine::onScenesReady()
@@ -71,15 +92,28 @@ void ChartEngine::onScenesReady()
     post(Events::CertificatesChanged);
 }
 
-void ChartEngine::install(const QString &path, const QString &dataSet)
+HostChartInstallation ChartEngine::install(const QString &path, const QString &dataSet)
 {
-    const std::vector<CellInstallation> results = m_manager->library().installFolder(path, dataSet);
-    if (results.empty())
-        HOST_LOG(Error) << "There are no chart cells in " << path;
-    for (const CellInstallation &result : results) {
-        if (result.outcome == CellInstallation::Outcome::Failed)
-            logFailure(result.name, result.error);
+    const QFileInfo source(path);
+    const bool isArchive = source.isFile() && !ChartSource::isChartFile(path);
+    HostChartInstallation installation;
+    installation.source = path;
+    installation.dataSet = !dataSet.isEmpty() ? dataSet : isArchive ? source.completeBaseName() : dataSetNameFor(path);
+    SencManager &senc = m_manager->senc();
+    if (senc.isInstalledFrom(path, installation.dataSet)) {
+        HOST_LOG(Info) << "The charts of " << path << " are installed already";
+        return installation;
     }
+
+    installation.ran = senc.installCharts(path, installation.dataSet, installation.results);
+    const QString reasons = installation.results.log.join(' ');
+    if (!installation.ran)
+        HOST_LOG(Error) << "The charts of " << path << " are refused: " << reasons;
+    for (const CellInstallationResult &cell : installation.results.cells) {
+        if (!cell.installed && cell.result != InstallationResult::CellAlreadyInstalled)
+            logFailure(cell.cellName, reasons);
+    }
+    return installation;
 }
 
 } // namespace host

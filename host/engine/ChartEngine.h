@@ -1,12 +1,16 @@
 #pragma once
 
 #include "host/engine/SdkManager.h"
+#include "host/engine/portrayal/Palette.h"
 #include "host/framework/Service.h"
+#include "platform/engine/SencRecords.h"
 
 namespace host {
 
+class Scene;
+
 /// The chart engine as a service of the host: it installs the charts of the command line and supplies the scene items
-/// with their scenes.
+/// with their scenes. It shows the screen test that the operator asks for in place of a reboot.
 class ChartEngine : public Service, public ISdkWrapper
 {
 public:
@@ -16,14 +20,20 @@ public:
     SdkManager &manager() const { return *m_manager; }
     std::weak_ptr<ISdkManager> getSdkManager() override { return m_manager; }
 
-    /// Installs a folder or an exchange set, and logs the cells that fail. Blocks.
-    void install(const QString &path, const QString &dataSet = {});
+    /// Installs a folder, an exchange set, a cell or an archive as the charts panel would, and logs the cells that
+    /// fail. Nothing is read again of what was installed from the very same files. Blocks.
+    HostChartInstallation install(const QString &path, const QString &dataSet = {});
 
     void start() override;
     void onScenesReady() override;
 
 private:
+    /// That of the window's first scene.
+    Palette palette() const;
+
     const std::shared_ptr<SdkManager> m_manager;
+    /// GUI thread, as the window makes them.
+    std::vector<std::weak_ptr<Scene>> m_scenes;
 };
 
 } // namespace host

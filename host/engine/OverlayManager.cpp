@@ -11,12 +11,16 @@
 namespace host {
 namespace {
 
-/// By colour scheme (green, yellow, red), then by palette. The day's are dark enough to show on white water.
-constexpr QRgb kEchoColours[][3] = {
-    {0x00A81E, 0x14DC32, 0x0A7820},
-    {0xE6B400, 0xE6D21E, 0x826E10},
-    {0xE61E14, 0xF03C28, 0x8C1E14},
-};
+/// By colour scheme (green, yellow, red). By day the echoes are dark enough to show on white water; at dusk and night
+/// they take the chart's colour of their hue, so that they are no brighter than the chart around them.
+constexpr QRgb kDayEchoColours[] = {0x00A81E, 0xE6B400, 0xE61E14};
+constexpr Colour kEchoColours[] = {Colour::RADHI, Colour::CHYLW, Colour::CHRED};
+
+QColor echoColour(int scheme, Palette palette)
+{
+    return palette == Palette::Day ? QColor(kDayEchoColours[scheme]) : colourOf(kEchoColours[scheme], palette);
+}
+
 constexpr int kLevels = 256;
 constexpr double kNeutralPercent = 50;
 
@@ -46,7 +50,7 @@ QVector<QRgb> OverlayManager::colourTable(const RadarPicture &picture, const Ove
     const double brightness = parameter(RadarKeys::ColorBrightness, kNeutralPercent);
     const double contrast = parameter(RadarKeys::ColorContrast, kNeutralPercent);
 
-    QColor colour = QColor(kEchoColours[scheme][int(canvas.settings.palette())]).lighter(kNeutralPercent + brightness);
+    QColor colour = echoColour(scheme, canvas.settings.palette()).lighter(kNeutralPercent + brightness);
     // Contrast fades the weak echoes against the strong.
     const double gamma = 0.1 + contrast / 100;
     QVector<QRgb> table(kLevels);

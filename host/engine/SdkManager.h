@@ -25,6 +25,7 @@ public:
     ~SdkManager() override;
 
     ChartLibrary &library() const { return *m_library; }
+    SencManager &senc() const { return *m_senc; }
     Traffic &traffic() const { return *m_traffic; }
 
     ISencManager *getSencManager() const override;

@@ -74,7 +74,8 @@ Host::Host(Options options, Logger::Sink logSink)
 
     m_context.events().listen(this, [this](int id, const EventBus::Identity &, const std::any &payload) {
         int code = 0;
-        if (id != static_cast<int>(Events::ExitApplication) || !qorvanta::event_dispatch::can_any_cast(payload, code))
+        if (id != static_cast<int>(Events::ExitApplication) || !qorvanta::event_dispatch::can_any_cast(payload, code) ||
+            isScreenTest(code))
             return;
         HOST_LOG(Info) << "exit requested with code " << code;
         emit exitRequested(code);
@@ -139,6 +140,11 @@ QQuickWindow *Host::window()
             return quickWindow;
     }
     return nullptr;
+}
+
+bool Host::isScreenTest(int exitCode)
+{
+    return exitCode == int(ExitCode::ScreenTest) || exitCode == int(ExitCode::PrivilegedScreenTest);
 }
 
 void Host::describeApplication()

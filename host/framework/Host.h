@@ -29,9 +29,13 @@ public:
     Context &context() { return m_context; }
     /// The module's window; null when it has none.
     static QQuickWindow *window();
+    /// A request to reboot for a screen test, which the chart engine shows instead and which leaves the program
+    /// running.
+    static bool isScreenTest(int exitCode);
 
 signals:
-    /// The operator has asked to end the program. The host never reboots or powers off its machine.
+    /// The operator has asked to end the program. The host never reboots or powers off its machine, so a reboot or a
+    /// power-off ends the program; a reboot for a screen test does not.
     void exitRequested(int code);
 
 private:

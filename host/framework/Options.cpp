@@ -19,7 +19,7 @@ QList<QCommandLineOption> knownOptions()
     return {
         {"demo", "Sail the demo voyage with a simulated vessel."},
         {"home", "Keep all settings, charts and records in DIR.", "DIR"},
-        {"charts", "Install the S-57 cells of a folder or exchange set (repeatable).", "PATH"},
+        {"charts", "Install the S-57 cells of a folder, exchange set, cell or archive (repeatable).", "PATH"},
         {"nmea", "Read udp:PORT, tcp:HOST:PORT, serial:DEVICE:BAUD or file:PATH (repeatable).", "SOURCE"},
         {"buttons", "Take the console's button presses from udp:PORT, one text per datagram.", "SOURCE"},
         {"media", "Treat each sub-folder of DIR as a removable medium.", "DIR"},
@@ -86,7 +86,7 @@ Options Options::parse(const QStringList &arguments)
     options.screenshot = absolutePath(parser.value("screenshot"));
 
     for (const QString &path : parser.values("charts")) {
-        require(QFileInfo::exists(path), "charts", path, "an existing folder or cell");
+        require(QFileInfo::exists(path), "charts", path, "an existing folder, cell or archive");
         options.charts << absolutePath(path);
     }
 

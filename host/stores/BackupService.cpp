@@ -38,7 +38,8 @@ bool makeParent(const QString &path)
 
 bool copyStoreFile(const QString &from, const QString &to)
 {
-    if (std::ranges::any_of(kJournalSuffixes, [&from](const char *suffix) { return from.endsWith(suffix); }))
+    if (std::ranges::any_of(kJournalSuffixes, [&from](const char *suffix) { return from.endsWith(suffix); }) ||
+        support::isUnfinishedWrite(from))
         return true;
     if (!makeParent(to))
         return false;

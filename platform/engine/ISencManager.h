@@ -20,6 +20,8 @@ public:
 
     /// True when the folder is something to install from.
     virtual bool probeChartSource(const QString &folder, ChartSourceInfo &info) const = 0;
+    /// The installations that the host made of its own accord since this was last asked, oldest first.
+    virtual std::vector<HostChartInstallation> takeHostInstallations() { return {}; }
     /// Installs a folder or an archive. True when it got as far as the cells, each of which has its own result. Blocks.
     virtual bool installCharts(const QString &path, const QString &dataSet, ChartInstallationResults &results) = 0;
     /// A null cell stands for the whole dataset.

@@ -106,6 +106,14 @@ struct SACertInstallationResults {
     SACertificate certificate;
 };
 
+/// An installation that the host made of its own accord, as for its command line.
+struct HostChartInstallation {
+    QString source;
+    QString dataSet;
+    bool ran = false; ///< false when the source was refused as a whole
+    ChartInstallationResults results;
+};
+
 /// What a folder offers for installation.
 struct ChartSourceInfo {
     /// The first three combine.

@@ -49,6 +49,10 @@ public:
     virtual bool updateOperationalMarkPosition(std::uint32_t number, double lat, double lon) = 0;
     virtual bool deleteOperationalMark(std::uint32_t number) = 0;
 
+    /// Deletes, in one transaction, the records of each criterion's table that lie in its period and before
+    /// `beforeMs`: all of them, or none when one table cannot be.
+    virtual bool eraseRecords(const std::vector<ExportCriteria> &criteria, std::uint64_t beforeMs) = 0;
+
     /// Writes the chosen tables into `directory`, which is created if need be. `error` may be null.
     virtual bool exportLogbook(const ExportHeader &header, const std::vector<ExportCriteria> &criteria,
                                const std::vector<ExportFormat> &formats, const std::string &directory,

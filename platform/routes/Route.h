@@ -68,6 +68,9 @@ struct RouteCheckStatus {
     enum : int { NotChecked = 0, Clear = 1, BadLimitsOrGeometry = 2, Warning = 3, Alarm = 4 };
 };
 
+/// In characters: as long as the route editor lets the name of a route or a waypoint be.
+inline constexpr int kLongestRouteName = 40;
+
 /// Times are seconds since 1970, and 0 where there is none.
 struct Route {
     std::wstring uid;

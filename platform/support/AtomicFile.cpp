@@ -14,6 +14,7 @@ namespace support {
 namespace {
 
 constexpr qint64 kCopyBlockBytes = 1 << 20;
+constexpr char kUnfinishedPrefix[] = ".unfinished-";
 
 WriteResult failure(const QString &path, const QString &reason)
 {
@@ -44,7 +45,7 @@ WriteResult writeFile(const QString &path, const std::function<bool(QFileDevice 
 {
     // QSaveFile would refuse a read-only target.
     const QString folder = QFileInfo(path).absolutePath();
-    QTemporaryFile file(folder + QStringLiteral("/.unfinished-XXXXXX"));
+    QTemporaryFile file(folder + '/' + kUnfinishedPrefix + "XXXXXX");
     if (!file.open())
         return failure(path, file.errorString());
     const QString temporaryPath = file.fileName();
@@ -76,6 +77,11 @@ WriteResult copyFile(const QString &from, const QString &to)
         }
         return source.error() == QFile::NoError;
     });
+}
+
+bool isUnfinishedWrite(const QString &fileName)
+{
+    return QFileInfo(fileName).fileName().startsWith(kUnfinishedPrefix);
 }
 
 std::optional<QByteArray> readFile(const QString &path)

@@ -31,6 +31,9 @@ WriteResult writeFile(const QString &path, const std::function<bool(QFileDevice 
 /// The same for a copy of another file or resource.
 WriteResult copyFile(const QString &from, const QString &to);
 
+/// Whether the file name is that of a temporary file of writeFile, left behind by a write that was cut short.
+bool isUnfinishedWrite(const QString &fileName);
+
 /// The whole content; nothing when the file cannot be read.
 std::optional<QByteArray> readFile(const QString &path);
 

@@ -240,7 +240,10 @@ bool QRVWindow::createOverviewSceneCustomLayers()
 void QRVWindow::loadScenesParameters()
 {
     ECS_REQUIRE(app().GetSettings(), "settings is nullptr", return);
-    app().GetSettings()->chartSettings()->loadSettings();
+    if (auto *chart = settings::store<ChartSettings>())
+        chart->loadSettings();
+    else
+        ECS_ERROR << "chartSettings is nullptr";
     followSettings();
     restoreViews();
 
@@ -275,6 +278,7 @@ void QRVWindow::followSettings()
 
 void QRVWindow::restoreViews()
 {
+    ECS_REQUIRE(settings::store<CommonData>(), "commonSettings is nullptr", return);
     // Both are read first: a scene reports each change back into the store.
     const QVariantMap scales = settings::get(CommonData::SCENES_SCALES).toMap();
     const QVariantMap positions = settings::get(CommonData::SCENES_POSITION).toMap();

@@ -8,6 +8,7 @@
 #include "chartdata/install/InstallationMessages.h"
 #include "chartdata/install/MediaSearch.h"
 #include "core/App.h"
+#include "core/GuiBase.h"
 #include "core/Log.h"
 #include "platform/framework/IEventDispatcher.h"
 #include "platform/support/AtomicFile.h"
@@ -100,6 +101,8 @@ void SencWidgetModel::initialize()
     m_certificates->reloadCertificates(*senc);
     m_jobs.run([senc] { return SACertsModel::listPermits(*senc); },
                [this](SACertsModel::ListedPermits permits) { m_certificates->takePermits(std::move(permits)); });
+    for (const HostChartInstallation &installation : senc->takeHostInstallations())
+        processHostInstallation(installation);
 }
 
 void SencWidgetModel::setIsReportLoading(bool loading)
@@ -243,6 +246,23 @@ void SencWidgetModel::processChartInstallResult(const QString &dataSet, const Ch
     publish(action, action == INSTALL_CHARTS
                         ? InstallationMessages::ofChartInstallation(dataSet, results, expectedEdition)
                         : InstallationMessages::ofChartDeletion(dataSet, results));
+}
+
+void SencWidgetModel::processHostInstallation(const HostChartInstallation &installation)
+{
+    const auto expectedEdition = [&](const QString &cell) { return installedEdition(installation.dataSet, cell); };
+    const InstallationMessages messages =
+        InstallationMessages::ofChartInstallation(installation.dataSet, installation.results, expectedEdition);
+    writeInstallationResultToLogbook(INSTALL_CHARTS, messages.lines);
+
+    // The panel may not be open, so the outcome goes where the operator sees it.
+    QStringList texts{tr("Charts of %1:").arg(QDir::toNativeSeparators(installation.source))};
+    if (!installation.ran)
+        texts << tr("Installation failed (see installation log).");
+    texts << messages.summary;
+    constexpr int kUntilClosed = -1;
+    showMessage(texts.join('\n'),
+                installation.ran && !messages.hasProblems() ? gui::GuiBase::kMessageLifetimeS : kUntilClosed);
 }
 
 void SencWidgetModel::processPermitsInstallResult(const PermitInstallationResults &results, InstallActions action)

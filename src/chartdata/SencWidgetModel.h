@@ -86,6 +86,8 @@ private:
                                    InstallActions action);
     void processPermitsInstallResult(const PermitInstallationResults &results, InstallActions action);
     void processCertificateInstallResult(const SACertInstallationResults &results, InstallActions action);
+    /// Reports an installation that the host made itself, in the journal and in the window.
+    void processHostInstallation(const HostChartInstallation &installation);
 
     // These run on the pool, and the last on either side.
     void searchFile(SearchType type, const QStringList &roots, const std::stop_token &stop);

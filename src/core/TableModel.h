@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -36,7 +37,7 @@ public:
 
     int columnCount(const QModelIndex &parent = {}) const override
     {
-        return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
+        return parent.isValid() ? 0 : m_reportedColumns.value_or(static_cast<int>(m_columns.size()));
     }
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override
@@ -129,6 +130,9 @@ protected:
 
     std::span<const Column<Row>> columns() const { return m_columns; }
 
+    /// For a table whose column count is part of its interface, while its views read every value by role.
+    void reportColumnCount(int count) { m_reportedColumns = count; }
+
 private:
     bool hasRow(int row) const { return row >= 0 && row < static_cast<int>(m_rows.size()); }
 
@@ -139,6 +143,7 @@ private:
 
     std::span<const Column<Row>> m_columns;
     int m_firstRole;
+    std::optional<int> m_reportedColumns;
     std::vector<Row> m_rows;
 };
 

@@ -9,6 +9,8 @@ using namespace logbookFormat;
 
 namespace {
 
+constexpr int kColumnCount = 7;
+
 QString cellDate(std::uint32_t seconds)
 {
     return localText(std::int64_t(seconds) * 1000, "dd.MM.yyyy");
@@ -30,7 +32,10 @@ const Column<LogRecordEnc> kColumns[] = {
 
 } // namespace
 
-ENCModel::ENCModel(QObject *parent) : TableModel(kColumns, parent) {}
+ENCModel::ENCModel(QObject *parent) : TableModel(kColumns, parent)
+{
+    reportColumnCount(kColumnCount);
+}
 
 void ENCModel::asyncRefresh()
 {

@@ -11,6 +11,8 @@ using namespace logbookFormat;
 
 namespace {
 
+constexpr int kColumnCount = 12;
+
 /// The alert list's icon code: a digit for the priority and one for the state, each its letter's place here.
 QString iconCode(const LogRecordAlarm &alarm)
 {
@@ -25,8 +27,8 @@ const Column<LogRecordAlarm> kColumns[] = {
     {"dateRole", nullptr, [](const auto &r) { return utcDate(r.time); }},
     {"utcRole", nullptr, [](const auto &r) { return utcTime(r.time); }},
     {"timeZoneRole", nullptr, [](const auto &r) { return zoneText(r.timeZone); }},
-    {"latRole", nullptr, [](const auto &r) { return r.hasPosition() ? ecsUtils::latToStr(r.lat) : noData(); }},
-    {"lonRole", nullptr, [](const auto &r) { return r.hasPosition() ? ecsUtils::lonToStr(r.lon) : noData(); }},
+    {"latRole", nullptr, [](const auto &r) { return r.lat == r.kNotAvailable ? noData() : ecsUtils::latToStr(r.lat); }},
+    {"lonRole", nullptr, [](const auto &r) { return r.lon == r.kNotAvailable ? noData() : ecsUtils::lonToStr(r.lon); }},
     {"typeRole", nullptr, [](const auto &r) { return iconCode(r); }},
     {"categoryRole", nullptr, [](const auto &r) { return QString(QLatin1Char(r.category)); }},
     {"idRole", nullptr, [](const auto &r) { return int(r.alertId); }},
@@ -35,7 +37,10 @@ const Column<LogRecordAlarm> kColumns[] = {
 
 } // namespace
 
-LogBookAlertModel::LogBookAlertModel(QObject *parent) : TableModel(kColumns, parent) {}
+LogBookAlertModel::LogBookAlertModel(QObject *parent) : TableModel(kColumns, parent)
+{
+    reportColumnCount(kColumnCount);
+}
 
 void LogBookAlertModel::asyncRefresh()
 {

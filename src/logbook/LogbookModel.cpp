@@ -9,6 +9,7 @@
 #include "logbook/ObservationsModel.h"
 #include "logbook/SentencesModel.h"
 #include "logbook/StandartPositionModel.h"
+#include "platform/support/Clock.h"
 #include "platform/support/Notify.h"
 #include "settings/Settings.h"
 
@@ -30,15 +31,28 @@ QString reasonFor(ExportError error)
     }
 }
 
-ExportError asyncExport(const QString &directory, const ExportHeader &header,
-                        const std::vector<ExportCriteria> &criteria, const std::vector<ExportFormat> &formats)
-{
+/// What the operator keeps on board when an export erases.
+constexpr std::int64_t kKeptAfterEraseMs = 30LL * 24 * 60 * 60 * 1000;
+
+struct ExportOutcome {
     ExportError result = ExportError::Running;
+    bool erased = false;
+};
+
+/// Erases only after a whole export, and only what went out with it.
+ExportOutcome asyncExport(const QString &directory, const ExportHeader &header,
+                          const std::vector<ExportCriteria> &criteria, const std::vector<ExportFormat> &formats,
+                          bool complete, bool erase)
+{
+    ExportOutcome outcome;
     const auto logbook = app().getLogBook();
-    ECS_REQUIRE(logbook, "External logbook is nullptr", return result);
-    if (!criteria.empty() && !logbook->exportLogbook(header, criteria, formats, directory.toStdString(), &result))
+    ECS_REQUIRE(logbook, "External logbook is nullptr", return outcome);
+    if (!criteria.empty() &&
+        !logbook->exportLogbook(header, criteria, formats, directory.toStdString(), &outcome.result))
         ECS_ERROR << "export errors";
-    return result;
+    if (erase && complete && outcome.result == ExportError::Success)
+        outcome.erased = logbook->eraseRecords(criteria, std::uint64_t(support::Clock::nowMs() - kKeptAfterEraseMs));
+    return outcome;
 }
 
 } // namespace
@@ -107,7 +121,8 @@ std::optional<ExportCriteria> LogbookModel::criteriaFor(const QString &table) co
     return std::nullopt;
 }
 
-bool LogbookModel::processExport(const QString &path, const QStringList &tables, bool export_db, bool export_text, bool)
+bool LogbookModel::processExport(const QString &path, const QStringList &tables, bool export_db, bool export_text,
+                                 bool erase)
 {
     if (m_busy)
         return true;
@@ -120,6 +135,9 @@ bool LogbookModel::processExport(const QString &path, const QStringList &tables,
             continue;
         ECS_REQUIRE(criterion->to != 0, "invalid criterias", complete = false; continue);
         criteria.push_back(*criterion);
+        // What is erased must have gone out first, also where it lies before the period on the page.
+        if (erase)
+            criteria.back().from = 0;
     }
     std::vector<ExportFormat> formats;
     if (export_db)
@@ -131,21 +149,25 @@ bool LogbookModel::processExport(const QString &path, const QStringList &tables,
     const QString directory = path.isEmpty() ? QString() : QString(path + "/vimera_export");
     const bool started = m_jobs.runNamed(
         "LogbookM export",
-        [directory, header = getExportHeader(), criteria, formats] {
-            return asyncExport(directory, header, criteria, formats);
+        [directory, header = getExportHeader(), criteria, formats, complete, erase] {
+            return asyncExport(directory, header, criteria, formats, complete, erase);
         },
-        [this, complete](ExportError result) {
-            finishExport(result == ExportError::Success && !complete ? ExportError::InvalidCriteria : result);
+        [this, complete, erase](ExportOutcome outcome) {
+            finishExport(outcome.result == ExportError::Success && !complete ? ExportError::InvalidCriteria
+                                                                             : outcome.result,
+                         erase, outcome.erased);
         });
     support::setAndNotify(this, m_busy, started, &LogbookModel::isBusyChanged);
     return true;
 }
 
-void LogbookModel::finishExport(ExportError result)
+void LogbookModel::finishExport(ExportError result, bool erase, bool erased)
 {
     support::setAndNotify(this, m_busy, false, &LogbookModel::isBusyChanged);
-    const QString text = result == ExportError::Success ? tr("Export completed successfully.")
-                                                        : tr("Export failed.\n%1").arg(reasonFor(result));
+    QString text = result == ExportError::Success ? tr("Export completed successfully.")
+                                                  : tr("Export failed.\n%1").arg(reasonFor(result));
+    if (erase && !erased)
+        text += '\n' + tr("All data remains on the device.");
     if (app().applicationType() == App::Vimera_Brix)
         emit showInfo(text);
     else

@@ -49,7 +49,8 @@ public slots:
     /// The root paths of the removable media.
     QStringList getExportMedia() const;
     /// Exports each named table over the period it shows, unless an export is running; the result comes with showInfo.
-    /// The store cannot erase, so nothing is erased whatever the last argument says.
+    /// With `erase` each table goes out from its first record, and once all of them are out, what is older than 30 days
+    /// is deleted from the logbook.
     bool processExport(const QString &path, const QStringList &tables, bool export_db, bool export_text, bool erase);
 
 signals:
@@ -58,7 +59,7 @@ signals:
 
 private:
     std::optional<ExportCriteria> criteriaFor(const QString &table) const;
-    void finishExport(ExportError result);
+    void finishExport(ExportError result, bool erase, bool erased);
 
     StandartPositionModel *m_track = nullptr;
     ENCModel *m_enc = nullptr;

@@ -16,6 +16,12 @@ using namespace logbookFormat;
 namespace {
 
 constexpr int kShortNameLength = 8;
+constexpr int kColumnCount = 5;
+
+bool isNotAvailable(double coordinate)
+{
+    return qFuzzyCompare(coordinate, LogRecordOperationalMark::kNotAvailable);
+}
 
 QString textOf(const std::optional<std::string> &text)
 {
@@ -27,6 +33,7 @@ QString textOf(const std::optional<std::string> &text)
 MarksModel::MarksModel(std::span<const Column<POI>> columns, Layer layer, QObject *parent)
     : TableModel(columns, parent), m_layer(layer)
 {
+    reportColumnCount(kColumnCount);
     QVariantMap defaults{{"dateTime", true}, {"coords", true}};
     for (const char *key : {"timeZone", "cog", "sog", "hdt", "number", "wingRot", "circulation", "rotation", "hdop",
                             "depth", "modeIndicator"})
@@ -41,8 +48,10 @@ std::vector<Column<POI>> MarksModel::markColumns(std::function<QVariant(const PO
         {"nameRole", nullptr, [](const auto &r) { return textOf(r.name); }},
         {"dateTimeRole", nullptr, [](const auto &r) { return localText(r.time, "dd.MM.yyyy hh:mm:ss"); }},
         {"timeZoneRole", nullptr, [](const auto &r) { return zoneText(r.timeZone); }},
-        {"latRole", nullptr, [](const auto &r) { return r.hasPosition() ? ecsUtils::latToStr(r.lat) : noData(); }},
-        {"lonRole", nullptr, [](const auto &r) { return r.hasPosition() ? ecsUtils::lonToStr(r.lon) : noData(); }},
+        {"latRole", nullptr,
+         [](const auto &r) { return isNotAvailable(r.lat) ? noData() : ecsUtils::latToStr(r.lat); }},
+        {"lonRole", nullptr,
+         [](const auto &r) { return isNotAvailable(r.lon) ? noData() : ecsUtils::lonToStr(r.lon); }},
         {"cogRole", nullptr, std::move(cog)},
         {"sogRole", nullptr, std::move(sog)},
         {"hdtRole", nullptr, [](const auto &r) { return decimal(r.hdt); }},

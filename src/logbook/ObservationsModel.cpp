@@ -13,6 +13,8 @@ namespace {
 
 using Record = LogRecordManualObservation;
 
+constexpr int kColumnCount = 17;
+
 /// How long a bearing without a distance is drawn.
 constexpr float kBearingLineNm = 20;
 
@@ -66,7 +68,9 @@ Observation toObservation(const Record &record)
 } // namespace
 
 ObservationsModel::ObservationsModel(QObject *parent) : TableModel(kColumns, parent), m_lopsModel(new LOPsModel(this))
-{}
+{
+    reportColumnCount(kColumnCount);
+}
 
 void ObservationsModel::asyncRefresh()
 {

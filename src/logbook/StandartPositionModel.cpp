@@ -13,6 +13,8 @@ using namespace logbookFormat;
 namespace {
 
 const QString kTimeMarksKey = QStringLiteral("cbTimeMarks");
+/// The date heads the sections, and is no column of its own.
+constexpr int kColumnCount = 17;
 const QString kDegrees = QStringLiteral("°");
 
 const Column<LogRecordTrack> kColumns[] = {
@@ -81,6 +83,7 @@ double lengthNm(const ISdkManager &sdk, const std::vector<LogRecordTrack> &track
 
 StandartPositionModel::StandartPositionModel(QObject *parent) : TableModel(kColumns, parent)
 {
+    reportColumnCount(kColumnCount);
     QVariantMap defaults;
     for (const char *key : {"cbNavMode", "cbHDOP", "cbCOG", "cbSOG", "cbHDG", "cbBladeRotation", "cbBladeReversal",
                             "cbRotRole", "cbDpt", "cbRms", "cbStw"})

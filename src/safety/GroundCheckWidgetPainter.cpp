@@ -10,20 +10,16 @@
 
 namespace qorvanta::ecs::gui {
 
-namespace {
-
-/// A point rises to half the height. Anything wider rises to a third, and is never too thin to be seen.
-QRect barOf(const BowHazard &hazard, const QSize &size, double spannedAngle, int pointWidth)
+QRect hazardBar(const BowHazard &hazard, QSize size, double spannedAngle, int pointWidth)
 {
-    const double pixelsPerDegree = size.width() / spannedAngle;
+    const double x = hazard.angle * size.width() / spannedAngle + size.width() / 2;
     const bool isPoint = hazard.width == 0;
-    const int left = int(hazard.angle * pixelsPerDegree + size.width() / 2) - (isPoint ? pointWidth / 2 : 0);
-    const int width = isPoint ? pointWidth : std::max(1, int(hazard.width * pixelsPerDegree));
-    const int height = size.height() / (isPoint ? 2 : 3);
-    return {left, size.height() - height, width, height};
+    const int start = isPoint ? int(x - pointWidth / 2) : int(x);
+    const int width = isPoint ? pointWidth : std::max(1, int(hazard.width * size.width() / spannedAngle));
+    const int top = isPoint ? size.height() / 2 : size.height() - size.height() / 3;
+    // One pixel to the left, where the scale above centres its labels.
+    return {start - 1, top, width, size.height() - top};
 }
-
-} // namespace
 
 void GroundCheckWidgetPainter::paint(QPainter *painter)
 {
@@ -33,7 +29,7 @@ void GroundCheckWidgetPainter::paint(QPainter *painter)
     for (const bool isAlarm : {false, true}) {
         for (const BowHazard &hazard : model->hazards()) {
             if (hazard.inManoeuvreZone == isAlarm)
-                painter->fillRect(barOf(hazard, size().toSize(), model->widgetScanAngle(), m_pointHazardWidth),
+                painter->fillRect(hazardBar(hazard, size().toSize(), model->widgetScanAngle(), m_pointHazardWidth),
                                   isAlarm ? m_alarmColor : m_warningColor);
         }
     }

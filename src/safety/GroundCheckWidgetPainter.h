@@ -1,8 +1,14 @@
 #pragma once
 
+#include "safety/grounding/Hazards.h"
+
 #include <QQuickPaintedItem>
 
 namespace qorvanta::ecs::gui {
+
+/// Where a hazard stands in a widget of that size across `spannedAngle` degrees. A point rises to half the height, a
+/// wider hazard to a third and is never too thin to be seen.
+QRect hazardBar(const BowHazard &hazard, QSize size, double spannedAngle, int pointWidth);
 
 /// Paints the hazards of GroundCheckWidgetModel as bars at their bearings. It repaints when the QML asks it to.
 class GroundCheckWidgetPainter : public QQuickPaintedItem

@@ -12,6 +12,105 @@ namespace qorvanta::ecs::settings {
 
 namespace {
 
+using S = ChartSettings;
+using namespace rules;
+
+/// What the depth boxes offer, in metres.
+constexpr double kDeepestM = 99;
+constexpr double kLongestVectorS = 86400;
+
+constexpr SettingsStore::Rule kRules[] = {
+    number(S::SHALLOW_CONTOUR, 0, kDeepestM),
+    number(S::SAFETY_CONTOUR, 0, kDeepestM),
+    number(S::DEEP_CONTOUR, 0, kDeepestM),
+    number(S::SAFETY_DEPTH, 0, kDeepestM),
+    flag(S::SAFETY_DEPTH_INITIALIZED),
+    code(S::COLOR_MODE, 1),
+    code(S::SYMBOL_SIZE, 3),
+    code(S::PORTRAYAL_STYLE, 1),
+    flag(S::SYMBOLIZED_BOUNDARIES),
+    flag(S::PAPER_CHART_SYMBOLS),
+    flag(S::DANGER_SYMBOL),
+    flag(S::SCAMIN),
+    flag(S::SCAMAX),
+    flag(S::FULL_LIGHT_LINES),
+    text(S::CHART_OBJECTS_CURRENT_PRESET),
+    code(S::CHART_OBJECTS_VIEW_TYPE, 2),
+    text(S::CHART_OBJECTS_START_VIEWING_DATE, 16),
+    text(S::CHART_OBJECTS_END_VIEWING_DATE, 16),
+    text(S::CHART_OBJECTS_VIEWING_DATE, 16),
+    flag(S::SHALLOW_PATTERN),
+    flag(S::LAT_LON_GRID),
+    flag(S::EVENTS),
+    flag(S::DONT_USE_AIO_HATCHES),
+    flag(S::NATIONAL_LANGUAGE),
+    flag(S::DANGER_IN_SHALLOW_WATERS),
+    flag(S::SAFE_HAZARDS_SHOWN),
+    flag(S::SAFE_DEPTHS_SHOWN),
+    flag(S::USE_PERIODIC_ATTRIBUTES),
+    flag(S::HIGHLIGHT_DATE_DEPENDENT_OBJECTS),
+    flag(S::OWNSHIP_PAST_TRACK),
+    number(S::OWNSHIP_PAST_TRACK_LENGTH, 1800, 86400),
+    flag(S::OWNSHIP_PAST_TRACK_TIME_LABELS),
+    number(S::OWNSHIP_PAST_TRACK_TIME_LABELS_STEP, 60, 7200),
+    flag(S::OWNSHIP_VELOCITY_VECTOR_OVER_GROUND),
+    flag(S::OWNSHIP_VELOCITY_VECTOR_TROUGH_WATER),
+    number(S::OWNSHIP_VELOCITY_VECTOR_LENGTH, 60, 3600),
+    number(S::OWNSHIP_VELOCITY_VECTOR_TIME_MARK_STEP, 0, 3600),
+    flag(S::OWNSHIP_PATH_PREDICTOR),
+    flag(S::OWNSHIP_TRUE_SCALE_OUTLINE),
+    flag(S::OWNSHIP_HDG_LINE),
+    flag(S::OWNSHIP_AUX_HDG_LINE),
+    flag(S::AIS_TRUE_SCALE_OUTLINE),
+    flag(S::AIS_MMSI_LABEL),
+    flag(S::AIS_PATH_PREDICTOR),
+    flag(S::AIS_DATA_LABEL),
+    flag(S::AIS_PAST_TRACK),
+    number(S::AIS_PAST_TRACK_LENGTH, 0, 3600),
+    number(S::AIS_PAST_TRACK_INTERVAL, 0, 600),
+    flag(S::AIS_VELOCITY_VECTOR_OVER_GROUND),
+    flag(S::AIS_RELATIVE_VECTOR),
+    number(S::AIS_VELOCITY_VECTOR_LENGTH, 0, kLongestVectorS),
+    number(S::AIS_VELOCITY_VECTOR_TIME_MARK_STEP, 0, kLongestVectorS),
+    flag(S::AIS_FILTER_ENABLED),
+    flag(S::AIS_FILTER_VISIBILITY_BY_RANGE),
+    number(S::AIS_FILTER_VISIBLE_RADIUS, 0.1 / 1.852, 99),
+    flag(S::AIS_SHOW_ACTIVATION_MARK),
+    flag(S::AIS_SHOW_DANGER_MARK),
+    flag(S::AIS_SHOW_SLEEPING_TARGETS),
+    flag(S::AIS_SHOW_ACTIVATED_TARGETS),
+    flag(S::AIS_SHOW_BASE_STATION),
+    flag(S::AIS_SHOW_SAR_AIR),
+    flag(S::AIS_SHOW_SART),
+    flag(S::AIS_SHOW_REAL_ATONS),
+    flag(S::AIS_SHOW_VIRT_ATONS),
+    flag(S::AIS_SHOW_SYNTHETIC_TARGETS),
+    flag(S::AIS_SHOW_A_CLASS_TARGETS),
+    flag(S::AIS_SHOW_B_CLASS_TARGETS),
+    flag(S::AIS_SHOW_ASM),
+    flag(S::AIS_SHOW_ASM_TidalWindow),
+    flag(S::AIS_SHOW_ASM_WaterLevel),
+    flag(S::AIS_SHOW_ASM_Current),
+    flag(S::AIS_SHOW_ASM_Wind),
+    flag(S::AIS_SHOW_ASM_SeaState),
+    flag(S::AIS_SHOW_ASM_Weather),
+    flag(S::AIS_SHOW_ASM_AirGap),
+    flag(S::AIS_SHOW_ASM_AreaNotice),
+    flag(S::AIS_SHOW_ASM_BerthingData),
+    flag(S::AIS_SHOW_ASM_Routing),
+    flag(S::AIS_SHOW_ASM_SignalStation),
+    flag(S::ARPA_PAST_TRACK),
+    number(S::ARPA_PAST_TRACK_INTERVAL, 0, 600),
+    number(S::ARPA_PAST_TRACK_LENGTH, 0, 3600),
+    flag(S::ARPA_VELOCITY_VECTOR_OVER_GROUND),
+    flag(S::ARPA_RELATIVE_VECTOR),
+    number(S::ARPA_VELOCITY_VECTOR_LENGTH, 0, kLongestVectorS),
+    number(S::ARPA_VELOCITY_VECTOR_TIME_MARK_STEP, 0, kLongestVectorS),
+    flag(S::ARPA_ASSOCIATED_AS_AIS),
+    number(S::FIX_CHART_SCALE, 0, 1e9),
+};
+static_assert(coversInOrder(kRules, S::LENGTH));
+
 constexpr SettingsStore::Description kDescription{
     .fileName = "chart.json",
     .defaultsPath = kChartDefaultSettingsPath,
@@ -27,10 +126,10 @@ constexpr SettingsStore::Description kDescription{
             .cannotOpenToSave = "Failed to open file to save chart Settings",
             .currentPath = "chart current file path: ",
         },
+    .rules = kRules,
     .savesBeforeLoad = false, // the window's QML is built, and may set values, before this store is loaded
 };
 
-using S = ChartSettings;
 using P = PortrayalParameterScene;
 
 constexpr bool kAlsoOverview = true;

@@ -11,6 +11,28 @@ namespace qorvanta::ecs::settings {
 
 namespace {
 
+using namespace rules;
+using C = CommonData;
+
+constexpr SettingsStore::Rule kRules[] = {
+    text(C::ACTIVATED_ROUTE_ID),
+    number(C::VESSEL_LAST_LAT, -90, 90),
+    number(C::VESSEL_LAST_LON, -180, 180),
+    text(C::PREVIOUS_PRESET),
+    any(C::LOGBOOK_TIME_START),
+    any(C::LOGBOOK_TIME_STOP),
+    map(C::LOGBOOK_STDPOS_COLUMNS_VISIBLE),
+    map(C::LOGBOOK_RAWDATA_COLUMNS_VISIBLE),
+    map(C::SCENES_SCALES),
+    map(C::SCENES_POSITION),
+    text(C::OPENED_BASEMENT_WIDGET),
+    any(C::OPENED_OVERVIEW_WIDGET_INDEX),
+    flag(C::STANDART_DISPLAY_ENABLED),
+    text(C::CURRENT_USER, 64),
+    any(C::BASEMENT_WIDGET_HEIGHT),
+};
+static_assert(rules::coversInOrder(kRules, C::LENGTH));
+
 constexpr SettingsStore::Description kDescription{
     .fileName = "common_data.json",
     .defaultsPath = kCommonDataDefaultSettingsPath,
@@ -26,6 +48,7 @@ constexpr SettingsStore::Description kDescription{
             .cannotOpenToSave = "Failed to open file to save commonData",
             .currentPath = "common_Data current file path: ",
         },
+    .rules = kRules,
 };
 
 constexpr int kSaveIntervalMs = 1000;

@@ -11,6 +11,22 @@ namespace qorvanta::ecs::settings {
 
 namespace {
 
+using namespace rules;
+using S = EchoSettings;
+
+constexpr SettingsStore::Rule kRules[] = {
+    flag(S::ALARMS_DEPTH_CLEARENCE),
+    flag(S::ALARMS_DEPTH_CLEARENCE_APPROACH),
+    number(S::ALARMS_DEPTH_CLEARENCE_APPROACH_DEPTH, 0, 50),
+    flag(S::ALARMS_DEPTH_SAFETY_DEPTH),
+    flag(S::ALARMS_DEPTH_INTERSECTION_CONTROL_DEPTH),
+    {S::ALARMS_DEPTH_CONTROL_DEPTH, rules::Type::NumberOrText, 0, 200}, // the echogram's line stores a text
+    {S::CURRENT_ECHOSOUNDER, rules::Type::Identifier},
+    map(S::ECHOSOUNDERS_PARAMS),
+    number(S::CURRENT_SCALE, 5, 200),
+};
+static_assert(rules::coversInOrder(kRules, S::LENGTH));
+
 constexpr SettingsStore::Description kDescription{
     .fileName = "echo.json",
     .defaultsPath = kEchoDefaultSettingsPath,
@@ -26,6 +42,7 @@ constexpr SettingsStore::Description kDescription{
             .cannotOpenToSave = "Failed to open file to save echo Settings",
             .currentPath = "echo current file path: ",
         },
+    .rules = kRules,
 };
 
 constexpr int kNoDepthSentence = -1;

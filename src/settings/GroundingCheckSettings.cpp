@@ -6,6 +6,46 @@ namespace qorvanta::ecs::settings {
 
 namespace {
 
+using namespace rules;
+using G = GroundingCheckSettings;
+
+constexpr SettingsStore::Rule kRules[] = {
+    code(G::ALERT_PRIORITY, 1),
+    flag(G::DRAW_SECTOR),
+    flag(G::DRAW_CHECK_ZONE),
+    flag(G::DRAW_ALERT_BEAMS),
+    number(G::GUARD_ZONE_ANGLE, 0, 70),
+    code(G::DISTANCE_TYPE, 1),
+    number(G::DISTANCE_TIME_VALUE, 0.1, 60),
+    number(G::DISTANCE_LENGTH_VALUE, 0, 24),
+    flag(G::ALERT_USE_CATZOC),
+    flag(G::ALERT_USE_CATZOC_MANUAL_INPUT),
+    number(G::ALERT_CATZOC_MANUAL_INPUT_VALUE, 0, 500),
+    any(G::FILTER_BEGIN),
+    flag(G::FILTER_NAVIGATIONAL_HAZARDS),
+    flag(G::FILTER_AREAS_WITH_SPECIAL_CONDITIONS),
+    flag(G::FILTER_ANCHORAGE_AREA),
+    flag(G::FILTER_CAUTION_AREA),
+    flag(G::FILTER_MILLITARY_PRACTICE_AREA),
+    flag(G::FILTER_MARINE_FARM_CULTURE),
+    flag(G::FILTER_SEA_PLANE_LANDING_AREA),
+    flag(G::FILTER_INSHORE_TRAFFIC_ZONE),
+    flag(G::FILTER_OFFSHORE_PRODUCTION_AREA),
+    flag(G::FILTER_RESTRICTED_AREA),
+    flag(G::FILTER_AREAS_TO_BE_AVIODED),
+    flag(G::FILTER_PARTICULARLY_SENSITIVE_SEA_AREA),
+    flag(G::FILTER_SUBMARINE_TRANSIT_LANE),
+    flag(G::FILTER_TRAFFIC_SEPARATION_ZONE),
+    flag(G::FILTER_SAFETY_CONTOUR),
+    flag(G::FILTER_USER_DEFINED_AREAS_FOR_WHICH_SPECIAL_CONDITION_EXIST),
+    flag(G::FILTER_INFORMATION_AREAS),
+    flag(G::FILTER_PROTECTED_AREAS),
+    flag(G::FILTER_SHIP_ROUTING_SYSTEMS_AND_FERRY_ROUTES),
+    flag(G::FILTER_MISCELLANEOUS),
+    any(G::FILTER_END),
+};
+static_assert(rules::coversInOrder(kRules, G::LENGTH));
+
 constexpr SettingsStore::Description kDescription{
     .fileName = "groundingCheck.json",
     .defaultsPath = kGroundingCheckDefaultSettingsPath,
@@ -21,6 +61,7 @@ constexpr SettingsStore::Description kDescription{
             .cannotOpenToSave = "Failed to open file to save alerts Settings",
             .currentPath = "grounding check settings current file path: ",
         },
+    .rules = kRules,
 };
 
 } // namespace

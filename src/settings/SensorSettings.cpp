@@ -8,6 +8,15 @@ namespace qorvanta::ecs::settings {
 
 namespace {
 
+using namespace rules;
+using S = SensorSettings;
+
+constexpr SettingsStore::Rule kRules[] = {
+    openCode(S::VDR_IMAGE_FORMAT),     text(S::VDR_SFI, 16),     number(S::VDR_ACTIVE_INTERVAL, 1, 15),
+    number(S::VDR_START_SHIFT, 0, 14), text(S::DEVICE_NAME, 64), text(S::LOCATION, 64),
+};
+static_assert(rules::coversInOrder(kRules, S::LENGTH));
+
 constexpr SettingsStore::Description kDescription{
     .fileName = "sensors.json",
     .defaultsPath = kSensorsDefaultSettingsPath,
@@ -23,6 +32,7 @@ constexpr SettingsStore::Description kDescription{
             .cannotOpenToSave = "Failed to open file to save sensor Settings",
             .currentPath = "Sensor current file path: ",
         },
+    .rules = kRules,
 };
 
 constexpr uint kFirstStationShiftSeconds = 8;

@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QJSValue>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
 #include <optional>
 
 namespace qorvanta::ecs::settings {
@@ -27,7 +29,75 @@ QVariant plainValue(const QVariant &value)
     return value.userType() == qMetaTypeId<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
 }
 
+/// A page that shows a value in another unit may round it past a bound by a hair.
+bool isWithin(double number, double min, double max)
+{
+    constexpr double kSlack = 1e-4;
+    return number >= min - kSlack * std::max(1.0, std::abs(min)) &&
+           number <= max + kSlack * std::max(1.0, std::abs(max));
+}
+
+std::optional<double> numberOf(const QVariant &value)
+{
+    switch (value.userType()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Float:
+    case QMetaType::Double: return value.toDouble();
+    default: return std::nullopt;
+    }
+}
+
+std::optional<double> numberInText(const QVariant &value)
+{
+    bool isNumber = false;
+    const double number = value.toString().trimmed().toDouble(&isNumber);
+    return value.userType() == QMetaType::QString && isNumber ? std::optional(number) : std::nullopt;
+}
+
+/// For the log: the value as JSON, cut short.
+QString shown(const QVariant &value)
+{
+    constexpr int kLongest = 60;
+    const QByteArray json = QJsonDocument(QJsonArray{QJsonValue::fromVariant(value)}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(json.mid(1, json.size() - 2)).left(kLongest);
+}
+
 } // namespace
+
+bool SettingsStore::Rule::admits(const QVariant &value) const
+{
+    const auto isNumber = [this](std::optional<double> number) {
+        return number && std::isfinite(*number) && isWithin(*number, min, max) &&
+               (!whole || std::floor(*number) == *number);
+    };
+    switch (type) {
+    case Type::Any: return true;
+    case Type::Flag: {
+        // Some writers give a switch as 0 or 1, which reads as it means.
+        const std::optional<double> number = numberOf(value);
+        return value.userType() == QMetaType::Bool || (number && (*number == 0 || *number == 1));
+    }
+    case Type::Number: return isNumber(numberOf(value));
+    case Type::NumberOrText: return isNumber(numberOf(value)) || isNumber(numberInText(value));
+    case Type::Text: return value.userType() == QMetaType::QString && value.toString().size() <= max;
+    case Type::Identifier: {
+        const std::optional<double> number = numberOf(value);
+        return value.userType() == QMetaType::QString || (number && std::floor(*number) == *number);
+    }
+    case Type::List: return value.userType() == QMetaType::QVariantList || value.userType() == QMetaType::QStringList;
+    case Type::Map:
+        return value.userType() == QMetaType::QVariantMap ||
+               (value.userType() == QMetaType::QVariantList && value.toList().isEmpty());
+    }
+    return false;
+}
 
 SettingsStore::SettingsStore(const Description &description, QMetaEnum keys, const QString &configDir, QObject *parent)
     : QObject(parent), m_description(description), m_keys(keys), m_filePath(configDir + description.fileName)
@@ -37,10 +107,12 @@ bool SettingsStore::loadSettings()
 {
     if (!QFile::exists(m_filePath) && !createFromDefaults())
         return false;
+    // A file that cannot be read, or a folder in its place, is as good as a damaged one: the defaults hold.
     const std::optional<QByteArray> content = support::readFile(m_filePath);
-    ECS_REQUIRE(content, m_description.texts.cannotOpenToLoad, return false);
+    if (!content)
+        ECS_ERROR << m_description.texts.cannotOpenToLoad << ": " << m_filePath;
 
-    const QJsonObject members = membersOf(*content);
+    const QJsonObject members = content ? membersOf(*content) : QJsonObject();
     {
         // What is loaded now is what the file holds, temporary or not.
         const std::lock_guard lock(m_mutex);
@@ -50,10 +122,14 @@ bool SettingsStore::loadSettings()
     m_loading = true;
     for (int id = 0; id < keyCount; ++id) {
         const QJsonValue member = members.value(keyName(id));
-        if (!member.isUndefined() && !member.isNull())
-            take(id, member.toVariant());
-        else if (!isOptional(id))
+        const bool isAbsent = member.isUndefined() || member.isNull();
+        if (isAbsent && isOptional(id))
+            continue;
+        const QVariant value = member.toVariant();
+        if (isAbsent || !admits(id, value))
             restore(id);
+        else
+            take(id, value);
     }
     m_loading = false;
     m_loaded = true;
@@ -98,7 +174,11 @@ void SettingsStore::restore(int id)
 
     if (QVariant value; readThisSettingFromDefault(key, value)) {
         m_restoredKeys.append(key);
-        announce(id, write(id, value));
+        {
+            const std::lock_guard lock(m_mutex);
+            m_values.insert(key, value);
+        }
+        announce(id, value);
         return;
     }
     ECS_ERROR << "default setting error: " << key;
@@ -178,11 +258,23 @@ QVariant SettingsStore::read(int id) const
 QVariant SettingsStore::write(int id, const QVariant &value)
 {
     const QVariant plain = plainValue(value);
-    if (const QString key = keyName(id); !key.isEmpty()) {
-        const std::lock_guard lock(m_mutex);
-        m_values.insert(key, plain);
-    }
+    const QString key = keyName(id);
+    if (key.isEmpty())
+        return plain;
+    if (!admits(id, plain))
+        return read(id);
+    const std::lock_guard lock(m_mutex);
+    m_values.insert(key, plain);
     return plain;
+}
+
+bool SettingsStore::admits(int id, const QVariant &value) const
+{
+    const auto &rules = m_description.rules;
+    if (id < 0 || std::size_t(id) >= rules.size() || rules[id].admits(value))
+        return true;
+    ECS_ERROR << "setting out of range: " << keyName(id) << " = " << shown(value);
+    return false;
 }
 
 void SettingsStore::change(int id, const QVariant &value, bool save)

@@ -5,9 +5,11 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <span>
 
 namespace qorvanta::ecs::settings {
 
@@ -45,10 +47,33 @@ public:
         const char *currentPath;
     };
 
+    /// What one key may hold. A value of another type, or a number outside the range, is no value of the key: a load
+    /// takes the default in its place, as for a damaged file, and a change to it is refused.
+    struct Rule {
+        enum class Type {
+            Any,
+            Flag,         ///< true or false, or 0 or 1
+            Number,       ///< finite, in [min, max]; whole where asked
+            NumberOrText, ///< a number, or a text that reads as one, in [min, max]
+            Text,         ///< at most max characters
+            Identifier,   ///< a text, or a whole number
+            List,
+            Map, ///< also an empty list, which is how JSON files here write an empty map
+        };
+        int id;
+        Type type;
+        double min = -std::numeric_limits<double>::max();
+        double max = std::numeric_limits<double>::max();
+        bool whole = false;
+
+        bool admits(const QVariant &value) const;
+    };
+
     struct Description {
         const char *fileName;
         const char *defaultsPath;
         LogTexts texts;
+        std::span<const Rule> rules;  ///< one per key, in the order of the ids
         bool readInserts = true;      ///< reading an absent key enters it, so that the file then holds it as null
         bool savesBeforeLoad = true;  ///< false protects the file of a store that is written to before it is loaded
         bool reportsCreation = false; ///< creating the file is logged as information, with both paths
@@ -58,7 +83,8 @@ protected:
     SettingsStore(const Description &description, QMetaEnum keys, const QString &configDir, QObject *parent);
 
     QVariant read(int id) const;
-    /// Stores the value and returns it as stored.
+    /// Stores the value and returns it as stored. A value that the key's rule refuses is not stored: the one held is
+    /// returned instead.
     QVariant write(int id, const QVariant &value);
     /// Stores, signals, and then saves if asked to.
     void change(int id, const QVariant &value, bool save);
@@ -74,6 +100,8 @@ private:
     bool createFromDefaults();
     void take(int id, const QVariant &value);
     void restore(int id);
+    /// Logs a refusal.
+    bool admits(int id, const QVariant &value) const;
     QString keyName(int id) const;
 
     const Description m_description;
@@ -89,5 +117,65 @@ private:
     /// For each temporary value, the one that the file is to keep; none where the key was absent.
     std::map<QString, std::optional<QVariant>> m_replaced;
 };
+
+// The shorthand of the stores' tables of rules.
+namespace rules {
+
+using Rule = SettingsStore::Rule;
+using Type = Rule::Type;
+
+constexpr Rule flag(int id)
+{
+    return {id, Type::Flag};
+}
+constexpr Rule number(int id, double min, double max)
+{
+    return {id, Type::Number, min, max};
+}
+/// One of the codes min to max.
+constexpr Rule code(int id, int min, int max)
+{
+    return {id, Type::Number, double(min), double(max), true};
+}
+constexpr Rule code(int id, int max)
+{
+    return code(id, 0, max);
+}
+/// A code whose readers take any that they do not know for a default of their own.
+constexpr Rule openCode(int id)
+{
+    return code(id, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
+constexpr Rule text(int id, int maxLength = 256)
+{
+    return {id, Type::Text, 0, double(maxLength)};
+}
+constexpr Rule list(int id)
+{
+    return {id, Type::List};
+}
+constexpr Rule map(int id)
+{
+    return {id, Type::Map};
+}
+constexpr Rule any(int id)
+{
+    return {id, Type::Any};
+}
+
+/// Whether the table has a rule for each key, in the order of the ids.
+template <std::size_t N>
+consteval bool coversInOrder(const Rule (&table)[N], int keyCount)
+{
+    if (int(N) != keyCount)
+        return false;
+    for (std::size_t id = 0; id < N; ++id) {
+        if (table[id].id != int(id) || table[id].min > table[id].max)
+            return false;
+    }
+    return true;
+}
+
+} // namespace rules
 
 } // namespace qorvanta::ecs::settings

@@ -13,6 +13,36 @@ namespace qorvanta::ecs::settings {
 
 namespace {
 
+using namespace rules;
+using T = TargetsSettings;
+
+/// 0.1 km, the least that a distance box offers.
+constexpr double kShortestRangeNm = 0.1 / 1.852;
+
+constexpr SettingsStore::Rule kRules[] = {
+    flag(T::AIS_SHOW),
+    flag(T::AIS_DONT_CALCULATE_CPA_TCPA),
+    number(T::AIS_CPA, 0.005, 99),
+    number(T::AIS_TCPA, 60, 3600),
+    flag(T::AIS_CPA_TCPA_ALERT),
+    flag(T::AIS_AUTOACTIVATION),
+    number(T::AIS_AUTOACTIVATION_RADIUS, kShortestRangeNm, 99),
+    flag(T::AIS_DANGER_ALERT),
+    number(T::AIS_DANGER_RADIUS, kShortestRangeNm, 99),
+    flag(T::AIS_LOST_TARGET_ALERT),
+    number(T::AIS_LOST_TARGET_RADIUS, kShortestRangeNm, 99),
+    flag(T::AIS_REAL_ATON_PURPOSE_SHOW),
+    number(T::AIS_MAX_CAPACITY_AIS, 20, 10000),
+    number(T::AIS_MAX_CAPACITY_AIS_SYNTH, 20, 10000),
+    number(T::AIS_MAX_CAPACITY_ASM, 20, 10000),
+    flag(T::AIS_ATON_ALERT),
+    flag(T::AIS_SART_ALERT),
+    number(T::AIS_ATON_SART_ALERT_DISTANCE, kShortestRangeNm, 99),
+    flag(T::ARPA_Show),
+    flag(T::ARPA_TargetsAssociationEnabled),
+};
+static_assert(rules::coversInOrder(kRules, T::LENGTH));
+
 constexpr SettingsStore::Description kDescription{
     .fileName = "targets.json",
     .defaultsPath = kTargetsDefaultSettingsPath,
@@ -28,6 +58,7 @@ constexpr SettingsStore::Description kDescription{
             .cannotOpenToSave = "Failed to open file to save ais Settings",
             .currentPath = "ais current file path: ",
         },
+    .rules = kRules,
     .readInserts = false,
 };
 

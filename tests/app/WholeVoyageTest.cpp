@@ -124,7 +124,7 @@ protected:
         host::demo::writeExchangeSet((medium + "/ENC_ROOT").toStdString(), {chartWithShoal()});
         open("SencWidget");
         h.click("installChart");
-        h.clickText(h.texts("sencHits").filter(medium).value(0));
+        h.clickText(h.texts("sencHits").filter("ENC_ROOT").value(0));
         h.click("sencInstall");
         h.type("Own");
         test::confirm(h, "datasetNameDialog");

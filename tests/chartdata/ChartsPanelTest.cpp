@@ -4,6 +4,7 @@
 #include "chartdata/SACertsModel.h"
 #include "chartdata/SencTreeModel.h"
 #include "chartdata/SencWidgetModel.h"
+#include "chartdata/install/MediaSearch.h"
 #include "host/engine/ChartEngine.h"
 #include "host/engine/chart/ChartLibrary.h"
 #include "host/engine/portrayal/Palette.h"
@@ -99,26 +100,39 @@ protected:
 
 TEST_F(ChartsPanel, InstallsFromAMediumAndKeepsTheJournalAndTheReport)
 {
+    QDir(stick).removeRecursively();
+    open();
+    h.click("installChart");
+    EXPECT_THAT(h.texts("sencStatus"), ElementsAre("No removable medium is connected."));
+    QDir().mkpath(stick);
+    h.click("sencFind");
+    EXPECT_THAT(h.texts("sencStatus"), ElementsAre("No charts were found on the removable media."));
+
     const QString set = writeSet(stick + "/North, 2020/ENC_ROOT", harbour(1));
     writeFile(stick + "/charts.zip", zipOf(filesIn(set)));
     writeFile(stick + "/photos.zip", zipOf({{"a.jpg", "x"}}));
     install(writeSet(h.home() + "/world", harbour(0, 1, "AA1WORLD")), "OVERVIEW");
     h.service<host::ChartEngine>()->manager().library().addDataSet("Offered");
-    open();
-    h.click("installChart");
+    h.click("sencFind");
     EXPECT_THAT(h.texts("sencHits"),
-                testing::UnorderedElementsAre(set, "Type: ENC   Encryption: Unencrypted", stick + "/charts.zip",
-                                              "Type: Archive   Encryption: Unknown"));
+                testing::UnorderedElementsAre("stick › North, 2020/ENC_ROOT", "Type: ENC   Encryption: Unencrypted",
+                                              "stick › charts.zip", "Type: Archive   Encryption: Unknown"));
+    EXPECT_THAT(h.texts("sencStatus"), testing::IsEmpty());
 
-    h.clickText(stick + "/charts.zip");
+    h.clickText("stick › charts.zip");
     h.click("sencInstall");
+    h.type("Nor th");
+    confirm("datasetNameDialog");
+    EXPECT_TRUE(charts().find("North", "AA5HARBR")) << "the name takes no blank";
+    EXPECT_THAT(h.texts("sencStatus"), ElementsAre("The installation was successful."));
+    h.clickText("stick › North, 2020/ENC_ROOT");
+    h.click("sencInstall");
+    h.click("datasetNameDialog/dialogComboBox");
     h.type("North");
     confirm("datasetNameDialog");
-    EXPECT_TRUE(charts().find("North", "AA5HARBR"));
-    h.clickText(set);
-    h.click("sencInstall");
-    confirm("datasetNameDialog");
     EXPECT_THAT(h.texts("sencInfo"), ElementsAre("The installation passed with warnings (see installation log)."));
+    EXPECT_THAT(h.texts("sencStatus"), h.texts("sencInfo")) << "until the next search or installation";
+    EXPECT_EQ(charts().cells().size(), 2u) << "nothing went into a dataset of a name added to";
     EXPECT_EQ(h.events(Events::ChartsInstalled).size(), 6u);
 
     h.click("sencBack");
@@ -141,6 +155,65 @@ TEST_F(ChartsPanel, InstallsFromAMediumAndKeepsTheJournalAndTheReport)
     EXPECT_TRUE(readFile(stick + '/' + reports[0]).startsWith("%PDF"));
     model().exportReport("");
     EXPECT_TRUE(h.shows("Export failed."));
+}
+
+TEST_F(ChartsPanel, InstallsTheChartsOfTheCommandLineAsThePanelDoesAndSaysHowItWent)
+{
+    const QString given = QDir::cleanPath(h.home() + "/../given");
+    const QString set = writeSet(given + "/Harbour/ENC_ROOT", harbour());
+    // Another cell under the harbour's name, in a folder that also makes it go into the harbour's dataset.
+    const QString impostor = given + "/copy/Harbour/AA5HARBR.000";
+    writeFile(impostor, QByteArray::fromStdString(harbour(0, 2, "AA5OTHER").files()[0].bytes));
+    const QString damaged = writeSet(given + "/Damaged/ENC_ROOT", harbour(1));
+    writeFile(damaged + "/CATALOG.031", readFile(damaged + "/CATALOG.031").left(200));
+    const QString updates = given + "/Updates";
+    writeFile(updates + "/AA5NOBAS.001", QByteArray::fromStdString(harbour(1, 1, "AA5NOBAS").files()[1].bytes));
+
+    h.stop();
+    h.start({"--charts", set, "--charts", impostor, "--charts", damaged, "--charts", updates});
+    EXPECT_EQ(charts().find("Harbour", "AA5HARBR")->info.edition, 1);
+    EXPECT_EQ(charts().cells().size(), 1u);
+    h.advance(60'000);
+    EXPECT_TRUE(h.shows(QStringLiteral("Charts of %1:\nThe installation passed with errors").arg(updates)))
+        << "a refusal stays until it is closed";
+    const QStringList lines = journal();
+    EXPECT_THAT(lines, IsSupersetOf({
+                           "Cell AA5HARBR edition 1 update 0 installed without warnings and errors.",
+                           "Cell AA5HARBR edition 2 update 0 not installed.",
+                           "AA5HARBR.000 is refused: it holds the cell \"AA5OTHER\", and a cell is installed only "
+                           "under its own name.",
+                           "An error occurred while installing dataset Damaged.",
+                           "The catalogue of the exchange set is damaged.",
+                           "Dataset Updates has no base cell AA5NOBAS to update.",
+                       }));
+
+    h.restart();
+    EXPECT_EQ(journal().size(), 2 * lines.size() - 1) << "what is installed already is not reported again";
+    EXPECT_EQ(charts().find("Harbour", "AA5HARBR")->info.edition, 1);
+}
+
+TEST_F(ChartsPanel, NoticesACancelWithinOneArchiveEntry)
+{
+    constexpr int kPhotos = 2000;
+    Files files{{"zz/ENC_ROOT/CATALOG.031", "x"}};
+    for (int i = 0; i < kPhotos; ++i)
+        files[QStringLiteral("photos/%1.jpg").arg(i)] = "x";
+    writeFile(stick + "/charts.zip", zipOf(files));
+    const auto search = [&](int checksBeforeCancel) {
+        int checks = 0;
+        QStringList hits;
+        qorvanta::ecs::gui::MediaSearch(
+            {stick}, [&] { return ++checks <= checksBeforeCancel; }, [&](const QString &hit) { hits << hit; })
+            .findChartSources();
+        return std::pair(checks, hits);
+    };
+
+    const auto [checks, hits] = search(std::numeric_limits<int>::max());
+    EXPECT_THAT(hits, ElementsAre(stick + "/charts.zip,Archive,Unknown"));
+    EXPECT_GT(checks, kPhotos) << "once for each entry";
+    const auto [checksOfCancelled, hitsOfCancelled] = search(3);
+    EXPECT_THAT(hitsOfCancelled, testing::IsEmpty());
+    EXPECT_LE(checksOfCancelled, 5);
 }
 
 TEST_F(ChartsPanel, TakesOneReportAtATimeAndOwnsUpToAFailedExport)
@@ -254,12 +327,12 @@ TEST_F(ChartsPanel, InstallsAndDeletesPermitsAndCertificates)
 
     open();
     h.click("installPermit");
-    h.clickText(stick + "/keys.zip/in/PERMIT.TXT");
+    h.clickText("stick › keys.zip/in/PERMIT.TXT");
     h.click("sencInstall");
     h.click("sencBack");
     h.click("installCertificate");
     EXPECT_TRUE(h.shows("Non IHO, Not installed, Valid"));
-    h.clickText("<i>Test: " + stick + "/SA.CRT");
+    h.clickText("<i>Test: stick › SA.CRT");
     h.click("sencInstall");
     EXPECT_THAT(h.texts("sencHits"), Contains("Installed"));
     EXPECT_TRUE(journal().value(0).contains("successfully installed. SSE 26"));

@@ -7,7 +7,12 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QStorageInfo>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 using namespace test;
 using enum InstallationResult;
@@ -180,6 +185,11 @@ TEST_F(Senc, RefusesFaultySourcesAndChangesNothing)
         files[name] = "x";
         return fileOf(zipOf(files));
     };
+    const auto impostor = [this] {
+        const QString path = newPath();
+        writeFile(path + "/AA5HARBR.000", QByteArray::fromStdString(harbour(0, 2, "AA5OTHER").files()[0].bytes));
+        return path;
+    };
     const auto leadOut = [](const QString &set) {
         writeFile(set + "/CATALOG.031",
                   readFile(set + "/CATALOG.031").replace("AA5HARBR\\AANOTE", "..\\..\\..\\AANOTE"));
@@ -197,6 +207,10 @@ TEST_F(Senc, RefusesFaultySourcesAndChangesNothing)
         {"absolute entry", zipWith(folder.filePath("escaped")), ChartFailed},
         {"archive cut short", fileOf(zipOf(sound).left(900)), ChartFailed},
         {"no archive", fileOf("junk"), ChartFailed},
+        {"another cell under its name", impostor(), ChartFailed},
+        {"impostor as the cell file given", impostor() + "/AA5HARBR.000", ChartFailed},
+        {"damaged catalogue", spoiled([](auto set) { writeFile(set + "/CATALOG.031", "damaged"); }), ChartFailed},
+        {"only updates", looseFiles(harbour(1, 1, "AA5NOBAS"), {1}), UpdateOutOfSequence},
     };
 
     ASSERT_EQ(install(setOf(harbour())), ChartInstalled);
@@ -207,6 +221,70 @@ TEST_F(Senc, RefusesFaultySourcesAndChangesNothing)
     }
     EXPECT_FALSE(QFile::exists(folder.filePath("escaped")));
     EXPECT_THAT(filesIn(folder.filePath("library/unpacking")).keys(), testing::IsEmpty());
+}
+
+/// An archive that unpacks to many times its size. Its entries may declare less than they hold.
+QByteArray bombOf(int entries, int bytesEach, std::optional<quint32> declaredBytes = {})
+{
+    Files files;
+    for (int i = 0; i < entries; ++i)
+        files[QStringLiteral("ENC_ROOT/AA5HARBR/AA5HARBR.%1").arg(i, 3, 10, QChar('0'))] = QByteArray(bytesEach, '0');
+    QByteArray zip = zipOf(files);
+    if (!declaredBytes)
+        return zip;
+    // The sizes in the central directory and in the local headers.
+    for (const auto &[signature, offset] : {std::pair("PK\x01\x02", 24), std::pair("PK\x03\x04", 22)}) {
+        for (int at = zip.indexOf(signature); at >= 0; at = zip.indexOf(signature, at + 4))
+            qToLittleEndian(*declaredBytes, zip.data() + at + offset);
+    }
+    return zip;
+}
+
+TEST_F(Senc, RefusesArchivesThatWouldFillTheDiskAndLeavesNothingBehind)
+{
+    const std::tuple<const char *, QByteArray, QString> cases[] = {
+        {"too many times its size", bombOf(40, 2 << 20), "it would unpack to far more than charts take"},
+        {"an entry larger than any chart file", bombOf(1, 80 << 20), "is larger than a chart file can be"},
+        {"entries that hold more than they declare", bombOf(2, 40 << 20, 1000), "holds more than it declares"},
+    };
+    for (const auto &[name, archive, reason] : cases) {
+        EXPECT_EQ(install(fileOf(archive)), ChartFailed) << name;
+        EXPECT_THAT(results.log.join(' ').toStdString(), testing::HasSubstr(reason.toStdString())) << name;
+        EXPECT_THAT(filesIn(folder.filePath("library/unpacking")).keys(), testing::IsEmpty()) << name;
+    }
+    EXPECT_TRUE(library->snapshot().cells().empty());
+}
+
+TEST_F(Senc, RefusesAnArchiveLargerThanTheFreeSpace)
+{
+    const QString disk = folder.filePath("disk");
+    QDir().mkpath(disk);
+    const auto run = [](const QStringList &arguments) { return QProcess::execute(arguments[0], arguments.mid(1)); };
+    if (run({"mount", "-t", "tmpfs", "-o", "size=80m", "tmpfs", disk}) != 0)
+        GTEST_SKIP() << "a small disk cannot be mounted here";
+    const auto unmount = qScopeGuard([&] { run({"umount", disk}); });
+
+    const auto uncompressible = [](int bytes) {
+        QByteArray noise(bytes, 0);
+        for (int i = 0; i < bytes; ++i)
+            noise[i] = char(QRandomGenerator::global()->generate());
+        return noise;
+    };
+    const QString archive = fileOf(zipOf({{"ENC_ROOT/AA5HARBR/AA5HARBR.000", uncompressible(20 << 20)}}));
+    senc.reset();
+    senc.emplace(library, disk, Supplier::kHardwareId, [](Events, std::any) {});
+    EXPECT_EQ(install(archive), ChartFailed);
+    EXPECT_THAT(results.log, ElementsAre("There is not enough free space to unpack the archive."));
+    EXPECT_EQ(QStorageInfo(disk).bytesAvailable(), QStorageInfo(disk).bytesTotal()) << "nothing is written";
+}
+
+TEST_F(Senc, WarnsOfFilesThatACellNamesAndItsSourceLacks)
+{
+    EXPECT_EQ(install(looseFiles(harbour(), {0})), ChartFailed);
+    EXPECT_TRUE(results.cells.at(0).installed);
+    EXPECT_THAT(results.log, ElementsAre("AA5HARBR refers to files that are not in the exchange set: AANOTE01.TXT."));
+    EXPECT_EQ(install(setOf(harbour(1))), ChartInstalled) << "the set has it";
+    EXPECT_TRUE(results.log.isEmpty());
 }
 
 TEST_F(Senc, ListsRejectsAndReappliesUpdates)

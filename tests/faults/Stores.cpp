@@ -30,7 +30,7 @@ host::ChartLibrary &charts(Harness &h)
 bool writeSetting(Harness &h, int count)
 {
     const int before = h.log().size();
-    settings::set(VesselSettings::MMSI, count);
+    settings::set(VesselSettings::MMSI, QString::number(count)); // a text, as the page gives it
     return h.log().mid(before).filter("Failed").isEmpty();
 }
 

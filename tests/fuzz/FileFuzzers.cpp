@@ -72,7 +72,8 @@ QByteArrayList backupSeeds()
 void readBackup(const QByteArray &input)
 {
     QDir target(fuzz::scratchPath("around/target"));
-    backup::unpackArchive(fuzz::scratchFile("backup.tar", input), {"data"}, target.path(), {});
+    constexpr qint64 kRoomBytes = 64 << 20;
+    backup::unpackArchive(fuzz::scratchFile("backup.tar", input), {"data"}, target.path(), kRoomBytes, {});
     target.removeRecursively();
     if (QDir around(fuzz::scratchPath("around")); around.exists() && !around.isEmpty())
         std::abort(); // an entry has left its folder

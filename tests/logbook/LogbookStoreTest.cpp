@@ -112,6 +112,30 @@ TEST_F(Store, OnlySentencesExpire)
     EXPECT_THAT(trackTimes(0, 1, 0), ElementsAre(1));
 }
 
+TEST_F(Store, ErasesWithinThePeriodsBeforeTheLimitAllOrNothing)
+{
+    addTrack({1000, 2000, 3000, 5000});
+    LogRecordOperationalMark mark;
+    mark.time = 1500;
+    ASSERT_TRUE(store.addOperationalMark(mark));
+    const auto marks = [this] {
+        std::vector<LogRecordOperationalMark> records;
+        EXPECT_TRUE(store.getOperationalMarks(0, UINT64_MAX, records));
+        return records.size();
+    };
+
+    // A table that the store does not have takes back the whole erase.
+    EXPECT_FALSE(store.eraseRecords({{LogRecordType::Track, 0, UINT64_MAX}, {LogRecordType::Unknown, 0, 9000}}, 9000));
+    EXPECT_THAT(trackTimes(0, UINT64_MAX, 0), ElementsAre(5000, 3000, 2000, 1000));
+    EXPECT_TRUE(store.eraseRecords({{LogRecordType::Track, 4000, 1500}}, UINT64_MAX));
+    EXPECT_THAT(trackTimes(0, UINT64_MAX, 0), ElementsAre(5000, 1000));
+    EXPECT_TRUE(store.eraseRecords({{LogRecordType::Track, 0, UINT64_MAX}, {LogRecordType::Events, 0, 1000}}, 5000));
+    EXPECT_THAT(trackTimes(0, UINT64_MAX, 0), ElementsAre(5000));
+    EXPECT_EQ(marks(), 1u);
+    EXPECT_TRUE(store.eraseRecords({{LogRecordType::Events, 0, UINT64_MAX}}, 0));
+    EXPECT_EQ(marks(), 1u);
+}
+
 TEST_F(Store, ExportsThePeriodInBothFormsAndSaysWhyItCannot)
 {
     addTrack({1000, 2000, 3000});

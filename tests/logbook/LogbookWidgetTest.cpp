@@ -1,9 +1,13 @@
 #include "LogbookFixture.h"
 #include "core/AlertHandle.h"
+#include "logbook/ENCModel.h"
 #include "logbook/EventModel.h"
 #include "logbook/LogBookAlertModel.h"
 #include "logbook/LogbookModel.h"
 #include "logbook/LogbookSettingsModel.h"
+#include "logbook/ObservationsModel.h"
+#include "logbook/PointsOfInterestsModel.h"
+#include "logbook/SentencesModel.h"
 #include "logbook/StandartPositionModel.h"
 #include "settings/Settings.h"
 
@@ -126,6 +130,55 @@ TEST_F(Logbook, TheColumnTitledUtcShowsUtc)
     tzset();
 }
 
+TEST_F(Logbook, EachCoordinateThatWasRecordedIsShown)
+{
+    const std::pair<double, double> places[] = {{-999, 10.25}, {54.5, -999}, {-999, -999}};
+    host::LogbookStore::Batch batch;
+    for (int i = 0; const auto &[lat, lon] : places) {
+        LogRecordAlarm &alarm = batch.alarms.emplace_back();
+        alarm.time = (1000 + i) * 1000;
+        alarm.lat = lat;
+        alarm.lon = lon;
+        alarm.description = std::to_string(i++);
+    }
+    ASSERT_TRUE(test::logbookStore().addBatch(batch));
+    for (const auto &[lat, lon] : places) {
+        LogRecordOperationalMark mark;
+        mark.time = 1000 * 1000;
+        mark.lat = lat == -999 ? LogRecordOperationalMark::kNotAvailable : lat;
+        mark.lon = lon == -999 ? LogRecordOperationalMark::kNotAvailable : lon;
+        ASSERT_TRUE(test::logbookStore().addOperationalMark(mark));
+    }
+
+    const auto coordinates = [](const QAbstractItemModel &table) {
+        QStringList shown;
+        for (int row = 0; row < table.rowCount(); ++row)
+            shown << cell(table, row, "latRole") + ' ' + cell(table, row, "lonRole");
+        shown.sort();
+        return shown;
+    };
+    gui::LogBookAlertModel &alerts = *root().logbookAlertModel();
+    gui::EventModel &events = *root().logbookEventModel();
+    alerts.refresh("0", "100000", 0);
+    events.refresh("0", "100000", 0);
+    test::settle();
+    const QStringList shown = {"54°30.000'N N/D", "N/D 010°15.000'E", "N/D N/D"};
+    EXPECT_EQ(coordinates(alerts), shown);
+    EXPECT_EQ(coordinates(events), shown);
+}
+
+TEST_F(Logbook, TablesReportTheirColumnCounts)
+{
+    const std::pair<const QAbstractItemModel *, int> tables[] = {
+        {root().logbookStandartPosModel(), 17},  {root().logbookAlertModel(), 12},
+        {root().logbookENCModel(), 7},           {root().logbookEventModel(), 5},
+        {root().logbookObservationsModel(), 17}, {root().logbookObservationsModel()->getLOPsModel(), 9},
+        {root().logbookSentencesModel(), 10},    {&h.model<gui::PointsOfInterestsModel>(), 5},
+    };
+    for (const auto &[table, columns] : tables)
+        EXPECT_EQ(table->columnCount(), columns) << table->metaObject()->className();
+}
+
 TEST_F(Logbook, TheExportHoldsOldPointsAndReportsEveryFailure)
 {
     sail(3);
@@ -156,6 +209,66 @@ TEST_F(Logbook, TheExportHoldsOldPointsAndReportsEveryFailure)
     EXPECT_EQ(out.entryList({"enc*"}).size(), 1);
     EXPECT_EQ(resultOf("/sys", {"track"}), QString("Export failed.\nLack of permission to write data"));
     EXPECT_EQ(resultOf("", {"track"}), QString("Export failed.\nThe directory is not specified correctly."));
+}
+
+TEST_F(Logbook, AnExportThatErasesKeepsTheLastThirtyDaysAndErasesNothingWhenItFails)
+{
+    constexpr qint64 kDayMs = 24 * 60 * 60 * 1000;
+    const qint64 now = support::Clock::nowMs();
+    host::LogbookStore::Batch batch;
+    for (const int days : {40, 31, 29, 1})
+        batch.track.emplace_back().time = now - days * kDayMs;
+    ASSERT_TRUE(test::logbookStore().addBatch(batch));
+    for (const int days : {400, 2}) {
+        LogRecordOperationalMark mark;
+        mark.time = now - days * kDayMs;
+        mark.name = QString("%1 days ago").arg(days).toStdString();
+        ASSERT_TRUE(test::logbookStore().addOperationalMark(mark));
+    }
+    const auto daysAgo = [&] {
+        std::vector<qint64> days;
+        std::vector<LogRecordTrack> track;
+        EXPECT_TRUE(test::logbookStore().getTrackRecords(0, UINT64_MAX, 0, track));
+        for (const LogRecordTrack &record : track)
+            days.push_back((now - record.time) / kDayMs);
+        std::vector<LogRecordOperationalMark> marks;
+        EXPECT_TRUE(test::logbookStore().getOperationalMarks(0, UINT64_MAX, marks));
+        for (const LogRecordOperationalMark &mark : marks)
+            days.push_back((now - mark.time) / kDayMs);
+        return days;
+    };
+    const auto all = testing::ElementsAre(1, 29, 31, 40, 2, 400);
+
+    QSignalSpy told(&root(), &gui::LogbookModel::showInfo);
+    root().processExport("/sys", {"track", "events"}, true, true, true);
+    ASSERT_TRUE(test::waitFor([&] { return !told.empty(); }));
+    EXPECT_EQ(told.takeLast().first().toString(),
+              QString("Export failed.\nLack of permission to write data\nAll data remains on the device."));
+    EXPECT_THAT(daysAgo(), all);
+
+    const QString medium = h.addMedium();
+    root().processExport(medium, {"track", "events"}, false, false, true);
+    ASSERT_TRUE(test::waitFor([&] { return !told.empty(); }));
+    EXPECT_EQ(told.takeLast().first().toString(),
+              QString("Export failed.\nUnknown error.\nAll data remains on the device."));
+    EXPECT_THAT(daysAgo(), all) << "nothing was written out";
+
+    open("Logbook");
+    h.click("logbookShare/shareToggle");
+    ASSERT_TRUE(test::waitFor([&] { return h.item("shareUsb").opacity() == 1; }));
+    h.click("shareUsb");
+    h.click("exportErase");
+    exportTo(medium);
+    EXPECT_TRUE(test::waitFor([&] { return h.shows("Export completed successfully."); }));
+    EXPECT_THAT(daysAgo(), testing::ElementsAre(1, 29, 2));
+
+    // All that was erased went out first, however short the period on the page.
+    const QDir out(medium + "/vimera_export");
+    QVariantList counts;
+    host::Sqlite(out.entryInfoList({"*.db"}).value(0).filePath())
+        .execute("SELECT (SELECT count(*) FROM track WHERE time < ?), (SELECT count(*) FROM events WHERE time < ?)",
+                 {now - 30 * kDayMs, now - 30 * kDayMs}, [&](const QVariantList &row) { counts = row; });
+    EXPECT_EQ(counts, (QVariantList{2, 1}));
 }
 
 TEST_F(Logbook, EventMarks)

@@ -5,6 +5,8 @@
 #include "platform/support/SystemPaths.h"
 
 #include <QDir>
+#include <QSemaphore>
+#include <QThreadPool>
 
 namespace bridge {
 namespace {
@@ -124,6 +126,34 @@ TEST_F(DataOutput, AChartListThatCouldNotBeWrittenIsSentAtTheNextSlot)
     QFile::remove(folder);
     h.advance(1000);
     EXPECT_EQ(files("*.txt", 1).size(), 1);
+}
+
+TEST_F(DataOutput, APictureStillBeingWrittenHoldsItsSlot)
+{
+    addOutput(SensorType::Vdr, "VDR");
+    h.advance(1000);
+    files("*.png", 1);
+    const qsizetype slotsBefore = h.log().filter("VDR sent").size();
+
+    // Every worker is kept busy, so the next slot's picture waits to be written while the seconds go by.
+    QThreadPool &workers = *QThreadPool::globalInstance();
+    QSemaphore held;
+    QSemaphore running;
+    for (int i = 0; i < workers.maxThreadCount(); ++i) {
+        workers.start(QRunnable::create([&] {
+            running.release();
+            held.tryAcquire(1, 60000);
+        }));
+    }
+    ASSERT_TRUE(running.tryAcquire(workers.maxThreadCount(), 10000));
+    support::Clock::advance(20000);
+    held.release(workers.maxThreadCount());
+    test::settle();
+
+    const QStringList names = files("*.png", 2);
+    EXPECT_EQ(h.log().filter("VDR sent").size() - slotsBefore, 1);
+    for (const QString &list : files("*.txt", 1))
+        EXPECT_THAT(names, Contains(list.chopped(4) + ".png")) << qPrintable(list);
 }
 
 TEST_F(DataOutput, TheRecorderGetsTheScreenAtItsSlotsAndNoFilesPileUp)

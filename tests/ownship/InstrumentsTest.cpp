@@ -82,8 +82,11 @@ TEST_F(Instruments, DraggingTheControlLineSetsTheDepthThatWarns)
     showEchogram();
     const QPoint line = test::Harness::centerOf(h.item("echoControlLine"));
     h.drag(line, {line.x(), h.window()->height() - 1});
-    EXPECT_EQ(reading("echoControlDepth"), "5.0");
+    EXPECT_EQ(reading("echoControlDepth"), "5.0 m");
     EXPECT_TRUE(test::readFile(h.settingsDir() + "echo.json").contains(R"("ALARMS_DEPTH_CONTROL_DEPTH": "5.0")"));
+    settings::set(EcsSettings::UNITS_DEPTH, 1);
+    EXPECT_EQ(reading("echoControlDepth"), "16.4 ft");
+    settings::set(EcsSettings::UNITS_DEPTH, 0);
 
     feedDpt(3.9);
     EXPECT_FALSE(isRaised(kControlDepth, 3005));
@@ -103,6 +106,10 @@ TEST_F(Instruments, TheEchogramFollowsRangeReferenceAndTime)
     EXPECT_EQ(reading("echoTemperature"), "t 12.3°C");
     EXPECT_EQ(reading("navigationDepthValue"), "11.30 m");
     EXPECT_DOUBLE_EQ(echo().property("clearenceLineDepth").toDouble(), 2.6);
+    EXPECT_EQ(reading("echoClearanceDepth"), "2.6 m");
+    settings::set(EcsSettings::UNITS_DEPTH, 1);
+    EXPECT_EQ(reading("echoClearanceDepth"), "8.5 ft");
+    settings::set(EcsSettings::UNITS_DEPTH, 0);
     EXPECT_THAT(echo().getPointsLists()[0], IsEmpty());
 
     choose("echoRange", "50 m");

@@ -54,6 +54,29 @@ TEST_F(NavigationDisplay, TheDateReadsTheSameInEveryFormat)
     }
 }
 
+TEST_F(NavigationDisplay, SourcesAndDataOfARecordAreToldInTheirOrder)
+{
+    auto &model = h.model<NavigationWidgetModel>();
+    QStringList told;
+    const QObject receiver;
+    QObject::connect(&model, &NavigationWidgetModel::dataTypeSensorChanged, &receiver,
+                     [&](NavigationWidgetModel::E_NavDataRoles role) { told << QString("source %1").arg(role); });
+    QObject::connect(&model, &NavigationWidgetModel::dataTypeDataChanged, &receiver,
+                     [&](NavigationWidgetModel::E_NavDataRoles role) { told << QString("data %1").arg(role); });
+    const std::pair<const char *, QStringList> records[] = {
+        {"$GPVTG,45.3,T,,M,10,N,18.5,K,A", {"source 0", "source 2", "data 0", "data 2"}},
+        {"$SDDPT,12.3,0.5", {"data 4", "source 4"}},
+        {"$HEROT,3.5,A", {"data 6", "source 6"}},
+        {"$HEHDT,359.97,T", {"source 1", "data 1"}},
+    };
+    for (const auto &[sentence, order] : records) {
+        h.feed(sentence); // a new source is announced first
+        told.clear();
+        h.feed(sentence);
+        EXPECT_EQ(told, order) << sentence;
+    }
+}
+
 TEST_F(NavigationDisplay, TheWaterAreaMayComeFromAnyThread)
 {
     auto &model = h.model<NavigationWidgetModel>();
@@ -140,6 +163,16 @@ TEST_F(NavigationDisplay, ThePageOffersRouteUpOnlyWithARoute)
     EXPECT_TRUE(h.shows("Fix. binding in RM"));
     h.enter("resetEdgePercent", "30");
     EXPECT_EQ(settings::get(EcsSettings::RESET_DISPLAY_EDGE_PERCENT), 30);
+}
+
+TEST_F(NavigationDisplay, ReckoningCautionsEndWhileThereIsNoDeadReckoning)
+{
+    // As a restart may leave them behind, or a master that stops reckoning.
+    for (const char *name : {"dr", "ep"})
+        AlertHandle(name, 3119).raise(bam::AlertPriority::Caution, "DR activated", "DR mode activated", {}, 1);
+    h.feed("$HEHDT,10,T");
+    EXPECT_FALSE(isRaised("dr", 3119));
+    EXPECT_FALSE(isRaised("ep", 3119));
 }
 
 TEST_F(NavigationDisplay, ManualInputStartsFromTheSensorsAndTakesOver)

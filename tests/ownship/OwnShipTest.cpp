@@ -161,6 +161,37 @@ TEST_F(OwnShipTest, TheAnchorWatchSurvivesARestartAndEscalates)
     EXPECT_FALSE(isRaised("Anchor watch", 3032));
 }
 
+TEST_F(OwnShipTest, AWatchRestoredAtStartStandsOverTheChartUntilTheOperatorStopsIt)
+{
+    EXPECT_FALSE(h.isShown("anchorWatchStatus"));
+    settings::set(VesselSettings::ANCHOR_WATCH_LAT, kBerth.latitude());
+    settings::set(VesselSettings::ANCHOR_WATCH_LON, kBerth.longitude());
+    settings::set(VesselSettings::ANCHOR_WATCH_RADIUS, 80);
+    settings::set(VesselSettings::ANCHOR_WATCH_ENABLED, true);
+    h.restart();
+    h.advance(5000);
+    const QGeoCoordinate adrift = kBerth.atDistanceAndAzimuth(150, 0);
+    h.feedFix(adrift);
+    ASSERT_TRUE(isRaised("Anchor watch", 3032));
+    ASSERT_TRUE(h.isShown("anchorWatchStatus"));
+    EXPECT_EQ(reading("anchorWatchCaption"), "Anchor watch: 80 m");
+
+    h.click("anchorWatchStop");
+    ASSERT_TRUE(test::waitFor([this] { return h.item("anchorWatchStopDialog").scale() == 1; }));
+    h.click("anchorWatchStopDialog/dialogCancel");
+    EXPECT_TRUE(h.isShown("anchorWatchStatus"));
+    EXPECT_EQ(settings::get(VesselSettings::ANCHOR_WATCH_ENABLED), true);
+
+    h.click("anchorWatchStop");
+    ASSERT_TRUE(test::waitFor([this] { return h.item("anchorWatchStopDialog").scale() == 1; }));
+    h.click("anchorWatchStopDialog/dialogApply");
+    EXPECT_EQ(settings::get(VesselSettings::ANCHOR_WATCH_ENABLED), false);
+    EXPECT_FALSE(isRaised("Anchor watch", 3032));
+    EXPECT_FALSE(h.isShown("anchorWatchStatus"));
+    h.feedFix(adrift);
+    EXPECT_FALSE(isRaised("Anchor watch", 3032));
+}
+
 TEST_F(OwnShipTest, TheAnchorDialogNeedsAHeadingAndARadiusThatHoldsTheVessel)
 {
     QObject &dialog = h.showPage("common/qml/AnchorWatch/AnchorWatchDialog.qml");

@@ -1,6 +1,12 @@
 #include "PassageFixture.h"
+#include "host/stores/Sqlite.h"
+#include "host/stores/routes/RouteRecord.h"
 #include "host/stores/routes/RoutesDatabaseManager.h"
 #include "host/stores/routes/Rtz.h"
+
+#include <QCborArray>
+#include <QCborMap>
+#include <QCborValue>
 
 #include <QDirIterator>
 #include <QProcess>
@@ -96,6 +102,40 @@ TEST_F(RouteFiles, EveryFieldSurvivesARestart)
         ASSERT_TRUE(database().getRoute(expected.uid, read));
         EXPECT_EQ(read, expected);
     }
+}
+
+/// A route stored before the legs kept what a file said of them reads as it did, and exports no speed it never had.
+TEST_F(RouteFiles, ARouteStoredWithoutTheLegValuesOfAFileStillReads)
+{
+    Route route = fullRoute();
+    route.waypoints[0].maxSpeed = Waypoint().maxSpeed;
+    ASSERT_TRUE(database().addRoute(route));
+    QCborMap record = QCborValue::fromCbor(host::encodeRoute(route)).toMap();
+    QCborArray waypoints = record.value(QLatin1String("waypoints")).toArray();
+    for (qsizetype i = 0; i < waypoints.size(); ++i) {
+        QCborMap waypoint = waypoints.at(i).toMap();
+        for (const char *added : {"hasMaxSpeed", "safetyContour", "safetyDepth"})
+            waypoint.remove(QLatin1String(added));
+        waypoints[i] = waypoint;
+    }
+    record[QLatin1String("waypoints")] = waypoints;
+    {
+        host::Sqlite older(folder.filePath("db/routes.sqlite"));
+        ASSERT_TRUE(older.execute("UPDATE routes SET record = ? WHERE uid = ?",
+                                  {record.toCborValue().toCbor(), QString::fromStdWString(route.uid)}));
+        ASSERT_EQ(older.changedRows(), 1);
+    }
+
+    reopen();
+    Route read;
+    ASSERT_TRUE(database().getRoute(route.uid, read));
+    for (Waypoint &waypoint : route.waypoints) {
+        waypoint.hasMaxSpeed = waypoint.maxSpeed != Waypoint().maxSpeed;
+        waypoint.safetyContour = waypoint.safetyDepth = std::nullopt;
+    }
+    EXPECT_EQ(read, route);
+    EXPECT_FALSE(read.waypoints[0].hasMaxSpeed);
+    EXPECT_TRUE(read.waypoints[1].hasMaxSpeed);
 }
 
 TEST_F(RouteFiles, StatusesAreSetAndResetAndUnknownUidsRefused)

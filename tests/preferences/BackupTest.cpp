@@ -1,10 +1,13 @@
 #include "host/engine/ChartEngine.h"
 #include "host/engine/chart/ChartLibrary.h"
 #include "platform/routes/IRoutesDatabase.h"
+#include "preferences/backup/BackupArchive.h"
 #include "preferences/backup/BackupModel.h"
 #include "settings/Settings.h"
 #include "support/Harness.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 
 using namespace qorvanta::ecs;
@@ -35,6 +38,14 @@ QString makeBackup(test::Harness &h, const QString &medium)
     return archive ? *archive : QString();
 }
 
+QByteArray run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished();
+    return process.readAllStandardOutput();
+}
+
 } // namespace
 
 TEST(Backup, BringsBackARouteAChartAndASettingAtTheNextStart)
@@ -51,6 +62,11 @@ TEST(Backup, BringsBackARouteAChartAndASettingAtTheNextStart)
     test::writeFile(dotted, "{}");
     const QString sensorSetup = h.home() + "/config/sensors.json";
     test::writeFile(sensorSetup, "{}");
+    // Anyone can make an archive with a sound checksum: what a backup brings is checked as any settings file is.
+    const QString chart = h.settingsDir() + "chart.json";
+    QJsonObject chartValues = QJsonDocument::fromJson(test::readFile(chart)).object();
+    chartValues["SAFETY_DEPTH"] = -50;
+    test::writeFile(chart, QJsonDocument(chartValues).toJson());
     h.addMedium();
     h.evaluate("showSettingsWidget(); SettingsModel.changeNode('Backup')");
     h.click("backupMake");
@@ -73,6 +89,8 @@ TEST(Backup, BringsBackARouteAChartAndASettingAtTheNextStart)
     h.restart();
     EXPECT_TRUE(routes()->getRoute(L"kept", route));
     EXPECT_EQ(settings::get(EcsSettings::UNITS_DEPTH), 1);
+    EXPECT_EQ(settings::get(settings::ChartSettings::SAFETY_DEPTH).toDouble(), 30);
+    EXPECT_TRUE(h.shows("Load settings error: \n Chart"));
     EXPECT_TRUE(QFile::exists(dotted));
     EXPECT_TRUE(QFile::exists(sensorSetup));
     const host::ChartSnapshot restored = charts(h).snapshot();
@@ -92,7 +110,14 @@ TEST(Backup, RefusesBadArchivesAndMediaAndChangesNothing)
     const QString medium = h.addMedium();
     EXPECT_EQ(makeBackup(h, medium + "/pulled"), "");
     EXPECT_EQ(status(h), "The medium cannot be written to.");
-    const QByteArray good = test::readFile(makeBackup(h, medium));
+    // What writes cut short left behind is no part of a backup.
+    test::writeFile(app().GetSettings()->getCurrentUserDir() + ".unfinished-a1B2c3", "half");
+    test::writeFile(h.home() + "/data/charts/.unfinished-d4E5f6", "half");
+    const QString goodPath = makeBackup(h, medium);
+    const QByteArray good = test::readFile(goodPath);
+    const QByteArray entries = run("tar", {"-tzf", goodPath});
+    EXPECT_TRUE(entries.contains("data/routes.sqlite"));
+    EXPECT_FALSE(entries.contains(".unfinished-")) << entries.constData();
 
     test::writeFile(medium + "/escaped", "text");
     const auto tarOf = [&medium](const QString &name) {
@@ -134,4 +159,23 @@ TEST(Backup, DeletesNothingWhenAnInterruptedSwapCannotBeFinished)
     EXPECT_EQ(test::readFile(h.home() + "/user/UserCharts/old"), "present");
     const QString kept = QDir(h.home() + "/data").entryInfoList({"restore.failed-*"}).value(0).filePath();
     EXPECT_EQ(test::readFile(kept + "/previous/config/moved-earlier"), "the only copy");
+}
+
+TEST(Backup, RefusesAnArchiveThatWouldNotFitBeforeWritingAnything)
+{
+    const QTemporaryDir folder;
+    test::writeFile(folder.filePath("config/application-ecs/zeros"), QByteArray(4 << 20, '\0'));
+    const QString archive = folder.filePath("bomb_1.tar");
+    run("tar", {"-czf", archive, "-C", folder.path(), "config/application-ecs/zeros"});
+    ASSERT_LT(QFileInfo(archive).size(), 64 << 10);
+
+    const QString target = folder.filePath("unpacked");
+    const QStringList folders = {"config/application-ecs"};
+    EXPECT_EQ(qorvanta::backup::unpackArchive(archive, folders, target, 1 << 20, {}),
+              "There is not enough free space to restore the backup.");
+    EXPECT_FALSE(QFileInfo::exists(target));
+    // With room for it, it is unpacked, and then found to lack its checksum.
+    EXPECT_EQ(qorvanta::backup::unpackArchive(archive, folders, target, 5 << 20, {}),
+              "The backup is damaged or incomplete.");
+    EXPECT_EQ(QFileInfo(target + "/config/application-ecs/zeros").size(), 4 << 20);
 }

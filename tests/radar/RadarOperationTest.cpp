@@ -315,4 +315,11 @@ TEST_F(Radar, PresetsAndExpertStoreReachTheRadarModule)
     EXPECT_EQ(radars().getSetting(1, MOX6_TriggerThrs), 3.25);
 }
 
+TEST(RadarTarget, ATargetWithoutNumberSaysSo)
+{
+    test::Harness h;
+    h.showPage("common/qml/Radar/RadarTargetWidget.qml", {{"isActive", true}});
+    EXPECT_EQ(h.texts("targetTitle").join('|'), "Number: No data");
+}
+
 } // namespace

@@ -164,6 +164,19 @@ TEST_F(RouteExchange, ARouteThatIsStoredAlreadyIsOverwrittenOrKeptBeside)
                 ElementsAre(Pointee(Field(&Route::name, L"Corner")), Pointee(Field(&Route::name, L"Corner_copy"))));
 }
 
+TEST_F(RouteExchange, ACopyKeptBesideARouteOfTheLongestNameHasANewName)
+{
+    const RouteSP longest = cornerRoute();
+    longest->name = std::wstring(kLongestRouteName, L'L');
+    store().addRoute(longest);
+    peerSends(*longest, std::string(kLongestRouteName, 'L'));
+    EXPECT_EQ(sentenceAtPeer().intendedAppStatus, 'P');
+    ASSERT_EQ(exchange().isRouteExistInSystem(0), uidOf(*longest));
+    EXPECT_TRUE(exchange().acceptRoute(0, uidOf(*longest), RouteTransferModel::KeepBoth));
+    EXPECT_THAT(store().getRoutes(), ElementsAre(Pointee(Field(&Route::name, longest->name)),
+                                                 Pointee(Field(&Route::name, std::wstring(35, L'L') + L"_copy"))));
+}
+
 TEST_F(RouteExchange, TheSelectionStaysWithItsRouteWhenAnotherArrives)
 {
     h.showPage("common/qml/Routes/RoutesTransferPage.qml");

@@ -122,6 +122,12 @@ TEST_F(RoutePages, TheChartsAlongARouteAreListedOutlinedAndExported)
     const QFileInfoList reports = QDir(medium).entryInfoList({"Encs__._to_seavsc.exe_??_??_????.csv"});
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(readFile(reports[0].filePath()).count(";\n"), charts.rowCount());
+
+    store().getRoutes().at(0)->name = std::wstring(60, L'\U0001F6A2'); // four bytes each in a file name
+    charts.exportEncs(medium);
+    settle();
+    EXPECT_EQ(QDir(medium).entryList({"Encs_*.csv"}).size(), 2);
+    EXPECT_FALSE(h.shows("An error occurred while exporting"));
 }
 
 } // namespace

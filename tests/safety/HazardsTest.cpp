@@ -1,3 +1,4 @@
+#include "safety/GroundCheckWidgetPainter.h"
 #include "safety/grounding/CheckRun.h"
 #include "safety/grounding/GeoPolygon.h"
 #include "support/MadeUpObject.h"
@@ -104,4 +105,25 @@ TEST(Hazards, ManualAccuracyReplacesOnlyThePoorZones)
     EXPECT_EQ(chartAccuracyM(6, {}), 1000);
     EXPECT_EQ(chartAccuracyM(4, 120.7), 120);
     EXPECT_EQ(chartAccuracyM(2, 120.7), 20);
+}
+
+TEST(Hazards, BarsStandOnTheColumnsOfTheirBearings)
+{
+    const struct {
+        BowHazard hazard;
+        QSize size;
+        double spannedAngle;
+        QRect bar;
+    } cases[] = {
+        {{0, 0, false}, {500, 60}, 180, {247, 30, 4, 30}},     {{-90, 0, true}, {500, 60}, 180, {-3, 30, 4, 30}},
+        {{10.5, 0, false}, {500, 60}, 120, {290, 30, 4, 30}},  {{0, 0, false}, {500, 35}, 180, {247, 17, 4, 18}},
+        {{-10, 20, false}, {500, 60}, 180, {221, 40, 55, 20}}, {{-10, 20, false}, {500, 35}, 180, {221, 24, 55, 11}},
+        {{30, 0.1, true}, {500, 60}, 180, {332, 40, 1, 20}},
+    };
+    const auto text = [](QRect r) {
+        return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(text(gui::hazardBar(c.hazard, c.size, c.spannedAngle, 4)), text(c.bar))
+            << c.hazard.angle << ' ' << c.hazard.width;
 }

@@ -1,5 +1,7 @@
 #include "SceneFixture.h"
 
+#include "host/engine/layers/OverlayCanvas.h"
+#include "host/engine/ownship/OwnShipManager.h"
 #include "host/engine/ownship/PastTrack.h"
 #include "platform/engine/IOwnShipManager.h"
 
@@ -31,6 +33,34 @@ TEST_F(OwnShips, AnchorAlarmIsCurrentRightAfterEachPosition)
 
     scene.reset();
     EXPECT_FALSE(alarmsAt({0, 0})) << "the ship outlives the scene";
+}
+
+TEST(OverboardMark, ReadsTheWayBackFromTheShipInTheSceneUnits)
+{
+    // An arc minute of the equator is 1855.3 m, one of the meridian there 1842.9 m, and a thousandth of a degree of
+    // the equator 111.3 m, on the WGS 84 ellipsoid.
+    const struct {
+        QGeoCoordinate ship;
+        QGeoCoordinate mark;
+        bool metric;
+        const char *readout;
+    } cases[] = {
+        {{0, 0}, {0, 1 / 60.0}, false, "POB\n090.0° T   1.00 NM"},
+        {{1 / 60.0, 0}, {0, 0}, true, "POB\n180.0° T   1.84 km"},
+        {{0, 0.001}, {0, 0}, false, "POB\n270.0° T   0.60 cbl"},
+        {{0, 0.001}, {0, 0}, true, "POB\n270.0° T   111 m"},
+        {{}, {0, 0}, false, "POB"},
+    };
+    for (const auto &[ship, mark, metric, readout] : cases) {
+        host::PortrayalSettings settings;
+        settings.setDisplayParameter(DisplayParameter::DistanceUnit, int(metric));
+        settings.setDisplayParameter(DisplayParameter::SmallDistanceUnit, int(metric));
+        QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        const host::Viewport viewport;
+        const host::OverlayCanvas canvas(painter, viewport, settings);
+        EXPECT_EQ(host::overboardReadout(ship, mark, canvas), QString::fromUtf8(readout)) << readout;
+    }
 }
 
 TEST(PastTrack, BreaksAtLostAndImpossibleFixesAndForgetsAfterADay)

@@ -31,6 +31,31 @@ TEST(Facade, StartsCleanReportsADamagedStoreAndRemembersTheLastRealPosition)
     EXPECT_EQ(test::readJson(h.settingsDir() + "targets.json").size(), TargetsSettings::LENGTH);
 }
 
+TEST(Facade, StartsWithAFolderForAFileAndPutsNoValueOffItsRuleInForce)
+{
+    test::Harness h;
+    h.stop();
+    const QString targets = h.settingsDir() + "targets.json";
+    QFile::remove(targets);
+    QDir().mkdir(targets);
+    QJsonObject chart = test::readJson(h.settingsDir() + "chart.json");
+    chart["SAFETY_DEPTH"] = -50;
+    chart["SAFETY_CONTOUR"] = -50;
+    test::writeFile(h.settingsDir() + "chart.json", QJsonDocument(chart).toJson());
+
+    h.start();
+    EXPECT_TRUE(h.shows("Load settings error: \n Chart\n Targets"));
+    EXPECT_EQ(get(ChartSettings::SAFETY_DEPTH).toDouble(), 30);
+    EXPECT_EQ(get(ChartSettings::SAFETY_CONTOUR).toDouble(), 0);
+    EXPECT_EQ(get(TargetsSettings::AIS_CPA).toDouble(), 1);
+    EXPECT_TRUE(QFileInfo(targets).isDir());
+    EXPECT_EQ(test::readJson(h.settingsDir() + "chart.json")["SAFETY_DEPTH"].toDouble(), 30);
+
+    // Nor from a page.
+    h.evaluate("Settings.Chart.setSetting(ChartSettings.SAFETY_DEPTH, -50)");
+    EXPECT_EQ(get(ChartSettings::SAFETY_DEPTH).toDouble(), 30);
+}
+
 TEST(Facade, SideRulesAndValuesFromQml)
 {
     test::Harness h;
@@ -64,7 +89,7 @@ TEST(Facade, HelpMethodsFollowTheUnits)
         {"checkDistanceRead(10).toFixed(2)", "18.52"},
         {"unitDistanceLabel()", "km"},
         {"checkDepthWrite(10).toFixed(3)", "3.048"},
-        {"checkSmallDistanceWrite(1000).toFixed(4)", "0.5400"},
+        {"checkSmallDistanceWrite(10000).toFixed(4)", "5.4000"},
         {"checkWindSpeedRead(10).toFixed(2)", "5.14"},
         {"toCourseFormat(7.25)", "007.3°"},
         {"toCourseFormat('north')", "N/D"},

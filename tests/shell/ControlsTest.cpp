@@ -156,6 +156,18 @@ TEST_F(Controls, SpinBoxCommitsWithinItsRange)
     EXPECT_EQ(text("box.setValue('-'), box.displayValue"), "0.0");
 }
 
+TEST_F(Controls, SpinBoxDeclaredAllAtOnceShowsItsValueWithinItsOwnRange)
+{
+    show(R"(SpinBoxVimera { id: first; value: 5; from: 2; to: 10; decimals: 2 }
+            SpinBoxVimera { id: second; decimals: 0; to: 30; from: 12; value: 20 }
+            SpinBoxVimera { id: third; from: 0; to: 10; value: 12 })");
+    expectResults({
+        {"first.displayValue", "5.00"},
+        {"second.displayValue", "20"},
+        {"third.displayValue", "10.0"},
+    });
+}
+
 TEST_F(Controls, LoopSpinBoxWrapsRound)
 {
     show(R"(SpinBoxLoopVimera { id: box; objectName: "box"; to: 359.9; displayValue: "359.9" })");

@@ -13,6 +13,14 @@ TEST(MainWindow, OpensMinimisesAndRemembersItsPanels)
     EXPECT_FALSE(h.isShown("mainMenu"));
     h.click("buttonMenu");
     EXPECT_TRUE(h.isShown("leftButtons"));
+    const double sf = h.evaluate("sf").toDouble();
+    EXPECT_DOUBLE_EQ(h.item("leftButtons").height(), 35 * 8 * sf + 10);
+    QQuickItem &personOverboard = h.item("buttonMOB");
+    personOverboard.setVisible(false);
+    EXPECT_DOUBLE_EQ(h.item("leftButtons").height(), 35 * 7 * sf + 10);
+    personOverboard.setVisible(true);
+    const QQuickItem &lowest = h.item("buttonSTD");
+    EXPECT_DOUBLE_EQ(h.item("buttonMenu").mapToScene({}).y() - lowest.mapToScene({0, lowest.height()}).y(), 4);
     EXPECT_TRUE(h.isShown("btnOffSmall"));
     EXPECT_FALSE(h.isShown("btnOffWide"));
 

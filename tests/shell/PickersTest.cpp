@@ -92,6 +92,35 @@ TEST_F(Pickers, MonthsStayAdjacentAndInOrder)
     }
 }
 
+TEST_F(Pickers, MonthsFarApartFollowAStepWithinTheOthersYear)
+{
+    showRangePicker();
+    const auto showMonths = [this](int leftMonth, int leftYear, int rightMonth, int rightYear) {
+        harness.evaluate(QString("showMonth(%1, %2)").arg(leftMonth).arg(leftYear), &harness.item("calendarLeft"));
+        harness.evaluate(QString("showMonth(%1, %2)").arg(rightMonth).arg(rightYear), &harness.item("calendarRight"));
+    };
+    const struct {
+        int months[4]; // left month and year, right month and year; months 0 to 11
+        const char *button;
+        const char *shown;
+    } steps[] = {
+        {{5, 2020, 0, 2022}, "calendarLeft/nextMonth", "July 2020 August 2022"},
+        {{10, 2019, 4, 2022}, "calendarLeft/nextMonth", "December 2019 January 2023"},
+        {{0, 2020, 2, 2022}, "calendarLeft/previousMonth", "December 2019 January 2022"},
+        {{11, 2019, 5, 2022}, "calendarLeft/previousMonth", "November 2019 December 2021"},
+        {{2, 2019, 5, 2022}, "calendarRight/nextMonth", "June 2019 July 2022"},
+        {{2, 2019, 11, 2021}, "calendarRight/nextMonth", "December 2019 January 2022"},
+        {{2, 2019, 0, 2022}, "calendarRight/nextMonth", "January 2022 February 2022"},
+        {{2, 2019, 5, 2022}, "calendarRight/previousMonth", "April 2019 May 2022"},
+        {{2, 2019, 1, 2022}, "calendarRight/previousMonth", "December 2021 January 2022"},
+    };
+    for (const auto &step : steps) {
+        showMonths(step.months[0], step.months[1], step.months[2], step.months[3]);
+        harness.click(step.button);
+        EXPECT_EQ(monthsShown(), QString(step.shown)) << step.button << ' ' << step.months[0] << ' ' << step.months[1];
+    }
+}
+
 TEST_F(Pickers, SingleDateReachesPast2038AndRespectsItsMinimum)
 {
     show(R"(property int doubleClicks: 0

@@ -3,6 +3,10 @@
 #include "shell/CommonModel.h"
 #include "support/Harness.h"
 
+#include <QRasterWindow>
+#include <QScreen>
+#include <QTest>
+
 using namespace qorvanta::ecs;
 using settings::EcsSettings;
 
@@ -87,4 +91,46 @@ TEST(CommonModel, TellsTheTimeInTheChosenFormatAndAsksTheHostToExit)
     common.exitApp(2);
     test::settle();
     EXPECT_THAT(codes, testing::ElementsAre(2));
+}
+
+TEST(CommonModel, AScreenTestCoversTheScreenUntilAClickOrAKeyAndTheProgramRunsOn)
+{
+    test::Harness h;
+    auto &common = h.model<gui::CommonModel>();
+    std::vector<int> codes;
+    QObject::connect(&h.host(), &host::Host::exitRequested, [&codes](int code) { codes.push_back(code); });
+    const auto screenTest = [] {
+        for (QWindow *window : QGuiApplication::topLevelWindows()) {
+            if (window->objectName() == "screenTest" && window->isVisible())
+                return qobject_cast<QRasterWindow *>(window);
+        }
+        return static_cast<QRasterWindow *>(nullptr);
+    };
+
+    settings::set(EcsSettings::SYSTEM_DISPLAY_PALETTE, 2);
+    for (const int code : {int(ExitCode::ScreenTest), int(ExitCode::PrivilegedScreenTest)}) {
+        common.exitApp(code);
+        ASSERT_TRUE(test::waitFor([&] { return screenTest() != nullptr; })) << code;
+        QRasterWindow &test = *screenTest();
+        EXPECT_EQ(test.geometry(), h.window()->screen()->geometry());
+        // The top left swatch is the night's colour of no data, and the grid runs through it.
+        const auto pixel = [&test](int x, int y) {
+            return test.screen()->grabWindow(test.winId(), x, y, 1, 1).toImage().pixelColor(0, 0);
+        };
+        EXPECT_TRUE(test::waitFor([&] { return pixel(10, 10) == QColor(0x171e21); }))
+            << pixel(10, 10).name().toStdString();
+        EXPECT_EQ(pixel(50, 10), QColor(0x364147));
+
+        if (code == int(ExitCode::ScreenTest))
+            QTest::mouseClick(&test, Qt::LeftButton, {}, {200, 200});
+        else
+            QTest::keyClick(&test, Qt::Key_Escape);
+        EXPECT_TRUE(test::waitFor([&] { return screenTest() == nullptr; })) << code;
+    }
+    EXPECT_TRUE(h.window()->isVisible());
+    EXPECT_TRUE(codes.empty());
+
+    common.exitApp(int(ExitCode::Reboot));
+    test::settle();
+    EXPECT_THAT(codes, testing::ElementsAre(int(ExitCode::Reboot)));
 }

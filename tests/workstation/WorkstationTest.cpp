@@ -11,8 +11,10 @@
 #include "workstation/keyboard/VirtualKeyboardModel.h"
 #include "workstation/power/UPower.h"
 
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QSignalSpy>
+#include <QTest>
 #include <QUdpSocket>
 
 namespace {
@@ -248,6 +250,16 @@ TEST_F(Workstation, GuardsTheServiceRebootsWithAPasswordThatCanBeChanged)
 {
     test::openSettings(h, "Information");
     h.click("screenTest");
+    // The screen test covers the window until a key ends it.
+    const auto screenTest = [] {
+        for (QWindow *window : QGuiApplication::topLevelWindows())
+            if (window->objectName() == "screenTest" && window->isVisible())
+                return window;
+        return static_cast<QWindow *>(nullptr);
+    };
+    ASSERT_TRUE(test::waitFor([&] { return screenTest() != nullptr; }));
+    QTest::keyClick(screenTest(), Qt::Key_Escape);
+    ASSERT_TRUE(test::waitFor([&] { return screenTest() == nullptr; }));
     app().GetGui()->setIsAdminPrivilegesEnabled(false);
 
     h.enter("oldPassword", "guess");

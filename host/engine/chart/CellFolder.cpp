@@ -117,25 +117,26 @@ QString fingerprintOf(const QString &basePath, QStringList updatePaths)
     return QString::fromLatin1(hash.result().toHex());
 }
 
-QStringList referencedFiles(const Cell &cell, const QStringList &folders)
+ReferencedFiles referencedFiles(const Cell &cell, const QStringList &folders)
 {
-    QSet<QString> names;
+    QMap<QString, QString> names; // as the features write them, by the name in upper case
     for (const Feature &feature : cell.features()) {
         for (const AttributeCode code : {AttributeCode::TXTDSC, AttributeCode::NTXTDS, AttributeCode::PICREP}) {
-            if (feature.has(code))
-                names << feature.text(code).toUpper();
+            if (const QString name = feature.has(code) ? feature.text(code).trimmed() : QString(); !name.isEmpty())
+                names.insert(name.toUpper(), name);
         }
     }
 
     // Names are matched against what is there, so that none can lead out of the folders.
-    QStringList found;
+    ReferencedFiles files;
     for (const QString &folder : folders) {
         for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files | QDir::NoSymLinks)) {
-            if (names.contains(file.fileName().toUpper()))
-                found << file.filePath();
+            if (names.remove(file.fileName().toUpper()) > 0)
+                files.found << file.filePath();
         }
     }
-    return found;
+    files.missing = names.values();
+    return files;
 }
 
 } // namespace host

@@ -32,7 +32,12 @@ std::optional<std::vector<CatalogueEntry>> readExchangeCatalogue(const QString &
 /// Tells, without reading them, whether files are the ones that were seen before.
 QString fingerprintOf(const QString &basePath, QStringList updatePaths);
 
-/// The text and picture files that a cell's features name and that lie in one of the folders.
-QStringList referencedFiles(const Cell &cell, const QStringList &folders);
+struct ReferencedFiles {
+    QStringList found;   ///< paths
+    QStringList missing; ///< names that are in none of the folders
+};
+
+/// The text and picture files that a cell's features name, looked for in the folders.
+ReferencedFiles referencedFiles(const Cell &cell, const QStringList &folders);
 
 } // namespace host

@@ -62,8 +62,13 @@ private:
         if (!bytes)
             return {};
         std::optional<FileIdentity> identity = identify(*bytes);
-        if (!identity)
-            fail(QStringLiteral("%1 is cut short, damaged or not an S-57 file.").arg(QFileInfo(path).fileName()));
+        const QString fault =
+            identity ? nameMismatchOf(*identity, path)
+                     : QStringLiteral("%1 is cut short, damaged or not an S-57 file.").arg(QFileInfo(path).fileName());
+        if (!fault.isEmpty()) {
+            fail(fault);
+            return {};
+        }
         m_files.push_back(std::move(*bytes));
         return identity;
     }

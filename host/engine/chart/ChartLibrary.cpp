@@ -20,15 +20,6 @@ QString folderNameOf(const CellRecord &record)
     return QFileInfo(record.source.path).dir().dirName();
 }
 
-QString dataSetNameFor(const QString &path)
-{
-    const QFileInfo given(path);
-    QDir folder(QDir::cleanPath(given.isFile() ? given.absolutePath() : given.absoluteFilePath()));
-    if (folder.dirName().compare("ENC_ROOT", Qt::CaseInsensitive) == 0)
-        folder.cdUp();
-    return folder.isRoot() ? QStringLiteral("Charts") : folder.dirName();
-}
-
 /// Some media show names in lower case. The library's are in upper case, so that a cell's files belong together
 /// wherever each came from.
 QString storedNameOf(const QString &path)
@@ -155,13 +146,13 @@ CellInstallation ChartLibrary::installCell(const QString &dataSet, const CellSou
         return failure(reading.error);
     record.info = reading.cell->info();
 
-    const QStringList referenced = referencedFiles(*reading.cell, foldersOf(QStringList(source.path) + others));
-    if (const QString error = copyInto(folder.path(), referenced); !error.isEmpty())
+    const ReferencedFiles referenced = referencedFiles(*reading.cell, foldersOf(QStringList(source.path) + others));
+    if (const QString error = copyInto(folder.path(), referenced.found); !error.isEmpty())
         return failure(error);
     if (const QString error = enter(std::move(record)); !error.isEmpty())
         return failure(error);
     folder.setAutoRemove(false);
-    return {name, Outcome::Installed, {}, snapshot().find(dataSet, name)};
+    return {name, Outcome::Installed, {}, snapshot().find(dataSet, name), referenced.missing};
 }
 
 QString ChartLibrary::enter(CellRecord record)
@@ -290,6 +281,15 @@ void ChartLibrary::removeUnlistedFolders() const
         if (!listed.contains(name))
             QDir(cells.filePath(name)).removeRecursively();
     }
+}
+
+QString dataSetNameFor(const QString &path)
+{
+    const QFileInfo given(path);
+    QDir folder(QDir::cleanPath(given.isFile() ? given.absolutePath() : given.absoluteFilePath()));
+    if (folder.dirName().compare("ENC_ROOT", Qt::CaseInsensitive) == 0)
+        folder.cdUp();
+    return folder.isRoot() ? QStringLiteral("Charts") : folder.dirName();
 }
 
 ChartSnapshot CurrentCharts::get() const

@@ -16,8 +16,9 @@ struct CellInstallation {
 
     QString name;
     Outcome outcome = Outcome::Failed;
-    QString error;        ///< a sentence for the operator
-    CellRecordPtr record; ///< null on failure
+    QString error;                 ///< a sentence for the operator
+    CellRecordPtr record;          ///< null on failure
+    QStringList missingFiles = {}; ///< texts and pictures that the cell names and that were not beside it
 };
 
 /// The installed charts: their files, their catalogue and the cache of loaded cells. Every function may be called on
@@ -88,6 +89,10 @@ private:
     std::shared_ptr<CellCache> m_cache;
     std::shared_ptr<CurrentCharts> m_current;
 };
+
+/// The dataset that charts from a folder go into when none is named: the folder's name, or that of the folder above an
+/// ENC_ROOT.
+QString dataSetNameFor(const QString &path);
 
 /// The place where a library publishes its snapshots. Any thread.
 class CurrentCharts

@@ -73,4 +73,14 @@ std::optional<FileIdentity> identify(const QByteArray &file)
                         QString::fromLatin1(comment.left(comment.indexOf(iso8211::kUnitTerminator)))};
 }
 
+QString nameMismatchOf(const FileIdentity &identity, const QString &fileName)
+{
+    const QString held = identity.name.section('.', 0, 0);
+    const QString given = fileName.section('/', -1).section('.', 0, 0);
+    if (!held.isEmpty() && held.compare(given, Qt::CaseInsensitive) == 0)
+        return {};
+    return QStringLiteral("%1 is refused: it holds the cell \"%2\", and a cell is installed only under its own name.")
+        .arg(fileName.section('/', -1), held);
+}
+
 } // namespace host

@@ -19,4 +19,8 @@ struct FileIdentity {
 /// Nothing when the file is no S-57 file, is cut short or is structurally damaged.
 std::optional<FileIdentity> identify(const QByteArray &file);
 
+/// Why a file is not one of the cell that its name gives, or nothing. A cell goes by the name it holds, so that a
+/// renamed copy can never take the place of the cell whose name it was given.
+QString nameMismatchOf(const FileIdentity &identity, const QString &fileName);
+
 } // namespace host

@@ -5,6 +5,11 @@
 namespace host {
 
 class OverboardMark;
+class OverlayCanvas;
+
+/// What the overboard mark says beside it: the bearing and distance from the ship back to it, once the ship has a
+/// position.
+QString overboardReadout(const QGeoCoordinate &ship, const QGeoCoordinate &mark, const OverlayCanvas &canvas);
 
 /// The two own ships and the overboard mark. Any thread.
 class OwnShipManager : public IOwnShipManager

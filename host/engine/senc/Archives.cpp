@@ -9,6 +9,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -20,6 +21,10 @@ constexpr size_t kBlockBytes = 64 << 10;
 constexpr qint64 kLargestInMemoryBytes = 64 << 20;
 /// Unpacking stops short of filling the disk that the logbook writes to.
 constexpr qint64 kReservedDiskBytes = 64 << 20;
+/// A chart file is at most 5 MB and compresses to about a third; its texts and pictures are smaller still. An archive
+/// that would unpack to far more than that is made to fill the disk.
+constexpr qint64 kLargestExpansion = 50;
+constexpr qint64 kLargestEntryBytes = kLargestInMemoryBytes;
 
 /// Steps through the regular files of an archive.
 class Reader
@@ -46,6 +51,12 @@ public:
         return false;
     }
 
+    /// What the entry says of its own size, when it says anything.
+    std::optional<qint64> declaredSize() const
+    {
+        return archive_entry_size_is_set(m_entry) ? std::optional(archive_entry_size(m_entry)) : std::nullopt;
+    }
+
     QString name() const
     {
         const char *utf8 = archive_entry_pathname_utf8(m_entry);
@@ -57,8 +68,10 @@ public:
     {
         std::array<char, kBlockBytes> block;
         while (const la_ssize_t size = archive_read_data(m_archive.get(), block.data(), block.size())) {
+            if (size < 0)
+                return false;
             budgetBytes -= size;
-            if (size < 0 || budgetBytes < 0 || target.write(block.data(), size) != size)
+            if (budgetBytes < 0 || target.write(block.data(), size) != size)
                 return false;
         }
         return true;
@@ -97,7 +110,26 @@ bool staysInside(const QString &path)
 
 QString unpack(const QString &archivePath, const QString &folder)
 {
-    qint64 budgetBytes = QStorageInfo(folder).bytesAvailable() - kReservedDiskBytes;
+    const QString noSpace = QStringLiteral("There is not enough free space to unpack the archive.");
+    const QString tooLarge = QStringLiteral("The archive is refused: it would unpack to far more than charts take.");
+    const qint64 freeBytes = QStorageInfo(folder).bytesAvailable() - kReservedDiskBytes;
+    const qint64 largestBytes = std::max(kLargestExpansion * QFileInfo(archivePath).size(), kLargestInMemoryBytes);
+
+    // What the entries declare is known before anything is written; what they hold is counted while they are.
+    qint64 declaredBytes = 0;
+    for (Reader reader(archivePath); reader.next();) {
+        const qint64 size = reader.declaredSize().value_or(0);
+        if (size > kLargestEntryBytes)
+            return QStringLiteral("The archive is refused: its entry \"%1\" is larger than a chart file can be.")
+                .arg(reader.name());
+        declaredBytes += size;
+        if (declaredBytes > largestBytes)
+            return tooLarge;
+    }
+    if (declaredBytes > freeBytes)
+        return noSpace;
+
+    qint64 writtenBytes = 0;
     Reader reader(archivePath);
     while (reader.next()) {
         const QString name = reader.name().replace('\\', '/');
@@ -106,10 +138,20 @@ QString unpack(const QString &archivePath, const QString &folder)
 
         const QString path = folder + '/' + name;
         QDir().mkpath(QFileInfo(path).path());
+        const std::optional<qint64> declared = reader.declaredSize();
+        const qint64 spaceBytes = freeBytes - writtenBytes;
+        const qint64 allowedBytes =
+            std::min({declared.value_or(kLargestEntryBytes), spaceBytes, largestBytes - writtenBytes});
+        qint64 budgetBytes = allowedBytes;
         const auto written =
             support::writeFile(path, [&](QFileDevice &file) { return reader.copyTo(file, budgetBytes); });
+        writtenBytes += allowedBytes - budgetBytes;
+        if (budgetBytes < 0 && allowedBytes == spaceBytes)
+            return noSpace;
+        if (budgetBytes < 0 && declared && allowedBytes == *declared)
+            return QStringLiteral("The archive is refused: its entry \"%1\" holds more than it declares.").arg(name);
         if (budgetBytes < 0)
-            return QStringLiteral("There is not enough free space to unpack the archive.");
+            return tooLarge;
         if (!written)
             return QStringLiteral("%1 cannot be unpacked: %2")
                 .arg(name, reader.error().isEmpty() ? written.error : reader.error());

@@ -27,6 +27,7 @@ void CellInstaller::install(const OfferedCell &offer, ChartInstallationResults &
     results.cells.push_back(m_result);
     if (!m_reason.isEmpty())
         results.log << m_reason;
+    results.log << m_notes;
 }
 
 bool CellInstaller::checkFiles(const OfferedCell &offer)
@@ -62,6 +63,8 @@ bool CellInstaller::check(const OfferedFile &file)
         return settle(ChecksumWrong, QStringLiteral("%1 is damaged.").arg(file.name));
     if (!identity)
         return settle(ChartFailed, QStringLiteral("%1 is cut short, damaged or not an S-57 file.").arg(file.name));
+    if (const QString mismatch = nameMismatchOf(*identity, file.name); !mismatch.isEmpty())
+        return settle(ChartFailed, mismatch);
 
     (file.number() == 0 ? m_bases : m_updates).push_back({file.path, *identity, encrypted});
     return true;
@@ -175,7 +178,15 @@ bool CellInstaller::checkPermit()
 bool CellInstaller::store()
 {
     const CellInstallation stored = m_library.installCell(m_dataSet, m_source, m_state, m_newUpdates);
-    return stored.record || settle(ChartFailed, stored.error);
+    if (!stored.record)
+        return settle(ChartFailed, stored.error);
+    // The chart is complete without them, but the operator is not told what they would say.
+    if (!stored.missingFiles.isEmpty()) {
+        m_warning = m_warning.value_or(ChartFailed);
+        m_notes << QStringLiteral("%1 refers to files that are not in the exchange set: %2.")
+                       .arg(m_result.cellName, stored.missingFiles.join(", "));
+    }
+    return true;
 }
 
 bool CellInstaller::settle(InstallationResult result, const QString &reason)

@@ -53,8 +53,9 @@ private:
     bool m_hasNewBase = false;
 
     CellInstallationResult m_result;
-    std::optional<InstallationResult> m_warning;
+    std::optional<InstallationResult> m_warning; ///< for a cell that is installed all the same
     QString m_reason;
+    QStringList m_notes; ///< of the warnings
 };
 
 } // namespace host

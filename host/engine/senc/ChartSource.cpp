@@ -33,13 +33,19 @@ bool holdsCatalogue(const QDir &folder)
     return !folder.entryList({kCatalogueName}, QDir::Files).isEmpty();
 }
 
-bool liesInExchangeSet(QDir folder)
+/// The folder of the exchange set's catalogue, if the folder lies in one.
+std::optional<QString> exchangeSetOf(QDir folder)
 {
     for (int level = 0; level < kDeepestFolder && folder.cdUp(); ++level) {
         if (holdsCatalogue(folder))
-            return true;
+            return folder.path();
     }
-    return false;
+    return {};
+}
+
+bool liesInExchangeSet(const QDir &folder)
+{
+    return exchangeSetOf(folder).has_value();
 }
 
 /// Gathers a source. Catalogue paths are only looked up among the files that are really there, without regard to case
@@ -125,9 +131,27 @@ private:
 
 } // namespace
 
-ChartSource ChartSource::read(const QString &folder)
+ChartSource ChartSource::read(const QString &path)
 {
-    return SourceReader(folder).read();
+    const QFileInfo given(path);
+    if (!given.isFile())
+        return SourceReader(path).read();
+
+    const QString name = given.completeBaseName().toUpper();
+    const QDir folder = given.absoluteDir();
+    ChartSource source =
+        SourceReader(holdsCatalogue(folder) ? folder.path() : exchangeSetOf(folder).value_or(folder.path())).read();
+    if (!source.error.isEmpty())
+        return source;
+    const auto offer = source.cells.find(name);
+    if (!isChartFileName(given.fileName()) || offer == source.cells.end())
+        return {{}, QStringLiteral("%1 is not a chart cell.").arg(given.fileName())};
+    return {{*offer}, {}};
+}
+
+bool ChartSource::isChartFile(const QString &path)
+{
+    return isChartFileName(QFileInfo(path).fileName());
 }
 
 std::optional<ChartSourceInfo> ChartSource::probe(const QString &folder)

@@ -28,8 +28,11 @@ struct ChartSource {
     std::map<QString, OfferedCell> cells;
     QString error; ///< why none of it may be installed
 
-    /// Blocks; any thread.
-    static ChartSource read(const QString &folder);
+    /// The cells below a folder, or the one cell of a base file with its updates. A cell that lies in an exchange set
+    /// is offered as that set offers it. Blocks; any thread.
+    static ChartSource read(const QString &path);
+    /// Whether the file is named as a base or update file of a cell.
+    static bool isChartFile(const QString &path);
     /// A quick look at one folder: whether it is the root of an exchange set, or holds loose cells.
     static std::optional<ChartSourceInfo> probe(const QString &folder);
 };

@@ -1,5 +1,6 @@
 #include "host/engine/senc/SencManager.h"
 
+#include "host/engine/chart/CellFolder.h"
 #include "host/engine/chart/ChartCell.h"
 #include "host/engine/chart/ChartDataSet.h"
 #include "host/engine/chart/UpdateHistory.h"
@@ -125,7 +126,7 @@ bool SencManager::installCharts(const QString &path, const QString &dataSet, Cha
         results.log << QStringLiteral("The dataset has no name.");
         return false;
     }
-    if (QFileInfo(path).isDir())
+    if (QFileInfo(path).isDir() || ChartSource::isChartFile(path))
         return installFolder(path, dataSet, results);
 
     QDir().mkpath(m_unpackingDirectory);
@@ -148,6 +149,41 @@ bool SencManager::installFolder(const QString &folder, const QString &dataSet, C
     results.result = InstallationResult::ChartInstalled;
     announce(std::ranges::any_of(results.cells, &CellInstallationResult::installed), Events::ChartsChanged);
     return true;
+}
+
+bool SencManager::isInstalledFrom(const QString &path, const QString &dataSet) const
+{
+    if (!QFileInfo(path).isDir() && !ChartSource::isChartFile(path))
+        return false;
+    const ChartSource source = ChartSource::read(path);
+    const ChartSnapshot charts = m_library->snapshot();
+    const auto isInstalled = [&](const auto &offered) {
+        const auto &[name, offer] = offered;
+        const CellRecordPtr installed = charts.find(dataSet, name);
+        QString base;
+        QStringList updates;
+        for (const OfferedFile &file : offer.files) {
+            if (file.number() == 0)
+                base = file.path;
+            else
+                updates << file.path;
+        }
+        return installed && offer.damagedAttachments.isEmpty() && !base.isEmpty() && !updates.contains(QString()) &&
+               installed->origin == fingerprintOf(base, updates) && QFile::exists(installed->source.path);
+    };
+    return source.error.isEmpty() && std::ranges::all_of(source.cells, isInstalled);
+}
+
+void SencManager::addHostInstallation(HostChartInstallation installation)
+{
+    const std::lock_guard lock(m_hostInstallationsMutex);
+    m_hostInstallations.push_back(std::move(installation));
+}
+
+std::vector<HostChartInstallation> SencManager::takeHostInstallations()
+{
+    const std::lock_guard lock(m_hostInstallationsMutex);
+    return std::exchange(m_hostInstallations, {});
 }
 
 bool SencManager::deleteChart(const std::shared_ptr<IChartDataSet> &dataSet, const std::shared_ptr<IChartCell> &cell,

@@ -5,6 +5,7 @@
 #include "platform/engine/ISencManager.h"
 
 #include <array>
+#include <mutex>
 
 namespace host {
 
@@ -29,6 +30,12 @@ public:
 
     bool probeChartSource(const QString &folder, ChartSourceInfo &info) const override;
     bool installCharts(const QString &path, const QString &dataSet, ChartInstallationResults &results) override;
+    /// Whether every cell of a folder or cell file is installed in the dataset from these very files, which are then
+    /// not read again. Blocks.
+    bool isInstalledFrom(const QString &path, const QString &dataSet) const;
+    /// Keeps the outcome for the module to report.
+    void addHostInstallation(HostChartInstallation installation);
+    std::vector<HostChartInstallation> takeHostInstallations() override;
     bool deleteChart(const std::shared_ptr<IChartDataSet> &dataSet, const std::shared_ptr<IChartCell> &cell,
                      ChartInstallationResults &results) override;
     bool getUpdateStatusReport(ReportType type, const QStringList &omittedDataSets,
@@ -61,6 +68,8 @@ private:
     const QString m_unpackingDirectory;
     const EventPoster m_post;
     const std::array<std::shared_ptr<UpdateOverlay>, 2> m_updateOverlays;
+    std::mutex m_hostInstallationsMutex;
+    std::vector<HostChartInstallation> m_hostInstallations;
 };
 
 } // namespace host

@@ -211,6 +211,23 @@ bool LogbookStore::deleteOperationalMark(std::uint32_t number)
     return changeOneRow("DELETE FROM events WHERE id = ?", {number});
 }
 
+bool LogbookStore::eraseRecords(const std::vector<ExportCriteria> &criteria, std::uint64_t beforeMs)
+{
+    const auto erase = [this, beforeMs](const ExportCriteria &criterion) {
+        const auto table = std::ranges::find(allTables(), criterion.type, &TableLayout::type);
+        const Period period(criterion.from, criterion.to);
+        const qint64 last = std::min(period.to, Period(0, beforeMs).to - 1);
+        return table != allTables().end() &&
+               (last < period.from ||
+                m_writer.execute("DELETE FROM " + table->name + " WHERE time BETWEEN ? AND ?", {period.from, last}));
+    };
+    const std::lock_guard lock(m_writeMutex);
+    const bool erased = m_writer.transaction([&] { return std::ranges::all_of(criteria, erase); });
+    if (!erased)
+        HOST_LOG(Error) << "cannot erase old records from the logbook: " << m_writer.error();
+    return erased;
+}
+
 bool LogbookStore::exportLogbook(const ExportHeader &header, const std::vector<ExportCriteria> &criteria,
                                  const std::vector<ExportFormat> &formats, const std::string &directory,
                                  ExportError *error)

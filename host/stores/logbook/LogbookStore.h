@@ -58,6 +58,7 @@ public:
     bool updateOperationalMarkPosition(std::uint32_t number, double lat, double lon) override;
     bool deleteOperationalMark(std::uint32_t number) override;
 
+    bool eraseRecords(const std::vector<ExportCriteria> &criteria, std::uint64_t beforeMs) override;
     bool exportLogbook(const ExportHeader &header, const std::vector<ExportCriteria> &criteria,
                        const std::vector<ExportFormat> &formats, const std::string &directory,
                        ExportError *error) override;

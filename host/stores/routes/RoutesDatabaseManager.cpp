@@ -14,12 +14,9 @@ namespace host {
 namespace {
 
 const QString kUnnamed = QStringLiteral("Route");
-/// In characters: as many as the route editor lets a route or a waypoint have.
-constexpr int kLongestName = 40;
-
 std::wstring nameOf(const QString &text)
 {
-    return support::leftCharacters(text, kLongestName).toStdWString();
+    return support::leftCharacters(text, kLongestRouteName).toStdWString();
 }
 
 std::optional<Route> readRouteFile(const QString &path)

@@ -31,6 +31,7 @@ QRVWindow {
     function hideBasementWidget() { basementLayout.minimize(); }
     function openRightWidget(name, forceOpen = false) { rightLayout.openWidget(name, forceOpen); }
     function openMOBDialog() { mobDialog.open(); }
+    function openAnchorWatchStopDialog() { anchorWatchStopDialog.open(); }
     function openComponentAsModal(component) { return modalLayer.open(component); }
     function closeComponentAsModal() { modalLayer.close(); }
 
@@ -193,6 +194,18 @@ QRVWindow {
         onCancel: close()
         onApply: {
             SARModel.deactivateMOB();
+            close();
+        }
+    }
+
+    SimpleDialog {
+        id: anchorWatchStopDialog
+        objectName: "anchorWatchStopDialog"
+        title: qsTr("Stop the anchor watch?")
+        applyText: qsTr("Stop")
+        onCancel: close()
+        onApply: {
+            OwnShip.deactivateAnchorWatch();
             close();
         }
     }

@@ -219,9 +219,12 @@ QtObject {
         readonly property color colorSmallScaleSecond: pick("#E9883D", "#915728", "#422A0E")
     }
 
+    // The buttons over the chart, which at night must be no brighter than the chart around them.
     readonly property QtObject mainSceneButtons: QtObject {
         readonly property color colorBackGround: tones.dialKey
-        readonly property color colorBackGroundPressed: tones.accentHovered
+        readonly property color colorBackGroundPressed: pick("#008C7E", "#0A917A", "#11493F")
+        readonly property color colorIcon: pick("#D0EBE8", "#A9BCB7", "#5F736E")
+        readonly property color colorIconPressed: pick("#F4FBF9", "#DCE8E4", "#7F9692")
     }
 
     readonly property QtObject voyageWidget: QtObject {

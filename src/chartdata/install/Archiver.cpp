@@ -9,6 +9,14 @@
 
 int Archiver::listArchive(const std::wstring &path, std::vector<std::wstring> &entries) const
 {
+    return listArchive(path, [&entries](const std::wstring &entry) {
+        entries.push_back(entry);
+        return true;
+    });
+}
+
+int Archiver::listArchive(const std::wstring &path, const std::function<bool(const std::wstring &)> &visit) const
+{
     constexpr size_t kBlockBytes = 64 << 10;
     const std::unique_ptr<archive, int (*)(archive *)> reader(archive_read_new(), archive_read_free);
     archive_read_support_filter_all(reader.get());
@@ -25,7 +33,8 @@ int Archiver::listArchive(const std::wstring &path, std::vector<std::wstring> &e
         if (archive_entry_filetype(entry) != AE_IFREG)
             continue;
         const char *utf8 = archive_entry_pathname_utf8(entry);
-        entries.push_back(
-            (utf8 ? QString::fromUtf8(utf8) : QString::fromLatin1(archive_entry_pathname(entry))).toStdWString());
+        if (!visit(
+                (utf8 ? QString::fromUtf8(utf8) : QString::fromLatin1(archive_entry_pathname(entry))).toStdWString()))
+            return ARCHIVE_OK;
     }
 }

@@ -28,6 +28,8 @@ public:
     static InstallationMessages ofCertificateInstallation(const SACertInstallationResults &results);
     static InstallationMessages ofCertificateDeletion(const SACertInstallationResults &results);
 
+    bool hasProblems() const { return m_warnings || m_errors; }
+
     QStringList lines;
     QString summary; ///< empty when the page reports the outcome itself
 

@@ -10,23 +10,15 @@ namespace qorvanta::ecs::gui {
 
 namespace {
 
-/// Empty for a file that is not named like an archive.
-QStringList archiveEntriesOf(const QFileInfo &file)
+/// Goes through the entries of an archive, as they are read, until `visit` answers false. Nothing for a file that is
+/// not named like an archive.
+void forEachEntry(const QFileInfo &file, const std::function<bool(const QString &)> &visit)
 {
     const QString suffix = file.completeSuffix().toLower();
-    std::vector<std::wstring> entries;
-    if (file.isFile() && (suffix.contains("tar") || suffix.contains("zip")))
-        Archiver().listArchive(file.absoluteFilePath().toStdWString(), entries);
-    QStringList names;
-    for (const std::wstring &entry : entries)
-        names << QString::fromStdWString(entry);
-    return names;
-}
-
-bool holdsCharts(const QStringList &entries)
-{
-    return std::any_of(entries.begin(), entries.end(),
-                       [](const QString &entry) { return entry.contains("CATALOG.031") || entry.contains("senc"); });
+    if (!file.isFile() || !(suffix.contains("tar") || suffix.contains("zip")))
+        return;
+    Archiver().listArchive(file.absoluteFilePath().toStdWString(),
+                           [&visit](const std::wstring &entry) { return visit(QString::fromStdWString(entry)); });
 }
 
 } // namespace
@@ -42,8 +34,16 @@ void MediaSearch::findChartSources() const
         return;
     const QStringList encryptionTexts = {tr("Unknown"), tr("Unencrypted"), tr("Encrypted")};
     const auto describe = [&](const QFileInfo &entry) -> QString {
-        if (!entry.isDir())
-            return holdsCharts(archiveEntriesOf(entry)) ? "Archive,Unknown" : "";
+        if (!entry.isDir()) {
+            bool holdsCharts = false;
+            forEachEntry(entry, [&](const QString &name) {
+                if (!m_isActive())
+                    return false;
+                holdsCharts = name.contains("CATALOG.031") || name.contains("senc");
+                return !holdsCharts;
+            });
+            return holdsCharts ? "Archive,Unknown" : "";
+        }
         ChartSourceInfo source;
         if (!senc->probeChartSource(entry.absoluteFilePath(), source) || source.kind == ChartSourceInfo::None)
             return {};
@@ -66,10 +66,13 @@ void MediaSearch::findFilesNamed(const QString &part) const
     walk([&](const QFileInfo &file) {
         if (!file.isDir() && file.fileName().contains(part))
             m_report(file.absoluteFilePath());
-        for (const QString &entry : archiveEntriesOf(file)) {
-            if (m_isActive() && entry.contains(part))
+        forEachEntry(file, [&](const QString &entry) {
+            if (!m_isActive())
+                return false;
+            if (entry.contains(part))
                 m_report(file.absoluteFilePath() + '/' + entry);
-        }
+            return true;
+        });
     });
 }
 

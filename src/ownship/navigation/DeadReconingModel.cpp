@@ -134,7 +134,8 @@ void DeadReconingModel::onSensorDataReceived(const SensorDataEvent &event)
 
 void DeadReconingModel::updateAlert(Reckoning reckoning)
 {
-    if (std::exchange(m_reckoning, reckoning) == reckoning)
+    // Without dead reckoning neither caution may stand, whoever raised it and whenever.
+    if (std::exchange(m_reckoning, reckoning) == reckoning && reckoning != Reckoning::None)
         return;
 
     const AlertHandle dead("dr", bam::AlertId::FallbackPosition);

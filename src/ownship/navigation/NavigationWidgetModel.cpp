@@ -44,6 +44,13 @@ constexpr RowSource kRowSources[] = {
     {Model::WIND_ROLE, SensorType::Weather, SensorDatatype::Anemometer},
 };
 
+/// Position, COG and SOG, heading, speed through the water and wind; depth and rate of turn share the plain rule.
+bool hasOwnRule(SensorDatatype type)
+{
+    using enum SensorDatatype;
+    return type == LatLon || type == CogSog || type == Heading || type == SpeedThroughWater || type == Anemometer;
+}
+
 const vessel::Odometer *odometer()
 {
     const auto *ownShip = app().GetOwnShip();
@@ -111,26 +118,44 @@ void NavigationWidgetModel::onSensorDataReceived(const SensorDataEvent &event)
     if (event.dataType == SensorDatatype::Deviation)
         return processSkp(event);
 
+    std::vector<E_NavDataRoles> roles;
     for (const RowSource &source : kRowSources) {
         if (source.dataType == event.dataType)
-            processRow(source.role, event);
+            roles.push_back(source.role);
     }
+    processRows(roles, event);
 }
 
-void NavigationWidgetModel::processRow(E_NavDataRoles role, const SensorDataEvent &event)
+void NavigationWidgetModel::processRows(const std::vector<E_NavDataRoles> &roles, const SensorDataEvent &event)
 {
+    if (roles.empty())
+        return;
     if (!isCRCValid(event)) {
-        emit dataTypeDataChanged(role, DataState_Error);
+        for (const E_NavDataRoles role : roles)
+            emit dataTypeDataChanged(role, DataState_Error);
         return;
     }
-    auto verdict = judgeRecord(event);
+    const auto verdict = judgeRecord(event);
     if (!verdict)
         return;
-    if (event.dataType == SensorDatatype::CogSog && event.sensorName == kEstimatedPositionSource)
-        verdict->info = driftText(role);
+    const QString name = getSensorName(event);
+    const auto info = [&](E_NavDataRoles role) {
+        const bool isDrift = event.dataType == SensorDatatype::CogSog && event.sensorName == kEstimatedPositionSource;
+        return isDrift ? driftText(role) : verdict->info;
+    };
 
-    emit dataTypeSensorChanged(role, verdict->source, getSensorName(event));
-    emit dataTypeDataChanged(role, verdict->data, verdict->info);
+    // Listeners rely on the order: the source first for the kinds of their own rules, the data first for the others.
+    if (!hasOwnRule(event.dataType)) {
+        for (const E_NavDataRoles role : roles) {
+            emit dataTypeDataChanged(role, verdict->data, info(role));
+            emit dataTypeSensorChanged(role, verdict->source, name);
+        }
+        return;
+    }
+    for (const E_NavDataRoles role : roles)
+        emit dataTypeSensorChanged(role, verdict->source, name);
+    for (const E_NavDataRoles role : roles)
+        emit dataTypeDataChanged(role, verdict->data, info(role));
 }
 
 void NavigationWidgetModel::processHdop(const SensorDataEvent &event)

@@ -7,6 +7,7 @@
 #include <QVariantList>
 
 #include <list>
+#include <vector>
 
 struct DistanceMarkInfo;
 
@@ -81,7 +82,8 @@ signals:
 private:
     void processHdop(const sensors::SensorDataEvent &event);
     void processSkp(const sensors::SensorDataEvent &event);
-    void processRow(E_NavDataRoles role, const sensors::SensorDataEvent &event);
+    /// The rows that the event's data type feeds, in the table's order.
+    void processRows(const std::vector<E_NavDataRoles> &roles, const sensors::SensorDataEvent &event);
     void processSensor(E_NavDataRoles role, sensors::SensorType type, bool keepData);
 
     QString m_areaName;

@@ -100,6 +100,8 @@ void DataServer::processVdr()
     const auto recorders = activeOutputs(*manager, sensors::SensorType::Vdr);
     if (recorders.empty() || recorders.front().empty())
         return kLostVdr.remove();
+    if (m_imageJobs.busy())
+        return; // The slot's picture is still being written: the slot has not ended, and its files have their name.
 
     try {
         const QString basePath = makeVdrOutPath();
@@ -113,8 +115,6 @@ void DataServer::processVdr()
 
 void DataServer::sendScreen(const std::string &vdr, const QString &basePath)
 {
-    if (m_imageJobs.busy())
-        return; // The slot's picture is still being written.
     auto *gui = app().GetGui();
     const QImage screen = gui ? gui->grabScreen() : QImage();
     if (screen.isNull())

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 namespace qorvanta::ecs {
@@ -15,6 +16,8 @@ namespace {
 using application_settings::ApplicationPaths;
 
 constexpr const char *kTimeFormat = "hhmmss-ddMMyyyy";
+/// A restore stops short of filling the disk that the logbook and the stores write to.
+constexpr qint64 kReservedDiskBytes = 64 << 20;
 
 struct SearchResult {
     QStringList media;
@@ -65,8 +68,10 @@ QString stage(const ApplicationPaths &paths, const QString &archive, const std::
     const QTemporaryDir work(temporary + "/restore");
     if (!work.isValid())
         return work.errorString();
+    // Until the next start the backup lies beside what it replaces.
     const QString unpacked = work.filePath("unpacked");
-    if (const QString error = backup::unpackArchive(archive, folderNames, unpacked, stop); !error.isEmpty())
+    const qint64 room = QStorageInfo(work.path()).bytesAvailable() - kReservedDiskBytes;
+    if (const QString error = backup::unpackArchive(archive, folderNames, unpacked, room, stop); !error.isEmpty())
         return error;
 
     // Renames, so that the host finds either a whole backup or none.

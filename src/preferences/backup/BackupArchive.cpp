@@ -63,6 +63,8 @@ bool writeTar(int descriptor, const std::vector<Folder> &folders, const std::sto
         for (QDirIterator file(folder.path, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
              file.hasNext();) {
             const QString path = file.next();
+            if (support::isUnfinishedWrite(path))
+                continue;
             if (stop.stop_requested() ||
                 !addFile(tar.get(), path, folder.name + path.mid(folder.path.size()), checksum))
                 return false;
@@ -93,7 +95,39 @@ QString damaged()
     return QObject::tr("The backup is damaged or incomplete.");
 }
 
-QString unpackFile(archive *tar, const QString &path, QCryptographicHash &checksum)
+QString noRoom()
+{
+    return QObject::tr("There is not enough free space to restore the backup.");
+}
+
+Archive openArchive(const QString &path)
+{
+    Archive tar(archive_read_new(), archive_free);
+    archive_read_support_format_tar(tar.get());
+    archive_read_support_filter_gzip(tar.get());
+    if (archive_read_open_filename(tar.get(), QFile::encodeName(path), kBlockBytes) != ARCHIVE_OK)
+        return {nullptr, archive_free};
+    return tar;
+}
+
+/// What the entries say they hold, counted until it passes `roomBytes`; nothing when the archive is damaged. Only the
+/// headers are read, so an archive that would fill the disk is known before anything is written.
+std::optional<qint64> declaredBytes(const QString &path, qint64 roomBytes, const std::stop_token &stop)
+{
+    const Archive tar = openArchive(path);
+    if (!tar)
+        return std::nullopt;
+    qint64 total = 0;
+    archive_entry *entry = nullptr;
+    int status = ARCHIVE_OK;
+    while (total <= roomBytes && !stop.stop_requested() &&
+           (status = archive_read_next_header(tar.get(), &entry)) == ARCHIVE_OK)
+        total += std::max<qint64>(0, archive_entry_size(entry));
+    return status == ARCHIVE_OK || status == ARCHIVE_EOF ? std::optional(total) : std::nullopt;
+}
+
+/// `budgetBytes` is what may still be written; a file that would take more is not finished.
+QString unpackFile(archive *tar, const QString &path, QCryptographicHash &checksum, qint64 &budgetBytes)
 {
     bool readable = true;
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -101,12 +135,17 @@ QString unpackFile(archive *tar, const QString &path, QCryptographicHash &checks
         std::optional<QByteArray> block;
         while ((block = readBlock(tar)) && !block->isEmpty()) {
             checksum.addData(*block);
-            if (file.write(*block) != block->size())
+            budgetBytes -= block->size();
+            if (budgetBytes < 0 || file.write(*block) != block->size())
                 return false;
         }
         return readable = block.has_value();
     });
-    return readable ? written.error : damaged();
+    if (budgetBytes < 0)
+        return noRoom();
+    if (!readable)
+        return damaged();
+    return written ? QString() : QObject::tr("The backup could not be unpacked onto the disk of this workstation.");
 }
 
 } // namespace
@@ -118,13 +157,19 @@ QString writeArchive(const QString &path, const std::vector<Folder> &folders, co
     return written ? QString() : QObject::tr("The backup could not be written to the medium.");
 }
 
-QString unpackArchive(const QString &path, const QStringList &folderNames, const QString &target,
+QString unpackArchive(const QString &path, const QStringList &folderNames, const QString &target, qint64 roomBytes,
                       const std::stop_token &stop)
 {
-    const Archive tar(archive_read_new(), archive_free);
-    archive_read_support_format_tar(tar.get());
-    archive_read_support_filter_gzip(tar.get());
-    if (archive_read_open_filename(tar.get(), QFile::encodeName(path), kBlockBytes) != ARCHIVE_OK)
+    const std::optional<qint64> declared = declaredBytes(path, roomBytes, stop);
+    if (!declared)
+        return damaged();
+    if (*declared > roomBytes)
+        return noRoom();
+    // No more than the headers said, whatever the data holds.
+    qint64 budgetBytes = *declared;
+
+    const Archive tar = openArchive(path);
+    if (!tar)
         return damaged();
 
     QCryptographicHash checksum(QCryptographicHash::Sha256);
@@ -137,7 +182,7 @@ QString unpackArchive(const QString &path, const QStringList &folderNames, const
             return QObject::tr("The archive holds a file that does not belong in a backup.");
 
         checksum.addData(name.toUtf8());
-        if (const QString error = unpackFile(tar.get(), target + '/' + name, checksum); !error.isEmpty())
+        if (const QString error = unpackFile(tar.get(), target + '/' + name, checksum, budgetBytes); !error.isEmpty())
             return error;
     }
     return damaged();

@@ -13,9 +13,10 @@ namespace qorvanta::backup {
 /// A failure leaves no file.
 QString writeArchive(const QString &path, const std::vector<Folder> &folders, const std::stop_token &stop);
 
-/// Unpacks into `target`, and refuses an archive that is damaged or holds anything outside the named folders.
-/// After a failure `target` may hold a part of it.
-QString unpackArchive(const QString &path, const QStringList &folderNames, const QString &target,
+/// Unpacks into `target`, and refuses an archive that is damaged, holds anything outside the named folders, or would
+/// take more than `roomBytes`. That is known before anything is written. After a failure `target` may hold a part of
+/// it.
+QString unpackArchive(const QString &path, const QStringList &folderNames, const QString &target, qint64 roomBytes,
                       const std::stop_token &stop);
 
 } // namespace qorvanta::backup

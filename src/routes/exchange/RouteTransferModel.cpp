@@ -3,6 +3,7 @@
 #include "core/GuiBase.h"
 #include "core/Log.h"
 #include "platform/support/AtomicFile.h"
+#include "platform/support/FileNames.h"
 #include "platform/support/Notify.h"
 #include "routes/RoleNames.h"
 #include "routes/RouteMath.h"
@@ -158,7 +159,11 @@ bool RouteTransferModel::acceptRoute(int index, const QString &dublicateUid, int
     if (saveMode < AsNew || saveMode > KeepBoth)
         return false;
 
-    const QString name = saveMode == KeepBoth ? entry->RouteName + "_copy" : QString();
+    // The copy's name stays new within the length of the names that the store keeps.
+    static const QString kCopy = QStringLiteral("_copy");
+    const QString name = saveMode == KeepBoth
+                             ? support::leftCharacters(entry->RouteName, kLongestRouteName - kCopy.size()) + kCopy
+                             : QString();
     if (!store->importRoute(entry->PathToFile, entry->IsZipped, name)) {
         decide(*entry, Entry::NotCompatible, Answer::NotCompatible);
         emit showInfo(tr("Import failure"));

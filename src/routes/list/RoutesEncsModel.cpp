@@ -20,6 +20,8 @@ namespace {
 
 constexpr qint64 kMsPerSecond = 1000;
 const QString kReportDateFormat = QStringLiteral("dd_MM_yyyy");
+/// In characters of the route's name: "Encs_" and "_dd_MM_yyyy.csv" take the bytes of five more.
+constexpr int kLongestReportName = support::kLongestFileName - 5;
 
 QString noData()
 {
@@ -104,7 +106,7 @@ bool writeReport(const QString &directory, QString routeName, const ChartCells &
         report += reportLine(*cell, dateMs);
 
     // The name may come from an imported file.
-    routeName = support::fileNameOf(routeName, RoutesEncsModel::tr("Route")).replace(' ', '_');
+    routeName = support::fileNameOf(routeName, RoutesEncsModel::tr("Route"), kLongestReportName).replace(' ', '_');
     const QString today = support::Clock::now().toString(kReportDateFormat);
     const auto written = support::writeFile(directory + "/Encs_" + routeName + '_' + today + ".csv", report.toUtf8());
     ECS_REQUIRE(written, written.error, return false);

@@ -4,7 +4,7 @@ import qrv.settings 1.3
 import "qrc:/common/qml/Components"
 
 // The column of the most used chart and safety actions.
-Column {
+Item {
     id: column
 
     readonly property string editionImages: "qrc:/Brix/images/LeftButtons/"
@@ -35,7 +35,10 @@ Column {
         Gui.setSTDDisplayEnabled(!wasOn);
     }
 
-    spacing: 2
+    // Its height counts the cells and a fixed margin, not their spacing; they stand on its bottom edge, so that the
+    // gap to the menu button below stays.
+    width: cells.width
+    height: 35 * sf * Array.from(cells.children).filter(cell => cell.visible).length + 10
 
     // Leg-up needs a voyage, and there is none at start.
     Component.onCompleted: {
@@ -70,70 +73,76 @@ Column {
         function onStdDisplayEnabledChanged(enabled) { standardButton.down = enabled; }
     }
 
-    LeftButton {
-        objectName: "buttonLookAhead"
-        file: "Ahead.png"
-        onClicked: column.centerOnOwnShip()
-    }
+    Column {
+        id: cells
+        anchors.bottom: parent.bottom
+        spacing: 2
 
-    LeftButton {
-        objectName: "buttonTracking"
-        isRemote: true
-        onClicked: Settings.ECS.setSetting(EcsSettings.OWNSHIP_TRACKING_ENABLED, !column.isTracking)
-
-        ImageColored {
-            anchors.fill: parent
-            source: column.isTracking ? "qrc:/common/icons/Menu/centre-on.svg" : "qrc:/common/icons/Menu/centre-off.svg"
-            color: styles.sideWidget.colorTextWhite
+        LeftButton {
+            objectName: "buttonLookAhead"
+            file: "Ahead.png"
+            onClicked: column.centerOnOwnShip()
         }
-    }
 
-    LeftButton {
-        objectName: "buttonMotion"
-        folder: column.editionImages
-        file: column.motionMode === 0 ? "TM.png" : "RM.png"
-        onClicked: Settings.ECS.setSetting(EcsSettings.MOTION_MODE, column.motionMode === 0 ? 1 : 0)
-    }
+        LeftButton {
+            objectName: "buttonTracking"
+            isRemote: true
+            onClicked: Settings.ECS.setSetting(EcsSettings.OWNSHIP_TRACKING_ENABLED, !column.isTracking)
 
-    LeftButton {
-        objectName: "buttonOrientation"
-        folder: column.editionImages
-        file: ["N.png", "Cup.png", "Course.png"][column.orientation] || "M.png"
-        onClicked: sdkView.checkoutChartOrientation()
-    }
+            ImageColored {
+                anchors.fill: parent
+                source: column.isTracking ? "qrc:/common/icons/Menu/centre-on.svg" : "qrc:/common/icons/Menu/centre-off.svg"
+                color: styles.mainSceneButtons.colorIcon
+            }
+        }
 
-    LeftButton {
-        objectName: "quickSettings"
-        file: "quick_settings.png"
-        isRemote: true
-        down: sdkView.basement.basementWidgetObjectName === "OperationalSettings"
-        onClicked: sdkView.basement.showBasementWidget("OperationalSettings")
-    }
+        LeftButton {
+            objectName: "buttonMotion"
+            folder: column.editionImages
+            file: column.motionMode === 0 ? "TM.png" : "RM.png"
+            onClicked: Settings.ECS.setSetting(EcsSettings.MOTION_MODE, column.motionMode === 0 ? 1 : 0)
+        }
 
-    LeftButton {
-        objectName: "buttonMOB"
-        file: "MOB.png"
-        isRemote: true
-        down: SARModel.isMOBActive
-        onClicked: column.togglePersonOverboard()
-    }
+        LeftButton {
+            objectName: "buttonOrientation"
+            folder: column.editionImages
+            file: ["N.png", "Cup.png", "Course.png"][column.orientation] || "M.png"
+            onClicked: sdkView.checkoutChartOrientation()
+        }
 
-    LeftButton {
-        objectName: "buttonRadarMode"
-        file: "RadarMode.png"
-        isRemote: true
-        enabled: RadarSensorSettingsModel.currentRadarIndex !== -1
-        down: RadarModeMng.isRadarModeOn
-        onClicked: AppModeManager.activateMode(down ? AppModes.ECS : AppModes.Radar)
-    }
+        LeftButton {
+            objectName: "quickSettings"
+            file: "quick_settings.png"
+            isRemote: true
+            down: sdkView.basement.basementWidgetObjectName === "OperationalSettings"
+            onClicked: sdkView.basement.showBasementWidget("OperationalSettings")
+        }
 
-    LeftButton {
-        id: standardButton
-        objectName: "buttonSTD"
-        folder: column.editionImages
-        file: "STD.png"
-        isRemote: true
-        down: Gui.getSTDDisplayEnabled()
-        onClicked: column.toggleStandardDisplay()
+        LeftButton {
+            objectName: "buttonMOB"
+            file: "MOB.png"
+            isRemote: true
+            down: SARModel.isMOBActive
+            onClicked: column.togglePersonOverboard()
+        }
+
+        LeftButton {
+            objectName: "buttonRadarMode"
+            file: "RadarMode.png"
+            isRemote: true
+            enabled: RadarSensorSettingsModel.currentRadarIndex !== -1
+            down: RadarModeMng.isRadarModeOn
+            onClicked: AppModeManager.activateMode(down ? AppModes.ECS : AppModes.Radar)
+        }
+
+        LeftButton {
+            id: standardButton
+            objectName: "buttonSTD"
+            folder: column.editionImages
+            file: "STD.png"
+            isRemote: true
+            down: Gui.getSTDDisplayEnabled()
+            onClicked: column.toggleStandardDisplay()
+        }
     }
 }

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import "qrc:/Brix/qml/LeftButtons"
 import "qrc:/Brix/qml/Menu"
 import "qrc:/common/qml/AlertsManager"
+import "qrc:/common/qml/AnchorWatch"
 import "qrc:/common/qml/MessageWidgets"
 import "qrc:/common/qml/Radar"
 import "qrc:/common/qml/SDKControlElements"
@@ -54,6 +55,11 @@ Item {
         AlertMostDangerousView { objectName: "alertMostDangerousView"; anchors.right: parent.right }
         MessageWidget { objectName: "temproraryMessageWidget"; anchors.right: parent.right }
         PermanentMessageWidget { objectName: "permanentMessageWidget"; anchors.right: parent.right }
+
+        AnchorWatchStatus {
+            anchors.right: parent.right
+            onStopRequested: sdkView.openAnchorWatchStopDialog()
+        }
     }
 
     FoldTab {

@@ -12,7 +12,7 @@ Item {
     property var ship: ({})
 
     width: 380 * sf
-    height: 150 * sf
+    height: 120 * sf
 
     component Distance: LabelVimera {
         padding: 4 * sf
@@ -26,9 +26,9 @@ Item {
 
         readonly property point reference: Qt.point(width * 0.42, height / 2)
 
-        y: 30 * sf
+        y: 26 * sf
         width: parent.width
-        height: 110 * sf
+        height: 90 * sf
         layer { enabled: true; samples: 4 }
 
         ShapePath {

@@ -15,7 +15,6 @@ MostDangerousAlert {
     width: 300 * sf
     height: hasAlert ? message.height + buttons.height + 15 * sf : 0
     visible: hasAlert
-    opacity: 0.8
     color: !isFlashing ? colors.colorBackground
                        : priority === AlertLook.WARNING ? colors.colorWarningBlink : colors.colorAlarmBlink
     border { width: 1; color: colors.colorBorder }

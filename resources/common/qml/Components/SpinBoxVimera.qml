@@ -20,7 +20,11 @@ Rectangle {
     property alias displayValue: input.text
     property alias inputFocus: input.focus
 
+    // `value` until the first commit.
+    readonly property double _uncommitted: -10000000
     property bool _looping: false
+    // The range and the decimals of a declaration are all in place only once it is complete.
+    property bool _completed: false
     // The page has put another number on display since the last commit.
     property bool _overridden: false
     readonly property bool _steppable: editable || _looping
@@ -65,11 +69,14 @@ Rectangle {
     border.color: styles.controls.colorBorder
 
     onValueChanged: {
-        if (parseFloat(input.text) !== value)
+        if (_completed && parseFloat(input.text) !== value)
             textWriter.write(textFromValue(value));
     }
 
-    Component.onCompleted: textWriter.write(textFromValue(input.text))
+    Component.onCompleted: {
+        _completed = true;
+        textWriter.write(textFromValue(value !== _uncommitted ? value : input.text));
+    }
 
     // A page that is being taken down leaves the window before it goes, and a late tip would have nowhere to open.
     ToolTip.visible: hover.hovered && decimals !== 0 && _steppable && Window.window !== null

@@ -49,6 +49,11 @@ Rectangle {
         return depth >= 0 && depth <= depthScale
     }
 
+    // In the operator's depth unit; the lines themselves are placed in metres.
+    function depthText(metres) {
+        return helpMethods.checkDepthRead(metres).toFixed(1) + " " + helpMethods.unitDepthLabel()
+    }
+
     // It stands above its line, or under it where the top of the plot leaves no room.
     component LineLabel: Text {
         x: 14 * sf
@@ -163,7 +168,10 @@ Rectangle {
         visible: EchoSounderDiagramModel.clearenceEnabled && root.isInRange(depth)
         color: styles.echosounderWidget.colorAlarmLine
 
-        LineLabel { text: parent.depth.toFixed(1) }
+        LineLabel {
+            objectName: "echoClearanceDepth"
+            text: root.depthText(parent.depth)
+        }
     }
 
     WarningLine {
@@ -192,7 +200,7 @@ Rectangle {
 
         LineLabel {
             objectName: "echoControlDepth"
-            text: (controlLine.isDragged ? root.depthAt(controlLine.y) : controlLine.depth).toFixed(1)
+            text: root.depthText(controlLine.isDragged ? root.depthAt(controlLine.y) : controlLine.depth)
         }
     }
 }

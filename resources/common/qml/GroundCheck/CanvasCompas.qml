@@ -25,6 +25,7 @@ Canvas {
     onVisibleAngleChanged: requestPaint()
     onFirstAngleChanged: requestPaint()
     onGeneralizationValueChanged: requestPaint()
+    onColorTextChanged: requestPaint()
     onColorLinesChanged: requestPaint()
 
     onPaint: {
@@ -36,8 +37,12 @@ Canvas {
             const angle = (firstAngle + i + 360) % 360
             const x = Math.floor(i * width / visibleAngle)
             if (angle % generalizationValue === 0) {
+                // A figure cut by the edge reads as another one: it shows only once it is whole.
+                const text = label(angle)
+                const halfWidth = context.measureText(text).width / 2
                 context.fillStyle = colorText
-                context.fillText(label(angle), x - 1, 0.45 * height)
+                if (x - 1 - halfWidth >= 0 && x - 1 + halfWidth <= width)
+                    context.fillText(text, x - 1, 0.45 * height)
                 tick(context, x, 4, 0.55 * height, height)
             } else if (angle % Math.floor(generalizationValue / 5) === 0) {
                 tick(context, x, 2, 0.6 * height, height - 2)

@@ -11,6 +11,10 @@ Item {
     property bool isActive: Targets.isTargetSelected() === arpaType
     property var info: ({})
 
+    function textOrNoData(value) {
+        return value === undefined || value === null || value === "" ? qsTr("No data") : String(value);
+    }
+
     Connections {
         target: Targets
 
@@ -32,7 +36,7 @@ Item {
         anchors.fill: parent
         visible: widget.isActive
         title: qsTr("Number:") + (info.isRef ? "; (R):" + (info.refValue || 0) : "") + " "
-               + Format.text(info.number)
+               + textOrNoData(info.number)
 
         buttons: [
             TargetsTableButton {},
@@ -47,7 +51,7 @@ Item {
             }
         ]
 
-        TargetField { wide: true; label: qsTr("Name:"); value: info.name || qsTr("No data") }
+        TargetField { wide: true; label: qsTr("Name:"); value: textOrNoData(info.name) }
         TargetField { label: qsTr("CPA"); value: Format.distance(info.cpa, 2) }
         TargetField { label: qsTr("TCPA"); value: Format.text(info.tcpa) }
         TargetField { label: qsTr("COG"); value: Format.course(info.cog) }

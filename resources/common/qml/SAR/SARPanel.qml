@@ -78,6 +78,12 @@ Item {
         function onCommencePointChanged() { root.showCommencePoint() }
     }
 
+    // Its labels are panel ink, and must stand on the panel's ground wherever it is placed.
+    Rectangle {
+        anchors.fill: parent
+        color: styles.bottomWidget.colorBackground
+    }
+
     Flow {
         id: groups
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10 * sf }

@@ -3,16 +3,17 @@ import QtQuick 2.15
 MediaPage {
     searchType: 2
     findText: qsTr("Find certificates")
+    nothingFoundText: qsTr("No certificates were found on the removable media.")
 
     onSearchRequested: SencModel.btnScanCertsClicked()
 
     onFound: {
         const certificate = SencModel.getCertificateInfo(info);
         if (certificate.name === undefined) {
-            addHit(info, info, "");
+            addHit(info, shownPath(info), "");
             return;
         }
-        addHit(info, certificate.name + ": " + info, [
+        addHit(info, certificate.name + ": " + shownPath(info), [
             qsTr("begin:") + " " + certificate.start,
             qsTr("end:") + " " + certificate.end,
             certificate.isIHO ? qsTr("IHO") : qsTr("Non IHO"),

@@ -4,6 +4,7 @@ import "qrc:/common/qml/Components/Dialogs"
 MediaPage {
     searchType: 0
     findText: qsTr("Find Charts")
+    nothingFoundText: qsTr("No charts were found on the removable media.")
     installing: SencModel.isInstalling
     barEnabled: !nameDialog.visible
 
@@ -15,12 +16,15 @@ MediaPage {
         const [kind, encryption] = parts.splice(-2);
         const path = parts.join(",");
         if (path !== "")
-            addHit(path, path, qsTr("Type:") + " " + kind + "   " + qsTr("Encryption:") + " " + encryption);
+            addHit(path, shownPath(path), qsTr("Type:") + " " + kind + "   " + qsTr("Encryption:") + " " + encryption);
     }
 
     onInstallRequested: {
         nameDialog.path = path;
         nameDialog.model = SencTreeModel.datasetNames();
+        // A name typed for an earlier installation is not offered again, to be added to.
+        nameDialog.currentIndex = -1;
+        nameDialog.currentText = "";
         nameDialog.open();
         nameDialog.setFocus();
     }

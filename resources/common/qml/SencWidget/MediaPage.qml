@@ -7,8 +7,12 @@ SencPage {
 
     property int searchType
     property string findText
+    property string nothingFoundText
     property bool installing: false
     property bool _cancelling: false
+    property bool _searched: false
+    property var _media: []
+    property string _outcome
 
     signal searchRequested()
     signal found(string info)
@@ -16,6 +20,35 @@ SencPage {
 
     function addHit(path, title, details) {
         hits.append({ path: path, title: title, details: details });
+    }
+
+    // Where a path lies, for the operator: the medium's name and the rest of the path on it.
+    function shownPath(path) {
+        for (const medium of _media) {
+            if (path === medium || path.startsWith(medium + "/")) {
+                const name = medium.substring(medium.lastIndexOf("/") + 1);
+                const rest = path.substring(medium.length + 1);
+                return rest === "" ? name : name + " › " + rest;
+            }
+        }
+        return path;
+    }
+
+    function install(path) {
+        _outcome = "";
+        installRequested(path);
+    }
+
+    function _statusText() {
+        if (installing)
+            return qsTr("Installing, please wait...");
+        if (_outcome !== "")
+            return _outcome;
+        if (SencModel.isSearching)
+            return qsTr("Searching the removable media...");
+        if (!_searched || hits.count > 0)
+            return "";
+        return _media.length === 0 ? qsTr("No removable medium is connected.") : nothingFoundText;
     }
 
     function setChosenDetails(details) {
@@ -29,6 +62,9 @@ SencPage {
     function _search() {
         hits.clear();
         clearChoice();
+        _outcome = "";
+        _searched = false;
+        _media = LogbookModel.getExportMedia();
         searchRequested();
     }
 
@@ -53,7 +89,7 @@ SencPage {
             objectName: "sencInstall"
             enabled: list.currentIndex >= 0 && !page.busy
             text: qsTr("Install")
-            onClicked: page.installRequested(hits.get(list.currentIndex).path)
+            onClicked: page.install(hits.get(list.currentIndex).path)
         }
     ]
 
@@ -61,7 +97,7 @@ SencPage {
         id: list
         objectName: "sencHits"
         enabled: page.barEnabled
-        anchors.fill: parent
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: status.top }
         model: ListModel { id: hits }
 
         delegate: StripedRow {
@@ -78,12 +114,32 @@ SencPage {
         }
     }
 
+    // What is going on, and how the last search or installation ended, until the next one.
+    LineText {
+        id: status
+        objectName: "sencStatus"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: text === "" ? 0 : implicitHeight + 16 * sf
+        horizontalAlignment: Text.AlignHCenter
+        color: styles.bottomWidget.colorText
+        text: page._statusText()
+    }
+
     Connections {
         target: SencModel
 
         function onFileFounded(type, info) {
             if (type === page.searchType)
                 page.found(info);
+        }
+
+        function onIsSearchingChanged() {
+            if (!SencModel.isSearching)
+                page._searched = true;
+        }
+
+        function onShowInfo(info) {
+            page._outcome = page._outcome === "" ? info : page._outcome + "\n" + info;
         }
     }
 }

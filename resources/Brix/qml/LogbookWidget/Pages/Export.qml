@@ -59,9 +59,6 @@ ExportPage {
     Connections {
         target: LogbookModel
 
-        // The logbook cannot erase, and the operator must not think that it did.
-        function onShowInfo(text) {
-            strip.showInfo(text.replace("\n", "<br>") + (page.erase ? "<br>" + qsTr("All data remains on the device.") : ""));
-        }
+        function onShowInfo(text) { strip.showInfo(text.replace(/\n/g, "<br>")); }
     }
 }

@@ -57,12 +57,24 @@ Row {
         return 12 * (right.visibleYear - left.visibleYear) + right.visibleMonth - left.visibleMonth;
     }
 
-    // The other calendar goes to the neighbouring month, keeping any whole years that lay between the two.
+    // After a step of one calendar the other shows the neighbouring month. It keeps its own year, except where the
+    // step crosses the turn of a year.
     function _follow(leader, follower, months) {
-        const side = follower === right ? 1 : -1;
-        const yearsBetween = Math.max(0, Math.floor((_monthsApart() + side * months - 1) / 12));
-        const shown = new Date(leader.visibleYear + side * yearsBetween, leader.visibleMonth + side, 1);
-        follower.showMonth(shown.getMonth(), shown.getFullYear());
+        const month = leader.visibleMonth;
+        let year = follower.visibleYear;
+        if (leader === left) {
+            if (months > 0 && month === 11)
+                ++year;
+            else if (months < 0 && month === 10)
+                --year;
+            follower.showMonth((month + 1) % 12, year);
+        } else {
+            if (months > 0 && month === 1)
+                year = leader.visibleYear;
+            else if (months < 0 && month === 0)
+                year = leader.visibleYear - 1;
+            follower.showMonth((month + 11) % 12, year);
+        }
     }
 
     function _keepInOrder(chosen, other) {

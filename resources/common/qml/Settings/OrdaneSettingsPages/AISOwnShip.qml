@@ -136,7 +136,8 @@ ScrollingPage {
                 Rectangle {
                     objectName: "aisOwnShipRow_" + (modelData.key || index)
                     width: parent.width
-                    height: Math.round(24 * sf)
+                    // All rows and both outlines fit a 1024 by 768 screen.
+                    height: Math.round(22 * sf)
                     color: index % 2 === 0 ? styles.tableWidget.colorRowBackgroundSecond
                                            : styles.tableWidget.colorRowBackgroundFirst
 

@@ -26,9 +26,8 @@ Item {
     function checkSmallDistanceRead(miles) {
         return unitSmallDistance ? Methods.convertMilesToKab(miles) : Methods.convertMilesToMeters(miles)
     }
-    // Exactly the inverse of the reading, so that a typed limit of 150 m is as much as a minimum distance of 150 m.
     function checkSmallDistanceWrite(value) {
-        return unitSmallDistance ? Methods.convertKabToMiles(value) : parseFloat(value) / 1852
+        return unitSmallDistance ? Methods.convertKabToMiles(value) : Methods.convertMetersToMiles(value)
     }
     function checkMetersDistanceRead(metres) { return unitSmallDistance ? Methods.convertMetersToKab(metres) : metres }
 
