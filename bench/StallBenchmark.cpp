@@ -164,7 +164,7 @@ HALCYRA_BENCHMARK(gui_stall, 1)
     // As the operator does it, from the charts panel.
     harness.evaluate("sdkView.showBasementWidget('SencWidget')");
     harness.click("installPermit");
-    harness.clickText(stick + "/PERMIT.TXT");
+    harness.clickText(QStringLiteral("stick › PERMIT.TXT"));
     // Opening the panel's pages comes before any file is read.
     probe.report("permit file chosen", false);
     harness.click("sencInstall");
