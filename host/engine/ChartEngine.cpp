@@ -43,8 +43,11 @@ ChartEngine::ChartEngine(Context &context)
     : Service(context),
       m_manager(std::make_shared<SdkManager>(
           context.home().dataDir() + "/charts", [this](Events id, std::any payload) { post(id, std::move(payload)); },
-          context.home().setting(kHardwareIdSetting).toString().toLatin1()))
+          context.home().setting(kHardwareIdSetting).toString().toLatin1())),
+      m_writes(std::make_shared<WriteReport>(DataStore::Charts,
+                                             [this](Events id, std::any payload) { post(id, std::move(payload)); }))
 {
+    m_manager->library().observeWrites(m_writes->observer());
     connect(&m_manager->library(), &ChartLibrary::cellFailed, this, logFailure);
     SceneFBO::setSceneFactory([this] {
         this->context().announceScenes();
@@ -89,6 +92,7 @@ void ChartEngine::start()
 
 void ChartEngine::onScenesReady()
 {
+    m_writes->repost();
     post(Events::CertificatesChanged);
 }
 
@@ -106,6 +110,17 @@ HostChartInstallation ChartEngine::install(const QString &path, const QString &d
     }
 
     installation.ran = senc.installCharts(path, installation.dataSet, installation.results);
+    // An archive is unpacked before its cells can be compared, so one given at every start is only known here to
+    // have brought nothing new; that is not worth a notice.
+    const auto &cells = installation.results.cells;
+    const auto isKnown = [](const CellInstallationResult &cell) {
+        return cell.result == InstallationResult::CellAlreadyInstalled;
+    };
+    if (installation.ran && installation.results.log.isEmpty() && !cells.empty() &&
+        std::ranges::all_of(cells, isKnown)) {
+        HOST_LOG(Info) << "The charts of " << path << " are installed already";
+        return {.source = path, .dataSet = installation.dataSet};
+    }
     const QString reasons = installation.results.log.join(' ');
     if (!installation.ran)
         HOST_LOG(Error) << "The charts of " << path << " are refused: " << reasons;

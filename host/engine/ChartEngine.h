@@ -3,6 +3,7 @@
 #include "host/engine/SdkManager.h"
 #include "host/engine/portrayal/Palette.h"
 #include "host/framework/Service.h"
+#include "host/stores/WriteReport.h"
 #include "platform/engine/SencRecords.h"
 
 namespace host {
@@ -21,7 +22,8 @@ public:
     std::weak_ptr<ISdkManager> getSdkManager() override { return m_manager; }
 
     /// Installs a folder, an exchange set, a cell or an archive as the charts panel would, and logs the cells that
-    /// fail. Nothing is read again of what was installed from the very same files. Blocks.
+    /// fail. A folder or cell installed from the very same files is not read again; an archive always is, and reports
+    /// nothing when all its cells are installed already. Blocks.
     HostChartInstallation install(const QString &path, const QString &dataSet = {});
 
     void start() override;
@@ -32,6 +34,7 @@ private:
     Palette palette() const;
 
     const std::shared_ptr<SdkManager> m_manager;
+    const std::shared_ptr<WriteReport> m_writes;
     /// GUI thread, as the window makes them.
     std::vector<std::weak_ptr<Scene>> m_scenes;
 };

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 
 namespace host {
@@ -22,7 +23,9 @@ StartError unwritable(const QString &folder)
 Home::Home(const QString &root) : m_root(root), m_lock(root + "/lock")
 {
     lock();
-    QDir(m_root + "/tmp").removeRecursively(); // what a killed host has left there
+    // What a killed host has left.
+    QDir(m_root + "/tmp").removeRecursively();
+    support::removeUnfinishedWrites(m_root);
     m_paths = {
         .userData = makeFolder("user"),
         .cache = makeFolder("cache"),
@@ -71,7 +74,8 @@ void Home::lock()
     m_lock.setStaleLockTime(0); // stale only when its process is gone, however long a voyage lasts
     if (m_lock.tryLock())
         return;
-    if (m_lock.error() == QLockFile::LockFailedError)
+    // A lock that its host left behind cannot be removed from a home that cannot be written.
+    if (m_lock.error() == QLockFile::LockFailedError && QFileInfo(m_root).isWritable())
         throw StartError(QStringLiteral("another host is already using %1").arg(m_root));
     throw unwritable(m_root);
 }

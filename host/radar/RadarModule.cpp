@@ -1,8 +1,10 @@
 #include "host/radar/RadarModule.h"
 
 #include "host/engine/ChartEngine.h"
+#include "platform/framework/StoreWrites.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <tuple>
 
@@ -24,7 +26,7 @@ RadarModule::RadarModule(Context &context) : Service(context), m_store(settingsP
     if (context.options().demo && !QFile::exists(settingsPath(context)))
         m_store.add(RadarKeys::HandlerDemo);
     m_saveTimer.setSingleShot(true);
-    connect(&m_saveTimer, &support::Timer::timeout, this, [this] { m_store.save(); });
+    connect(&m_saveTimer, &support::Timer::timeout, this, [this] { save(); });
     listen();
 }
 
@@ -59,11 +61,21 @@ void RadarModule::onScenesReady()
     startScanner();
 }
 
+/// The radars' file counts among the settings that the operator is told cannot be saved.
+void RadarModule::save()
+{
+    const support::WriteResult written = m_store.save();
+    const QString path = settingsPath(context());
+    post(Events::StoreWrites,
+         StoreWrites{DataStore::Settings,
+                     QString(written.error).replace(path, QFileInfo(path).fileName()).toStdString()});
+}
+
 void RadarModule::stop()
 {
     m_scanner.reset();
     if (m_saveTimer.isActive())
-        m_store.save();
+        save();
     m_saveTimer.stop();
 }
 

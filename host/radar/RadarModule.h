@@ -24,6 +24,7 @@ public:
 
 private:
     void listen();
+    void save();
     void setSetting(const RadarSettingMsg &edit);
     void switchTo(int radarId);
     void startScanner();

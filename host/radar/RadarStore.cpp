@@ -54,7 +54,7 @@ RadarStore::RadarStore(QString path) : m_path(std::move(path))
     m_overlayOn = file[RadarKeys::key(OverlayOn)].toBool();
 }
 
-void RadarStore::save() const
+support::WriteResult RadarStore::save() const
 {
     QJsonArray radars;
     for (RadarValues radar : m_radars) {
@@ -65,8 +65,10 @@ void RadarStore::save() const
     const QJsonObject file{{RadarKeys::key(RadarCurrentId), m_currentId},
                            {RadarKeys::key(OverlayOn), m_overlayOn},
                            {kRadarsField, radars}};
-    if (const auto written = support::writeFile(m_path, QJsonDocument(file).toJson()); !written)
+    auto written = support::writeFile(m_path, QJsonDocument(file).toJson());
+    if (!written)
         HOST_LOG(Error) << m_path << " was not written: " << written.error;
+    return written;
 }
 
 RadarSettingsMap RadarStore::settingsMap() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/support/AtomicFile.h"
+
 #include "host/radar/RadarCatalogue.h"
 #include "platform/radar/IRadarPlugin.h"
 #include "platform/radar/RadarValues.h"
@@ -14,7 +16,7 @@ class RadarStore
 public:
     /// Reads the file; one that is missing or damaged gives no radars.
     explicit RadarStore(QString path);
-    void save() const;
+    support::WriteResult save() const;
 
     /// Null for an unknown id.
     const RadarValues *radar(int id) const { return has(id) ? &m_radars[id] : nullptr; }

@@ -4,6 +4,7 @@
 #include "host/sensors/Angles.h"
 #include "host/sensors/Sentence.h"
 #include "host/sensors/ports/Port.h"
+#include "platform/framework/StoreWrites.h"
 #include "platform/support/AtomicFile.h"
 #include "platform/support/Clock.h"
 
@@ -454,9 +455,13 @@ void SensorManager::saveManualInput()
 
 void SensorManager::saveState(const char *name, const QByteArray &content)
 {
-    QMetaObject::invokeMethod(m_ports, [this, path = statePath(name), content] {
+    QMetaObject::invokeMethod(m_ports, [this, name, path = statePath(name), content] {
         QDir().mkpath(m_options.stateFolder);
-        if (const auto written = support::writeFile(path, content); !written)
+        const auto written = support::writeFile(path, content);
+        // The sensors' state counts among the settings that the operator is told cannot be saved.
+        m_dispatcher->post(Events::StoreWrites,
+                           StoreWrites{DataStore::Settings, QString(written.error).replace(path, name).toStdString()});
+        if (!written)
             HOST_LOG(Error) << path << " was not saved: " << written.error;
     });
 }

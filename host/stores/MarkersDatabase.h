@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/framework/Service.h"
-#include "host/stores/Sqlite.h"
+#include "host/stores/WriteReport.h"
 #include "platform/markers/IMarkersDatabase.h"
 
 #include <mutex>
@@ -17,6 +17,7 @@ class MarkersDatabase : public Service,
 public:
     explicit MarkersDatabase(Context &context);
 
+    void onScenesReady() override { m_writes->repost(); }
     std::weak_ptr<IMarkersDatabase> getMarkersDatabase() override { return weak_from_this(); }
 
     bool getAllMarkers(std::vector<Marker> &markers) override;
@@ -27,6 +28,7 @@ public:
 private:
     bool changeOne(const char *sql, const QVariantList &values);
 
+    const std::shared_ptr<WriteReport> m_writes;
     std::mutex m_mutex;
     Sqlite m_database;
 };

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace host {
@@ -46,20 +47,50 @@ QVariant columnValue(sqlite3_stmt *statement, int column)
     }
 }
 
+/// The failures that say the file or its disk cannot take a write, unlike a refused statement.
+bool isDiskFailure(int status)
+{
+    constexpr int kDiskFailures[] = {SQLITE_FULL, SQLITE_IOERR, SQLITE_READONLY, SQLITE_CANTOPEN, SQLITE_CORRUPT};
+    return std::ranges::count(kDiskFailures, status & 0xff) > 0;
+}
+
 } // namespace
 
 Sqlite::Sqlite(const QString &path)
 {
     QDir().mkpath(QFileInfo(path).path());
-    const bool opened = sqlite3_open(path.toUtf8(), &m_database) == SQLITE_OK &&
-                        sqlite3_busy_timeout(m_database, kBusyTimeoutMs) == SQLITE_OK &&
-                        execute("PRAGMA journal_mode = WAL");
-    if (opened)
+    // Beside a WAL file, the first connection creates an index that takes room of its own, even to read. When the
+    // disk has none, the index is kept in memory, which holds the file for this connection alone.
+    if (open(path, true) || (isDiskFailure(sqlite3_errcode(m_database)) && open(path, false)))
         return;
-    if (m_error.isEmpty())
-        m_error = QString::fromUtf8(sqlite3_errmsg(m_database));
     sqlite3_close(m_database);
     m_database = nullptr;
+}
+
+void Sqlite::observeWrites(WriteObserver observer)
+{
+    m_observer = std::move(observer);
+    if (m_observer && !m_database)
+        m_observer(m_error);
+}
+
+bool Sqlite::open(const QString &path, bool shared)
+{
+    sqlite3_close(m_database);
+    m_error.clear();
+    m_shared = shared;
+    const bool opened = sqlite3_open(path.toUtf8(), &m_database) == SQLITE_OK &&
+                        sqlite3_busy_timeout(m_database, kBusyTimeoutMs) == SQLITE_OK &&
+                        (shared || execute("PRAGMA locking_mode = EXCLUSIVE")) && execute("PRAGMA journal_mode = WAL");
+    if (!opened && m_error.isEmpty())
+        m_error = QString::fromUtf8(sqlite3_errmsg(m_database));
+    return opened;
+}
+
+void Sqlite::observe(int status)
+{
+    if (m_observer && isDiskFailure(status))
+        m_observer(m_error);
 }
 
 Sqlite::~Sqlite()
@@ -72,6 +103,7 @@ bool Sqlite::execute(const char *sql, const QVariantList &values, const RowHandl
     if (!m_database)
         return false;
 
+    const int changesBefore = sqlite3_total_changes(m_database);
     sqlite3_stmt *statement = nullptr;
     int status = sqlite3_prepare_v2(m_database, sql, -1, &statement, nullptr);
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(statement, sqlite3_finalize);
@@ -87,8 +119,12 @@ bool Sqlite::execute(const char *sql, const QVariantList &values, const RowHandl
                 onRow(row);
         }
     }
-    if (status != SQLITE_DONE)
+    if (status != SQLITE_DONE) {
         m_error = QString::fromUtf8(sqlite3_errmsg(m_database));
+        observe(status);
+    } else if (m_observer && sqlite3_get_autocommit(m_database) && sqlite3_total_changes(m_database) != changesBefore) {
+        m_observer({}); // what it changed is in the file
+    }
     return status == SQLITE_DONE;
 }
 
@@ -96,8 +132,12 @@ bool Sqlite::transaction(const std::function<bool()> &work)
 {
     if (!execute("BEGIN IMMEDIATE"))
         return false;
-    if (work() && execute("COMMIT"))
+    const int changesBefore = sqlite3_total_changes(m_database);
+    if (work() && execute("COMMIT")) {
+        if (m_observer && sqlite3_total_changes(m_database) != changesBefore)
+            m_observer({});
         return true;
+    }
     sqlite3_exec(m_database, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
 }

@@ -15,12 +15,19 @@ public:
     /// Integers arrive as qlonglong, reals as double, texts as QString, blobs as QByteArray and NULL as invalid.
     using RowHandler = std::function<void(const QVariantList &row)>;
 
-    /// Creates the file and its folder where they are missing.
+    /// Hears whether writes reach the file: an empty text after one that did, the reason after one that could not.
+    using WriteObserver = std::function<void(const QString &error)>;
+
+    /// Creates the file and its folder where they are missing. Opening an existing file needs no free space.
     explicit Sqlite(const QString &path);
     ~Sqlite();
     Q_DISABLE_COPY(Sqlite)
 
     bool isOpen() const { return m_database != nullptr; }
+    /// False when the connection keeps the file to itself: other connections to it then wait in vain.
+    bool isShared() const { return m_shared; }
+    /// Hears at once when the file could not be opened.
+    void observeWrites(WriteObserver observer);
     /// Why the last failure came about.
     QString error() const { return m_error; }
 
@@ -33,8 +40,13 @@ public:
     int changedRows() const;
 
 private:
+    bool open(const QString &path, bool shared);
+    void observe(int status);
+
     sqlite3 *m_database = nullptr;
     QString m_error;
+    WriteObserver m_observer;
+    bool m_shared = true;
 };
 
 } // namespace host

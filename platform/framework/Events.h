@@ -49,6 +49,7 @@ enum class Events : int {
     RadarRecordStop = 72,
     RadarRecordStarted = 73, ///< std::filesystem::path
     RadarRecordStopped = 75,
+    StoreWrites = 76, ///< StoreWrites
 };
 
 /// What the operator asks for with Events::ExitApplication.

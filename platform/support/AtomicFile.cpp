@@ -1,6 +1,7 @@
 #include "platform/support/AtomicFile.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -14,7 +15,9 @@ namespace support {
 namespace {
 
 constexpr qint64 kCopyBlockBytes = 1 << 20;
-constexpr char kUnfinishedPrefix[] = ".unfinished-";
+const QString kUnfinishedPrefix = QStringLiteral(".unfinished-");
+/// As many as QTemporaryFile puts in place of its X's.
+constexpr int kUnfinishedSuffixLength = 6;
 
 WriteResult failure(const QString &path, const QString &reason)
 {
@@ -45,7 +48,7 @@ WriteResult writeFile(const QString &path, const std::function<bool(QFileDevice 
 {
     // QSaveFile would refuse a read-only target.
     const QString folder = QFileInfo(path).absolutePath();
-    QTemporaryFile file(folder + '/' + kUnfinishedPrefix + "XXXXXX");
+    QTemporaryFile file(folder + '/' + kUnfinishedPrefix + QString(kUnfinishedSuffixLength, 'X'));
     if (!file.open())
         return failure(path, file.errorString());
     const QString temporaryPath = file.fileName();
@@ -81,7 +84,18 @@ WriteResult copyFile(const QString &from, const QString &to)
 
 bool isUnfinishedWrite(const QString &fileName)
 {
-    return QFileInfo(fileName).fileName().startsWith(kUnfinishedPrefix);
+    const QString name = QFileInfo(fileName).fileName();
+    return name.startsWith(kUnfinishedPrefix) && name.size() == kUnfinishedPrefix.size() + kUnfinishedSuffixLength;
+}
+
+void removeUnfinishedWrites(const QString &folder)
+{
+    QDirIterator files(folder, {kUnfinishedPrefix + '*'}, QDir::Files | QDir::Hidden | QDir::System,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        if (isUnfinishedWrite(files.next()))
+            QFile::remove(files.filePath());
+    }
 }
 
 std::optional<QByteArray> readFile(const QString &path)

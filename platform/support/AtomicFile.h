@@ -33,6 +33,8 @@ WriteResult copyFile(const QString &from, const QString &to);
 
 /// Whether the file name is that of a temporary file of writeFile, left behind by a write that was cut short.
 bool isUnfinishedWrite(const QString &fileName);
+/// Removes such files from a folder and all its sub-folders. Only while nothing writes there.
+void removeUnfinishedWrites(const QString &folder);
 
 /// The whole content; nothing when the file cannot be read.
 std::optional<QByteArray> readFile(const QString &path);

@@ -2,6 +2,8 @@
 
 #include <QVector>
 
+#include <algorithm>
+
 namespace support {
 namespace {
 
@@ -36,6 +38,14 @@ QString fileNameOf(const QString &text, const QString &fallback, int longest)
         name[0] = '_';
     name = leftCharacters(name, longest).trimmed();
     return name.isEmpty() ? fallback : name;
+}
+
+bool isPlainFileName(const QString &text)
+{
+    if (text.isEmpty() || text == "." || text == ".." || text.contains('/') || text.contains('\\'))
+        return false;
+    const QVector<uint> characters = text.toUcs4();
+    return std::none_of(characters.begin(), characters.end(), isInvisible);
 }
 
 QString leftCharacters(const QString &text, int longest)

@@ -13,6 +13,11 @@ inline constexpr int kLongestFileName = 60;
 /// become "_". Trimmed, and at most `longest` characters; `fallback` when nothing is left. Any thread.
 QString fileNameOf(const QString &text, const QString &fallback, int longest = kLongestFileName);
 
+/// Whether the text, taken from outside, can stand as one name in a folder as it is: not empty, not "." or "..", and
+/// without a folder separator or a character that fileNameOf drops. Joined to a folder's path, such a name can only
+/// name something inside it. Any thread.
+bool isPlainFileName(const QString &text);
+
 /// At most `longest` characters of the text, never splitting one of them in two. Any thread.
 QString leftCharacters(const QString &text, int longest);
 

@@ -6,6 +6,7 @@
 #include "core/Log.h"
 #include "core/MainScene.h"
 #include "platform/support/AtomicFile.h"
+#include "platform/support/FileNames.h"
 #include "settings/ChartSettings.h"
 
 #include <QDir>
@@ -79,7 +80,8 @@ bool ChartSettings::isPresetVersionLast(QFile &file)
 
 bool ChartSettings::saveChartObjectsPreset(const QString &name, const QJsonDocument &doc)
 {
-    if (getStdPresetsList().contains(name))
+    // The name is typed by the operator and becomes a file name: it must not lead out of the presets' folder.
+    if (getStdPresetsList().contains(name) || !support::isPlainFileName(name))
         return false;
     QDir().mkdir(m_userPresetsDir);
 

@@ -28,7 +28,7 @@ constexpr SettingsStore::Rule kRules[] = {
     text(C::OPENED_BASEMENT_WIDGET),
     any(C::OPENED_OVERVIEW_WIDGET_INDEX),
     flag(C::STANDART_DISPLAY_ENABLED),
-    text(C::CURRENT_USER, 64),
+    name(C::CURRENT_USER, 64),
     any(C::BASEMENT_WIDGET_HEIGHT),
 };
 static_assert(rules::coversInOrder(kRules, C::LENGTH));
@@ -76,13 +76,16 @@ std::optional<QGeoCoordinate> CommonData::lastFix() const
     const QGeoCoordinate last(read(VESSEL_LAST_LAT).toDouble(), read(VESSEL_LAST_LON).toDouble());
     if (!last.isValid())
         return std::nullopt;
-    // The file has no room for a mark, and no fix ever lands exactly on the factory value.
-    const QMetaEnum keys = QMetaEnum::fromType<Key>();
-    QVariant latitude, longitude;
-    const bool isFactoryValue = readThisSettingFromDefault(keys.valueToKey(VESSEL_LAST_LAT), latitude) &&
-                                readThisSettingFromDefault(keys.valueToKey(VESSEL_LAST_LON), longitude) &&
-                                QGeoCoordinate(latitude.toDouble(), longitude.toDouble()) == last;
-    return isFactoryValue ? std::nullopt : std::optional(last);
+    // The file has no room for a mark, and no fix ever lands exactly on the factory value. One half of it alone,
+    // restored for a key that was missing, would join the other half of a real fix to a place where the ship never was.
+    const auto isFactoryValue = [this](Key key, double value) {
+        QVariant factory;
+        return readThisSettingFromDefault(QMetaEnum::fromType<Key>().valueToKey(key), factory) &&
+               qFuzzyCompare(factory.toDouble(), value);
+    };
+    if (isFactoryValue(VESSEL_LAST_LAT, last.latitude()) || isFactoryValue(VESSEL_LAST_LON, last.longitude()))
+        return std::nullopt;
+    return last;
 }
 
 void CommonData::rememberPosition(double lat, double lon)

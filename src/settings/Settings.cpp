@@ -3,6 +3,7 @@
 #include "core/App.h"
 #include "core/GuiBase.h"
 #include "core/Log.h"
+#include "platform/support/FileNames.h"
 #include "platform/support/SystemPaths.h"
 #include "settings/ConfigDirectory.h"
 #include "settings/SettingsLogger.h"
@@ -18,8 +19,7 @@ constexpr int kRestoredMessageSeconds = 60;
 /// A set's name becomes a directory that is removed with all it holds, so it must not lead anywhere else.
 bool isPlainName(const QString &name)
 {
-    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\\') &&
-           !name.contains(QChar::Null);
+    return support::isPlainFileName(name);
 }
 
 template <typename Store>
@@ -95,8 +95,9 @@ bool Settings::resetToDefaults()
 
 QString Settings::getCurrentUserDir() const
 {
+    // The name comes from a file, perhaps one that a backup brought: it may only name a folder among the users'.
     const QString user = m_commonData->getCommonData(CommonData::CURRENT_USER).toString();
-    if (user.isEmpty())
+    if (!isPlainName(user))
         return {};
     ECS_REQUIRE(QDir(m_directories.users).exists(), "no current config", return {});
     const QString dir = m_directories.users + user + '/';

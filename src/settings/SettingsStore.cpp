@@ -1,7 +1,9 @@
 #include "settings/SettingsStore.h"
 
 #include "core/Log.h"
+#include "core/WriteFailures.h"
 #include "platform/support/AtomicFile.h"
+#include "platform/support/FileNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,6 +89,9 @@ bool SettingsStore::Rule::admits(const QVariant &value) const
     case Type::Number: return isNumber(numberOf(value));
     case Type::NumberOrText: return isNumber(numberOf(value)) || isNumber(numberInText(value));
     case Type::Text: return value.userType() == QMetaType::QString && value.toString().size() <= max;
+    case Type::Name:
+        return value.userType() == QMetaType::QString && value.toString().size() <= max &&
+               support::isPlainFileName(value.toString());
     case Type::Identifier: {
         const std::optional<double> number = numberOf(value);
         return value.userType() == QMetaType::QString || (number && std::floor(*number) == *number);
@@ -209,7 +214,9 @@ void SettingsStore::saveSettings()
     lock.unlock();
 
     const LogTexts &texts = m_description.texts;
-    if (support::writeFile(m_filePath, QJsonDocument::fromVariant(values).toJson())) {
+    const support::WriteResult written = support::writeFile(m_filePath, QJsonDocument::fromVariant(values).toJson());
+    reportWrite(DataStore::Settings, m_filePath, written);
+    if (written) {
         if (texts.saved)
             ECS_TRACE << texts.saved;
         return;
@@ -279,6 +286,11 @@ bool SettingsStore::admits(int id, const QVariant &value) const
 
 void SettingsStore::change(int id, const QVariant &value, bool save)
 {
+    // A refused value changes nothing: a value held for the time being stays so, and the file stays as it is.
+    if (!keyName(id).isEmpty() && !admits(id, plainValue(value))) {
+        announce(id, read(id));
+        return;
+    }
     if (save)
         makeLasting(id);
     announce(id, write(id, value));

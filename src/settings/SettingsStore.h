@@ -56,6 +56,7 @@ public:
             Number,       ///< finite, in [min, max]; whole where asked
             NumberOrText, ///< a number, or a text that reads as one, in [min, max]
             Text,         ///< at most max characters
+            Name,         ///< a text of at most max characters that names one entry of a folder
             Identifier,   ///< a text, or a whole number
             List,
             Map, ///< also an empty list, which is how JSON files here write an empty map
@@ -149,6 +150,11 @@ constexpr Rule openCode(int id)
 constexpr Rule text(int id, int maxLength = 256)
 {
     return {id, Type::Text, 0, double(maxLength)};
+}
+/// A text that becomes a part of a path, and so must not lead out of its folder.
+constexpr Rule name(int id, int maxLength)
+{
+    return {id, Type::Name, 0, double(maxLength)};
 }
 constexpr Rule list(int id)
 {

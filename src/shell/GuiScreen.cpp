@@ -2,6 +2,7 @@
 
 #include "core/GuiBase.h"
 #include "core/Log.h"
+#include "core/WriteFailures.h"
 #include "platform/support/AtomicFile.h"
 #include "platform/support/Notify.h"
 #include "platform/support/SystemPaths.h"
@@ -161,6 +162,7 @@ void GuiBase::saveScreenSettings()
         opened = true;
         return file.write(content) == content.size();
     });
+    reportWrite(DataStore::Settings, scalingFilePath(), saved);
     ECS_REQUIRE(opened, "Failed to open file to save echo Settings", return);
     if (!saved)
         ECS_ERROR << "Failed to save screenFactor";

@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/Log.h"
+#include "core/WriteFailures.h"
 #include "platform/support/AtomicFile.h"
 #include "settings/Settings.h"
 
@@ -60,7 +61,9 @@ void TableViewManager::setColumnsWidth(const QString &tableIdentifier, const QVe
         widths.append(width);
     const QJsonDocument document(QJsonObject{{kWidthsKey, widths}, {"version", "1.0"}});
     const QString path = folder + tableIdentifier + ".json";
-    if (!support::writeFile(path, document.toJson(QJsonDocument::Indented)))
+    const auto written = support::writeFile(path, document.toJson(QJsonDocument::Indented));
+    reportWrite(DataStore::Settings, path, written);
+    if (!written)
         ECS_ERROR << "Не удалось открыть файл для записи:" << path;
 }
 

@@ -60,8 +60,13 @@ void calcDistanceAndBearing(UswStation &station)
     const auto sdk = app().getSDKManager();
     if (!ownShip || !sdk)
         return;
-    const QGeoCoordinate own = ownShip->position();
     UswTargetInfo info = station.info();
+    const QGeoCoordinate own = ownShip->position();
+    // Neither a lost fix nor the position restored from an earlier run is a place to measure from.
+    if (!ownShip->hasHadFix() || !own.isValid()) {
+        info.dist = info.brg = qQNaN();
+        return station.setInfo(info);
+    }
     if (double back = 0; sdk->calculateGreatCircleDistance(own.latitude(), own.longitude(), info.position.latitude(),
                                                            info.position.longitude(), info.dist, info.brg, back))
         station.setInfo(info);

@@ -3,6 +3,7 @@
 #include "edition/EventProcessorBrix.h"
 #include "edition/Gui.h"
 #include "platform/framework/EntryPoints.h"
+#include "platform/framework/StoreWrites.h"
 #include "shell/MessagesModel.h"
 #include "support/Harness.h"
 
@@ -117,8 +118,8 @@ TEST(Router, AcceptsOnlyThisEditionsEvents)
         if (EventProcessorBrix().isEventAcceptable(id))
             accepted.push_back(id);
     }
-    EXPECT_THAT(accepted,
-                ElementsAre(11, 13, 14, 19, 20, 22, 23, 24, 36, 37, 41, 46, 47, 48, 52, 53, 55, 56, 57, 60, 73, 75));
+    EXPECT_THAT(accepted, ElementsAre(11, 13, 14, 19, 20, 22, 23, 24, 36, 37, 41, 46, 47, 48, 52, 53, 55, 56, 57, 60,
+                                      73, 75, 76));
 }
 
 TEST(Router, ReportsUnknownEventsAndWrongPayloads)
@@ -147,6 +148,24 @@ TEST(Router, ReportsUnknownEventsAndWrongPayloads)
         ASSERT_EQ(lines.size(), expected ? 1 : 0) << id;
         EXPECT_TRUE(!expected || lines.first().endsWith(expected)) << id;
     }
+}
+
+TEST(Router, ShowsWhichStoreCannotBeWrittenUntilItCan)
+{
+    test::Harness h;
+    h.post(Events::StoreWrites, StoreWrites{DataStore::Logbook, "database or disk is full"});
+    h.post(Events::StoreWrites, StoreWrites{DataStore::Routes, "disk I/O error"});
+    h.post(Events::StoreWrites, StoreWrites{DataStore::Logbook, "database or disk is full"});
+    const auto &messages = h.model<ecs::gui::MessagesModel>();
+    EXPECT_THAT(messages.permanentMessagesList(),
+                testing::IsSupersetOf({"The logbook cannot be written: database or disk is full",
+                                       "Routes cannot be saved: disk I/O error"}));
+    EXPECT_EQ(messages.permanentMessagesList().filter("cannot").size(), 2);
+    EXPECT_TRUE(h.shows("The logbook cannot be written"));
+
+    h.post(Events::StoreWrites, StoreWrites{DataStore::Logbook, {}});
+    EXPECT_FALSE(h.shows("The logbook cannot be written"));
+    EXPECT_TRUE(h.shows("Routes cannot be saved"));
 }
 
 TEST(Router, ServesTheEventsOfOtherEditionsOnlyWhenHandedThem)

@@ -243,3 +243,23 @@ TEST(FirstView, OpensOnTheInstalledChartsWhereNoViewShowsThem)
     EXPECT_LT(ChartView(h).center().distanceTo(onTheCharts), 100) << "a view on the charts is the operator's";
     EXPECT_EQ(ChartView(h).scale(), 30'000);
 }
+
+TEST(FirstView, FollowsTheWindowUntilTheOperatorMovesIt)
+{
+    Harness h({"--charts", host::Home::shipped("demo/ENC_ROOT")});
+    const ChartView chart(h);
+    const auto resize = [&](int dx, int dy) {
+        h.window()->resize(h.window()->size() + QSize(dx, dy));
+        h.advance(500);
+    };
+    const double fitted = chart.scale();
+    resize(-400, -300);
+    EXPECT_GT(chart.scale(), fitted * 1.1) << "a smaller window shows less of the charts";
+
+    h.wheel(chart.at(60, 40), 1);
+    const double chosen = chart.scale();
+    const QGeoCoordinate centre = chart.center();
+    resize(400, 300);
+    EXPECT_EQ(chart.scale(), chosen) << "the operator's zoom was undone";
+    EXPECT_LT(chart.center().distanceTo(centre), 1);
+}

@@ -192,6 +192,24 @@ TEST_F(ChartsPanel, InstallsTheChartsOfTheCommandLineAsThePanelDoesAndSaysHowItW
     EXPECT_EQ(charts().find("Harbour", "AA5HARBR")->info.edition, 1);
 }
 
+TEST_F(ChartsPanel, AnArchiveOfTheCommandLineIsReportedOnlyWhenItBringsSomething)
+{
+    const QString given = QDir::cleanPath(h.home() + "/../given");
+    const QString zip = given + "/Bay.zip";
+    writeFile(zip, zipOf(filesIn(writeSet(given + "/unpacked/ENC_ROOT", harbour()) + "/..")));
+
+    h.stop();
+    h.start({"--charts", zip});
+    ASSERT_TRUE(charts().find("Bay", "AA5HARBR"));
+    const QStringList lines = journal();
+    EXPECT_THAT(lines, testing::Contains("Cell AA5HARBR edition 1 update 0 installed without warnings and errors."));
+
+    h.restart();
+    h.advance(1000);
+    EXPECT_EQ(journal(), lines) << "the same archive again brings nothing to report";
+    EXPECT_FALSE(h.shows(QStringLiteral("Charts of %1:").arg(zip)));
+}
+
 TEST_F(ChartsPanel, NoticesACancelWithinOneArchiveEntry)
 {
     constexpr int kPhotos = 2000;

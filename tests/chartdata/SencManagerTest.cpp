@@ -1,6 +1,7 @@
 #include "Supplier.h"
 
 #include "host/engine/chart/ChartCell.h"
+#include "host/engine/chart/FileIdentity.h"
 #include "host/engine/senc/S63.h"
 #include "host/engine/senc/SencManager.h"
 #include "platform/support/Clock.h"
@@ -244,7 +245,7 @@ TEST_F(Senc, RefusesArchivesThatWouldFillTheDiskAndLeavesNothingBehind)
 {
     const std::tuple<const char *, QByteArray, QString> cases[] = {
         {"too many times its size", bombOf(40, 2 << 20), "it would unpack to far more than charts take"},
-        {"an entry larger than any chart file", bombOf(1, 80 << 20), "is larger than a chart file can be"},
+        {"one entry of many times its size", bombOf(1, 80 << 20), "it would unpack to far more than charts take"},
         {"entries that hold more than they declare", bombOf(2, 40 << 20, 1000), "holds more than it declares"},
     };
     for (const auto &[name, archive, reason] : cases) {
@@ -253,6 +254,17 @@ TEST_F(Senc, RefusesArchivesThatWouldFillTheDiskAndLeavesNothingBehind)
         EXPECT_THAT(filesIn(folder.filePath("library/unpacking")).keys(), testing::IsEmpty()) << name;
     }
     EXPECT_TRUE(library->snapshot().cells().empty());
+}
+
+TEST_F(Senc, InstallsAnArchiveWhoseSetHoldsAPictureLargerThanAnyChartFile)
+{
+    // Exchange sets may hold large pictures and documents beside their cells; they compress little.
+    const QString set = setOf(harbour());
+    QByteArray picture(70 << 20, 0);
+    for (qsizetype i = 0; i < picture.size(); i += 4)
+        qToLittleEndian(QRandomGenerator::global()->generate(), picture.data() + i);
+    writeFile(set + kCellFolder + "AAPLAN01.TIF", picture);
+    EXPECT_EQ(install(fileOf(zipOf(filesIn(set)))), ChartInstalled) << qPrintable(results.log.join(' '));
 }
 
 TEST_F(Senc, RefusesAnArchiveLargerThanTheFreeSpace)
@@ -460,6 +472,21 @@ TEST(S63, OpensTheSchemesTestData)
     EXPECT_TRUE(SignatureFile::parse(signature).value().isCertifiedBy(iho));
     EXPECT_FALSE(SignatureFile::parse(signature.replace("4645 6F86", "4645 6F87")).value().isCertifiedBy(iho));
     EXPECT_FALSE(readCertificate(Supplier().certificate(QDateTime::currentDateTime(), iho.name.toUtf8()))->isIho);
+}
+
+TEST(S63, DecryptsTheSchemesTestCellToFilesThatHoldItsOwnName)
+{
+    REQUIRE_DATA("s63");
+    using namespace host::s63;
+    const CellPermit permit = CellPermit::parse(permitLinesOf(readFile(dataPath("s63/PERMIT.TXT")))[1]).value();
+    for (const QString name : {"GB100002.000", "GB100002.001", "GB100002.005"}) {
+        const QByteArray file = readFile(dataPath("s63/encrypted/") + name);
+        ASSERT_FALSE(host::identify(file)) << "nothing can be told of a cell before it is decrypted";
+        const std::optional<host::FileIdentity> identity =
+            host::identify(decryptCell(file, permit.cellKeys("12345")).value_or(""));
+        ASSERT_TRUE(identity) << qPrintable(name);
+        EXPECT_EQ(host::nameMismatchOf(*identity, name), "") << qPrintable(identity->name);
+    }
 }
 
 } // namespace

@@ -2,9 +2,18 @@
 
 #include "faults/OwnMounts.h"
 #include "faults/Stores.h"
+#include "host/engine/ChartEngine.h"
+#include "host/engine/chart/ChartLibrary.h"
+#include "platform/logbook/ILogBook.h"
+#include "platform/support/Clock.h"
 #include "preferences/backup/BackupModel.h"
 
+#include <QLockFile>
+
+#include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 using namespace qorvanta::ecs;
 using test::Outcome;
@@ -19,13 +28,33 @@ void mountDisk(const QString &path, unsigned long flags = 0)
 }
 
 /// Gives the file that takes up the room.
-QString fillDisk(const QString &path)
+QString fillDisk(const QString &path, const QString &name = "ballast")
 {
-    QFile ballast(path + "/ballast");
+    QFile ballast(path + '/' + name);
     ballast.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     while (ballast.write(QByteArray(4096, 'x')) > 0) {
     }
     return ballast.fileName();
+}
+
+/// Takes up the room of the disk but `leftBytes`, and gives the file that does.
+QString leaveFree(const QString &path, qint64 leftBytes)
+{
+    struct statvfs disk {
+    };
+    ::statvfs(QFile::encodeName(path), &disk);
+    const QString ballast = path + "/ballast";
+    const int file = ::open(QFile::encodeName(ballast), O_WRONLY | O_CREAT, 0600);
+    EXPECT_EQ(::posix_fallocate(file, 0, qint64(disk.f_bavail * disk.f_frsize) - leftBytes), 0);
+    ::close(file);
+    return ballast;
+}
+
+int trackRecordsSince(qint64 fromMs)
+{
+    std::vector<LogRecordTrack> records;
+    qorvanta::ecs::app().getLogBook()->getTrackRecords(fromMs, UINT64_MAX, 0, records);
+    return int(records.size());
 }
 
 QString makeBackup(test::Harness &h, const QString &medium)
@@ -69,15 +98,82 @@ TEST(OnOwnMounts, DISABLED_AFullDiskRefusesWritesAndKeepsWhatItHad)
     }
 }
 
+TEST(OnOwnMounts, DISABLED_AHomeWithoutRoomShowsItsChartsAndSaysWhatCannotBeWrittenUntilItCan)
+{
+    const QString home = qEnvironmentVariable(test::kHomeVariable) + "/tiny";
+    mountDisk(home);
+    test::Harness h({"--home", home});
+    const test::Store &chart = test::stores().back();
+    ASSERT_TRUE(chart.write(h, 1));
+    h.stop();
+
+    // Too little for the index that each database needs beside its file, even to be read.
+    const QString ballast = leaveFree(home, 64 * 1024);
+    h.restart();
+    ASSERT_EQ(chart.read(h), 1) << "the installed chart is gone";
+    host::ChartLibrary &library = h.service<host::ChartEngine>()->manager().library();
+    const std::vector<qint64> cells = {library.snapshot().cells().front()->id};
+
+    // Then it fills up, and what one failed write gives back cannot be taken by another.
+    const QString rest = fillDisk(home, "rest");
+    const QGeoCoordinate start(20, -156);
+    const qint64 fullFromMs = support::Clock::nowMs();
+    const auto sail = [&](int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            h.feedFix(start.atDistanceAndAzimuth(10 * i, 90), 90, 19.44);
+            h.advance(1000);
+        }
+    };
+    const char *const kMessages[] = {"Settings cannot be saved", "Routes cannot be saved", "Markers cannot be saved",
+                                     "The chart catalogue cannot be written", "The logbook cannot be written"};
+    for (int count = 2; count <= 40; ++count) {
+        for (const test::Store &store : test::stores().first(test::stores().size() - 1))
+            store.write(h, count);
+        library.setVisible(cells, count % 2);
+        sail(1);
+    }
+    for (const char *message : kMessages)
+        EXPECT_TRUE(h.shows(message)) << message;
+
+    QFile::remove(ballast);
+    QFile::remove(rest);
+    const qint64 freedMs = support::Clock::nowMs();
+    for (const test::Store &store : test::stores().first(test::stores().size() - 1))
+        store.write(h, 41);
+    library.setVisible(cells, true);
+    sail(5);
+    for (const char *message : kMessages)
+        EXPECT_FALSE(h.shows(message)) << message;
+    EXPECT_GE(trackRecordsSince(freedMs), 4) << "the logbook has not gone on by itself";
+    EXPECT_GE(trackRecordsSince(fullFromMs) - trackRecordsSince(freedMs), 30) << "the held track was not written";
+    EXPECT_EQ(chart.read(h), 1);
+}
+
 TEST(OnOwnMounts, DISABLED_AReadOnlyHomeIsRefused)
 {
-    const QString home = qEnvironmentVariable(test::kHomeVariable) + "/read-only";
-    mountDisk(home, MS_RDONLY);
-    EXPECT_THAT(
-        [&home] {
-            test::Harness({"--home", home});
-        },
-        testing::ThrowsMessage<host::StartError>(testing::HasSubstr("cannot write")));
+    const QString root = qEnvironmentVariable(test::kHomeVariable);
+    const QString fresh = root + "/read-only", locked = root + "/read-only-locked";
+    mountDisk(fresh, MS_RDONLY);
+
+    // As a host that was killed left it, with the lock of a process that is gone.
+    mountDisk(locked);
+    QProcess gone;
+    gone.start("true", QStringList());
+    ASSERT_TRUE(gone.waitForStarted());
+    const qint64 pid = gone.processId();
+    ASSERT_TRUE(gone.waitForFinished());
+    test::writeFile(locked + "/lock",
+                    QString("%1\nhalcyra-host\n%2\n").arg(pid).arg(QSysInfo::machineHostName()).toUtf8());
+    ASSERT_EQ(::mount(nullptr, QFile::encodeName(locked), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+
+    for (const QString &home : {fresh, locked}) {
+        EXPECT_THAT(
+            [&home] {
+                test::Harness({"--home", home});
+            },
+            testing::ThrowsMessage<host::StartError>(testing::HasSubstr("cannot write")))
+            << qPrintable(home);
+    }
 }
 
 TEST(OnOwnMounts, DISABLED_AMediumThatFillsUpKeepsItsEarlierBackup)

@@ -10,6 +10,8 @@
 #include <QJsonObject>
 #include <QProcess>
 
+#include <unistd.h>
+
 using namespace qorvanta::ecs;
 using settings::EcsSettings;
 
@@ -172,8 +174,45 @@ TEST(Backup, RefusesAnArchiveThatWouldNotFitBeforeWritingAnything)
     const QString target = folder.filePath("unpacked");
     const QStringList folders = {"config/application-ecs"};
     EXPECT_EQ(qorvanta::backup::unpackArchive(archive, folders, target, 1 << 20, {}),
-              "There is not enough free space to restore the backup.");
+              "There is not enough free space to restore the backup. Free at least 4 MB more on this workstation's "
+              "disk and try again.");
     EXPECT_FALSE(QFileInfo::exists(target));
+
+    // Empty files, each in a folder of its own, say they hold nothing, and yet take the disk; a sparse file holds
+    // little in the archive and much on the disk.
+    QStringList empties = {"-czf", folder.filePath("empties_1.tar"), "-C", folder.path()};
+    for (int i = 0; i < 300; ++i) {
+        empties << QString("config/application-ecs/%1/empty").arg(i);
+        test::writeFile(folder.filePath(empties.last()), "");
+    }
+    run("tar", empties);
+    QFile sparse(folder.filePath("config/application-ecs/sparse"));
+    ASSERT_TRUE(sparse.open(QIODevice::WriteOnly) && sparse.resize(64 << 20));
+    sparse.close();
+    run("tar", {"-cSzf", folder.filePath("sparse_1.tar"), "-C", folder.path(), "config/application-ecs/sparse"});
+    for (const char *name : {"empties_1.tar", "sparse_1.tar"}) {
+        EXPECT_TRUE(qorvanta::backup::unpackArchive(folder.filePath(name), folders, target, 1 << 20, {})
+                        .startsWith("There is not enough free space to restore the backup."))
+            << name;
+        EXPECT_FALSE(QFileInfo::exists(target)) << name;
+    }
+
+    // Links write nothing of their own and so declare nothing: they are no part of a backup.
+    const QString links = folder.filePath("links/config/application-ecs/");
+    test::writeFile(links + "file", "text");
+    ASSERT_TRUE(QFile::link("/proc/self/mem", links + "symbolic"));
+    ASSERT_EQ(::link(QFile::encodeName(links + "file"), QFile::encodeName(links + "hard")), 0);
+    for (const QString name : {"symbolic", "hard"}) {
+        const QString linked = folder.filePath(name + "_1.tar");
+        run("tar", {"-czf", linked, "-C", folder.filePath("links"), "config/application-ecs/file",
+                    "config/application-ecs/" + name});
+        EXPECT_EQ(qorvanta::backup::unpackArchive(linked, folders, target, 1 << 20, {}),
+                  "The archive holds a file that does not belong in a backup.")
+            << name.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(target + "/config/application-ecs/" + name));
+        QDir(target).removeRecursively();
+    }
+
     // With room for it, it is unpacked, and then found to lack its checksum.
     EXPECT_EQ(qorvanta::backup::unpackArchive(archive, folders, target, 5 << 20, {}),
               "The backup is damaged or incomplete.");

@@ -105,7 +105,7 @@ TEST(RadarStore, KeepsRadarsWithoutGapsAndAnswersRangeCommands)
         answers[answer.key] = answer.value;
     EXPECT_EQ(answers[RangeNm], 6.0);
     EXPECT_EQ(answers[ONWA_pulse_list], (QStringList{"MP", "LP"}));
-    store.save();
+    ASSERT_TRUE(store.save());
 
     const RadarStore reread(folder.filePath("radars.json"));
     ASSERT_EQ(reread.currentId(), 1);

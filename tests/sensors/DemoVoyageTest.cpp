@@ -129,7 +129,8 @@ TEST(FirstStart, AReplayedRecordingIsOnlyReadAndItsDamagedSentencesAreNotLogged)
     const QString recording = folder.filePath("harbour.nmea");
     const QByteArray content = "!AIVDM,1,1,,A,15RTgt0PAso;90TKcjM8h6g208CQ,0*4A\r\n"
                                "$GPGGA,120000.00,3242.0000,N,11713.0000,W,1,09,0.9,10.0,M,-33.0,M,,*63\r\n"
-                               "$GPGGA,120001.00,3242.0010,N,11713.0000,W,1,09,0.9,10.0,M,-33.0,M,,*00\r\n";
+                               "$GPGGA,120001.00,3242.0010,N,11713.0000,W,1,09,0.9,10.0,M,-33.0,M,,*00\r\n"
+                               "$GPGGA,120002.00,3242.0020,N,11713.0000,W,1,09,0.9,10.0,M,-33.0,M,,\r\n";
     writeFile(recording, content);
     Harness harness({"--nmea", "file:" + recording});
     const auto sensors = qorvanta::ecs::app().getSensorManager();
@@ -144,11 +145,13 @@ TEST(FirstStart, AReplayedRecordingIsOnlyReadAndItsDamagedSentencesAreNotLogged)
 
     std::vector<LogRecordRawSensorData> logged;
     auto &logbook = static_cast<host::LogbookStore &>(*qorvanta::ecs::app().getLogBook());
-    ASSERT_TRUE(waitFor([&] { return logbook.getRawSensorData(0, UINT64_MAX, 0, logged) && logged.size() >= 2; }));
+    ASSERT_TRUE(waitFor([&] { return logbook.getRawSensorData(0, UINT64_MAX, 0, logged) && logged.size() >= 3; }));
     std::vector<std::string> contents;
     for (const LogRecordRawSensorData &record : logged)
         contents.push_back(QByteArray::fromStdString(record.content).trimmed().toStdString());
     EXPECT_THAT(contents, testing::Contains(content.split('\r').at(1).trimmed().toStdString()));
+    EXPECT_THAT(contents, testing::Contains(content.split('\r').at(3).trimmed().toStdString()))
+        << "a sentence without a checksum is no damaged one";
     EXPECT_THAT(contents, testing::Not(testing::Contains(testing::HasSubstr("*00"))));
 }
 

@@ -76,6 +76,10 @@ TEST(ChartStore, Presets)
     ASSERT_TRUE(chart->loadPreset("Full"));
     ASSERT_TRUE(chart->setDisplayGroupVisibility(kSoundings, false));
     EXPECT_FALSE(chart->savePreset("Base"));
+    // A typed name names a file among the presets only.
+    for (const char *name : {"../../outside", "..", "a/b", "line\nbreak"})
+        EXPECT_FALSE(chart->savePreset(name)) << name;
+    EXPECT_FALSE(QFile::exists(h.settingsDir() + "../../outside.json"));
     ASSERT_TRUE(chart->savePreset("bare"));
     ASSERT_TRUE(chart->loadPreset("Full"));
     EXPECT_TRUE(soundingsShown());

@@ -31,6 +31,29 @@ TEST(Facade, StartsCleanReportsADamagedStoreAndRemembersTheLastRealPosition)
     EXPECT_EQ(test::readJson(h.settingsDir() + "targets.json").size(), TargetsSettings::LENGTH);
 }
 
+TEST(Facade, OnlyAPositionThatFixesGaveIsRestored)
+{
+    test::Harness h;
+    const struct {
+        const char *latitude, *longitude;
+        bool isRestored;
+    } cases[] = {
+        {"54.5", "10.25", true},
+        {"0", "0", true},
+        // The factory value, and positions of which a half would come from it.
+        {"56.265835", "37.505725", false},
+        {"null", "10.25", false},
+        {"54.5", "null", false},
+    };
+    for (const auto &[latitude, longitude, isRestored] : cases) {
+        h.stop();
+        test::writeFile(h.settingsDir() + "common_data.json",
+                        QString(R"({"VESSEL_LAST_LAT": %1, "VESSEL_LAST_LON": %2})").arg(latitude, longitude).toUtf8());
+        h.start();
+        EXPECT_EQ(app().GetOwnShip()->position().isValid(), isRestored) << latitude << " " << longitude;
+    }
+}
+
 TEST(Facade, StartsWithAFolderForAFileAndPutsNoValueOffItsRuleInForce)
 {
     test::Harness h;
@@ -54,6 +77,25 @@ TEST(Facade, StartsWithAFolderForAFileAndPutsNoValueOffItsRuleInForce)
     // Nor from a page.
     h.evaluate("Settings.Chart.setSetting(ChartSettings.SAFETY_DEPTH, -50)");
     EXPECT_EQ(get(ChartSettings::SAFETY_DEPTH).toDouble(), 30);
+}
+
+TEST(Facade, TheCurrentUserNamesAFolderAmongTheUsersOnly)
+{
+    test::Harness h;
+    const QString userDir = app().GetSettings()->getCurrentUserDir();
+    ASSERT_FALSE(userDir.isEmpty());
+    h.stop();
+    QJsonObject common = test::readJson(h.settingsDir() + "common_data.json");
+    common["CURRENT_USER"] = "../..";
+    test::writeFile(h.settingsDir() + "common_data.json", QJsonDocument(common).toJson());
+
+    h.start();
+    EXPECT_EQ(app().GetSettings()->getCurrentUserDir(), userDir);
+    h.evaluate("Settings.Common.setCommonData(CommonData.CURRENT_USER, '..')");
+    h.evaluate("Settings.Common.setCommonData(CommonData.CURRENT_USER, 'Default/../..')");
+    EXPECT_EQ(app().GetSettings()->getCurrentUserDir(), userDir);
+    h.advance(1000);
+    EXPECT_EQ(test::readJson(h.settingsDir() + "common_data.json")["CURRENT_USER"].toString(), "Default");
 }
 
 TEST(Facade, SideRulesAndValuesFromQml)

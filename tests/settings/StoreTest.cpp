@@ -164,6 +164,13 @@ TEST_F(Store, AValueOffItsKeysRuleTakesTheDefaultAsInADamagedFile)
         {"echo.json", "ECHOSOUNDERS_PARAMS", 7, kRefused},
         {"echo.json", "CURRENT_ECHOSOUNDER", "GP01", !kRefused},
         {"common_data.json", "VESSEL_LAST_LAT", 91, kRefused},
+        {"common_data.json", "CURRENT_USER", "../..", kRefused},
+        {"common_data.json", "CURRENT_USER", "..", kRefused},
+        {"common_data.json", "CURRENT_USER", "Skipper/../..", kRefused},
+        {"common_data.json", "CURRENT_USER", "Skipper\\..", kRefused},
+        {"common_data.json", "CURRENT_USER", "Skip\nper", kRefused},
+        {"common_data.json", "CURRENT_USER", "Skipper\u202e", kRefused},
+        {"common_data.json", "CURRENT_USER", "Skipper Jo", !kRefused},
         {"common_data.json", "SCENES_SCALES", QJsonObject{{"main", 25000}}, !kRefused},
         {"sensors.json", "VDR_ACTIVE_INTERVAL", 0, kRefused},
     };
@@ -212,6 +219,13 @@ TEST_F(Store, AChangeOffTheRuleIsRefusedAndTheHeldValueAnnouncedAgain)
                 ElementsAre("VESSEL_IS_INITIALIZED=true", "VESSEL_DRAUGHT_CURRENT=7", "VESSEL_DRAUGHT_CURRENT=7",
                             "VESSEL_DRAUGHT_CURRENT=7", "VESSEL_DRAUGHT_CURRENT=7", "VESSEL_DRAUGHT_CURRENT=7",
                             "VESSEL_DRAUGHT_CURRENT=8.5"));
+    EXPECT_EQ(test::readJson(vesselFile)["VESSEL_DRAUGHT_CURRENT"].toDouble(), 8.5);
+
+    // A refused change leaves a value for the time being as it was, so the file keeps the operator's.
+    vessel.setTemporarily(VesselSettings::VESSEL_DRAUGHT_CURRENT, 3);
+    vessel.setSetting(VesselSettings::VESSEL_DRAUGHT_CURRENT, -1);
+    vessel.saveSettings();
+    EXPECT_EQ(vessel.getSetting(VesselSettings::VESSEL_DRAUGHT_CURRENT).toDouble(), 3);
     EXPECT_EQ(test::readJson(vesselFile)["VESSEL_DRAUGHT_CURRENT"].toDouble(), 8.5);
 }
 

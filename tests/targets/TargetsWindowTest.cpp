@@ -349,6 +349,14 @@ TEST(TargetsBeforeAFix, AreNotMeasuredFromAPositionThatThisRunDidNotGive)
     EXPECT_NEAR(measures(gui::TargetRow::CpaRole).toDouble(), std::sqrt(2.0), 0.05);
     h.advance(2000);
 
+    // The receiver falls silent: the last fix grows old, and is no place to measure from either.
+    h.advance(Harness::kFeedTimeoutMs + 2000);
+    hearVessel();
+    expectNothingMeasured("after the fix was lost");
+    h.feedFix(kOwnPosition, 0, 10);
+    EXPECT_NEAR(measures(gui::TargetRow::DistRole).toDouble(), 2, 0.01);
+    h.advance(2000);
+
     h.restart();
     settings::set(TargetsSettings::AIS_SHOW, true);
     EXPECT_LT(app().GetOwnShip()->position().distanceTo(kOwnPosition), 1) << "the last fix of the run before is lost";
@@ -358,4 +366,30 @@ TEST(TargetsBeforeAFix, AreNotMeasuredFromAPositionThatThisRunDidNotGive)
     expectNothingMeasured("from the last fix of the run before");
     h.feedFix(kOwnPosition, 0, 10);
     EXPECT_NEAR(measures(gui::TargetRow::DistRole).toDouble(), 2, 0.01);
+}
+
+TEST(TargetsBeforeAFix, ARadioStationIsNotMeasuredFromThePositionOfAnEarlierRun)
+{
+    Harness h;
+    h.feedFix(kOwnPosition, 0, 10);
+    h.advance(2000);
+    h.restart();
+    const auto measured = [&](int role) {
+        h.feed(kStationReport);
+        h.advance(1000);
+        h.model<gui::TargetsTableModel>().refresh();
+        const QAbstractItemModel &proxy = *h.model<gui::TargetsTableModel>().proxy();
+        for (int row = 0; row < proxy.rowCount(); ++row) {
+            if (proxy.index(row, 0).data(gui::TargetRow::SourceRole) == "DSC")
+                return proxy.index(row, 0).data(role).toDouble();
+        }
+        return -1.0;
+    };
+    for (const int role : {gui::TargetRow::DistRole, gui::TargetRow::BrgRole})
+        EXPECT_TRUE(std::isnan(measured(role))) << "role " << role << ": " << measured(role);
+
+    h.feedFix(kOwnPosition, 0, 10);
+    EXPECT_GT(measured(gui::TargetRow::DistRole), 0);
+    h.advance(Harness::kFeedTimeoutMs + 2000);
+    EXPECT_TRUE(std::isnan(measured(gui::TargetRow::DistRole))) << "measured from a lost fix";
 }

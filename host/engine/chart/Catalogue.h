@@ -15,6 +15,7 @@ public:
     explicit Catalogue(const QString &directory);
 
     QString error() const { return m_database.error(); }
+    void observeWrites(Sqlite::WriteObserver observer) { m_database.observeWrites(std::move(observer)); }
     std::optional<ChartSnapshot::Contents> read();
 
     bool transaction(const std::function<bool()> &work) { return m_database.transaction(work); }

@@ -88,6 +88,12 @@ ChartLibrary::~ChartLibrary()
     m_cache->setFailureHandler(nullptr);
 }
 
+void ChartLibrary::observeWrites(Sqlite::WriteObserver observer)
+{
+    const std::lock_guard lock(m_changeMutex);
+    m_catalogue->observeWrites(std::move(observer));
+}
+
 ChartSnapshot ChartLibrary::snapshot() const
 {
     return m_current->get();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/engine/chart/ChartSnapshot.h"
+#include "host/stores/Sqlite.h"
 
 #include <QObject>
 
@@ -38,6 +39,8 @@ public:
     /// Gives the latest snapshot to holders that may outlive the library.
     std::shared_ptr<const CurrentCharts> current() const { return m_current; }
 
+    /// Hears whether the catalogue can be written.
+    void observeWrites(Sqlite::WriteObserver observer);
     /// Replaces the way cell files are read, and has cells that failed tried again.
     void setFileReader(FileReader reader);
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <memory>
 
 namespace host::archives {
@@ -21,10 +22,10 @@ constexpr size_t kBlockBytes = 64 << 10;
 constexpr qint64 kLargestInMemoryBytes = 64 << 20;
 /// Unpacking stops short of filling the disk that the logbook writes to.
 constexpr qint64 kReservedDiskBytes = 64 << 20;
-/// A chart file is at most 5 MB and compresses to about a third; its texts and pictures are smaller still. An archive
-/// that would unpack to far more than that is made to fill the disk.
+/// Chart files compress to about a third, and the texts, pictures and documents beside them rarely to less than a
+/// tenth. An archive that would unpack to far more than that is made to fill the disk. No single entry is bounded: an
+/// exchange set may carry pictures and documents larger than any chart file.
 constexpr qint64 kLargestExpansion = 50;
-constexpr qint64 kLargestEntryBytes = kLargestInMemoryBytes;
 
 /// Steps through the regular files of an archive.
 class Reader
@@ -118,11 +119,7 @@ QString unpack(const QString &archivePath, const QString &folder)
     // What the entries declare is known before anything is written; what they hold is counted while they are.
     qint64 declaredBytes = 0;
     for (Reader reader(archivePath); reader.next();) {
-        const qint64 size = reader.declaredSize().value_or(0);
-        if (size > kLargestEntryBytes)
-            return QStringLiteral("The archive is refused: its entry \"%1\" is larger than a chart file can be.")
-                .arg(reader.name());
-        declaredBytes += size;
+        declaredBytes += reader.declaredSize().value_or(0);
         if (declaredBytes > largestBytes)
             return tooLarge;
     }
@@ -141,7 +138,7 @@ QString unpack(const QString &archivePath, const QString &folder)
         const std::optional<qint64> declared = reader.declaredSize();
         const qint64 spaceBytes = freeBytes - writtenBytes;
         const qint64 allowedBytes =
-            std::min({declared.value_or(kLargestEntryBytes), spaceBytes, largestBytes - writtenBytes});
+            std::min({declared.value_or(std::numeric_limits<qint64>::max()), spaceBytes, largestBytes - writtenBytes});
         qint64 budgetBytes = allowedBytes;
         const auto written =
             support::writeFile(path, [&](QFileDevice &file) { return reader.copyTo(file, budgetBytes); });

@@ -15,6 +15,11 @@ namespace {
 constexpr int kTickMs = 1000;
 constexpr qint64 kReadingLifetimeMs = 10'000;
 
+/// What is kept for the next try while the logbook cannot be written: an hour of track, and the newest of the rest.
+constexpr std::size_t kHeldTrackRecords = 3600;
+constexpr std::size_t kHeldAlarms = 1000;
+constexpr std::size_t kHeldSentences = 20'000;
+
 constexpr int kDptSelected = 0;
 constexpr int kDbtSelected = 1;
 
@@ -64,6 +69,16 @@ char categoryLetter(int alertId)
     constexpr int kChartAlerts[] = {LimitAlarm,    GroundingAlarm, GroundingWarning,
                                     HazardWarning, CourseChange,   LostTarget};
     return std::ranges::count(kChartAlerts, alertId) > 0 ? 'A' : 'B';
+}
+
+/// Puts records that could not be written before those that came since, and keeps the newest `limit` of them.
+template <class Record>
+void putBack(std::vector<Record> &unwritten, std::vector<Record> &pending, std::size_t limit)
+{
+    unwritten.insert(unwritten.end(), std::make_move_iterator(pending.begin()), std::make_move_iterator(pending.end()));
+    if (unwritten.size() > limit)
+        unwritten.erase(unwritten.begin(), unwritten.end() - std::ptrdiff_t(limit));
+    pending = std::move(unwritten);
 }
 
 } // namespace
@@ -219,7 +234,14 @@ void LogbookRecorder::writePending()
     now.stampNow();
     for (LogRecordRawSensorData &sentence : batch.sentences)
         sentence.timeZone = now.timeZone;
-    m_store->addBatch(batch);
+    if (m_store->addBatch(batch))
+        return;
+
+    // Tried again at the next tick, so the logbook goes on by itself once the disk has room.
+    lock.lock();
+    putBack(batch.track, m_pending.track, kHeldTrackRecords);
+    putBack(batch.alarms, m_pending.alarms, kHeldAlarms);
+    putBack(batch.sentences, m_pending.sentences, kHeldSentences);
 }
 
 } // namespace host

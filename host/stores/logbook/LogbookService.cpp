@@ -8,7 +8,9 @@ using namespace qorvanta;
 
 LogbookService::LogbookService(Context &context)
     : Service(context),
-      m_store(std::make_shared<LogbookStore>(context.home().dataDir() + "/logbook.db")),
+      m_writes(std::make_shared<WriteReport>(DataStore::Logbook,
+                                             [this](Events id, std::any payload) { post(id, std::move(payload)); })),
+      m_store(std::make_shared<LogbookStore>(context.home().dataDir() + "/logbook.db", m_writes->observer())),
       m_recorder(m_store)
 {
     on<sensors::SensorDataEvent>(Events::SensorData, [this](const auto &event) { m_recorder.onSensorData(event); });

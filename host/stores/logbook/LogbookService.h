@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/framework/Service.h"
+#include "host/stores/WriteReport.h"
 #include "host/stores/logbook/LogbookRecorder.h"
 #include "platform/logbook/ILogbookPlugin.h"
 
@@ -14,9 +15,11 @@ public:
 
     void start() override;
     void stop() override;
+    void onScenesReady() override { m_writes->repost(); }
     std::weak_ptr<ILogBook> getLogBook() override { return m_store; }
 
 private:
+    const std::shared_ptr<WriteReport> m_writes;
     const std::shared_ptr<LogbookStore> m_store;
     LogbookRecorder m_recorder;
 };

@@ -36,11 +36,7 @@ bool insert(Sqlite &database, std::span<const Record> records)
     static const QByteArray sql = "INSERT INTO " + table.name + " (" + table.columnList() + ") VALUES (?" +
                                   QByteArray(", ?").repeated(kCommonColumnCount + table.columns.size() - 1) + ")";
 
-    const bool inserted =
-        std::ranges::all_of(records, [&](const Record &record) { return database.execute(sql, toRow(record)); });
-    if (!inserted)
-        HOST_LOG(Error) << "cannot write to the logbook: " << database.error();
-    return inserted;
+    return std::ranges::all_of(records, [&](const Record &record) { return database.execute(sql, toRow(record)); });
 }
 
 template <class Record>
@@ -50,55 +46,84 @@ QByteArray selectAll()
     return "SELECT " + table.columnList() + " FROM " + table.name;
 }
 
-template <class Record>
-bool select(const QString &path, Period period, std::int64_t intervalMs, std::vector<Record> &records)
+} // namespace
+
+LogbookStore::LogbookStore(const QString &path, Sqlite::WriteObserver observer)
+    : m_path(path), m_observer(std::move(observer))
 {
+    const std::lock_guard lock(m_writeMutex);
+    if (!writer())
+        HOST_LOG(Error) << "cannot open the logbook " << path << ": " << m_writer->error();
+}
+
+Sqlite *LogbookStore::writer()
+{
+    if (m_open)
+        return &*m_writer;
+    m_writer.emplace(m_path);
+    m_writer->observeWrites(m_observer);
+    m_open = m_writer->transaction([this] {
+        return std::ranges::all_of(allTables(),
+                                   [this](const TableLayout &table) { return createTable(*m_writer, table); });
+    });
+    return m_open ? &*m_writer : nullptr;
+}
+
+/// A writer that keeps the file to itself, because the disk had no room for what shares it, reads for all.
+template <class Work>
+bool LogbookStore::read(const Work &work)
+{
+    std::unique_lock lock(m_writeMutex);
+    if (m_open && !m_writer->isShared())
+        return work(*m_writer);
+    lock.unlock();
+    Sqlite reader(m_path);
+    return work(reader);
+}
+
+template <class Record>
+bool LogbookStore::select(std::uint64_t from, std::uint64_t to, std::int64_t intervalMs, std::vector<Record> &records)
+{
+    const Period period{from, to};
     const auto take = [&](const QVariantList &row) {
         if (intervalMs <= 1 || records.empty() || records.back().time - row.at(kTimeColumn).toLongLong() >= intervalMs)
             records.push_back(fromRow<Record>(row));
     };
     records.clear();
-    return Sqlite(path).execute(selectAll<Record>() + " WHERE time BETWEEN ? AND ? ORDER BY time DESC, id DESC",
+    return read([&](Sqlite &database) {
+        return database.execute(selectAll<Record>() + " WHERE time BETWEEN ? AND ? ORDER BY time DESC, id DESC",
                                 {period.from, period.to}, take);
-}
-
-} // namespace
-
-LogbookStore::LogbookStore(const QString &path) : m_path(path), m_writer(path)
-{
-    m_open = m_writer.transaction([this] {
-        return std::ranges::all_of(allTables(),
-                                   [this](const TableLayout &table) { return createTable(m_writer, table); });
     });
-    if (!m_open)
-        HOST_LOG(Error) << "cannot open the logbook " << path << ": " << m_writer.error();
 }
 
 template <class Record>
 bool LogbookStore::add(const Record &record)
 {
     const std::lock_guard lock(m_writeMutex);
-    return insert<Record>(m_writer, {&record, 1});
+    Sqlite *database = writer();
+    return database && insert<Record>(*database, {&record, 1});
 }
 
 bool LogbookStore::changeOneRow(const char *sql, const QVariantList &values)
 {
     const std::lock_guard lock(m_writeMutex);
-    return m_writer.execute(sql, values) && m_writer.changedRows() == 1;
+    Sqlite *database = writer();
+    return database && database->execute(sql, values) && database->changedRows() == 1;
 }
 
 bool LogbookStore::addBatch(const Batch &batch)
 {
     const std::lock_guard lock(m_writeMutex);
-    return m_writer.transaction([&] {
-        return insert<LogRecordTrack>(m_writer, batch.track) && insert<LogRecordAlarm>(m_writer, batch.alarms) &&
-               insert<LogRecordRawSensorData>(m_writer, batch.sentences) && dropOldSentences(batch.sentences.size());
+    Sqlite *database = writer();
+    return database && database->transaction([&] {
+        return insert<LogRecordTrack>(*database, batch.track) && insert<LogRecordAlarm>(*database, batch.alarms) &&
+               insert<LogRecordRawSensorData>(*database, batch.sentences) && dropOldSentences(batch.sentences.size());
     });
 }
 
 bool LogbookStore::dropOldSentences(std::size_t addedCount)
 {
-    return m_writer.execute(
+    return m_writer->execute(
         "DELETE FROM sentences WHERE id IN (SELECT id FROM sentences WHERE time < ? LIMIT ?)",
         {support::Clock::nowMs() - qint64(kSentenceRetentionMs), qint64(addedCount + kExtraDropsPerBatch)});
 }
@@ -106,9 +131,10 @@ bool LogbookStore::dropOldSentences(std::size_t addedCount)
 bool LogbookStore::addOperationalMark(LogRecordOperationalMark &record)
 {
     const std::lock_guard lock(m_writeMutex);
-    if (!insert<LogRecordOperationalMark>(m_writer, {&record, 1}))
+    Sqlite *database = writer();
+    if (!database || !insert<LogRecordOperationalMark>(*database, {&record, 1}))
         return false;
-    record.auxData = std::uint64_t(m_writer.lastInsertId());
+    record.auxData = std::uint64_t(database->lastInsertId());
     record.number = std::uint32_t(record.auxData);
     return true;
 }
@@ -136,59 +162,61 @@ bool LogbookStore::addSettingsRecord(const LogRecordSettings &record)
 bool LogbookStore::getTrackRecords(std::uint64_t from, std::uint64_t to, std::int64_t intervalMs,
                                    std::vector<LogRecordTrack> &records)
 {
-    return select(m_path, {from, to}, intervalMs, records);
+    return select(from, to, intervalMs, records);
 }
 
 bool LogbookStore::getAlarmRecords(std::uint64_t from, std::uint64_t to, std::int64_t intervalMs,
                                    std::vector<LogRecordAlarm> &records)
 {
-    return select(m_path, {from, to}, intervalMs, records);
+    return select(from, to, intervalMs, records);
 }
 
 bool LogbookStore::getSettingsRecords(std::uint64_t from, std::uint64_t to, std::int64_t intervalMs,
                                       std::vector<LogRecordSettingsAll> &records)
 {
-    return select(m_path, {from, to}, intervalMs, records);
+    return select(from, to, intervalMs, records);
 }
 
 bool LogbookStore::getEncRecords(std::uint64_t from, std::uint64_t to, std::int64_t intervalMs,
                                  std::vector<LogRecordEnc> &records)
 {
-    return select(m_path, {from, to}, intervalMs, records);
+    return select(from, to, intervalMs, records);
 }
 
 bool LogbookStore::getManualObservations(std::uint64_t from, std::uint64_t to, std::int64_t intervalMs,
                                          std::vector<LogRecordManualObservation> &records)
 {
-    return select(m_path, {from, to}, intervalMs, records);
+    return select(from, to, intervalMs, records);
 }
 
 bool LogbookStore::getRawSensorData(std::uint64_t from, std::uint64_t to, std::int64_t intervalMs,
                                     std::vector<LogRecordRawSensorData> &records)
 {
-    return select(m_path, {from, to}, intervalMs, records);
+    return select(from, to, intervalMs, records);
 }
 
 bool LogbookStore::getInstallationResults(std::uint64_t from, std::uint64_t to, std::int64_t intervalMs,
                                           std::vector<LogRecordEncInstall> &records)
 {
-    return select(m_path, {from, to}, intervalMs, records);
+    return select(from, to, intervalMs, records);
 }
 
 bool LogbookStore::getOperationalMarks(std::uint64_t from, std::uint64_t to,
                                        std::vector<LogRecordOperationalMark> &records)
 {
-    return select(m_path, {from, to}, kEveryRecord, records);
+    return select(from, to, kEveryRecord, records);
 }
 
 bool LogbookStore::getOperationalMark(std::uint32_t number, LogRecordOperationalMark &record)
 {
     bool found = false;
-    Sqlite(m_path).execute(selectAll<LogRecordOperationalMark>() + " WHERE id = ?", {number},
-                           [&](const QVariantList &row) {
-                               record = fromRow<LogRecordOperationalMark>(row);
-                               found = true;
-                           });
+    read([&](Sqlite &database) {
+        return database.execute(selectAll<LogRecordOperationalMark>() + " WHERE id = ?", {number},
+                                [&](const QVariantList &row) {
+                                    record = fromRow<LogRecordOperationalMark>(row);
+                                    found = true;
+                                });
+    });
     return found;
 }
 
@@ -213,18 +241,19 @@ bool LogbookStore::deleteOperationalMark(std::uint32_t number)
 
 bool LogbookStore::eraseRecords(const std::vector<ExportCriteria> &criteria, std::uint64_t beforeMs)
 {
-    const auto erase = [this, beforeMs](const ExportCriteria &criterion) {
+    const std::lock_guard lock(m_writeMutex);
+    Sqlite *database = writer();
+    const auto erase = [database, beforeMs](const ExportCriteria &criterion) {
         const auto table = std::ranges::find(allTables(), criterion.type, &TableLayout::type);
         const Period period(criterion.from, criterion.to);
         const qint64 last = std::min(period.to, Period(0, beforeMs).to - 1);
         return table != allTables().end() &&
                (last < period.from ||
-                m_writer.execute("DELETE FROM " + table->name + " WHERE time BETWEEN ? AND ?", {period.from, last}));
+                database->execute("DELETE FROM " + table->name + " WHERE time BETWEEN ? AND ?", {period.from, last}));
     };
-    const std::lock_guard lock(m_writeMutex);
-    const bool erased = m_writer.transaction([&] { return std::ranges::all_of(criteria, erase); });
+    const bool erased = database && database->transaction([&] { return std::ranges::all_of(criteria, erase); });
     if (!erased)
-        HOST_LOG(Error) << "cannot erase old records from the logbook: " << m_writer.error();
+        HOST_LOG(Error) << "cannot erase old records from the logbook: " << m_writer->error();
     return erased;
 }
 

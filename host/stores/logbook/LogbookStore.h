@@ -3,12 +3,13 @@
 #include "host/stores/Sqlite.h"
 #include "platform/logbook/ILogBook.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace host {
 
 /// The logbook, in one SQLite file. Any thread: writes take turns, and every select reads through a connection of its
-/// own, so a long one holds nobody up.
+/// own, so a long one holds nobody up. A file that cannot be opened for writing is tried again at the next write.
 class LogbookStore : public ILogBook
 {
 public:
@@ -24,7 +25,7 @@ public:
     /// Raw sentences are dropped at this age; all other records are kept.
     static constexpr std::int64_t kSentenceRetentionMs = 24 * 60 * 60 * 1000;
 
-    explicit LogbookStore(const QString &path);
+    explicit LogbookStore(const QString &path, Sqlite::WriteObserver observer = {});
 
     bool addBatch(const Batch &batch);
 
@@ -66,13 +67,20 @@ public:
 private:
     template <class Record>
     bool add(const Record &record);
+    template <class Record>
+    bool select(std::uint64_t from, std::uint64_t to, std::int64_t intervalMs, std::vector<Record> &records);
+    template <class Work>
+    bool read(const Work &work);
     bool changeOneRow(const char *sql, const QVariantList &values);
     bool dropOldSentences(std::size_t addedCount);
+    /// With the write lock held.
+    Sqlite *writer();
 
     const QString m_path;
+    const Sqlite::WriteObserver m_observer;
     std::mutex m_writeMutex;
-    Sqlite m_writer;
-    bool m_open = false;
+    std::optional<Sqlite> m_writer;
+    std::atomic<bool> m_open = false;
 };
 
 } // namespace host

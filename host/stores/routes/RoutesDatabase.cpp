@@ -5,8 +5,9 @@
 
 namespace host {
 
-RoutesDatabase::RoutesDatabase(const QString &path) : m_database(path)
+RoutesDatabase::RoutesDatabase(const QString &path, Sqlite::WriteObserver observer) : m_database(path)
 {
+    m_database.observeWrites(std::move(observer));
     // The status has a column of its own, because it changes without the route.
     run("CREATE TABLE IF NOT EXISTS routes (position INTEGER PRIMARY KEY, uid TEXT NOT NULL UNIQUE,"
         " check_status INTEGER NOT NULL, record BLOB NOT NULL)");

@@ -11,7 +11,7 @@ namespace host {
 class RoutesDatabase : public IRoutesDatabase
 {
 public:
-    explicit RoutesDatabase(const QString &path);
+    explicit RoutesDatabase(const QString &path, Sqlite::WriteObserver observer = {});
 
     bool getRouteUids(std::vector<std::wstring> &uids) override;
     bool getRoute(const std::wstring &uid, Route &route) override;

@@ -53,8 +53,8 @@ bool writeRouteFile(const Route &route, const QString &directory, const QString 
 
 } // namespace
 
-RoutesDatabaseManager::RoutesDatabaseManager(const QString &databasePath)
-    : m_database(std::make_shared<RoutesDatabase>(databasePath))
+RoutesDatabaseManager::RoutesDatabaseManager(const QString &databasePath, Sqlite::WriteObserver observer)
+    : m_database(std::make_shared<RoutesDatabase>(databasePath, std::move(observer)))
 {}
 
 bool RoutesDatabaseManager::importRouteFile(const QString &path, std::wstring &uid, bool, const QString &name)

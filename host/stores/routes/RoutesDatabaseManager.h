@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/stores/Sqlite.h"
 #include "platform/routes/IRoutesDatabase.h"
 
 namespace host {
@@ -8,7 +9,7 @@ namespace host {
 class RoutesDatabaseManager : public IRoutesDatabaseManager
 {
 public:
-    explicit RoutesDatabaseManager(const QString &databasePath);
+    explicit RoutesDatabaseManager(const QString &databasePath, Sqlite::WriteObserver observer = {});
 
     std::weak_ptr<IRoutesDatabase> routesDatabase() override { return m_database; }
 

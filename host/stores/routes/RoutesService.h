@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/framework/Service.h"
+#include "host/stores/WriteReport.h"
 #include "platform/routes/IRoutesDatabase.h"
 
 namespace host {
@@ -11,9 +12,11 @@ class RoutesService : public Service, public IRoutes
 public:
     explicit RoutesService(Context &context);
 
+    void onScenesReady() override { m_writes->repost(); }
     std::weak_ptr<IRoutesDatabaseManager> getRoutesDatabaseManager() override { return m_manager; }
 
 private:
+    const std::shared_ptr<WriteReport> m_writes;
     const std::shared_ptr<IRoutesDatabaseManager> m_manager;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/Log.h"
+#include "core/WriteFailures.h"
 #include "ownship/vessel/OwnShip.h"
 #include "platform/engine/ISdkManager.h"
 #include "platform/support/AtomicFile.h"
@@ -62,7 +63,9 @@ bool Odometer::loadDistances()
 void Odometer::saveDistances() const
 {
     const QJsonObject counters{{kTripKey, m_tripNm}, {kTotalKey, m_totalNm}};
-    if (const auto written = support::writeFile(m_filePath, QJsonDocument(counters).toJson()); !written)
+    const auto written = support::writeFile(m_filePath, QJsonDocument(counters).toJson());
+    reportWrite(DataStore::Settings, m_filePath, written);
+    if (!written)
         ECS_ERROR << "failed to write data file: " << written.error;
 }
 

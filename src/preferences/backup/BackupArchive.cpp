@@ -95,9 +95,15 @@ QString damaged()
     return QObject::tr("The backup is damaged or incomplete.");
 }
 
-QString noRoom()
+/// `missingBytes` is how much more room the backup needs, when that is known.
+QString noRoom(qint64 missingBytes = 0)
 {
-    return QObject::tr("There is not enough free space to restore the backup.");
+    const QString text = QObject::tr("There is not enough free space to restore the backup.");
+    constexpr qint64 kMegabyte = 1 << 20;
+    return missingBytes <= 0 ? text
+                             : text + ' ' +
+                                   QObject::tr("Free at least %1 MB more on this workstation's disk and try again.")
+                                       .arg((missingBytes + kMegabyte - 1) / kMegabyte);
 }
 
 Archive openArchive(const QString &path)
@@ -110,40 +116,63 @@ Archive openArchive(const QString &path)
     return tar;
 }
 
-/// What the entries say they hold, counted until it passes `roomBytes`; nothing when the archive is damaged. Only the
-/// headers are read, so an archive that would fill the disk is known before anything is written.
+/// What an entry takes of the disk: its data in whole blocks, and at least one block, since an empty file takes room
+/// too; and a block for each folder that it is the first to need. Entries come in the order of the archive.
+class DiskUse
+{
+public:
+    qint64 of(archive_entry *entry)
+    {
+        QStringList folder = QString::fromUtf8(archive_entry_pathname(entry)).split('/');
+        folder.removeLast();
+        int known = 0;
+        while (known < folder.size() && known < m_folder.size() && folder[known] == m_folder[known])
+            ++known;
+        m_folder = folder;
+        const qint64 blocks = (std::max<qint64>(0, archive_entry_size(entry)) + kDiskBlockBytes - 1) / kDiskBlockBytes;
+        return (std::max<qint64>(1, blocks) + folder.size() - known) * kDiskBlockBytes;
+    }
+
+private:
+    static constexpr qint64 kDiskBlockBytes = 4096;
+    QStringList m_folder;
+};
+
+/// What the entries take of the disk by what they say they hold, counted until it passes `roomBytes`; nothing when the
+/// archive is damaged. Only the headers are read, so an archive that would fill the disk is known before anything is
+/// written.
 std::optional<qint64> declaredBytes(const QString &path, qint64 roomBytes, const std::stop_token &stop)
 {
     const Archive tar = openArchive(path);
     if (!tar)
         return std::nullopt;
     qint64 total = 0;
+    DiskUse use;
     archive_entry *entry = nullptr;
     int status = ARCHIVE_OK;
     while (total <= roomBytes && !stop.stop_requested() &&
            (status = archive_read_next_header(tar.get(), &entry)) == ARCHIVE_OK)
-        total += std::max<qint64>(0, archive_entry_size(entry));
+        total += use.of(entry);
     return status == ARCHIVE_OK || status == ARCHIVE_EOF ? std::optional(total) : std::nullopt;
 }
 
-/// `budgetBytes` is what may still be written; a file that would take more is not finished.
-QString unpackFile(archive *tar, const QString &path, QCryptographicHash &checksum, qint64 &budgetBytes)
+/// No more than the `declaredBytes` of the entry's header is written, whatever its data holds.
+QString unpackFile(archive *tar, const QString &path, QCryptographicHash &checksum, qint64 declaredBytes)
 {
     bool readable = true;
+    qint64 left = declaredBytes;
     QDir().mkpath(QFileInfo(path).absolutePath());
     const auto written = support::writeFile(path, [&](QFileDevice &file) {
         std::optional<QByteArray> block;
         while ((block = readBlock(tar)) && !block->isEmpty()) {
             checksum.addData(*block);
-            budgetBytes -= block->size();
-            if (budgetBytes < 0 || file.write(*block) != block->size())
+            left -= block->size();
+            if (left < 0 || file.write(*block) != block->size())
                 return false;
         }
         return readable = block.has_value();
     });
-    if (budgetBytes < 0)
-        return noRoom();
-    if (!readable)
+    if (!readable || left < 0)
         return damaged();
     return written ? QString() : QObject::tr("The backup could not be unpacked onto the disk of this workstation.");
 }
@@ -164,9 +193,10 @@ QString unpackArchive(const QString &path, const QStringList &folderNames, const
     if (!declared)
         return damaged();
     if (*declared > roomBytes)
-        return noRoom();
+        return noRoom(*declared - roomBytes);
     // No more than the headers said, whatever the data holds.
     qint64 budgetBytes = *declared;
+    DiskUse use;
 
     const Archive tar = openArchive(path);
     if (!tar)
@@ -181,8 +211,12 @@ QString unpackArchive(const QString &path, const QStringList &folderNames, const
         if (!isFileInside(entry, name, folderNames))
             return QObject::tr("The archive holds a file that does not belong in a backup.");
 
+        // The archive may have changed since it was measured.
+        if ((budgetBytes -= use.of(entry)) < 0)
+            return noRoom();
         checksum.addData(name.toUtf8());
-        if (const QString error = unpackFile(tar.get(), target + '/' + name, checksum, budgetBytes); !error.isEmpty())
+        if (const QString error = unpackFile(tar.get(), target + '/' + name, checksum, archive_entry_size(entry));
+            !error.isEmpty())
             return error;
     }
     return damaged();

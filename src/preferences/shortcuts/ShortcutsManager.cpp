@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/Log.h"
+#include "core/WriteFailures.h"
 #include "platform/support/AtomicFile.h"
 #include "settings/Settings.h"
 
@@ -116,7 +117,9 @@ void ShortcutsManager::save(const QString &path) const
         for (const QString &key : handler.keys)
             file[handler.name].push_back(key.toStdString());
     }
-    if (const auto saved = support::writeFile(path, QByteArray::fromStdString(file.dump(kIndent) + '\n')); !saved)
+    const auto saved = support::writeFile(path, QByteArray::fromStdString(file.dump(kIndent) + '\n'));
+    reportWrite(DataStore::Settings, path, saved);
+    if (!saved)
         ECS_ERROR << "Failed to save the shortcuts: " << saved.error;
 }
 

@@ -133,9 +133,12 @@ SencPage {
                 page.found(info);
         }
 
+        // A cancelled search has not shown that the media hold nothing.
         function onIsSearchingChanged() {
-            if (!SencModel.isSearching)
-                page._searched = true;
+            if (SencModel.isSearching)
+                return;
+            page._searched = !page._cancelling;
+            page._cancelling = false;
         }
 
         function onShowInfo(info) {

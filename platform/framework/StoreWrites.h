@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+/// The stores whose failed writes the operator is told of.
+enum class DataStore : int { Settings, Routes, Markers, Charts, Logbook };
+
+/// Events::StoreWrites: whether a store of the host can write again, or why it cannot.
+struct StoreWrites {
+    DataStore store = DataStore::Logbook;
+    /// Empty once a write has succeeded.
+    std::string error;
+};
