@@ -459,8 +459,9 @@ void SensorManager::saveState(const char *name, const QByteArray &content)
         QDir().mkpath(m_options.stateFolder);
         const auto written = support::writeFile(path, content);
         // The sensors' state counts among the settings that the operator is told cannot be saved.
-        m_dispatcher->post(Events::StoreWrites,
-                           StoreWrites{DataStore::Settings, QString(written.error).replace(path, name).toStdString()});
+        m_dispatcher->post(
+            Events::StoreWrites,
+            StoreWrites{DataStore::Settings, QString(written.error).replace(path, name).toStdString(), name});
         if (!written)
             HOST_LOG(Error) << path << " was not saved: " << written.error;
     });

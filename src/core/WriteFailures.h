@@ -7,9 +7,9 @@
 
 namespace qorvanta::ecs {
 
-/// The outcome of one write of a store's files: an empty error when it succeeded. The operator sees one standing
-/// message per store from a failed write to the next one that succeeds. Any thread.
-void reportWrite(DataStore store, const QString &error);
+/// The outcome of one write of a store's file or other source: an empty error when it succeeded. The operator sees one
+/// standing message per store from a failed write until each source that failed has written again. Any thread.
+void reportWrite(DataStore store, const QString &source, const QString &error);
 /// The same for a file written with support::writeFile; the message names it without its folder.
 void reportWrite(DataStore store, const QString &path, const support::WriteResult &written);
 

@@ -236,7 +236,7 @@ bool EventProcessorBase::ProcessEvent(int id, const event_dispatch::EventIdentit
     case Events::RadarRecordStopped: notify(guiModel<RadarRecordModel>(), &RadarRecordModel::recordingStopped); break;
     case Events::StoreWrites:
         withPayload<StoreWrites>(payload, kCastFailed, [](const StoreWrites &writes) {
-            reportWrite(writes.store, QString::fromStdString(writes.error));
+            reportWrite(writes.store, QString::fromStdString(writes.source), QString::fromStdString(writes.error));
         });
         break;
     case Events::RadarAdded:

@@ -168,6 +168,19 @@ TEST(Router, ShowsWhichStoreCannotBeWrittenUntilItCan)
     EXPECT_TRUE(h.shows("Routes cannot be saved"));
 }
 
+TEST(Router, KeepsTheSettingsMessageUntilEachFileThatFailedIsSavedAgain)
+{
+    test::Harness h;
+    h.post(Events::StoreWrites, StoreWrites{DataStore::Settings, "chart.json: No space left on device", "chart.json"});
+    h.post(Events::StoreWrites, StoreWrites{DataStore::Settings, "radars.json: No space left on device", "radars"});
+    h.post(Events::StoreWrites, StoreWrites{DataStore::Settings, {}, "odometer.json"});
+    h.post(Events::StoreWrites, StoreWrites{DataStore::Settings, {}, "radars"});
+    EXPECT_TRUE(h.shows("Settings cannot be saved: chart.json: No space left on device"));
+
+    h.post(Events::StoreWrites, StoreWrites{DataStore::Settings, {}, "chart.json"});
+    EXPECT_FALSE(h.shows("Settings cannot be saved"));
+}
+
 TEST(Router, ServesTheEventsOfOtherEditionsOnlyWhenHandedThem)
 {
     test::Harness h;
