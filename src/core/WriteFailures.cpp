@@ -2,6 +2,8 @@
 
 #include "core/App.h"
 #include "core/GuiBase.h"
+#include "platform/engine/ISdkManager.h"
+#include "platform/support/Timer.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -9,6 +11,7 @@
 #include <array>
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace qorvanta::ecs {
 namespace {
@@ -29,12 +32,22 @@ const StoreMessage kMessages[] = {
 
 /// A store of many files can write one of them while another still fails: each failing file, by its source, keeps
 /// the message until a write of that same file succeeds.
+struct Failure {
+    QString error;
+    std::function<void()> retry;
+};
+
 struct Failures {
     std::mutex mutex;
+    /// Retries are not themselves followed by retries.
+    bool retrying = false;
     /// The window whose messages these are; a new one starts with none.
     const gui::GuiBase *root = nullptr;
-    std::array<std::map<QString, QString>, std::size(kMessages)> bySource;
+    std::array<std::map<QString, Failure>, std::size(kMessages)> bySource;
 };
+
+/// Often enough that a message comes and goes with the write that causes it.
+constexpr int kHostPollMs = 1000;
 
 Failures &failures()
 {
@@ -44,7 +57,11 @@ Failures &failures()
 
 } // namespace
 
-void reportWrite(DataStore store, const QString &source, const QString &error)
+namespace {
+
+/// What to write again now that a file of the store has been written.
+std::vector<std::function<void()>> report(DataStore store, const QString &source, const QString &error,
+                                          std::function<void()> retry)
 {
     Failures &all = failures();
     const std::lock_guard lock(all.mutex);
@@ -52,21 +69,62 @@ void reportWrite(DataStore store, const QString &source, const QString &error)
         all.root = root;
         all.bySource = {};
     }
-    std::map<QString, QString> &failing = all.bySource[std::size_t(store)];
+    std::map<QString, Failure> &failing = all.bySource[std::size_t(store)];
     if (error.isEmpty())
         failing.erase(source);
     else
-        failing[source] = error;
+        failing[source] = {error, std::move(retry)};
     // While one still fails, it names the reason.
-    const QString shownError = error.isEmpty() && !failing.empty() ? failing.begin()->second : error;
+    const QString shownError = error.isEmpty() && !failing.empty() ? failing.begin()->second.error : error;
     const StoreMessage &message = kMessages[int(store)];
     showPermanentMessage(message.key, QCoreApplication::translate("WriteFailures", message.text).arg(shownError),
                          !failing.empty());
+
+    std::vector<std::function<void()>> retries;
+    if (!error.isEmpty() || std::exchange(all.retrying, true))
+        return retries;
+    for (auto &[failedSource, failure] : failing) {
+        if (failure.retry)
+            retries.push_back(std::exchange(failure.retry, {}));
+    }
+    if (retries.empty())
+        all.retrying = false;
+    return retries;
 }
 
-void reportWrite(DataStore store, const QString &path, const support::WriteResult &written)
+void retryAll(const std::vector<std::function<void()>> &retries)
 {
-    reportWrite(store, path, QString(written.error).replace(path, QFileInfo(path).fileName()));
+    if (retries.empty())
+        return;
+    for (const std::function<void()> &retry : retries)
+        retry();
+    const std::lock_guard lock(failures().mutex);
+    failures().retrying = false;
+}
+
+} // namespace
+
+void reportWrite(DataStore store, const QString &source, const QString &error)
+{
+    retryAll(report(store, source, error, {}));
+}
+
+void reportWrite(DataStore store, const QString &path, const support::WriteResult &written, std::function<void()> retry)
+{
+    retryAll(report(store, path, QString(written.error).replace(path, QFileInfo(path).fileName()), std::move(retry)));
+}
+
+void followHostStoreWrites(QObject *owner)
+{
+    auto *timer = new support::Timer(owner);
+    QObject::connect(timer, &support::Timer::timeout, timer, [] {
+        const auto sdk = app().getSDKManager();
+        if (!sdk)
+            return;
+        for (const StoreWrites &writes : sdk->takeStoreWrites())
+            reportWrite(writes.store, QString::fromStdString(writes.source), QString::fromStdString(writes.error));
+    });
+    timer->start(kHostPollMs);
 }
 
 } // namespace qorvanta::ecs

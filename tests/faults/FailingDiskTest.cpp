@@ -7,6 +7,7 @@
 #include "platform/logbook/ILogBook.h"
 #include "platform/support/Clock.h"
 #include "preferences/backup/BackupModel.h"
+#include "shell/MessagesModel.h"
 
 #include <QLockFile>
 
@@ -143,7 +144,9 @@ TEST(OnOwnMounts, DISABLED_AHomeWithoutRoomShowsItsChartsAndSaysWhatCannotBeWrit
     library.setVisible(cells, true);
     sail(5);
     for (const char *message : kMessages)
-        EXPECT_FALSE(h.shows(message)) << message;
+        EXPECT_FALSE(h.shows(message))
+            << message << " among: "
+            << h.model<qorvanta::ecs::gui::MessagesModel>().permanentMessagesList().join("|").toStdString();
     EXPECT_GE(trackRecordsSince(freedMs), 4) << "the logbook has not gone on by itself";
     EXPECT_GE(trackRecordsSince(fullFromMs) - trackRecordsSince(freedMs), 30) << "the held track was not written";
     EXPECT_EQ(chart.read(h), 1);
