@@ -61,8 +61,15 @@ ChartEngine::ChartEngine(Context &context)
         return scene;
     });
     on<int>(Events::ExitApplication, [this](int code) {
-        if (Host::isScreenTest(code))
-            ScreenTest::show(palette(), Host::window());
+        if (Host::isScreenTest(code) && !m_screenTest)
+            m_screenTest = ScreenTest::show(palette(), Host::window());
+    });
+    // An alert that sounds must also be seen, and the test would hide it.
+    on<qorvanta::bam::AlertEventInfo>(Events::AlertChanged, [this](const qorvanta::bam::AlertEventInfo &event) {
+        using enum qorvanta::bam::AlertChangedReason;
+        const bool sounds = event.alert && event.alert->getPriority() != qorvanta::bam::AlertPriority::Caution;
+        if (m_screenTest && sounds && (event.reason == Raised || event.reason == Escalated))
+            m_screenTest->end();
     });
 }
 

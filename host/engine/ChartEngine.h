@@ -6,12 +6,16 @@
 #include "host/stores/WriteReport.h"
 #include "platform/engine/SencRecords.h"
 
+#include <QPointer>
+
 namespace host {
 
 class Scene;
+class ScreenTest;
 
 /// The chart engine as a service of the host: it installs the charts of the command line and supplies the scene items
-/// with their scenes. It shows the screen test that the operator asks for in place of a reboot.
+/// with their scenes. It shows the screen test that the operator asks for in place of a reboot, and ends it
+/// when an alert is raised that sounds.
 class ChartEngine : public Service, public ISdkWrapper
 {
 public:
@@ -37,6 +41,8 @@ private:
     const std::shared_ptr<WriteReport> m_writes;
     /// GUI thread, as the window makes them.
     std::vector<std::weak_ptr<Scene>> m_scenes;
+    /// While it is shown.
+    QPointer<ScreenTest> m_screenTest;
 };
 
 } // namespace host

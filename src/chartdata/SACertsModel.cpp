@@ -7,6 +7,9 @@
 #include "platform/support/Clock.h"
 #include "platform/support/Notify.h"
 
+#include <optional>
+#include <tuple>
+
 using namespace qorvanta::ecs;
 
 namespace {
@@ -21,6 +24,20 @@ void showExpiryMessage(const SACertificate &certificate, CertificatesWatcher::Ce
         SACertsModel::tr("will expire in less than 24 hours"),
     };
     showMessage(SACertsModel::tr("SA Certificate %1").arg(certificate.name) + ' ' + statusTexts.value(status));
+}
+
+QStringList permitLines(const std::vector<Permit> &permits)
+{
+    QStringList lines;
+    lines.reserve(int(permits.size()));
+    const qint64 nowMs = support::Clock::nowMs();
+    for (const Permit &permit : permits) {
+        const QString expiry = permit.expiry > nowMs
+                                   ? QString(SACertsModel::tr("expires:") + ' ' + chosenDateText(permit.expiry))
+                                   : SACertsModel::tr("expired");
+        lines << permit.cellName + " | " + SACertsModel::tr("source:") + permit.source + " | " + expiry;
+    }
+    return lines;
 }
 
 } // namespace
@@ -48,17 +65,24 @@ void SACertsModel::setCertsInstalled(const std::vector<SACertificate> &certifica
 
 void SACertsModel::setPermitesInstalled(const std::vector<Permit> &permits)
 {
-    if (permits == m_permits)
+    if (permits != m_permits)
+        takePermits({permits, permitLines(permits)});
+}
+
+void SACertsModel::takePermits(ListedPermits listed)
+{
+    if (listed.permits == m_permits)
         return;
-    m_permits = permits;
-    QStringList lines;
-    for (const Permit &permit : permits) {
-        const QString expiry = permit.expiry > support::Clock::nowMs()
-                                   ? QString(tr("expires:") + ' ' + chosenDateText(permit.expiry))
-                                   : tr("expired");
-        lines << permit.cellName + " | " + tr("source:") + permit.source + " | " + expiry;
-    }
-    setPermitsInstalledList(lines);
+    m_permits = std::move(listed.permits);
+    setPermitsInstalledList(listed.lines);
+}
+
+SACertsModel::ListedPermits SACertsModel::listPermits(const ISencManager &senc)
+{
+    std::vector<Permit> permits;
+    senc.getPermits(permits);
+    QStringList lines = permitLines(permits);
+    return {std::move(permits), std::move(lines)};
 }
 
 void SACertsModel::reloadCertificates(const ISencManager &senc)
@@ -70,9 +94,7 @@ void SACertsModel::reloadCertificates(const ISencManager &senc)
 
 void SACertsModel::reloadPermits(const ISencManager &senc)
 {
-    std::vector<Permit> permits;
-    senc.getPermits(permits);
-    setPermitesInstalled(permits);
+    takePermits(listPermits(senc));
 }
 
 void SACertsModel::setCertsInstalledList(const QStringList &newCertsInstalledList)
@@ -130,14 +152,22 @@ void SACertsModel::deletePermits(const std::vector<Permit> &permits)
 {
     if (!app().getSDKManager())
         return;
-    bool deleted = false;
-    if (const auto senc = requireSencManager("sencManager is nullptr")) {
-        PermitInstallationResults results;
-        deleted = senc->deletePermits(permits, results);
-        emit permitDeleted(results);
-        if (deleted)
-            reloadPermits(*senc);
+    const auto senc = requireSencManager("sencManager is nullptr");
+    if (!senc) {
+        emit showDeletedCertPermInfo(tr("An error occurred while deleting permits"));
+        return;
     }
-    emit showDeletedCertPermInfo(deleted ? tr("Selected permits deleted successfully")
-                                         : tr("An error occurred while deleting permits"));
+    const auto remove = [senc, permits] {
+        PermitInstallationResults results;
+        const bool deleted = senc->deletePermits(permits, results);
+        return std::tuple(results, deleted ? std::optional(listPermits(*senc)) : std::nullopt);
+    };
+    m_jobs.run(remove, [this](std::tuple<PermitInstallationResults, std::optional<ListedPermits>> outcome) {
+        auto &[results, remaining] = outcome;
+        emit permitDeleted(results);
+        if (remaining)
+            takePermits(std::move(*remaining));
+        emit showDeletedCertPermInfo(remaining ? tr("Selected permits deleted successfully")
+                                               : tr("An error occurred while deleting permits"));
+    });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Jobs.h"
 #include "platform/engine/SencRecords.h"
 
 #include <QObject>
@@ -8,7 +9,7 @@
 class ISencManager;
 
 /// The installed SA certificates and cell permits as lines of text, their deletion, and the certificates' expiry
-/// messages. GUI thread.
+/// messages. GUI thread; permits are deleted and their lines made on the pool.
 class SACertsModel : public QObject
 {
     Q_OBJECT
@@ -18,7 +19,16 @@ class SACertsModel : public QObject
                    permitsInstalledListChanged)
 
 public:
+    /// Permits with their lines, made away from the GUI thread, since a supplier's file may hold a great many.
+    struct ListedPermits {
+        std::vector<Permit> permits;
+        QStringList lines;
+    };
+
     explicit SACertsModel(QObject *parent = nullptr) : QObject(parent) {}
+
+    /// The installed permits. Any thread.
+    static ListedPermits listPermits(const ISencManager &senc);
 
     bool initialize();
 
@@ -27,7 +37,9 @@ public:
     void setCertsInstalled(const std::vector<SACertificate> &certificates);
     void setPermitesInstalled(const std::vector<Permit> &permits);
     void reloadCertificates(const ISencManager &senc);
+    void takePermits(ListedPermits listed);
     void reloadPermits(const ISencManager &senc);
+    /// On the pool; the outcome is announced when it is done.
     void deletePermits(const std::vector<Permit> &permits);
 
 public slots:
@@ -50,4 +62,5 @@ private:
     std::vector<Permit> m_permits;
     QStringList m_certsInstalledList;
     QStringList m_permitsInstalledList;
+    qorvanta::ecs::Jobs m_jobs;
 };

@@ -99,7 +99,8 @@ void SencWidgetModel::initialize()
     ECS_REQUIRE(senc, "sencManager is nullptr", return);
     loadDatasets();
     m_certificates->reloadCertificates(*senc);
-    m_certificates->reloadPermits(*senc);
+    m_jobs.run([senc] { return SACertsModel::listPermits(*senc); },
+               [this](SACertsModel::ListedPermits permits) { m_certificates->takePermits(std::move(permits)); });
     for (const HostChartInstallation &installation : senc->takeHostInstallations())
         processHostInstallation(installation);
 }
@@ -183,15 +184,25 @@ bool SencWidgetModel::runInstallation(const QString &path, const QString &dataSe
     return true;
 }
 
-void SencWidgetModel::installPermit(const QString &path)
+bool SencWidgetModel::installPermit(const QString &path)
 {
-    const auto senc = requireSenc();
+    const auto senc = m_isInstalling ? nullptr : requireSenc();
     if (!senc)
-        return;
-    PermitInstallationResults results;
-    if (senc->installPermits(path, results))
-        m_certificates->reloadPermits(*senc);
-    processPermitsInstallResult(results, INSTALL_PERMITS);
+        return false;
+    const auto install = [this, senc, path] {
+        PermitInstallationResults results;
+        std::optional<SACertsModel::ListedPermits> installed;
+        if (senc->installPermits(path, results))
+            installed = SACertsModel::listPermits(*senc);
+        processPermitsInstallResult(results, INSTALL_PERMITS);
+        return installed;
+    };
+    setIsInstalling(m_jobs.run(install, [this](std::optional<SACertsModel::ListedPermits> installed) {
+        if (installed)
+            m_certificates->takePermits(std::move(*installed));
+        setIsInstalling(false);
+    }));
+    return m_isInstalling;
 }
 
 bool SencWidgetModel::installCertificate(const QString &path)

@@ -56,7 +56,8 @@ public:
 
     /// False while another installation runs.
     Q_INVOKABLE bool installCharts(const QString &path, const QString &dsName);
-    Q_INVOKABLE void installPermit(const QString &path);
+    /// On the pool, like a chart installation, and refused while one runs.
+    Q_INVOKABLE bool installPermit(const QString &path);
     Q_INVOKABLE bool installCertificate(const QString &path);
     /// Empty for a file that cannot be read and for an entry of an archive.
     Q_INVOKABLE QVariantMap getCertificateInfo(const QString &path) const;

@@ -50,8 +50,11 @@ ExportOutcome asyncExport(const QString &directory, const ExportHeader &header,
     if (!criteria.empty() &&
         !logbook->exportLogbook(header, criteria, formats, directory.toStdString(), &outcome.result))
         ECS_ERROR << "export errors";
-    if (erase && complete && outcome.result == ExportError::Success)
-        outcome.erased = logbook->eraseRecords(criteria, std::uint64_t(support::Clock::nowMs() - kKeptAfterEraseMs));
+    if (!erase || !complete || outcome.result != ExportError::Success)
+        return outcome;
+    // A clock that has not yet been set may stand near the epoch, and nothing is older than 30 days then.
+    const qint64 limit = support::Clock::nowMs() - kKeptAfterEraseMs;
+    outcome.erased = limit <= 0 || logbook->eraseRecords(criteria, std::uint64_t(limit));
     return outcome;
 }
 
@@ -135,9 +138,6 @@ bool LogbookModel::processExport(const QString &path, const QStringList &tables,
             continue;
         ECS_REQUIRE(criterion->to != 0, "invalid criterias", complete = false; continue);
         criteria.push_back(*criterion);
-        // What is erased must have gone out first, also where it lies before the period on the page.
-        if (erase)
-            criteria.back().from = 0;
     }
     std::vector<ExportFormat> formats;
     if (export_db)

@@ -49,8 +49,8 @@ public slots:
     /// The root paths of the removable media.
     QStringList getExportMedia() const;
     /// Exports each named table over the period it shows, unless an export is running; the result comes with showInfo.
-    /// With `erase` each table goes out from its first record, and once all of them are out, what is older than 30 days
-    /// is deleted from the logbook.
+    /// With `erase`, once every table is out in every format, the records that went out and are older than 30 days are
+    /// deleted from the logbook; what lies outside the periods shown stays.
     bool processExport(const QString &path, const QStringList &tables, bool export_db, bool export_text, bool erase);
 
 signals:

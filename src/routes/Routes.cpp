@@ -40,6 +40,17 @@ std::vector<RouteSP> readAllRoutes()
     return routes;
 }
 
+/// Stores the file's route in the database and reads it back from there. Any thread.
+RouteSP readImportedRoute(const QString &path, bool zipped, const QString &name)
+{
+    const auto manager = app().getRoutesDatabaseManager();
+    const auto database = requireDatabase();
+    std::wstring uid;
+    if (!manager || !database || !manager->importRouteFile(path, uid, zipped, name))
+        return nullptr;
+    return readRoute(*database, uid);
+}
+
 } // namespace
 
 void Routes::initialize()
@@ -91,6 +102,7 @@ bool Routes::addRoute(const RouteSP &route)
     const auto database = requireDatabase();
     if (!database || !route || !database->addRoute(*route))
         return false;
+    touch(route->uid);
     list(route);
     return true;
 }
@@ -100,6 +112,7 @@ bool Routes::replaceRoute(const RouteSP &route)
     const auto database = requireDatabase();
     if (!database || !route || !database->replaceRoute(*route))
         return false;
+    touch(route->uid);
     if (unlist(route->uid))
         emit routeDeleted(uidOf(*route));
     list(route);
@@ -113,7 +126,83 @@ bool Routes::saveRoute(const QString &uid)
         return false;
     RouteSP route;
     ECS_REQUIRE(getRoute(uid, route), "failed to get route", return false);
-    return database->replaceRoute(*route);
+    const bool saved = database->replaceRoute(*route);
+    touch(route->uid);
+    return saved;
+}
+
+void Routes::saveRouteInBackground(const QString &uid)
+{
+    RouteSP route;
+    ECS_REQUIRE(getRoute(uid, route), "failed to get route", return);
+    {
+        const std::scoped_lock lock(m_saveMutex);
+        m_queuedSaves.insert(route->uid);
+    }
+    writeQueuedSaves();
+}
+
+void Routes::writeQueuedSaves()
+{
+    std::vector<std::shared_ptr<const Route>> batch;
+    {
+        const std::scoped_lock lock(m_saveMutex);
+        if (!m_savesInFlight.empty())
+            return;
+        for (const std::wstring &uid : std::exchange(m_queuedSaves, {})) {
+            // The routes are the GUI thread's, so the copies are taken here.
+            if (RouteSP route; getRoute(QString::fromStdWString(uid), route)) {
+                batch.push_back(std::make_shared<const Route>(*route));
+                m_savesInFlight.insert(uid);
+            }
+        }
+    }
+    if (batch.empty())
+        return;
+    const auto write = [batch] {
+        const auto database = requireDatabase();
+        for (const auto &route : batch) {
+            if (database && !database->replaceRoute(*route))
+                ECS_ERROR << "failed to save route";
+        }
+    };
+    if (!m_jobs.run(write, [this] { settleSaves(); })) {
+        const std::scoped_lock lock(m_saveMutex);
+        m_savesInFlight.clear();
+    }
+}
+
+void Routes::settleSaves()
+{
+    std::set<std::wstring> touched;
+    {
+        const std::scoped_lock lock(m_saveMutex);
+        touched = std::exchange(m_touchedInFlight, {});
+        m_savesInFlight.clear();
+    }
+    const auto database = touched.empty() ? nullptr : requireDatabase();
+    for (const std::wstring &uid : touched) {
+        if (RouteSP route; getRoute(QString::fromStdWString(uid), route)) {
+            const std::scoped_lock lock(m_saveMutex);
+            m_queuedSaves.insert(uid);
+        } else if (database) {
+            database->deleteRoute(uid);
+        }
+    }
+    writeQueuedSaves();
+}
+
+void Routes::touch(const std::wstring &uid)
+{
+    const std::scoped_lock lock(m_saveMutex);
+    if (m_savesInFlight.contains(uid))
+        m_touchedInFlight.insert(uid);
+}
+
+void Routes::touchAll()
+{
+    const std::scoped_lock lock(m_saveMutex);
+    m_touchedInFlight.insert(m_savesInFlight.begin(), m_savesInFlight.end());
 }
 
 bool Routes::deleteRoute(const QString &uid)
@@ -121,7 +210,9 @@ bool Routes::deleteRoute(const QString &uid)
     const auto database = requireDatabase();
     if (!database)
         return false;
-    ECS_REQUIRE(database->deleteRoute(uid.toStdWString()), "failed to delete route", return false);
+    const bool deleted = database->deleteRoute(uid.toStdWString());
+    touch(uid.toStdWString());
+    ECS_REQUIRE(deleted, "failed to delete route", return false);
     unlist(uid.toStdWString());
     emit routeDeleted(uid);
     return true;
@@ -129,15 +220,21 @@ bool Routes::deleteRoute(const QString &uid)
 
 bool Routes::importRoute(const QString &path, bool zipped, const QString &name)
 {
-    const auto manager = app().getRoutesDatabaseManager();
-    const auto database = requireDatabase();
-    std::wstring uid;
-    if (!manager || !database || !manager->importRouteFile(path, uid, zipped, name))
-        return false;
-    const RouteSP route = readRoute(*database, uid);
+    const RouteSP route = readImportedRoute(path, zipped, name);
     if (route)
         list(route);
     return route != nullptr;
+}
+
+void Routes::importRouteInBackground(const QString &path, bool zipped, const QString &name,
+                                     std::function<void(bool)> done)
+{
+    m_jobs.run([path, zipped, name] { return readImportedRoute(path, zipped, name); },
+               [this, done = std::move(done)](const RouteSP &route) {
+                   if (route)
+                       list(route);
+                   done(route != nullptr);
+               });
 }
 
 bool Routes::setRouteStatus(const QString &uid, const WaypointCheckResults &results)
@@ -158,6 +255,7 @@ bool Routes::setRouteStatus(const QString &uid, const WaypointCheckResults &resu
     ECS_REQUIRE(database, "Failed to get routes database", return true);
     if (!database->setRouteStatus(route->uid, route->checkStatus))
         ECS_ERROR << "Failed write status to database";
+    touch(route->uid);
     return true;
 }
 
@@ -166,6 +264,7 @@ bool Routes::resetAllRoutesCheckStatus()
     const auto database = requireDatabase();
     if (!database || !database->resetAllRoutesStatus())
         return false;
+    touchAll();
     ++m_resetCount;
     for (const RouteSP &route : getRoutes())
         route->checkStatus = RouteCheckStatus::NotChecked;

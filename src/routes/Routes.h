@@ -9,6 +9,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <set>
 
 namespace qorvanta::ecs {
 
@@ -40,9 +41,15 @@ public:
     bool replaceRoute(const RouteSP &route);
     /// Writes a listed route, changed in place, back to the database.
     bool saveRoute(const QString &uid);
+    /// The same on the pool, for a change that needs no answer, such as the departure of a route of many thousand
+    /// waypoints. The list stays the truth: should another change of the route reach the database while it is being
+    /// written, the route is written again as it is listed then, or deleted once more.
+    void saveRouteInBackground(const QString &uid);
     bool deleteRoute(const QString &uid);
     /// An empty `name` keeps the one in the file.
     bool importRoute(const QString &path, bool zipped, const QString &name);
+    /// The same on the pool, for a file that may be large; `done` learns whether the route was imported and listed.
+    void importRouteInBackground(const QString &path, bool zipped, const QString &name, std::function<void(bool)> done);
 
     /// Checks the route against the charts, as one of `jobs`, and stores its status.
     static void checkRoute(const RouteSP &route, bool fromEditor, Jobs &jobs, CheckHandler done);
@@ -67,9 +74,21 @@ private:
     void asyncLoadRoutes();
     void list(const RouteSP &route);
     bool unlist(const std::wstring &uid);
+    /// Takes copies of the queued routes and writes them, unless a write is already under way.
+    void writeQueuedSaves();
+    /// After a write: sets right what changed under it.
+    void settleSaves();
+    /// Notes a change of the database that a background write of the route may have overtaken. Any thread.
+    void touch(const std::wstring &uid);
+    void touchAll();
 
     mutable std::mutex m_listMutex;
     std::vector<RouteSP> m_routeList;
+    /// Background writes: queued, being written, and changed meanwhile.
+    std::mutex m_saveMutex;
+    std::set<std::wstring> m_queuedSaves;
+    std::set<std::wstring> m_savesInFlight;
+    std::set<std::wstring> m_touchedInFlight;
     /// Tells a check that its premises have changed since it began.
     int m_resetCount = 0;
     Jobs m_jobs;

@@ -435,6 +435,20 @@ TEST(S63, ReadsTheStandardsExamplePermit)
                 ElementsAre(QByteArray::fromHex("C1CB518E9C"), QByteArray::fromHex("421571CC66")));
 }
 
+TEST(S63, AKeySetUpOnceTreatsEachPieceAsAFreshOneWould)
+{
+    using namespace host::s63;
+    const QByteArray key = "12348"
+                           "1";
+    Blowfish decrypt(Direction::Decrypt, key);
+    for (const QByteArray &data : {QByteArray::fromHex("BEB9BFE3C7C6CE68"), QByteArray("halfway"),
+                                   QByteArray::fromHex("795C77B204F54D48B16411FD09F96982"), QByteArray()}) {
+        // A piece that is no whole block leaves nothing behind for the next.
+        EXPECT_EQ(decrypt.apply(data), blowfish(Direction::Decrypt, key, data)) << data.toHex().constData();
+        EXPECT_EQ(decrypt.apply(data).isEmpty(), data.size() % 8 != 0 || data.isEmpty());
+    }
+}
+
 TEST(S63, OpensTheSchemesTestData)
 {
     REQUIRE_DATA("s63");

@@ -5,12 +5,16 @@
 #include "host/engine/ChartEngine.h"
 #include "host/engine/chart/ChartLibrary.h"
 #include "host/stores/Sqlite.h"
+#include "host/stores/logbook/LogbookStore.h"
+#include "logbook/LogbookModel.h"
+#include "logbook/StandartPositionModel.h"
 #include "platform/logbook/ILogBook.h"
 #include "platform/support/Clock.h"
 #include "preferences/backup/BackupModel.h"
 #include "shell/MessagesModel.h"
 
 #include <QLockFile>
+#include <QSignalSpy>
 
 #include <fcntl.h>
 #include <sys/mount.h>
@@ -201,6 +205,30 @@ TEST(OnOwnMounts, DISABLED_AMediumThatFillsUpKeepsItsEarlierBackup)
     EXPECT_EQ(makeBackup(h, medium), "The backup could not be written to the medium.");
     EXPECT_EQ(QDir(backups.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     EXPECT_EQ(test::readFile(earlier), content);
+}
+
+TEST(OnOwnMounts, DISABLED_AnExportThatErasesToAFullMediumErasesNothing)
+{
+    test::Harness h;
+    const QString medium = qEnvironmentVariable(test::kHomeVariable) + "/full-medium";
+    mountDisk(medium);
+    fillDisk(medium);
+    host::LogbookStore::Batch batch;
+    for (int i = 0; i < 3000; ++i)
+        batch.track.emplace_back().time = support::Clock::nowMs() - (40 + i % 5) * 24 * 60 * 60 * 1000LL;
+    ASSERT_TRUE(static_cast<host::LogbookStore &>(*app().getLogBook()).addBatch(batch));
+
+    auto &logbook = h.model<gui::LogbookModel>();
+    logbook.logbookStandartPosModel()->refresh("0", QString::number(support::Clock::nowMs() / 1000), 0);
+    test::settle();
+    QSignalSpy told(&logbook, &gui::LogbookModel::showInfo);
+    logbook.processExport(medium, {"track"}, true, true, true);
+    ASSERT_TRUE(test::waitFor([&] { return !told.empty(); }));
+    EXPECT_EQ(told.last().first().toString(),
+              "Export failed.\nThere is not enough free space.\nAll data remains on the device.");
+    std::vector<LogRecordTrack> track;
+    EXPECT_TRUE(app().getLogBook()->getTrackRecords(0, UINT64_MAX, 0, track));
+    EXPECT_EQ(track.size(), batch.track.size());
 }
 
 TEST(FailingDisks, GiveErrorsAndNoFalseSuccess)

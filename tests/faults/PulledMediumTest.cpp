@@ -9,6 +9,7 @@
 #include "faults/Trials.h"
 #include "host/stores/logbook/LogbookStore.h"
 #include "logbook/LogbookModel.h"
+#include "logbook/StandartPositionModel.h"
 #include "platform/radar/RadarValues.h"
 #include "platform/support/Clock.h"
 #include "preferences/backup/BackupModel.h"
@@ -124,6 +125,25 @@ QString exportLogbook(test::Harness &h, const QString &medium)
     });
 }
 
+/// An export that erases, each time with one more record that is older than 30 days, and what of those was kept.
+QString exportLogbookErasing(test::Harness &h, const QString &medium)
+{
+    constexpr qint64 kOldMs = 40LL * 24 * 60 * 60 * 1000;
+    host::LogbookStore::Batch batch;
+    batch.track.emplace_back().time = support::Clock::nowMs() - kOldMs;
+    if (!static_cast<host::LogbookStore &>(*app().getLogBook()).addBatch(batch))
+        return "(not added)";
+    auto &logbook = h.model<gui::LogbookModel>();
+    logbook.logbookStandartPosModel()->refresh("0", QString::number(support::Clock::nowMs() / 1000 + 60), 0);
+    test::settle();
+    const QString result = told(logbook, &gui::LogbookModel::showInfo, [&] {
+        logbook.processExport(medium, {"sentences", "track"}, true, true, true);
+    });
+    std::vector<LogRecordTrack> old;
+    app().getLogBook()->getTrackRecords(0, std::uint64_t(support::Clock::nowMs() - kOldMs / 2), 0, old);
+    return result + QString("\nold records kept: %1").arg(old.size());
+}
+
 QString makeBackup(test::Harness &h, const QString &medium)
 {
     h.model<gui::BackupModel>().makeBackup(medium);
@@ -203,6 +223,8 @@ struct Export {
 
 const Export kExports[] = {
     {"logbook", exportLogbook, "Export completed successfully.", "Export failed.\nError in File System operations."},
+    {"logbook-erase", exportLogbookErasing, "Export completed successfully.\nold records kept: 0",
+     "Export failed.\nError in File System operations.\nAll data remains on the device.\nold records kept: 1"},
     {"backup", makeBackup, "The backup was made.", "The backup could not be written to the medium."},
     {"route", exportRoute, "Export succeeded.", "Export failed."},
     {"charts-along-route", exportChartsAlongRoute, "Report has been successfully exported.",

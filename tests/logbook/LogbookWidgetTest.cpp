@@ -211,15 +211,17 @@ TEST_F(Logbook, TheExportHoldsOldPointsAndReportsEveryFailure)
     EXPECT_EQ(resultOf("", {"track"}), QString("Export failed.\nThe directory is not specified correctly."));
 }
 
-TEST_F(Logbook, AnExportThatErasesKeepsTheLastThirtyDaysAndErasesNothingWhenItFails)
+TEST_F(Logbook, AnExportThatErasesDeletesOnlyWhatWentOutAndIsOlderThanThirtyDaysAndNothingWhenItFails)
 {
+    // Far from the machine's own date, so that an erase measured from that date would take too much.
+    support::Clock::setNow(QDateTime(QDate(2024, 3, 7), QTime(12, 0), Qt::UTC));
     constexpr qint64 kDayMs = 24 * 60 * 60 * 1000;
     const qint64 now = support::Clock::nowMs();
     host::LogbookStore::Batch batch;
     for (const int days : {40, 31, 29, 1})
         batch.track.emplace_back().time = now - days * kDayMs;
     ASSERT_TRUE(test::logbookStore().addBatch(batch));
-    for (const int days : {400, 2}) {
+    for (const int days : {400, 32, 2}) {
         LogRecordOperationalMark mark;
         mark.time = now - days * kDayMs;
         mark.name = QString("%1 days ago").arg(days).toStdString();
@@ -237,38 +239,77 @@ TEST_F(Logbook, AnExportThatErasesKeepsTheLastThirtyDaysAndErasesNothingWhenItFa
             days.push_back((now - mark.time) / kDayMs);
         return days;
     };
-    const auto all = testing::ElementsAre(1, 29, 31, 40, 2, 400);
+    const auto all = testing::ElementsAre(1, 29, 31, 40, 2, 32, 400);
+    // The track page shows the last 35 days, the points of interest from 500 to 10 days ago.
+    const auto showPeriods = [&] {
+        const auto secondsAgo = [&](int days) { return QString::number((now - days * kDayMs) / 1000); };
+        root().logbookStandartPosModel()->refresh(secondsAgo(35), secondsAgo(0), 0);
+        root().logbookEventModel()->refresh(secondsAgo(500), secondsAgo(10), 0);
+        test::settle();
+    };
+    showPeriods();
 
     QSignalSpy told(&root(), &gui::LogbookModel::showInfo);
-    root().processExport("/sys", {"track", "events"}, true, true, true);
-    ASSERT_TRUE(test::waitFor([&] { return !told.empty(); }));
-    EXPECT_EQ(told.takeLast().first().toString(),
+    const auto resultOf = [&](const QString &path, bool database, bool text) {
+        told.clear();
+        root().processExport(path, {"track", "events"}, database, text, true);
+        EXPECT_TRUE(test::waitFor([&] { return !told.empty(); }));
+        return told.empty() ? QString() : told.takeLast().first().toString();
+    };
+    EXPECT_EQ(resultOf("/sys", true, true),
               QString("Export failed.\nLack of permission to write data\nAll data remains on the device."));
     EXPECT_THAT(daysAgo(), all);
-
     const QString medium = h.addMedium();
-    root().processExport(medium, {"track", "events"}, false, false, true);
-    ASSERT_TRUE(test::waitFor([&] { return !told.empty(); }));
-    EXPECT_EQ(told.takeLast().first().toString(),
+    EXPECT_EQ(resultOf(medium, false, false),
               QString("Export failed.\nUnknown error.\nAll data remains on the device."));
     EXPECT_THAT(daysAgo(), all) << "nothing was written out";
 
+    // The database goes out, but a folder stands where the track's text file would go.
+    const QDir out(medium + "/vimera_export");
+    for (int second = 0; second < 30; ++second) {
+        const QDateTime time = support::Clock::nowUtc().addSecs(second);
+        ASSERT_TRUE(QDir().mkpath(out.filePath("track" + time.toString("_yyyyMMdd_hhmmss") + ".txt")));
+    }
+    EXPECT_EQ(resultOf(medium, true, true),
+              QString("Export failed.\nError in File System operations.\nAll data remains on the device."));
+    EXPECT_EQ(out.entryList({"*.db"}).size(), 1) << "the first of the two formats was written";
+    EXPECT_THAT(daysAgo(), all);
+    ASSERT_TRUE(QDir(out).removeRecursively());
+
     open("Logbook");
+    showPeriods();
     h.click("logbookShare/shareToggle");
     ASSERT_TRUE(test::waitFor([&] { return h.item("shareUsb").opacity() == 1; }));
     h.click("shareUsb");
     h.click("exportErase");
     exportTo(medium);
     EXPECT_TRUE(test::waitFor([&] { return h.shows("Export completed successfully."); }));
-    EXPECT_THAT(daysAgo(), testing::ElementsAre(1, 29, 2));
+    EXPECT_THAT(daysAgo(), testing::ElementsAre(1, 29, 40, 2));
 
-    // All that was erased went out first, however short the period on the page.
-    const QDir out(medium + "/vimera_export");
+    // All that was erased went out first. This page sends every point of interest, and the track of the period shown.
     QVariantList counts;
     host::Sqlite(out.entryInfoList({"*.db"}).value(0).filePath())
-        .execute("SELECT (SELECT count(*) FROM track WHERE time < ?), (SELECT count(*) FROM events WHERE time < ?)",
-                 {now - 30 * kDayMs, now - 30 * kDayMs}, [&](const QVariantList &row) { counts = row; });
-    EXPECT_EQ(counts, (QVariantList{2, 1}));
+        .execute("SELECT (SELECT group_concat(time) FROM track), (SELECT group_concat(time) FROM events)", {},
+                 [&](const QVariantList &row) { counts = row; });
+    const auto timesOf = [&](std::initializer_list<int> days) {
+        QStringList times;
+        for (const int day : days)
+            times.append(QString::number(now - day * kDayMs));
+        return times.join(',');
+    };
+    EXPECT_EQ(counts, (QVariantList{timesOf({31, 29, 1}), timesOf({400, 32, 2})}));
+
+    // A clock that was never set stands days after the epoch, and nothing is 30 days old then.
+    support::Clock::setNow(QDateTime(QDate(1970, 1, 10), QTime(12, 0), Qt::UTC));
+    host::LogbookStore::Batch early;
+    early.track.emplace_back().time = 1000;
+    ASSERT_TRUE(test::logbookStore().addBatch(early));
+    root().logbookStandartPosModel()->refresh("0", QString::number(support::Clock::nowMs() / 1000), 0);
+    test::settle();
+    EXPECT_EQ(resultOf(medium, true, false), QString("Export completed successfully."));
+    std::vector<LogRecordTrack> track;
+    EXPECT_TRUE(test::logbookStore().getTrackRecords(0, 10000, 0, track));
+    EXPECT_EQ(track.size(), 1u);
 }
 
 TEST_F(Logbook, EventMarks)

@@ -1,3 +1,4 @@
+#include "core/AlertHandle.h"
 #include "platform/support/Clock.h"
 #include "settings/Settings.h"
 #include "shell/CommonModel.h"
@@ -7,6 +8,7 @@
 #include <QScreen>
 #include <QTest>
 
+using namespace qorvanta;
 using namespace qorvanta::ecs;
 using settings::EcsSettings;
 
@@ -129,6 +131,26 @@ TEST(CommonModel, AScreenTestCoversTheScreenUntilAClickOrAKeyAndTheProgramRunsOn
     }
     EXPECT_TRUE(h.window()->isVisible());
     EXPECT_TRUE(codes.empty());
+
+    // A caution only waits; an alarm gives the window back at once, so that it can be seen and acknowledged. A second
+    // request while the test shows opens no second one over it.
+    common.exitApp(int(ExitCode::ScreenTest));
+    ASSERT_TRUE(test::waitFor([&] { return screenTest() != nullptr; }));
+    common.exitApp(int(ExitCode::ScreenTest));
+    test::settle();
+    const auto shownTests = [] {
+        return std::ranges::count_if(QGuiApplication::topLevelWindows(),
+                                     [](QWindow *window) { return window->objectName() == "screenTest"; });
+    };
+    EXPECT_EQ(shownTests(), 1);
+    const AlertHandle caution("screen test caution", bam::AlertId::LimitCaution);
+    caution.raise(bam::AlertPriority::Caution, "title", "text");
+    test::settle();
+    EXPECT_NE(screenTest(), nullptr);
+    const AlertHandle alarm("screen test alarm", bam::AlertId::LostTarget);
+    alarm.raise(bam::AlertPriority::Alarm, "title", "text");
+    EXPECT_TRUE(test::waitFor([&] { return screenTest() == nullptr; }));
+    EXPECT_TRUE(h.shows("text"));
 
     common.exitApp(int(ExitCode::Reboot));
     test::settle();

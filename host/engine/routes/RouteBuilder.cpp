@@ -30,6 +30,7 @@ RouteBuilder::RouteBuilder(Route route, std::shared_ptr<RoutesOverlay> overlay)
         for (const RouteEventMark &mark : waypoint.eventMarks)
             m_lastMarkId = std::max(m_lastMarkId, mark.id);
     }
+    const std::lock_guard lock(m_mutex);
     redraw();
 }
 
@@ -122,7 +123,7 @@ bool RouteBuilder::changeWaypoint(unsigned index, const std::function<bool(Waypo
 
 void RouteBuilder::redraw()
 {
-    m_overlay->setEdited(std::make_shared<RouteDrawing>(std::make_shared<RouteGeometry>(m_route), RouteRole::Edited));
+    m_overlay->setEdited(std::make_shared<RouteGeometry>(m_route));
 }
 
 } // namespace host

@@ -29,6 +29,7 @@ public:
 private:
     bool change(const std::function<bool(std::vector<Waypoint> &)> &edit);
     bool changeWaypoint(unsigned index, const std::function<bool(Waypoint &)> &edit);
+    /// Under the lock.
     void redraw();
 
     std::mutex m_mutex;

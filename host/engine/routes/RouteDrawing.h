@@ -24,6 +24,7 @@ public:
 
 private:
     struct LegLines {
+        QRectF box; ///< in Mercator metres, of all the lines
         GeoPath leg;
         GeoPath track;
         GeoPath portLimit;
@@ -33,10 +34,16 @@ private:
         double bearingDeg;
     };
 
-    void paintCorridor(OverlayCanvas &canvas) const;
-    void paintLegs(OverlayCanvas &canvas) const;
-    void paintLegLabels(OverlayCanvas &canvas) const;
-    void paintWaypoints(OverlayCanvas &canvas, std::optional<size_t> activeWaypoint) const;
+    using Legs = std::vector<const LegLines *>;
+
+    /// Splits the legs in view into those that are drawn in full and those too small for more than a line. True when
+    /// there are too many to draw any in full.
+    bool sortLegs(const OverlayCanvas &canvas, Legs &detailed, Legs &small) const;
+    void paintCorridor(OverlayCanvas &canvas, const Legs &legs) const;
+    void paintLegs(OverlayCanvas &canvas, const Legs &legs) const;
+    void paintSmallLegs(OverlayCanvas &canvas, const Legs &legs) const;
+    void paintLegLabels(OverlayCanvas &canvas, const Legs &legs) const;
+    void paintWaypoints(OverlayCanvas &canvas, std::optional<size_t> activeWaypoint, bool isCrowded) const;
     void paintEventMarks(OverlayCanvas &canvas) const;
 
     std::shared_ptr<const RouteGeometry> m_geometry;

@@ -58,23 +58,66 @@ private:
 
 void RoutesOverlay::show(const Route &route)
 {
-    auto drawing = std::make_shared<RouteDrawing>(std::make_shared<RouteGeometry>(route), RouteRole::Planned);
-    m_shown.with([&](auto &shown) { shown[route.uid] = std::move(drawing); });
-    update();
+    const quint64 request = m_shown.with([&](Shown &shown) { return ++shown.requests[route.uid]; });
+    m_jobs.run([this, route, request] {
+        auto drawing = std::make_shared<RouteDrawing>(std::make_shared<RouteGeometry>(route), RouteRole::Planned);
+        m_shown.with([&](Shown &shown) {
+            if (shown.requests[route.uid] == request)
+                shown.drawings[route.uid] = std::move(drawing);
+        });
+        update();
+    });
 }
 
 void RoutesOverlay::hide(const std::wstring &uid)
 {
-    m_shown.with([&](auto &shown) { shown.erase(uid); });
+    m_shown.with([&](Shown &shown) {
+        ++shown.requests[uid];
+        shown.drawings.erase(uid);
+    });
     update();
 }
 
-void RoutesOverlay::setEdited(RouteDrawingPtr drawing)
+void RoutesOverlay::setEdited(std::shared_ptr<const RouteGeometry> geometry)
 {
-    if (!drawing)
+    const bool isEnd = !geometry;
+    if (isEnd)
         m_highlight.set({});
-    m_edited.set(std::move(drawing));
-    update();
+    const bool startsDrawing = m_edited.with([&](Edited &edited) {
+        if (isEnd)
+            edited.drawing = nullptr;
+        edited.geometry = std::move(geometry);
+        return !isEnd && !std::exchange(edited.isDrawing, true);
+    });
+    if (startsDrawing)
+        m_jobs.run([this] { drawEdited(); });
+    if (isEnd)
+        update();
+}
+
+void RoutesOverlay::drawEdited()
+{
+    std::shared_ptr<const RouteGeometry> drawn;
+    for (;;) {
+        std::shared_ptr<const RouteGeometry> latest;
+        const bool isDone = m_edited.with([&](Edited &edited) {
+            latest = edited.geometry;
+            if (latest && latest != drawn)
+                return false;
+            edited.isDrawing = false;
+            return true;
+        });
+        if (isDone)
+            return;
+        auto drawing = std::make_shared<RouteDrawing>(latest, RouteRole::Edited);
+        // An edit that ended meanwhile stays off the chart; one that goes on shows each drawing as it comes.
+        m_edited.with([&](Edited &edited) {
+            if (edited.geometry && edited.geometry->route().uid == latest->route().uid)
+                edited.drawing = std::move(drawing);
+        });
+        drawn = latest;
+        update();
+    }
 }
 
 void RoutesOverlay::setMonitored(RouteDrawingPtr drawing)
@@ -92,13 +135,13 @@ void RoutesOverlay::setActiveWaypoint(size_t index)
 void RoutesOverlay::paint(OverlayCanvas &canvas) const
 {
     const RouteDrawingPtr monitored = m_monitored.get();
-    for (const auto &[uid, drawing] : m_shown.get()) {
+    for (const auto &[uid, drawing] : m_shown.get().drawings) {
         if (!monitored || monitored->route().waypoints != drawing->route().waypoints)
             drawing->paint(canvas);
     }
     if (monitored)
         monitored->paint(canvas, m_activeWaypoint.load());
-    if (const RouteDrawingPtr edited = m_edited.get())
+    if (const RouteDrawingPtr edited = m_edited.get().drawing)
         edited->paint(canvas);
 
     if (const QGeoCoordinate highlight = m_highlight.get(); highlight.isValid()) {
@@ -112,7 +155,7 @@ void RoutesOverlay::paint(OverlayCanvas &canvas) const
 bool RoutesOverlay::findElements(int typeMask, const QRectF &area,
                                  std::vector<std::shared_ptr<RouteElement>> &elements) const
 {
-    const RouteDrawingPtr edited = m_edited.get();
+    const std::shared_ptr<const RouteGeometry> edited = m_edited.get().geometry;
     if (!edited)
         return false;
 
@@ -123,7 +166,7 @@ bool RoutesOverlay::findElements(int typeMask, const QRectF &area,
         for (const RouteEventMark &mark : waypoints[i].eventMarks)
             search.offer({RouteElement::EventMark, mark.coordinate, i, qint64(mark.id)});
         if ((typeMask & RouteElement::Leg) && i + 1 < waypoints.size())
-            search.offer(edited->geometry().legs()[i], i);
+            search.offer(edited->legs()[i], i);
     }
     elements = search.found(typeMask);
     return !elements.empty();
@@ -137,7 +180,7 @@ void RoutesOverlay::highlightPoint(const QGeoCoordinate &position)
 
 bool RoutesOverlay::getNewPointIndex(unsigned &index) const
 {
-    const RouteDrawingPtr edited = m_edited.get();
+    const std::shared_ptr<const RouteGeometry> edited = m_edited.get().geometry;
     if (edited)
         index = unsigned(edited->route().waypoints.size());
     return edited != nullptr;

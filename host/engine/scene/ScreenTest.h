@@ -8,12 +8,15 @@
 namespace host {
 
 /// The picture that the screen is checked with: every chart colour of a palette over a grid of one-pixel lines. It
-/// covers the screen of the program's window until a click or a key, then gives that window back. GUI thread.
+/// covers the screen of the program's window until a click or a key, or an alert that sounds, then gives that window
+/// back. GUI thread.
 class ScreenTest : public QRasterWindow
 {
 public:
     /// Shows it at once; it deletes itself at the end.
     static ScreenTest *show(Palette palette, QWindow *window);
+    /// Gives the screen back to the window.
+    void end();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -22,7 +25,6 @@ protected:
 
 private:
     ScreenTest(Palette palette, QWindow *window);
-    void end();
 
     const Palette m_palette;
     const QPointer<QWindow> m_window;

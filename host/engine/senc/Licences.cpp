@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
+#include <tuple>
 
 namespace host {
 
@@ -76,6 +78,19 @@ std::optional<Permit> Licences::permitFor(const QString &cellName) const
     });
 }
 
+std::map<QString, Permit> Licences::longestPermits() const
+{
+    std::map<QString, Permit> longest;
+    m_contents.with([&](const Contents &contents) {
+        for (const CellPermit &each : contents.permits) {
+            const auto [place, isNew] = longest.try_emplace(each.permit().cellName, each.permit());
+            if (!isNew && each.permit().expiry > place->second.expiry)
+                place->second = each.permit();
+        }
+    });
+    return longest;
+}
+
 bool Licences::installPermits(const QByteArray &file, PermitInstallationResults &results)
 {
     results = {HardwareIdMalformed, {}};
@@ -84,11 +99,12 @@ bool Licences::installPermits(const QByteArray &file, PermitInstallationResults 
 
     std::vector<CellPermit> accepted;
     bool anyMalformed = false;
+    s63::Blowfish permitKey = s63::permitKeyOf(m_hardwareId);
     for (const QByteArray &line : s63::permitLinesOf(file)) {
         const std::optional<CellPermit> parsed = CellPermit::parse(line);
         if (!parsed) {
             anyMalformed = true;
-        } else if (!parsed->isIssuedFor(m_hardwareId)) {
+        } else if (!parsed->isIssuedFor(permitKey)) {
             results.permits.emplace_back(parsed->permit(), PermitInvalid);
         } else {
             results.permits.emplace_back(parsed->permit(), expiryWarning(parsed->permit()).value_or(PermitInstalled));
@@ -111,9 +127,14 @@ bool Licences::installPermits(const QByteArray &file, PermitInstallationResults 
 
 bool Licences::deletePermits(const std::vector<Permit> &permits, PermitInstallationResults &results)
 {
-    const bool deleted = change([&permits](Contents &contents) {
+    // A set, since all of many thousand expired permits may go at once.
+    std::set<std::tuple<QString, QString, qint64>> doomed;
+    for (const Permit &permit : permits)
+        doomed.emplace(permit.cellName, permit.source, permit.expiry);
+    const bool deleted = change([&doomed](Contents &contents) {
         std::erase_if(contents.permits, [&](const CellPermit &each) {
-            return std::ranges::find(permits, each.permit()) != permits.end();
+            const Permit &permit = each.permit();
+            return doomed.contains({permit.cellName, permit.source, permit.expiry});
         });
         return true;
     });

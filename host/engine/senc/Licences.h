@@ -4,6 +4,7 @@
 #include "host/engine/senc/S63.h"
 
 #include <functional>
+#include <map>
 
 namespace host {
 
@@ -17,6 +18,8 @@ public:
     std::vector<Permit> permits() const;
     /// Of the cell's permits, the one that lasts longest.
     std::optional<Permit> permitFor(const QString &cellName) const;
+    /// The same for every cell that has a permit, by name.
+    std::map<QString, Permit> longestPermits() const;
     bool installPermits(const QByteArray &file, PermitInstallationResults &results);
     bool deletePermits(const std::vector<Permit> &permits, PermitInstallationResults &results);
 

@@ -31,6 +31,7 @@ constexpr int kChecksumPosition = kKeysPosition + 2 * kBlockDigits;
 constexpr int kDataServerField = 3;
 constexpr int kCellKeyBytes = 5;
 constexpr int kHardwareIdLength = 5;
+constexpr int kBlowfishBlockBytes = 8;
 
 /// SHA-256 of the IHO's public key. Anyone can write the IHO's name into a certificate, so the key decides.
 constexpr char kIhoKeyFingerprint[] = "3776b4855d284a32cec84fd81800b58d7cf5184dee0211bd59025b7cf542bb73";
@@ -73,12 +74,6 @@ const EVP_CIPHER *blowfishCipher()
     static const auto provider = own(OSSL_PROVIDER_load(library.get(), "legacy"), OSSL_PROVIDER_unload);
     static const auto cipher = own(EVP_CIPHER_fetch(library.get(), "BF-ECB", nullptr), EVP_CIPHER_free);
     return cipher.get();
-}
-
-/// Permits are encrypted with the hardware id followed by its own first character.
-QByteArray decryptPermitBlock(const QByteArray &digits, const QByteArray &hardwareId)
-{
-    return blowfish(Direction::Decrypt, hardwareId + hardwareId.left(1), QByteArray::fromHex(digits));
 }
 
 BIGNUM *numberOf(const QByteArray &bigEndian)
@@ -164,17 +159,35 @@ quint32 crc32Of(const QByteArray &bytes)
 
 QByteArray blowfish(Direction direction, const QByteArray &key, const QByteArray &data)
 {
+    return Blowfish(direction, key).apply(data);
+}
+
+Blowfish::Blowfish(Direction direction, const QByteArray &key) : m_context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free)
+{
     const int encrypt = direction == Direction::Encrypt;
-    const auto context = own(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    const bool ready = blowfishCipher() && m_context &&
+                       EVP_CipherInit_ex2(m_context.get(), blowfishCipher(), nullptr, nullptr, encrypt, nullptr) == 1 &&
+                       EVP_CIPHER_CTX_set_key_length(m_context.get(), key.size()) == 1 &&
+                       EVP_CipherInit_ex2(m_context.get(), nullptr, bytesOf(key), nullptr, encrypt, nullptr) == 1 &&
+                       EVP_CIPHER_CTX_set_padding(m_context.get(), 0) == 1;
+    if (!ready)
+        m_context.reset();
+}
+
+QByteArray Blowfish::apply(const QByteArray &data)
+{
+    // Without padding, each whole block comes out at once, so the context is ready for the next data.
     QByteArray result(data.size() + EVP_MAX_BLOCK_LENGTH, 0);
     int size = 0;
-    const bool done = blowfishCipher() &&
-                      EVP_CipherInit_ex2(context.get(), blowfishCipher(), nullptr, nullptr, encrypt, nullptr) == 1 &&
-                      EVP_CIPHER_CTX_set_key_length(context.get(), key.size()) == 1 &&
-                      EVP_CipherInit_ex2(context.get(), nullptr, bytesOf(key), nullptr, encrypt, nullptr) == 1 &&
-                      EVP_CIPHER_CTX_set_padding(context.get(), 0) == 1 &&
-                      EVP_CipherUpdate(context.get(), bytesOf(result), &size, bytesOf(data), data.size()) == 1;
+    const bool done = m_context && data.size() % kBlowfishBlockBytes == 0 &&
+                      EVP_CipherUpdate(m_context.get(), bytesOf(result), &size, bytesOf(data), data.size()) == 1;
     return done && size == data.size() ? result.left(size) : QByteArray();
+}
+
+Blowfish permitKeyOf(const QByteArray &hardwareId)
+{
+    // Permits are encrypted with the hardware id followed by its own first character.
+    return Blowfish(Direction::Decrypt, hardwareId + hardwareId.left(1));
 }
 
 bool isHardwareId(const QByteArray &hardwareId)
@@ -185,8 +198,12 @@ bool isHardwareId(const QByteArray &hardwareId)
 std::optional<CellPermit> CellPermit::parse(const QByteArray &line)
 {
     static const QRegularExpression kFormat("^\\w{8}\\d{8}[0-9A-Fa-f]{48}(,|$)");
-    const QDate lastDay = QDate::fromString(line.mid(kNameLength, kDateLength), "yyyyMMdd");
-    if (!kFormat.match(QString::fromLatin1(line)).hasMatch() || !lastDay.isValid())
+    if (!kFormat.match(QString::fromLatin1(line)).hasMatch())
+        return {};
+    // By hand: QDate::fromString asks for the time zone each time, which a file of many permits notices.
+    const auto digits = [&](int from, int count) { return line.mid(kNameLength + from, count).toInt(); };
+    const QDate lastDay(digits(0, 4), digits(4, 2), digits(6, 2));
+    if (!lastDay.isValid())
         return {};
     CellPermit parsed;
     parsed.m_line = line;
@@ -198,15 +215,22 @@ std::optional<CellPermit> CellPermit::parse(const QByteArray &line)
 
 bool CellPermit::isIssuedFor(const QByteArray &hardwareId) const
 {
-    const QByteArray checksum = decryptPermitBlock(m_line.mid(kChecksumPosition, kBlockDigits), hardwareId);
+    Blowfish permitKey = permitKeyOf(hardwareId);
+    return isIssuedFor(permitKey);
+}
+
+bool CellPermit::isIssuedFor(Blowfish &permitKey) const
+{
+    const QByteArray checksum = permitKey.apply(QByteArray::fromHex(m_line.mid(kChecksumPosition, kBlockDigits)));
     return !checksum.isEmpty() && qFromBigEndian<quint32>(checksum.data()) == crc32Of(m_line.left(kChecksumPosition));
 }
 
 QByteArrayList CellPermit::cellKeys(const QByteArray &hardwareId) const
 {
+    Blowfish permitKey = permitKeyOf(hardwareId);
     QByteArrayList keys;
     for (const int position : {kKeysPosition, kKeysPosition + kBlockDigits})
-        keys << decryptPermitBlock(m_line.mid(position, kBlockDigits), hardwareId).left(kCellKeyBytes);
+        keys << permitKey.apply(QByteArray::fromHex(m_line.mid(position, kBlockDigits))).left(kCellKeyBytes);
     return keys;
 }
 

@@ -2,7 +2,10 @@
 
 #include "platform/engine/SencRecords.h"
 
+#include <memory>
 #include <optional>
+
+struct evp_cipher_ctx_st;
 
 /// The formats and the cryptography of the S-63 data protection scheme, as functions over bytes. Any thread.
 namespace host::s63 {
@@ -12,6 +15,22 @@ quint32 crc32Of(const QByteArray &bytes);
 enum class Direction { Decrypt, Encrypt };
 /// Blowfish in ECB mode, without adding or removing padding. Empty unless the data is whole blocks.
 QByteArray blowfish(Direction direction, const QByteArray &key, const QByteArray &data);
+
+/// The same with one key, whose schedule costs as much as a few hundred blocks and is worked out once: for the many
+/// lines of a permit file. One thread at a time.
+class Blowfish
+{
+public:
+    Blowfish(Direction direction, const QByteArray &key);
+
+    QByteArray apply(const QByteArray &data);
+
+private:
+    std::shared_ptr<evp_cipher_ctx_st> m_context;
+};
+
+/// What opens the permits issued for that hardware id.
+Blowfish permitKeyOf(const QByteArray &hardwareId);
 
 bool isHardwareId(const QByteArray &hardwareId);
 
@@ -24,6 +43,7 @@ public:
     const QByteArray &line() const { return m_line; }
     const Permit &permit() const { return m_permit; }
     bool isIssuedFor(const QByteArray &hardwareId) const;
+    bool isIssuedFor(Blowfish &permitKey) const;
     /// The key of the current edition and that of the next.
     QByteArrayList cellKeys(const QByteArray &hardwareId) const;
 

@@ -279,11 +279,11 @@ bool SencManager::installPermits(const QString &path, PermitInstallationResults 
 void SencManager::refreshPermitExpiries()
 {
     const ChartSnapshot charts = m_library->snapshot();
+    const std::map<QString, Permit> permits = m_licences->longestPermits();
     for (const CellRecordPtr &cell : charts.cells()) {
-        const std::optional<Permit> permit =
-            cell->source.encrypted ? m_licences->permitFor(cell->info.name) : std::nullopt;
-        if (CellState state = cell->state; permit && permit->expiry != state.permitExpiryMs) {
-            state.permitExpiryMs = permit->expiry;
+        const auto permit = cell->source.encrypted ? permits.find(cell->info.name) : permits.end();
+        if (CellState state = cell->state; permit != permits.end() && permit->second.expiry != state.permitExpiryMs) {
+            state.permitExpiryMs = permit->second.expiry;
             m_library->setState(cell->id, state);
         }
     }

@@ -84,6 +84,7 @@ void RoutesEditModel::setEditRoute(const RouteSP &route)
 {
     if (m_route || !route)
         return;
+    ECS_REQUIRE(isEditable(*route), "route has too many waypoints to be edited", return);
     const auto engine = requireRouteManager();
     if (!engine)
         return;

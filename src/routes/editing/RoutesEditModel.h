@@ -57,8 +57,13 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
+    /// Each change of an edit redraws and stores the whole route at once, so a longer route is shown, exported and
+    /// checked, but not edited. A search pattern has at most this many.
+    static constexpr int kMostWaypoints = 2000;
+
     static bool isWorkingCopy(const QString &uid);
-    /// Opens an edit, unless one is open.
+    static bool isEditable(const Route &route) { return route.waypoints.size() <= kMostWaypoints; }
+    /// Opens an edit, unless one is open or the route is not editable.
     void setEditRoute(const RouteSP &route);
     RouteSP editableRoute() const { return m_route; }
     RoutesEventModel *eventModel() { return m_eventModel; }

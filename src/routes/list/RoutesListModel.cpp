@@ -171,7 +171,7 @@ void RoutesListModel::setRouteEtd(int index, const QVariant &time)
     if (!route)
         return;
     route->etd = time.toLongLong();
-    ECS_REQUIRE(store->saveRoute(uidOf(*route)), "failed to save route", return);
+    store->saveRouteInBackground(uidOf(*route));
     notifyRows(index, index, {EtdRole});
     calculateRouteDistanceEta(index);
 }
@@ -231,7 +231,12 @@ void RoutesListModel::btnCreateRouteClicked()
 
 void RoutesListModel::btnEditRouteClicked(int row)
 {
-    if (const RouteSP route = requireRoute(row, "invalid index"))
+    const RouteSP route = requireRoute(row, "invalid index");
+    if (route && !RoutesEditModel::isEditable(*route))
+        emit showInfo(tr("The route has %1 waypoints: only a route of at most %2 can be edited.")
+                          .arg(route->waypoints.size())
+                          .arg(RoutesEditModel::kMostWaypoints));
+    else if (route)
         openInEditor(route);
 }
 

@@ -11,6 +11,7 @@
 #include "routes/Routes.h"
 
 #include <QDirIterator>
+#include <QPointer>
 
 namespace qorvanta::ecs::gui {
 namespace {
@@ -67,8 +68,10 @@ void RoutesListModel::btnImportRouteClicked(int index)
         return;
     Routes *store = app().GetRoutes();
     ECS_REQUIRE(store, "routes is nullptr", return);
-    const bool isImported = store->importRoute(m_importRoutePathes.at(index), false, {});
-    emit showInfo(isImported ? tr("Import succeeded") : tr("Import failure"));
+    store->importRouteInBackground(m_importRoutePathes.at(index), false, {}, [model = QPointer(this)](bool isImported) {
+        if (model)
+            emit model->showInfo(isImported ? tr("Import succeeded") : tr("Import failure"));
+    });
 }
 
 void RoutesListModel::btnScanMedia()
@@ -84,8 +87,12 @@ void RoutesListModel::btnExportRouteClicked(int row, int routeIndex)
         return;
     const auto manager = app().getRoutesDatabaseManager();
     ECS_REQUIRE(manager, "routes db manager invalid", return);
-    const bool isExported = manager->exportRouteToMedia(m_mediaDirs.at(row), *route, false);
-    emit showInfo(isExported ? tr("Export succeeded.") : tr("Export failed."));
+    // A copy, since the operator may edit the route while a long one is written.
+    m_jobs.run(
+        [manager, directory = m_mediaDirs.at(row), basis = std::make_shared<const Route>(*route)] {
+            return manager->exportRouteToMedia(directory, *basis, false);
+        },
+        [this](bool isExported) { emit showInfo(isExported ? tr("Export succeeded.") : tr("Export failed.")); });
 }
 
 void RoutesListModel::setImportRoutePathes(const QStringList &paths)

@@ -28,7 +28,13 @@ Item {
         }
     }
 
-    MessageBackground {}
+    // Opaque, unlike a passing message: it stays as long as the watch runs, and the chart must not show through it.
+    Rectangle {
+        anchors.fill: parent
+        radius: 3 * sf
+        color: styles.controls.colorBackground
+        border { width: 1; color: styles.controls.colorMessageBackground }
+    }
 
     MessageText {
         id: caption

@@ -16,20 +16,35 @@ Rectangle {
         question.open();
     }
 
+    // The ticks lie beside the list, and the list is the model's own, since a supplier's file may hold a great many
+    // permits: copying each into a model of the page would hold the window up.
+    property var _ticks: []
+    property int _tickRevision: 0
+
     function _listPermits() {
-        permits.clear();
-        SACertsModel.permitsInstalledList.forEach(line => permits.append({ line: line, ticked: false }));
+        _ticks = [];
+        ++_tickRevision;
         permitList.currentIndex = -1;
     }
 
+    function _tick(index, ticked) {
+        _ticks[index] = ticked;
+        ++_tickRevision;
+    }
+
     function _tickAll(ticked) {
-        for (let i = 0; i < permits.count; ++i)
-            permits.setProperty(i, "ticked", ticked);
-        permitList.currentIndex = ticked && permits.count > 0 ? 0 : -1;
+        _ticks = ticked ? new Array(permitList.count).fill(true) : [];
+        ++_tickRevision;
+        permitList.currentIndex = ticked && permitList.count > 0 ? 0 : -1;
     }
 
     function _tickedPermits() {
-        return Array.from({ length: permits.count }, (_, i) => i).filter(i => permits.get(i).ticked);
+        const ticked = [];
+        _ticks.forEach((isTicked, index) => {
+            if (isTicked)
+                ticked.push(index);
+        });
+        return ticked;
     }
 
     component Heading: LabelVimera {
@@ -89,7 +104,7 @@ Rectangle {
                 id: permitList
                 objectName: "permitList"
                 anchors { fill: parent; margins: 1 }
-                model: ListModel { id: permits }
+                model: SACertsModel.permitsInstalledList
 
                 delegate: StripedRow {
                     id: permitRow
@@ -98,16 +113,16 @@ Rectangle {
                         width: parent.width
                         leftPadding: 40 * sf
                         selected: permitRow.selected
-                        text: line
+                        text: modelData
 
                         CheckBoxVimera {
                             objectName: "permit_" + index
                             x: 10 * sf
                             anchors.verticalCenter: parent.verticalCenter
                             ignoreClick: true
-                            checked: ticked
+                            checked: page._tickRevision >= 0 && page._ticks[index] === true
                             onClicked: {
-                                permits.setProperty(index, "ticked", !ticked);
+                                page._tick(index, !checked);
                                 permitList.currentIndex = index;
                             }
                         }
@@ -122,7 +137,7 @@ Rectangle {
             ButtonVimera {
                 objectName: "deleteExpiredPermits"
                 text: qsTr("Delete expired")
-                enabled: page._mayDelete && permits.count > 0
+                enabled: page._mayDelete && permitList.count > 0
                 onClicked: page._ask(qsTr("Delete expired permits?"), () => SACertsModel.deleteExpiredPermits())
             }
             ButtonVimera {

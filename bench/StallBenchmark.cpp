@@ -1,0 +1,233 @@
+// How long the window stands still while big files come in.
+
+#include "Benchmark.h"
+#include "Frames.h"
+#include "chartdata/SACertsModel.h"
+#include "chartdata/SencWidgetModel.h"
+#include "host/demo/DemoHarbour.h"
+#include "host/engine/senc/S63.h"
+#include "platform/support/Clock.h"
+#include "routes/editing/RoutesEditModel.h"
+#include "routes/list/RoutesListModel.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QtEndian>
+#include <QtMath>
+
+#include <cmath>
+
+namespace {
+
+using qorvanta::ecs::gui::RoutesEditModel;
+using qorvanta::ecs::gui::RoutesListModel;
+using qorvanta::ecs::gui::SencWidgetModel;
+
+constexpr int kPermits = 200'000;
+constexpr int kWaypoints = 100'000;
+constexpr double kPauseUnitMs = 100;
+const QByteArray kHardwareId = "B2C3D";
+const QString kRouteName = QStringLiteral("Survey");
+const QString kLongestName = QStringLiteral("Longest");
+
+/// The longest time between two turns of the GUI thread's event loop, while it exists.
+class PauseProbe
+{
+public:
+    PauseProbe()
+    {
+        constexpr int kTickMs = 2;
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
+        m_timer.start(kTickMs);
+        m_clock.start();
+    }
+
+    /// Of the steps that count.
+    double longestMs() const { return m_longestNs / 1e6; }
+
+    /// Ends a step, and shows on the error stream how long it paused, so that one can see which step it was.
+    void report(const char *step, bool counts = true)
+    {
+        tick();
+        std::fprintf(stderr, "gui_stall: %-30s longest pause %7.1f ms%s\n", step, m_stepLongestNs / 1e6,
+                     counts ? "" : ", not counted");
+        if (counts)
+            m_longestNs = std::max(m_longestNs, m_stepLongestNs);
+        m_stepLongestNs = 0;
+    }
+
+private:
+    void tick()
+    {
+        const qint64 nowNs = m_clock.nsecsElapsed();
+        m_stepLongestNs = std::max(m_stepLongestNs, nowNs - m_lastNs);
+        m_lastNs = nowNs;
+    }
+
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_lastNs = 0;
+    qint64 m_longestNs = 0;
+    qint64 m_stepLongestNs = 0;
+};
+
+QByteArray sealed(const QByteArray &data)
+{
+    const int padding = 8 - data.size() % 8;
+    return host::s63::blowfish(host::s63::Direction::Encrypt, kHardwareId + kHardwareId.left(1),
+                               data + QByteArray(padding, char(padding)))
+        .toHex()
+        .toUpper();
+}
+
+/// A supplier's file with one permit for each of that many cells.
+QByteArray permitFile(int permits)
+{
+    QByteArray file = ":DATE 20260101 00:00\r\n:VERSION 2\r\n:ENC\r\n";
+    const QByteArray keys = sealed("first") + sealed("other");
+    for (int cell = 0; cell < permits; ++cell) {
+        const QByteArray head = "ZZ" + QByteArray::number(cell).rightJustified(6, '0') + "20901231" + keys;
+        QByteArray checksum(4, 0);
+        qToBigEndian(host::s63::crc32Of(head), checksum.data());
+        file += head + sealed(checksum) + ",0,1,ZZ,\r\n";
+    }
+    return file;
+}
+
+/// A survey off the demo coast: rows of two hundred waypoints, each row back the other way, with turns and limits.
+QByteArray routeFile(int waypoints, const QString &name)
+{
+    constexpr int kPerRow = 200;
+    constexpr double kAlongDeg = 0.05 / 60;
+    constexpr double kRowDeg = 0.01 / 60;
+    const host::demo::DemoWaypoint start = host::demo::demoRoute().front();
+    const double alongLongitudeDeg = kAlongDeg / std::cos(qDegreesToRadians(start.latitude));
+    QByteArray file = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<route xmlns=\"http://www.cirm.org/RTZ/1/1\" version=\"1.1\">\n"
+                      "<routeInfo routeName=\"" +
+                      name.toUtf8() +
+                      "\"/>\n<waypoints>\n"
+                      "<defaultWaypoint radius=\"0.02\"><leg starboardXTD=\"0.01\" portsideXTD=\"0.01\" "
+                      "geometryType=\"Loxodrome\"/></defaultWaypoint>\n";
+    for (int i = 0; i < waypoints; ++i) {
+        const int row = i / kPerRow;
+        const int column = row % 2 ? kPerRow - 1 - i % kPerRow : i % kPerRow;
+        const double latitude = start.latitude - row * kRowDeg - (i % 2) * kRowDeg / 5;
+        const double longitude = start.longitude + column * alongLongitudeDeg;
+        file += QStringLiteral("<waypoint id=\"%1\"><position lat=\"%2\" lon=\"%3\"/></waypoint>\n")
+                    .arg(i + 1)
+                    .arg(latitude, 0, 'f', 7)
+                    .arg(longitude, 0, 'f', 7)
+                    .toLatin1();
+    }
+    return file + "</waypoints>\n</route>\n";
+}
+
+void waitUntil(const std::function<bool()> &condition, const char *what)
+{
+    constexpr int kPatienceMs = 300'000;
+    if (!test::waitFor(condition, kPatienceMs))
+        throw std::runtime_error(std::string("never ") + what);
+}
+
+int rowNamed(const RoutesListModel &list, const QString &name)
+{
+    for (int row = 0; row < list.rowCount(); ++row) {
+        if (list.data(list.index(row, 0), RoutesListModel::NameRole) == name)
+            return row;
+    }
+    return -1;
+}
+
+} // namespace
+
+HALCYRA_BENCHMARK(gui_stall, 1)
+{
+    const int permits = bench::isQuick() ? 2'000 : kPermits;
+    const int waypoints = bench::isQuick() ? 1'000 : kWaypoints;
+    test::Harness harness{test::Harness::NotStarted()};
+    const QString stick = harness.addMedium();
+    test::writeFile(harness.home() + "/config/host.json", R"({"s63HardwareId": ")" + kHardwareId + "\"}");
+    test::writeFile(stick + "/PERMIT.TXT", permitFile(permits));
+    test::writeFile(stick + "/survey-source.rtz", routeFile(waypoints, kRouteName));
+    harness.start({"--demo"});
+    bench::waitForChart(harness);
+    const QPoint centre = test::Harness::centerOf(harness.item("main"));
+    const auto dragChart = [&] {
+        for (const QPoint step : {QPoint(120, 40), QPoint(-240, -80), QPoint(120, 40)})
+            harness.drag(centre, centre + step);
+    };
+
+    PauseProbe probe;
+
+    // As the operator does it, from the charts panel.
+    harness.evaluate("sdkView.showBasementWidget('SencWidget')");
+    harness.click("installPermit");
+    harness.clickText(QStringLiteral("stick › PERMIT.TXT"));
+    // Opening the panel's pages comes before any file is read.
+    probe.report("permit file chosen", false);
+    harness.click("sencInstall");
+    const auto *certificates = harness.model<SencWidgetModel>().GetSACertsModel();
+    waitUntil([&] { return certificates->permitsInstalledList().size() == permits; }, "installed the permits");
+    test::settle();
+    probe.report("permits installed");
+    harness.showPage("common/qml/Settings/OrdaneSettingsPages/Certificates.qml");
+    probe.report("permits listed");
+    harness.closePage();
+    harness.click("sencBack");
+    harness.evaluate("sdkView.hideBasementWidget()");
+    dragChart();
+    probe.report("chart dragged");
+
+    auto &list = harness.model<RoutesListModel>();
+    harness.evaluate("sdkView.openRightWidget('Routes', true)");
+    list.btnScanRoutesClicked();
+    waitUntil([&] { return !list.importRoutePathes().isEmpty(); }, "found the route file");
+    list.btnImportRouteClicked(0);
+    waitUntil([&] { return rowNamed(list, kRouteName) >= 0; }, "imported the route");
+    test::settle();
+    probe.report("route imported");
+    list.btnShowRouteClicked(rowNamed(list, kRouteName));
+    bench::waitForChart(harness);
+    dragChart();
+    bench::waitForChart(harness);
+    probe.report("route drawn and dragged");
+
+    list.setRouteEtd(rowNamed(list, kRouteName), support::Clock::now().toSecsSinceEpoch());
+    test::settle();
+    probe.report("departure time saved");
+    list.btnScanMedia();
+    list.btnExportRouteClicked(0, rowNamed(list, kRouteName));
+    test::settle();
+    probe.report("route exported");
+
+    // The editor takes no route so long, but one as long as it takes must not hold the window up either.
+    auto &editor = harness.model<RoutesEditModel>();
+    list.btnEditRouteClicked(rowNamed(list, kRouteName));
+    test::settle();
+    if (editor.rowCount() > 0)
+        throw std::runtime_error("the editor took a route longer than it allows");
+    test::writeFile(stick + "/longest-source.rtz",
+                    routeFile(std::min(waypoints, RoutesEditModel::kMostWaypoints - 1), kLongestName));
+    list.btnScanRoutesClicked();
+    waitUntil([&] { return list.importRoutePathes().size() == 3; }, "found the second route file");
+    list.btnImportRouteClicked(list.importRoutePathes().indexOf(QRegularExpression(".*/longest-source.rtz")));
+    waitUntil([&] { return rowNamed(list, kLongestName) >= 0; }, "imported the second route");
+    list.btnShowRouteClicked(rowNamed(list, kLongestName));
+    bench::waitForChart(harness);
+    probe.report("longest editable route shown");
+    list.btnEditRouteClicked(rowNamed(list, kLongestName));
+    waitUntil([&] { return editor.rowCount() > 0; }, "opened the route");
+    test::settle();
+    // The planning page takes about as long to appear for a route of twenty waypoints.
+    probe.report("longest editable route opened", false);
+    const Waypoint last = editor.editableRoute()->waypoints.back();
+    editor.insertWaypoint(editor.rowCount(), last.coordinate.atDistanceAndAzimuth(50, 90));
+    test::settle();
+    editor.btnSaveEditRouteClicked();
+    waitUntil([&] { return editor.rowCount() == 0; }, "saved the route");
+    test::settle();
+    probe.report("longest editable route saved");
+    return {probe.longestMs(), kPauseUnitMs, "ms"};
+}

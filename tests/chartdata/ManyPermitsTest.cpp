@@ -1,0 +1,61 @@
+// A supplier's permit file for a whole region: thousands of lines, installed and deleted in the background.
+
+#include "Supplier.h"
+
+#include "chartdata/SACertsModel.h"
+#include "chartdata/SencWidgetModel.h"
+#include "support/Dialogs.h"
+
+using namespace test;
+using qorvanta::ecs::gui::SencWidgetModel;
+
+namespace {
+
+constexpr int kValid = 3000;
+constexpr int kExpired = 2000;
+
+TEST(ManyPermits, InstallInTheBackgroundAndTheExpiredGoInOneStep)
+{
+    Harness h{Harness::NotStarted()};
+    const QString stick = h.addMedium();
+    writeFile(h.home() + "/config/host.json", R"({"s63HardwareId": ")" + Supplier::kHardwareId + "\"}");
+    QByteArray permits = ":ENC\r\n";
+    for (int cell = 0; cell < kValid + kExpired; ++cell) {
+        const QDate lastDay = cell < kValid ? QDate(2090, 5, 6) : QDate(2020, 1, 1);
+        permits += Supplier::permit("ZZ" + QByteArray::number(cell).rightJustified(6, '0'), lastDay);
+    }
+    writeFile(stick + "/PERMIT.TXT", permits);
+    h.start();
+
+    auto &model = h.model<SencWidgetModel>();
+    const SACertsModel &certificates = *model.GetSACertsModel();
+    EXPECT_TRUE(model.installPermit(stick + "/PERMIT.TXT"));
+    EXPECT_TRUE(model.isInstalling());
+    EXPECT_FALSE(model.installPermit(stick + "/PERMIT.TXT")) << "one installation at a time";
+    EXPECT_TRUE(certificates.permitsInstalledList().isEmpty()) << "the list comes when the work is done";
+    settle();
+    EXPECT_FALSE(model.isInstalling());
+    ASSERT_EQ(certificates.permitsInstalledList().size(), kValid + kExpired);
+    EXPECT_EQ(certificates.permitsInstalledList().front(), "ZZ000000 | source:TS | expires: 2090.05.06");
+    EXPECT_EQ(certificates.permitsInstalledList().back(),
+              QStringLiteral("ZZ%1 | source:TS | expired").arg(kValid + kExpired - 1, 6, 10, QChar('0')));
+
+    h.showPage("common/qml/Settings/OrdaneSettingsPages/Certificates.qml");
+    h.click("selectAllPermits");
+    h.click("deselectAllPermits");
+    h.click("permit_1/checkBoxSquare");
+    EXPECT_TRUE(h.item("permit_1").property("checked").toBool());
+    EXPECT_FALSE(h.item("permit_0").property("checked").toBool());
+    h.click("deleteExpiredPermits");
+    confirm(h, "certificatesDialog");
+    settle();
+    ASSERT_EQ(certificates.permitsInstalledList().size(), kValid);
+    EXPECT_TRUE(h.shows("Selected permits deleted successfully"));
+    EXPECT_FALSE(h.item("permit_1").property("checked").toBool()) << "a new list starts with no box ticked";
+
+    h.restart();
+    const auto *restarted = h.model<SencWidgetModel>().GetSACertsModel();
+    EXPECT_TRUE(waitFor([&] { return restarted->permitsInstalledList().size() == kValid; }));
+}
+
+} // namespace
