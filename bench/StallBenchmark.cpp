@@ -145,7 +145,8 @@ int rowNamed(const RoutesListModel &list, const QString &name)
 HALCYRA_BENCHMARK(gui_stall, 1)
 {
     const int permits = bench::isQuick() ? 2'000 : kPermits;
-    const int waypoints = bench::isQuick() ? 1'000 : kWaypoints;
+    // Even the quick run takes a route longer than the editor allows, since the editor's refusal is part of the story.
+    const int waypoints = bench::isQuick() ? RoutesEditModel::kMostWaypoints + 1 : kWaypoints;
     test::Harness harness{test::Harness::NotStarted()};
     const QString stick = harness.addMedium();
     test::writeFile(harness.home() + "/config/host.json", R"({"s63HardwareId": ")" + kHardwareId + "\"}");

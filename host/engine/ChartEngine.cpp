@@ -44,9 +44,14 @@ ChartEngine::ChartEngine(Context &context)
       m_manager(std::make_shared<SdkManager>(
           context.home().dataDir() + "/charts", [this](Events id, std::any payload) { post(id, std::move(payload)); },
           context.home().setting(kHardwareIdSetting).toString().toLatin1())),
-      m_writes(std::make_shared<WriteReport>(DataStore::Charts,
-                                             [this](Events id, std::any payload) { post(id, std::move(payload)); }))
+      m_writes(std::make_shared<WriteReport>(DataStore::Charts, [this](Events id, std::any payload) {
+          if (const auto *writes = std::any_cast<StoreWrites>(&payload))
+              m_manager->addStoreWrites(*writes);
+          post(id, std::move(payload));
+      }))
 {
+    // The module asks for what the other stores report.
+    on<StoreWrites>(Events::StoreWrites, [this](const StoreWrites &writes) { m_manager->addStoreWrites(writes); });
     m_manager->library().observeWrites(m_writes->observer());
     connect(&m_manager->library(), &ChartLibrary::cellFailed, this, logFailure);
     SceneFBO::setSceneFactory([this] {

@@ -68,6 +68,21 @@ SdkManager::SdkManager(const QString &chartsDirectory, EventPoster post, const Q
 
 SdkManager::~SdkManager() = default;
 
+void SdkManager::addStoreWrites(StoreWrites writes)
+{
+    const std::lock_guard lock(m_storeWritesMutex);
+    std::erase_if(m_storeWrites, [&writes](const StoreWrites &kept) {
+        return kept.store == writes.store && kept.source == writes.source;
+    });
+    m_storeWrites.push_back(std::move(writes));
+}
+
+std::vector<StoreWrites> SdkManager::takeStoreWrites()
+{
+    const std::lock_guard lock(m_storeWritesMutex);
+    return std::exchange(m_storeWrites, {});
+}
+
 ISencManager *SdkManager::getSencManager() const
 {
     return m_senc.get();

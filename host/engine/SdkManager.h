@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <mutex>
+
 namespace host {
 
 class ChartLibrary;
@@ -43,6 +45,10 @@ public:
     void setLanguage(const std::string &language) override { m_language.set(language); }
     std::string getLanguage() const override { return m_language.get(); }
 
+    /// Keeps the newest state of a store's file for the module to show. Any thread.
+    void addStoreWrites(StoreWrites writes);
+    std::vector<StoreWrites> takeStoreWrites() override;
+
     bool calculateGreatCircleDistance(double lat1, double lon1, double lat2, double lon2, double &distanceNm,
                                       double &azimuth, double &reverseAzimuth) const override;
     bool calculateGreatCirclePoint(double lat, double lon, double azimuth, double distanceNm, double &endLat,
@@ -63,6 +69,8 @@ private:
     const std::unique_ptr<IGroundCheckManager> m_groundCheck;
     const std::shared_ptr<OverlayManager> m_radarOverlay;
     Guarded<std::string> m_language;
+    std::mutex m_storeWritesMutex;
+    std::vector<StoreWrites> m_storeWrites;
 };
 
 } // namespace host

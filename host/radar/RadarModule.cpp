@@ -68,7 +68,8 @@ void RadarModule::save()
     const QString path = settingsPath(context());
     post(Events::StoreWrites,
          StoreWrites{DataStore::Settings,
-                     QString(written.error).replace(path, QFileInfo(path).fileName()).toStdString()});
+                     QString(written.error).replace(path, QFileInfo(path).fileName()).toStdString(),
+                     path.toStdString()});
 }
 
 void RadarModule::stop()

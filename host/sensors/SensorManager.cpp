@@ -284,6 +284,10 @@ void SensorManager::recallListedSensors()
 
 void SensorManager::onTick()
 {
+    QMetaObject::invokeMethod(m_ports, [this] {
+        for (const auto &[name, content] : std::map(m_unsavedStates))
+            saveState(name, content);
+    });
     const std::lock_guard lock(m_mutex);
     const std::int64_t nowMs = Clock::steadyMs();
     // After a stall of our own, the sensors get a moment to be heard before any is called lost.
@@ -458,9 +462,15 @@ void SensorManager::saveState(const char *name, const QByteArray &content)
     QMetaObject::invokeMethod(m_ports, [this, name, path = statePath(name), content] {
         QDir().mkpath(m_options.stateFolder);
         const auto written = support::writeFile(path, content);
+        // Written again at each tick until the disk has room, so that the file does not keep what it held before.
+        if (written)
+            m_unsavedStates.erase(name);
+        else
+            m_unsavedStates.insert_or_assign(name, content);
         // The sensors' state counts among the settings that the operator is told cannot be saved.
-        m_dispatcher->post(Events::StoreWrites,
-                           StoreWrites{DataStore::Settings, QString(written.error).replace(path, name).toStdString()});
+        m_dispatcher->post(
+            Events::StoreWrites,
+            StoreWrites{DataStore::Settings, QString(written.error).replace(path, name).toStdString(), name});
         if (!written)
             HOST_LOG(Error) << path << " was not saved: " << written.error;
     });

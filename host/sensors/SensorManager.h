@@ -117,6 +117,8 @@ private:
     support::Timer m_timer;
     QThread m_portThread;
     QObject *m_ports; ///< lives on the ports' thread, as their parent
+    /// The state files whose last write failed, with what they should hold. On the ports' thread.
+    std::map<const char *, QByteArray> m_unsavedStates;
 };
 
 } // namespace host

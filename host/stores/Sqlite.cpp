@@ -1,7 +1,10 @@
 #include "host/stores/Sqlite.h"
 
+#include "platform/support/Clock.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 #include <sqlite3.h>
 
@@ -13,6 +16,10 @@ namespace host {
 namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
+/// How often a connection that keeps its file to itself looks whether the disk has room to share it again.
+constexpr qint64 kShareAgainMs = 10'000;
+/// Room for the index beside the file, and to spare.
+constexpr qint64 kRoomToShareBytes = 1 << 20;
 
 int bindValue(sqlite3_stmt *statement, int index, const QVariant &value)
 {
@@ -56,7 +63,7 @@ bool isDiskFailure(int status)
 
 } // namespace
 
-Sqlite::Sqlite(const QString &path)
+Sqlite::Sqlite(const QString &path) : m_path(path)
 {
     QDir().mkpath(QFileInfo(path).path());
     // Beside a WAL file, the first connection creates an index that takes room of its own, even to read. When the
@@ -79,12 +86,30 @@ bool Sqlite::open(const QString &path, bool shared)
     sqlite3_close(m_database);
     m_error.clear();
     m_shared = shared;
+    if (!shared)
+        m_lastShareTryMs = support::Clock::steadyMs();
     const bool opened = sqlite3_open(path.toUtf8(), &m_database) == SQLITE_OK &&
                         sqlite3_busy_timeout(m_database, kBusyTimeoutMs) == SQLITE_OK &&
                         (shared || execute("PRAGMA locking_mode = EXCLUSIVE")) && execute("PRAGMA journal_mode = WAL");
     if (!opened && m_error.isEmpty())
         m_error = QString::fromUtf8(sqlite3_errmsg(m_database));
     return opened;
+}
+
+/// Backups and other readers wait in vain for a file that a connection keeps to itself, so it is shared again as soon
+/// as the disk has room for the index, between statements. Closing first writes what the WAL holds into the file.
+void Sqlite::shareWhenRoom()
+{
+    if (m_shared || !sqlite3_get_autocommit(m_database) ||
+        support::Clock::steadyMs() - m_lastShareTryMs < kShareAgainMs)
+        return;
+    m_lastShareTryMs = support::Clock::steadyMs();
+    if (QStorageInfo(QFileInfo(m_path).absolutePath()).bytesAvailable() < kRoomToShareBytes)
+        return;
+    if (open(m_path, true) || open(m_path, false))
+        return;
+    sqlite3_close(m_database);
+    m_database = nullptr;
 }
 
 void Sqlite::observe(int status)
@@ -100,6 +125,9 @@ Sqlite::~Sqlite()
 
 bool Sqlite::execute(const char *sql, const QVariantList &values, const RowHandler &onRow)
 {
+    if (!m_database)
+        return false;
+    shareWhenRoom();
     if (!m_database)
         return false;
 

@@ -24,7 +24,8 @@ public:
     Q_DISABLE_COPY(Sqlite)
 
     bool isOpen() const { return m_database != nullptr; }
-    /// False when the connection keeps the file to itself: other connections to it then wait in vain.
+    /// False while the connection keeps the file to itself, until the disk has room again: other connections to it
+    /// then wait in vain.
     bool isShared() const { return m_shared; }
     /// Hears at once when the file could not be opened.
     void observeWrites(WriteObserver observer);
@@ -42,11 +43,14 @@ public:
 private:
     bool open(const QString &path, bool shared);
     void observe(int status);
+    void shareWhenRoom();
 
+    const QString m_path;
     sqlite3 *m_database = nullptr;
     QString m_error;
     WriteObserver m_observer;
     bool m_shared = true;
+    qint64 m_lastShareTryMs = 0;
 };
 
 } // namespace host

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/framework/IBaseInterface.h"
+#include "platform/framework/StoreWrites.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class IAisManager;
 class IArpaManager;
@@ -34,6 +36,10 @@ public:
     /// A code such as "en-EN".
     virtual void setLanguage(const std::string &language) = 0;
     virtual std::string getLanguage() const = 0;
+
+    /// Whether the host's stores can be written, as it changed since this was last asked: the newest state of each
+    /// store's file, oldest change first.
+    virtual std::vector<StoreWrites> takeStoreWrites() { return {}; }
 
     // Geodesy on WGS 84, in degrees and nautical miles. Azimuths lie in [0, 360); the reverse one points from the end
     // back to the start. An argument that is not a number or not on the globe gives false and no result.

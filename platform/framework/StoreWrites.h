@@ -10,4 +10,6 @@ struct StoreWrites {
     DataStore store = DataStore::Logbook;
     /// Empty once a write has succeeded.
     std::string error;
+    /// Which of the store's files, where it has several that fail and recover apart.
+    std::string source = {};
 };

@@ -1,9 +1,17 @@
 #include "core/WriteFailures.h"
 
+#include "core/App.h"
 #include "core/GuiBase.h"
+#include "platform/engine/ISdkManager.h"
+#include "platform/support/Timer.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+
+#include <array>
+#include <map>
+#include <mutex>
+#include <vector>
 
 namespace qorvanta::ecs {
 namespace {
@@ -22,18 +30,101 @@ const StoreMessage kMessages[] = {
     {"writeLogbook", QT_TRANSLATE_NOOP("WriteFailures", "The logbook cannot be written: %1")},
 };
 
-} // namespace
+/// A store of many files can write one of them while another still fails: each failing file, by its source, keeps
+/// the message until a write of that same file succeeds.
+struct Failure {
+    QString error;
+    std::function<void()> retry;
+};
 
-void reportWrite(DataStore store, const QString &error)
+struct Failures {
+    std::mutex mutex;
+    /// Retries are not themselves followed by retries.
+    bool retrying = false;
+    /// The window whose messages these are; a new one starts with none.
+    const gui::GuiBase *root = nullptr;
+    std::array<std::map<QString, Failure>, std::size(kMessages)> bySource;
+};
+
+/// Often enough that a message comes and goes with the write that causes it.
+constexpr int kHostPollMs = 1000;
+
+Failures &failures()
 {
-    const StoreMessage &message = kMessages[int(store)];
-    showPermanentMessage(message.key, QCoreApplication::translate("WriteFailures", message.text).arg(error),
-                         !error.isEmpty());
+    static Failures instance;
+    return instance;
 }
 
-void reportWrite(DataStore store, const QString &path, const support::WriteResult &written)
+} // namespace
+
+namespace {
+
+/// What to write again now that a file of the store has been written.
+std::vector<std::function<void()>> report(DataStore store, const QString &source, const QString &error,
+                                          std::function<void()> retry)
 {
-    reportWrite(store, QString(written.error).replace(path, QFileInfo(path).fileName()));
+    Failures &all = failures();
+    const std::lock_guard lock(all.mutex);
+    if (const gui::GuiBase *root = app().GetGui(); root != all.root) {
+        all.root = root;
+        all.bySource = {};
+    }
+    std::map<QString, Failure> &failing = all.bySource[std::size_t(store)];
+    if (error.isEmpty())
+        failing.erase(source);
+    else
+        failing[source] = {error, std::move(retry)};
+    // While one still fails, it names the reason.
+    const QString shownError = error.isEmpty() && !failing.empty() ? failing.begin()->second.error : error;
+    const StoreMessage &message = kMessages[int(store)];
+    showPermanentMessage(message.key, QCoreApplication::translate("WriteFailures", message.text).arg(shownError),
+                         !failing.empty());
+
+    std::vector<std::function<void()>> retries;
+    if (!error.isEmpty() || std::exchange(all.retrying, true))
+        return retries;
+    for (auto &[failedSource, failure] : failing) {
+        if (failure.retry)
+            retries.push_back(std::exchange(failure.retry, {}));
+    }
+    if (retries.empty())
+        all.retrying = false;
+    return retries;
+}
+
+void retryAll(const std::vector<std::function<void()>> &retries)
+{
+    if (retries.empty())
+        return;
+    for (const std::function<void()> &retry : retries)
+        retry();
+    const std::lock_guard lock(failures().mutex);
+    failures().retrying = false;
+}
+
+} // namespace
+
+void reportWrite(DataStore store, const QString &source, const QString &error)
+{
+    retryAll(report(store, source, error, {}));
+}
+
+void reportWrite(DataStore store, const QString &path, const support::WriteResult &written, std::function<void()> retry)
+{
+    retryAll(report(store, path, QString(written.error).replace(path, QFileInfo(path).fileName()), std::move(retry)));
+}
+
+void followHostStoreWrites(QObject *owner)
+{
+    auto *timer = new support::Timer(owner);
+    QObject::connect(timer, &support::Timer::timeout, timer, [] {
+        const auto sdk = app().getSDKManager();
+        if (!sdk)
+            return;
+        for (const StoreWrites &writes : sdk->takeStoreWrites())
+            reportWrite(writes.store, QString::fromStdString(writes.source), QString::fromStdString(writes.error));
+    });
+    timer->start(kHostPollMs);
 }
 
 } // namespace qorvanta::ecs

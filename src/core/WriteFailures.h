@@ -5,12 +5,21 @@
 
 #include <QString>
 
+#include <functional>
+
+class QObject;
+
 namespace qorvanta::ecs {
 
-/// The outcome of one write of a store's files: an empty error when it succeeded. The operator sees one standing
-/// message per store from a failed write to the next one that succeeds. Any thread.
-void reportWrite(DataStore store, const QString &error);
-/// The same for a file written with support::writeFile; the message names it without its folder.
-void reportWrite(DataStore store, const QString &path, const support::WriteResult &written);
+/// The outcome of one write of a store's file or other source: an empty error when it succeeded. The operator sees one
+/// standing message per store from a failed write until each source that failed has written again. Any thread.
+void reportWrite(DataStore store, const QString &source, const QString &error);
+/// The same for a file written with support::writeFile; the message names it without its folder. A file that failed
+/// and has a `retry` is written again by it as soon as another file of the store has been written.
+void reportWrite(DataStore store, const QString &path, const support::WriteResult &written,
+                 std::function<void()> retry = {});
+
+/// Shows, for as long as `owner` lives, what the host reports of its own stores.
+void followHostStoreWrites(QObject *owner);
 
 } // namespace qorvanta::ecs

@@ -1,10 +1,8 @@
 #include "edition/EventProcessorBase.h"
-#include "platform/framework/StoreWrites.h"
 
 #include "chartdata/CertificatesWatcher.h"
 #include "core/GuiBase.h"
 #include "core/Log.h"
-#include "core/WriteFailures.h"
 #include "ownship/echo/EchoSounderDiagramModel.h"
 #include "ownship/navigation/NavigationWidgetModel.h"
 #include "ownship/output/DataServer.h"
@@ -234,11 +232,6 @@ bool EventProcessorBase::ProcessEvent(int id, const event_dispatch::EventIdentit
     case Events::NavtexReceived: showMessage(QObject::tr("NAVTEX message received")); break;
     case Events::RadarRecordStarted: routeRecordingStart(payload); break;
     case Events::RadarRecordStopped: notify(guiModel<RadarRecordModel>(), &RadarRecordModel::recordingStopped); break;
-    case Events::StoreWrites:
-        withPayload<StoreWrites>(payload, kCastFailed, [](const StoreWrites &writes) {
-            reportWrite(writes.store, QString::fromStdString(writes.error));
-        });
-        break;
     case Events::RadarAdded:
     case Events::Heartbeat:
     case Events::Idle:

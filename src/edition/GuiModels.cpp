@@ -12,6 +12,7 @@
 #include "chartdata/SencWidgetModel.h"
 #include "chartdata/presets/ChartObjectsModel.h"
 #include "core/GuiBase.h"
+#include "core/WriteFailures.h"
 #include "edition/Publication.h"
 #include "logbook/LogbookModel.h"
 #include "ownship/echo/EchoSounderDiagramModel.h"
@@ -202,6 +203,7 @@ void GuiBase::postInitialize()
             ECS_ERROR << "Failed to load licenses:" << folder;
     }
     restoreDisplayState();
+    followHostStoreWrites(this);
 }
 
 void GuiBase::initializeModels()

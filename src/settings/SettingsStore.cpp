@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 
 #include <cmath>
 #include <optional>
@@ -215,7 +216,11 @@ void SettingsStore::saveSettings()
 
     const LogTexts &texts = m_description.texts;
     const support::WriteResult written = support::writeFile(m_filePath, QJsonDocument::fromVariant(values).toJson());
-    reportWrite(DataStore::Settings, m_filePath, written);
+    // Saved again as soon as the disk has room, so that the file does not keep what it held before.
+    reportWrite(DataStore::Settings, m_filePath, written, [store = QPointer<SettingsStore>(this)] {
+        if (store)
+            store->saveSettings();
+    });
     if (written) {
         if (texts.saved)
             ECS_TRACE << texts.saved;

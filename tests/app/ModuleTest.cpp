@@ -118,8 +118,8 @@ TEST(Router, AcceptsOnlyThisEditionsEvents)
         if (EventProcessorBrix().isEventAcceptable(id))
             accepted.push_back(id);
     }
-    EXPECT_THAT(accepted, ElementsAre(11, 13, 14, 19, 20, 22, 23, 24, 36, 37, 41, 46, 47, 48, 52, 53, 55, 56, 57, 60,
-                                      73, 75, 76));
+    EXPECT_THAT(accepted,
+                ElementsAre(11, 13, 14, 19, 20, 22, 23, 24, 36, 37, 41, 46, 47, 48, 52, 53, 55, 56, 57, 60, 73, 75));
 }
 
 TEST(Router, ReportsUnknownEventsAndWrongPayloads)
@@ -148,24 +148,6 @@ TEST(Router, ReportsUnknownEventsAndWrongPayloads)
         ASSERT_EQ(lines.size(), expected ? 1 : 0) << id;
         EXPECT_TRUE(!expected || lines.first().endsWith(expected)) << id;
     }
-}
-
-TEST(Router, ShowsWhichStoreCannotBeWrittenUntilItCan)
-{
-    test::Harness h;
-    h.post(Events::StoreWrites, StoreWrites{DataStore::Logbook, "database or disk is full"});
-    h.post(Events::StoreWrites, StoreWrites{DataStore::Routes, "disk I/O error"});
-    h.post(Events::StoreWrites, StoreWrites{DataStore::Logbook, "database or disk is full"});
-    const auto &messages = h.model<ecs::gui::MessagesModel>();
-    EXPECT_THAT(messages.permanentMessagesList(),
-                testing::IsSupersetOf({"The logbook cannot be written: database or disk is full",
-                                       "Routes cannot be saved: disk I/O error"}));
-    EXPECT_EQ(messages.permanentMessagesList().filter("cannot").size(), 2);
-    EXPECT_TRUE(h.shows("The logbook cannot be written"));
-
-    h.post(Events::StoreWrites, StoreWrites{DataStore::Logbook, {}});
-    EXPECT_FALSE(h.shows("The logbook cannot be written"));
-    EXPECT_TRUE(h.shows("Routes cannot be saved"));
 }
 
 TEST(Router, ServesTheEventsOfOtherEditionsOnlyWhenHandedThem)
@@ -205,4 +187,39 @@ TEST(Router, TakesEventsFromOtherThreadsToTheGuiThreadInOrder)
     test::settle();
 
     EXPECT_THAT(names, ElementsAre("first", "second"));
+}
+
+TEST(StoreWrites, ShowsWhichStoreCannotBeWrittenUntilItCan)
+{
+    test::Harness h;
+    h.post(Events::StoreWrites, StoreWrites{DataStore::Logbook, "database or disk is full"});
+    h.post(Events::StoreWrites, StoreWrites{DataStore::Routes, "disk I/O error"});
+    h.post(Events::StoreWrites, StoreWrites{DataStore::Logbook, "database or disk is full"});
+    h.advance(1000);
+    const auto &messages = h.model<ecs::gui::MessagesModel>();
+    EXPECT_THAT(messages.permanentMessagesList(),
+                testing::IsSupersetOf({"The logbook cannot be written: database or disk is full",
+                                       "Routes cannot be saved: disk I/O error"}));
+    EXPECT_EQ(messages.permanentMessagesList().filter("cannot").size(), 2);
+    EXPECT_TRUE(h.shows("The logbook cannot be written"));
+
+    h.post(Events::StoreWrites, StoreWrites{DataStore::Logbook, {}});
+    h.advance(1000);
+    EXPECT_FALSE(h.shows("The logbook cannot be written"));
+    EXPECT_TRUE(h.shows("Routes cannot be saved"));
+}
+
+TEST(StoreWrites, KeepsTheSettingsMessageUntilEachFileThatFailedIsSavedAgain)
+{
+    test::Harness h;
+    h.post(Events::StoreWrites, StoreWrites{DataStore::Settings, "chart.json: No space left on device", "chart.json"});
+    h.post(Events::StoreWrites, StoreWrites{DataStore::Settings, "radars.json: No space left on device", "radars"});
+    h.post(Events::StoreWrites, StoreWrites{DataStore::Settings, {}, "odometer.json"});
+    h.post(Events::StoreWrites, StoreWrites{DataStore::Settings, {}, "radars"});
+    h.advance(1000);
+    EXPECT_TRUE(h.shows("Settings cannot be saved: chart.json: No space left on device"));
+
+    h.post(Events::StoreWrites, StoreWrites{DataStore::Settings, {}, "chart.json"});
+    h.advance(1000);
+    EXPECT_FALSE(h.shows("Settings cannot be saved"));
 }

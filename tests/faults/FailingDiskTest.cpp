@@ -4,12 +4,14 @@
 #include "faults/Stores.h"
 #include "host/engine/ChartEngine.h"
 #include "host/engine/chart/ChartLibrary.h"
+#include "host/stores/Sqlite.h"
 #include "host/stores/logbook/LogbookStore.h"
 #include "logbook/LogbookModel.h"
 #include "logbook/StandartPositionModel.h"
 #include "platform/logbook/ILogBook.h"
 #include "platform/support/Clock.h"
 #include "preferences/backup/BackupModel.h"
+#include "shell/MessagesModel.h"
 
 #include <QLockFile>
 #include <QSignalSpy>
@@ -147,10 +149,18 @@ TEST(OnOwnMounts, DISABLED_AHomeWithoutRoomShowsItsChartsAndSaysWhatCannotBeWrit
     library.setVisible(cells, true);
     sail(5);
     for (const char *message : kMessages)
-        EXPECT_FALSE(h.shows(message)) << message;
+        EXPECT_FALSE(h.shows(message))
+            << message << " among: "
+            << h.model<qorvanta::ecs::gui::MessagesModel>().permanentMessagesList().join("|").toStdString();
     EXPECT_GE(trackRecordsSince(freedMs), 4) << "the logbook has not gone on by itself";
     EXPECT_GE(trackRecordsSince(fullFromMs) - trackRecordsSince(freedMs), 30) << "the held track was not written";
     EXPECT_EQ(chart.read(h), 1);
+
+    // What kept the file to itself while there was no room shares it again, so that a backup can read it.
+    sail(11);
+    const QString copy = qEnvironmentVariable(test::kHomeVariable) + "/logbook-copy.db";
+    QFile::remove(copy);
+    EXPECT_TRUE(host::Sqlite(home + "/data/logbook.db").execute("VACUUM INTO ?", {copy}));
 }
 
 TEST(OnOwnMounts, DISABLED_AReadOnlyHomeIsRefused)

@@ -17,10 +17,15 @@ TEST(Home, RemovesOnlyWhatInterruptedWritesLeftBehind)
     QDir().mkpath(root + "/data/charts");
     const QStringList left = {settings + ".unfinished-Ab3xYz", root + "/config/.unfinished-000000",
                               root + "/data/charts/.unfinished-q1w2e3"};
-    const QStringList kept = {settings + "chart.json", settings + ".unfinished-notours",
-                              root + "/config/unfinished-abcdef", root + "/data/.unfinished-"};
+    QStringList kept = {settings + "chart.json", settings + ".unfinished-notours", root + "/config/unfinished-abcdef",
+                        root + "/data/.unfinished-"};
+    // Nothing outside the home is touched, through a linked folder or a link of such a name.
+    const QString outside = folder.filePath("outside/");
+    kept << outside + ".unfinished-zzzzzz" << outside + "target";
     for (const QString &path : left + kept)
         test::writeFile(path, "{}");
+    QFile::link(folder.filePath("outside"), root + "/data/linked");
+    QFile::link(outside + "target", root + "/data/.unfinished-linked");
 
     {
         const host::Home home(root);
