@@ -7,6 +7,7 @@
 #include "platform/support/Clock.h"
 #include "platform/support/Notify.h"
 
+#include <mutex>
 #include <optional>
 #include <tuple>
 
@@ -71,6 +72,9 @@ void SACertsModel::setPermitesInstalled(const std::vector<Permit> &permits)
 
 void SACertsModel::takePermits(ListedPermits listed)
 {
+    if (listed.serial != 0 && listed.serial < m_shownSerial)
+        return;
+    m_shownSerial = std::max(m_shownSerial, listed.serial);
     if (listed.permits == m_permits)
         return;
     m_permits = std::move(listed.permits);
@@ -79,10 +83,18 @@ void SACertsModel::takePermits(ListedPermits listed)
 
 SACertsModel::ListedPermits SACertsModel::listPermits(const ISencManager &senc)
 {
+    // The count and the reading go together, or two listings could be numbered the other way round.
+    static std::mutex listing;
+    static quint64 listings = 0;
     std::vector<Permit> permits;
-    senc.getPermits(permits);
+    quint64 serial = 0;
+    {
+        const std::scoped_lock lock(listing);
+        senc.getPermits(permits);
+        serial = ++listings;
+    }
     QStringList lines = permitLines(permits);
-    return {std::move(permits), std::move(lines)};
+    return {std::move(permits), std::move(lines), serial};
 }
 
 void SACertsModel::reloadCertificates(const ISencManager &senc)

@@ -23,6 +23,8 @@ public:
     struct ListedPermits {
         std::vector<Permit> permits;
         QStringList lines;
+        /// Counts the listings, so that one taken before another is never shown after it. None for a list of its own.
+        quint64 serial = 0;
     };
 
     explicit SACertsModel(QObject *parent = nullptr) : QObject(parent) {}
@@ -37,6 +39,7 @@ public:
     void setCertsInstalled(const std::vector<SACertificate> &certificates);
     void setPermitesInstalled(const std::vector<Permit> &permits);
     void reloadCertificates(const ISencManager &senc);
+    /// Shows the list, unless a later one is shown already.
     void takePermits(ListedPermits listed);
     void reloadPermits(const ISencManager &senc);
     /// On the pool; the outcome is announced when it is done.
@@ -60,6 +63,7 @@ signals:
 private:
     std::vector<SACertificate> m_certificates;
     std::vector<Permit> m_permits;
+    quint64 m_shownSerial = 0;
     QStringList m_certsInstalledList;
     QStringList m_permitsInstalledList;
     qorvanta::ecs::Jobs m_jobs;

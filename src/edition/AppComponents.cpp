@@ -169,6 +169,8 @@ void App::shutDownComponents()
         root->shutdown();
     if (auto *targets = GetTargets())
         targets->selectTarget(nullptr);
+    if (auto *routes = GetRoutes())
+        routes->finishSaves();
     // What has changed since the last periodic save. There are managers only when the settings were loaded.
     if (GetOwnShip())
         GetSettings()->commonData()->saveCommonData();

@@ -192,6 +192,25 @@ void Routes::settleSaves()
     writeQueuedSaves();
 }
 
+void Routes::finishSaves()
+{
+    m_jobs.stop();
+    std::set<std::wstring> pending;
+    {
+        const std::scoped_lock lock(m_saveMutex);
+        pending = std::exchange(m_queuedSaves, {});
+        pending.merge(std::exchange(m_touchedInFlight, {}));
+        m_savesInFlight.clear();
+    }
+    const auto database = pending.empty() ? nullptr : requireDatabase();
+    for (const std::wstring &uid : pending) {
+        if (RouteSP route; database && getRoute(QString::fromStdWString(uid), route))
+            database->replaceRoute(*route);
+        else if (database)
+            database->deleteRoute(uid);
+    }
+}
+
 void Routes::touch(const std::wstring &uid)
 {
     const std::scoped_lock lock(m_saveMutex);

@@ -45,6 +45,8 @@ public:
     /// waypoints. The list stays the truth: should another change of the route reach the database while it is being
     /// written, the route is written again as it is listed then, or deleted once more.
     void saveRouteInBackground(const QString &uid);
+    /// Before the module closes: waits for a write under way, then stores what it overtook and what waits behind it.
+    void finishSaves();
     bool deleteRoute(const QString &uid);
     /// An empty `name` keeps the one in the file.
     bool importRoute(const QString &path, bool zipped, const QString &name);

@@ -3,6 +3,7 @@
 #include "Supplier.h"
 
 #include "chartdata/SACertsModel.h"
+#include "chartdata/SencAccess.h"
 #include "chartdata/SencWidgetModel.h"
 #include "support/Dialogs.h"
 
@@ -56,6 +57,31 @@ TEST(ManyPermits, InstallInTheBackgroundAndTheExpiredGoInOneStep)
     h.restart();
     const auto *restarted = h.model<SencWidgetModel>().GetSACertsModel();
     EXPECT_TRUE(waitFor([&] { return restarted->permitsInstalledList().size() == kValid; }));
+}
+
+TEST(ManyPermits, AListOvertakenByALaterOneIsNotShown)
+{
+    // An installation and a deletion run side by side, and the list taken first may be handed over last.
+    Harness h{Harness::NotStarted()};
+    writeFile(h.home() + "/config/host.json", R"({"s63HardwareId": ")" + Supplier::kHardwareId + "\"}");
+    h.start();
+    const auto senc = qorvanta::ecs::sencManager();
+    ASSERT_TRUE(senc);
+    PermitInstallationResults results;
+    const QString file = h.home() + "/PERMIT.TXT";
+    writeFile(file,
+              ":ENC\r\n" + Supplier::permit("AA5HARBR", {2090, 5, 6}) + Supplier::permit("AA5OLDER", {2020, 1, 1}));
+    ASSERT_TRUE(senc->installPermits(file, results));
+    const SACertsModel::ListedPermits earlier = SACertsModel::listPermits(*senc);
+    std::vector<Permit> permits;
+    senc->getPermits(permits);
+    ASSERT_TRUE(senc->deletePermits({permits.back()}, results));
+    const SACertsModel::ListedPermits later = SACertsModel::listPermits(*senc);
+
+    SACertsModel &certificates = *h.model<SencWidgetModel>().GetSACertsModel();
+    certificates.takePermits(later);
+    certificates.takePermits(earlier);
+    EXPECT_EQ(certificates.permitsInstalledList(), later.lines);
 }
 
 } // namespace

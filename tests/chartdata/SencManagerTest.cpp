@@ -392,8 +392,13 @@ TEST_F(Senc, InstallsProtectedChartsOnlyWhenEverythingIsInOrder)
             EXPECT_FALSE(stored.contains(secret)) << secret.data();
     }
 
+    EXPECT_EQ(installPermit(Supplier::permit("AA5HARBR", now.date().addYears(3))), PermitInstalled);
     std::vector<Permit> permits;
     senc->getPermits(permits);
+    ASSERT_EQ(library->snapshot().cells().size(), 1u);
+    EXPECT_EQ(library->snapshot().cells().front()->state.permitExpiryMs,
+              std::ranges::max(permits, {}, &Permit::expiry).expiry)
+        << "an installed cell shows the permit that lasts longest";
     PermitInstallationResults deletion;
     EXPECT_TRUE(senc->deletePermits(permits, deletion));
     restart();

@@ -89,5 +89,17 @@ TEST_F(LongRoutes, WhatIsWrittenInTheBackgroundEndsAsTheListHasIt)
     EXPECT_EQ(stored(uid)->checkStatus, RouteCheckStatus::NotChecked);
 }
 
+TEST_F(LongRoutes, AChangeThatWaitsBehindAWriteIsStoredWhenTheProgramEnds)
+{
+    const std::wstring uid = L"survey";
+    ASSERT_TRUE(store().addRoute(routeOf(20'000, uid)));
+    settle();
+    for (const std::int64_t etd : {1'800'000'000, 1'800'000'600})
+        list().setRouteEtd(0, QVariant::fromValue(etd));
+    h.restart();
+    ASSERT_TRUE(stored(uid));
+    EXPECT_EQ(stored(uid)->etd, 1'800'000'600);
+}
+
 } // namespace
 } // namespace test

@@ -197,6 +197,11 @@ bool ChartLibrary::setState(qint64 cellId, const CellState &state)
     return changeCells({cellId}, [&state](CellRecord &record) { record.state = state; });
 }
 
+bool ChartLibrary::setPermitExpiry(qint64 cellId, qint64 expiryMs)
+{
+    return changeCells({cellId}, [expiryMs](CellRecord &record) { record.state.permitExpiryMs = expiryMs; });
+}
+
 bool ChartLibrary::setLastUpdate(qint64 cellId, int updateNumber)
 {
     const CellRecordPtr installed = snapshot().find(cellId);

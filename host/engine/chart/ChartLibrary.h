@@ -58,6 +58,8 @@ public:
     /// Until its visibility is next set, or the program ends.
     bool setAside(qint64 cellId);
     bool setState(qint64 cellId, const CellState &state);
+    /// Changes only that part of the state, so that a change of the rest meanwhile stands.
+    bool setPermitExpiry(qint64 cellId, qint64 expiryMs);
     /// Shows the cell as it was after an update; later update files stay on disk. Blocks while it reads the cell.
     bool setLastUpdate(qint64 cellId, int updateNumber);
     bool addDataSet(const QString &name);

@@ -282,10 +282,9 @@ void SencManager::refreshPermitExpiries()
     const std::map<QString, Permit> permits = m_licences->longestPermits();
     for (const CellRecordPtr &cell : charts.cells()) {
         const auto permit = cell->source.encrypted ? permits.find(cell->info.name) : permits.end();
-        if (CellState state = cell->state; permit != permits.end() && permit->second.expiry != state.permitExpiryMs) {
-            state.permitExpiryMs = permit->second.expiry;
-            m_library->setState(cell->id, state);
-        }
+        // On the pool: an update rejected meanwhile changes the same record.
+        if (permit != permits.end() && permit->second.expiry != cell->state.permitExpiryMs)
+            m_library->setPermitExpiry(cell->id, permit->second.expiry);
     }
 }
 
