@@ -55,6 +55,13 @@ TEST_F(LongRoutes, OnlyARouteWithinTheEditorsLimitIsOpened)
         const bool isEditable = waypoints <= RoutesEditModel::kMostWaypoints;
         EXPECT_EQ(editor.rowCount(), isEditable ? waypoints : 0) << waypoints;
         EXPECT_EQ(h.shows(QStringLiteral("The route has %1 waypoints").arg(waypoints)), !isEditable) << waypoints;
+        if (isEditable) {
+            // Nor does one grow past the limit in the editor, where it could no longer be opened again.
+            editor.insertWaypoint(editor.rowCount(), QGeoCoordinate(10.5, 20.5));
+            settle();
+            EXPECT_EQ(editor.rowCount(), waypoints);
+            EXPECT_TRUE(h.shows(QStringLiteral("A route has at most %1 waypoints.").arg(waypoints)));
+        }
         editor.btnCancelEditRouteClicked();
         settle();
     }

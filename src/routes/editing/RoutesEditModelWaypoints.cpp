@@ -73,6 +73,11 @@ void RoutesEditModel::insertWaypoint(unsigned index, const QGeoCoordinate &posit
         return;
     }
 
+    if (m_route->waypoints.size() >= kMostWaypoints) {
+        showMessage(tr("A route has at most %1 waypoints.").arg(kMostWaypoints));
+        return;
+    }
+
     const int row = static_cast<int>(std::min<std::size_t>(index, m_route->waypoints.size()));
     const Waypoint waypoint = newWaypoint(position);
     m_route->etd = support::Clock::now().toSecsSinceEpoch();
