@@ -2,6 +2,7 @@
 
 #include "host/engine/chart/ChartCell.h"
 #include "host/engine/chart/FileIdentity.h"
+#include "host/engine/senc/Licences.h"
 #include "host/engine/senc/S63.h"
 #include "host/engine/senc/SencManager.h"
 #include "platform/support/Clock.h"
@@ -118,6 +119,27 @@ protected:
 private:
     int m_sources = 0;
 };
+
+TEST(Licences, NeverStoreOverAFileThatCannotBeRead)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("licences.json");
+    PermitInstallationResults results;
+    {
+        host::Licences licences(path, Supplier::kHardwareId);
+        ASSERT_TRUE(licences.installPermits(":ENC\r\n" + Supplier::permit("AA5HARBR", {2090, 5, 6}), results));
+    }
+    const QByteArray kept = readFile(path);
+    QFile::setPermissions(path, {});
+    {
+        const WithoutPermissionOverride asAnyone;
+        host::Licences licences(path, Supplier::kHardwareId);
+        EXPECT_EQ(licences.readError(), "Permission denied");
+        EXPECT_FALSE(licences.installPermits(":ENC\r\n" + Supplier::permit("AA5OTHER", {2090, 5, 6}), results));
+        EXPECT_EQ(results.result, PermitCopyFailed);
+    }
+    EXPECT_EQ(readFile(path), kept);
+}
 
 TEST_F(Senc, FollowsACellThroughUpdatesAndEditions)
 {
