@@ -79,7 +79,7 @@ void SdkManager::addStoreWrites(StoreWrites writes)
 {
     const std::lock_guard lock(m_storeWritesMutex);
     std::erase_if(m_storeWrites, [&writes](const StoreWrites &kept) {
-        return kept.store == writes.store && kept.source == writes.source && kept.isUnread == writes.isUnread;
+        return kept.store == writes.store && kept.source == writes.source && kept.isStandalone == writes.isStandalone;
     });
     m_storeWrites.push_back(std::move(writes));
 }

@@ -111,8 +111,14 @@ void Home::lock()
         throw unwritable(m_root);
     // A home without room: the folder lock keeps a second host out until the lock file can be written.
     const bool isFull = QStorageInfo(m_root).bytesAvailable() <= 0;
-    noteWrite(kLockSource,
-              QStringLiteral("the home folder %1 %2").arg(m_root, isFull ? "has no room left" : "cannot be written"));
+    const QString problem = isFull ? QStringLiteral("The home folder %1 has no room left: nothing can be saved until "
+                                                    "there is room.")
+                                   : QStringLiteral("The home folder %1 cannot be written: nothing can be saved.");
+    HOST_LOG(Error) << problem.arg(m_root);
+    m_reports.push_back({.store = DataStore::Settings,
+                         .error = problem.arg(m_root).toStdString(),
+                         .source = kLockSource,
+                         .isStandalone = true});
     m_waiting[kLockSource] = [this] { return m_lock.tryLock(); };
 }
 
@@ -166,7 +172,10 @@ std::vector<StoreWrites> Home::retry()
     for (auto waiting = m_waiting.begin(); waiting != m_waiting.end();) {
         if (waiting->second()) {
             HOST_LOG(Info) << m_root << ": " << waiting->first << " written at last";
-            noteWrite(waiting->first, {});
+            m_reports.push_back({.store = DataStore::Settings,
+                                 .error = {},
+                                 .source = waiting->first.toStdString(),
+                                 .isStandalone = waiting->first == kLockSource});
             waiting = m_waiting.erase(waiting);
         } else {
             ++waiting;

@@ -11,7 +11,7 @@ namespace {
 StoreWrites report(DataStore store, const QString &path, const QString &text)
 {
     HOST_LOG(Error) << text;
-    return {.store = store, .error = text.toStdString(), .source = path.toStdString(), .isUnread = true};
+    return {.store = store, .error = text.toStdString(), .source = path.toStdString(), .isStandalone = true};
 }
 
 } // namespace

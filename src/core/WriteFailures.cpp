@@ -47,7 +47,7 @@ struct Failures {
 };
 
 /// Before the keys of the failed writes, which follow from it.
-const QString kUnreadKey = QStringLiteral("unread ");
+const QString kStandaloneKey = QStringLiteral("host ");
 
 /// Often enough that a message comes and goes with the write that causes it.
 constexpr int kHostPollMs = 1000;
@@ -117,10 +117,10 @@ void reportWrite(DataStore store, const QString &path, const support::WriteResul
     retryAll(report(store, path, QString(written.error).replace(path, QFileInfo(path).fileName()), std::move(retry)));
 }
 
-void reportUnread(const QString &source, const QString &problem)
+void reportStandalone(const QString &source, const QString &problem)
 {
     // One message for each file, since each is mended apart.
-    showPermanentMessage(kUnreadKey + source, problem, !problem.isEmpty());
+    showPermanentMessage(kStandaloneKey + source, problem, !problem.isEmpty());
 }
 
 void followHostStoreWrites(QObject *owner)
@@ -131,8 +131,8 @@ void followHostStoreWrites(QObject *owner)
         if (!sdk)
             return;
         for (const StoreWrites &writes : sdk->takeStoreWrites()) {
-            if (writes.isUnread)
-                reportUnread(QString::fromStdString(writes.source), QString::fromStdString(writes.error));
+            if (writes.isStandalone)
+                reportStandalone(QString::fromStdString(writes.source), QString::fromStdString(writes.error));
             else
                 reportWrite(writes.store, QString::fromStdString(writes.source), QString::fromStdString(writes.error));
         }

@@ -173,8 +173,8 @@ TEST(OnOwnMounts, DISABLED_AHomeWithNoByteFreeStartsSaysSoAndLocksOnceItCan)
     const QString ballast = fillDisk(home);
     h.restart();
     h.advance(1000);
-    EXPECT_TRUE(h.shows("Settings cannot be saved"));
-    EXPECT_TRUE(h.logContains("the home folder " + home + " has no room left"));
+    const QString told = "The home folder " + home + " has no room left: nothing can be saved until there is room.";
+    EXPECT_TRUE(h.shows(told));
     EXPECT_FALSE(QFile::exists(home + "/lock"));
     EXPECT_THAT([&home] { host::Home second(home); },
                 testing::ThrowsMessage<host::StartError>(testing::HasSubstr("another host")));
@@ -182,7 +182,7 @@ TEST(OnOwnMounts, DISABLED_AHomeWithNoByteFreeStartsSaysSoAndLocksOnceItCan)
     QFile::remove(ballast);
     h.advance(6000);
     EXPECT_TRUE(QFile::exists(home + "/lock"));
-    EXPECT_TRUE(h.logContains("lock written at last"));
+    EXPECT_FALSE(h.shows(told));
 }
 
 TEST(OnOwnMounts, DISABLED_AReadOnlyHomeIsRefused)

@@ -71,7 +71,7 @@ TEST(Home, StartsOnItsDefaultsBesideASettingsFileThatCannotBeUsedAndKeepsIt)
             reports = home.takeReports();
         }
         ASSERT_EQ(reports.size(), 1);
-        EXPECT_TRUE(reports[0].isUnread);
+        EXPECT_TRUE(reports[0].isStandalone);
         EXPECT_EQ(reports[0].error,
                   (path + each.told + " It is kept as it is; the host runs on its defaults.").toStdString());
         EXPECT_EQ(test::readFile(path), each.content);

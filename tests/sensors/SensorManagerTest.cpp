@@ -152,7 +152,7 @@ TEST(Setup, OneThatCannotBeUsedIsNamedAndKeptAndTheGivenSourcesStillSpeak)
         }
         const auto reports = rig.events.take<StoreWrites>(Events::StoreWrites);
         ASSERT_EQ(reports.size(), 1);
-        EXPECT_TRUE(reports[0].isUnread);
+        EXPECT_TRUE(reports[0].isStandalone);
         EXPECT_THAT(reports[0].error, testing::HasSubstr(path.toStdString() + each.told));
 
         rig.feed(fixAt(1, 1), "a");
@@ -244,7 +244,7 @@ TEST(ManualInput, AStateFileThatCannotBeReadIsNeverWrittenOver)
             rig.restart();
         }
         const auto reports = rig.events.take<StoreWrites>(Events::StoreWrites);
-        EXPECT_EQ(std::ranges::count(reports, true, &StoreWrites::isUnread), 2);
+        EXPECT_EQ(std::ranges::count(reports, true, &StoreWrites::isStandalone), 2);
         rig.manager->setManualHeading({180, true});
         rig.feed("$SDDPT,5.0,0.5", "file:/nowhere");
         EXPECT_EQ(rig.events.take<SensorConfig>(Events::SensorConfigChanged).size(), 1);
