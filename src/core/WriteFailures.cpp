@@ -46,7 +46,7 @@ struct Failures {
     std::array<std::map<QString, Failure>, std::size(kMessages)> bySource;
 };
 
-/// Before the keys of the failed writes, which follow from it.
+/// What the host says in full is listed above the failed writes, whose keys sort after this one.
 const QString kStandaloneKey = QStringLiteral("host ");
 
 /// Often enough that a message comes and goes with the write that causes it.
