@@ -18,11 +18,12 @@ StoreWrites report(DataStore store, const QString &path, const QString &text)
 
 OwnFile OwnFile::read(const QString &path)
 {
-    if (!QFileInfo(path).exists())
+    const QFileInfo info(path);
+    if (!info.exists())
         return {};
-    QFile file(path);
-    if (QFileInfo(path).isDir())
+    if (info.isDir())
         return {{}, QStringLiteral("a folder is in its place")};
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, file.errorString()};
     QByteArray content = file.readAll();
