@@ -86,20 +86,34 @@ void Settings::showRestoredSettings() const
 {
     using Problem = SettingsStore::FileProblem;
     QString restored;
-    bool keptUnread = false;
+    QStringList unread;
+    QStringList uncreated;
+    QStringList folders;
     for (const auto &[store, title] : storeTitles()) {
-        const Problem problem = store->fileProblem();
-        if (problem == Problem::Unreadable)
-            restored += title + tr(": cannot read %1").arg(QDir::toNativeSeparators(store->filePath()));
-        else if (problem == Problem::NotCreated)
-            restored += title + tr(": cannot create %1").arg(QDir::toNativeSeparators(store->filePath()));
-        else if (!store->getRestoredSettings().isEmpty())
-            restored += title;
-        keptUnread = keptUnread || problem == Problem::Unreadable;
+        const QFileInfo file(store->filePath());
+        if (store->fileProblem() == Problem::Unreadable)
+            unread << file.fileName();
+        else if (store->fileProblem() == Problem::NotCreated)
+            uncreated << file.fileName();
+        else if (store->getRestoredSettings().isEmpty())
+            continue;
+        restored += title;
+        if (store->fileProblem() != Problem::None)
+            folders << QDir::toNativeSeparators(file.absolutePath());
     }
-    if (keptUnread)
-        restored += tr("\n A file that cannot be read is kept as it is. Until it can be, its defaults are in use and "
-                       "nothing is saved to it: make it readable and start again.");
+    // All stores keep their files in one folder, so it is named once.
+    folders.removeDuplicates();
+    const QString where = folders.join(", ");
+    if (unread.size() == 1)
+        restored += tr("\n %1 cannot be read, and is kept as it is in %2. Until it can be read, its defaults are in "
+                       "use and nothing is saved to it: make it readable and start again.")
+                        .arg(unread.front(), where);
+    else if (!unread.isEmpty())
+        restored += tr("\n %1 cannot be read, and are kept as they are in %2. Until they can be read, their defaults "
+                       "are in use and nothing is saved to them: make them readable and start again.")
+                        .arg(unread.join(", "), where);
+    if (!uncreated.isEmpty())
+        restored += tr("\n %1 cannot be created in %2: the defaults are in use.").arg(uncreated.join(", "), where);
     if (!restored.isEmpty())
         showMessage(tr("Load settings error: ") + restored, kRestoredMessageSeconds);
     showUnsavedStores();

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QGeoCoordinate>
+#include <QRegularExpression>
 
 #include "ownship/vessel/OwnShip.h"
 
@@ -52,8 +53,12 @@ TEST(Facade, StartsOnTheDefaultsWhereTheSettingsCannotBeReadAndKeepsThemForTheNe
         {
             const test::WithoutPermissionOverride asAnyone;
             h.start();
-            EXPECT_TRUE(h.shows("Vessel: cannot read " + vessel));
-            EXPECT_TRUE(h.shows("make it readable and start again"));
+            EXPECT_TRUE(h.shows("\n Vessel"));
+            const QRegularExpression kept(
+                "vessel.json(, .*)? cannot be read, and (is|are) kept as (it is|they are) in " +
+                QRegularExpression::escape(QFileInfo(vessel).absolutePath()) +
+                R"(\..*make (it|them) readable and start again)");
+            EXPECT_THAT(h.texts().filter(kept), testing::SizeIs(1));
             EXPECT_TRUE(h.shows("Settings are not saved: "));
             EXPECT_EQ(get(VesselSettings::VESSEL_DRAUGHT_CURRENT).toDouble(), 7);
             h.evaluate("Settings.Vessel.setSetting(VesselSettings.VESSEL_DRAUGHT_CURRENT, 5)");
