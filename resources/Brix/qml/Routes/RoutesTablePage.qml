@@ -164,10 +164,11 @@ Rectangle {
         }
     }
 
+    // Under the title, clear of the buttons and their tips.
     InfoBar {
         objectName: "routesInfo"
+        anchors { bottom: undefined; top: topBar.bottom }
         target: RoutesListModel
-        anchors.bottomMargin: bottomBar.height
     }
 
     // The question names one route, and must not delete another.
