@@ -67,8 +67,31 @@ std::optional<double> numberInText(const QVariant &value)
 
 using Type = SettingsStore::Rule::Type;
 
-/// The largest whole number that a double holds exactly.
+/// Past this a double no longer tells neighbouring whole numbers apart.
 constexpr double kLargestWhole = 9007199254740992.0;
+
+/// A whole number exactly as the file gave it; nothing for a fraction, or a double too large to be sure of its digits.
+std::optional<QString> wholeNumberText(const QVariant &value)
+{
+    switch (value.userType()) {
+    case QMetaType::Int:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short: return QString::number(value.toLongLong());
+    case QMetaType::UInt:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+    case QMetaType::UShort: return QString::number(value.toULongLong());
+    case QMetaType::Float:
+    case QMetaType::Double: {
+        const double number = value.toDouble();
+        if (std::abs(number) < kLargestWhole && std::trunc(number) == number)
+            return QString::number(qint64(number));
+        return std::nullopt;
+    }
+    default: return std::nullopt;
+    }
+}
 
 /// A value of another type that reads as one of `type` without doubt, in that type; any other value as it is. A file
 /// written by hand or by another program may give an MMSI as a number, or a speed or a switch as a text.
@@ -88,10 +111,10 @@ QVariant asType(Type type, const QVariant &value)
         return inText ? QVariant(*inText) : value;
     }
     case Type::Text:
-    case Type::Name:
-        if (number && std::abs(*number) <= kLargestWhole && std::trunc(*number) == *number)
-            return QString::number(qint64(*number));
-        return value;
+    case Type::Name: {
+        const std::optional<QString> whole = wholeNumberText(value);
+        return whole ? QVariant(*whole) : value;
+    }
     default: return value;
     }
 }

@@ -199,6 +199,20 @@ TEST_F(Store, AValueOfAnotherTypeIsKeptWhereItReadsAsTheKeysAndTheRestTakesTheDe
     }
 }
 
+TEST_F(Store, AWholeNumberInATextKeepsEveryDigit)
+{
+    // Past 2^53 a double rounds to a neighbour, so a number made text through one would be another number.
+    const QString big = "9007199254740993";
+    QByteArray content = test::readFile(":/Brix/defaults_settings/vessel.json");
+    content.replace(R"("CALL_SIGN": "")", R"("CALL_SIGN": )" + big.toLatin1());
+    test::writeFile(vesselFile, content);
+    VesselSettings vessel(dir);
+    ASSERT_TRUE(vessel.loadSettings());
+    EXPECT_EQ(vessel.getSetting(VesselSettings::CALL_SIGN), big);
+    vessel.saveSettings();
+    EXPECT_EQ(test::readJson(vesselFile)["CALL_SIGN"], big);
+}
+
 TEST_F(Store, EveryDefaultKeepsItsRule)
 {
     for (const StoreKind &kind : kStores) {
