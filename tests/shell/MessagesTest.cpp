@@ -83,3 +83,18 @@ TEST(Messages, StandOnAnOpaqueGround)
         EXPECT_EQ(h.grab().copy(box), before) << name;
     }
 }
+
+/// However many conditions stand at once, the menu button stays free to press; the list scrolls.
+TEST(Messages, StandingOnesLeaveTheMenuButtonFree)
+{
+    test::Harness h;
+    for (int i = 0; i < 60; ++i)
+        showPermanentMessage(QString("key %1").arg(i), QString("condition %1").arg(i), true);
+    test::settle();
+    const QQuickItem &widget = h.item("permanentMessageWidget");
+    const QQuickItem &menu = h.item("buttonMenu");
+    EXPECT_LT(widget.mapToScene({0, widget.height()}).y(), menu.mapToScene({}).y());
+    EXPECT_TRUE(h.texts("permanentMessageWidget").contains("condition 0"));
+    h.click("buttonMenu");
+    EXPECT_TRUE(h.isShown("mainMenu"));
+}
