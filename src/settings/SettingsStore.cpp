@@ -127,6 +127,25 @@ bool isMissing(const QString &path)
     return status.type() == std::filesystem::file_type::not_found;
 }
 
+/// A thousand times the largest store's file. A backup brings these files from a medium, and every start reads them on
+/// the GUI thread: one of hundreds of megabytes took gigabytes of memory to parse.
+constexpr qint64 kLargestFileBytes = 1 << 20;
+
+/// The file's content; nothing when it cannot be read. One past the bound holds no settings, and reads as damaged.
+std::optional<QByteArray> readBounded(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray content = file.read(kLargestFileBytes + 1);
+    if (file.error() != QFile::NoError)
+        return std::nullopt;
+    if (content.size() <= kLargestFileBytes)
+        return content;
+    ECS_ERROR << "settings file too large, taken for damaged: " << path;
+    return QByteArray();
+}
+
 /// For the log: the value as JSON, cut short.
 QString shown(const QVariant &value)
 {
@@ -184,7 +203,7 @@ bool SettingsStore::loadSettings()
     // has set. The store runs on the defaults and never writes over it, so that the next load reads it once it can.
     const bool isNew = isMissing(m_filePath);
     const bool created = isNew && createFromDefaults();
-    const std::optional<QByteArray> content = isNew && !created ? std::nullopt : support::readFile(m_filePath);
+    const std::optional<QByteArray> content = isNew && !created ? std::nullopt : readBounded(m_filePath);
     m_fileProblem = content ? FileProblem::None : isNew && !created ? FileProblem::NotCreated : FileProblem::Unreadable;
     if (m_fileProblem == FileProblem::Unreadable)
         ECS_ERROR << m_description.texts.cannotOpenToLoad << ": " << m_filePath;

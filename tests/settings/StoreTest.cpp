@@ -87,6 +87,8 @@ TEST_F(Store, DamagedFilesAreMendedFromTheDefaults)
         {"{\"ECONOMIC_SPEED\": 9", VesselSettings::LENGTH, 6},
         {QJsonDocument(gaps).toJson(), 2, 9},
         {QJsonDocument(good).toJson() + QByteArray(8, '\0'), 0, 9},
+        // Far larger than any store's file, as a backup from a medium may bring: not even parsed.
+        {QJsonDocument(good).toJson() + QByteArray(2 << 20, ' '), VesselSettings::LENGTH, 6},
     };
     for (const auto &[content, restored, speed] : cases) {
         SCOPED_TRACE(content.left(30).constData());
