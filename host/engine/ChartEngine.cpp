@@ -114,7 +114,9 @@ HostChartInstallation ChartEngine::install(const QString &path, const QString &d
     const bool isArchive = source.isFile() && !ChartSource::isChartFile(path);
     HostChartInstallation installation;
     installation.source = path;
-    installation.dataSet = !dataSet.isEmpty() ? dataSet : isArchive ? source.completeBaseName() : dataSetNameFor(path);
+    installation.dataSet = !dataSet.isEmpty() ? dataSet
+                           : isArchive        ? plainDataSetName(source.completeBaseName())
+                                              : dataSetNameFor(path);
     SencManager &senc = m_manager->senc();
     if (senc.isInstalledFrom(path, installation.dataSet)) {
         HOST_LOG(Info) << "The charts of " << path << " are installed already";

@@ -40,6 +40,18 @@ QString fileNameOf(const QString &text, const QString &fallback, int longest)
     return name.isEmpty() ? fallback : name;
 }
 
+QString shownNameOf(const QString &text)
+{
+    QVector<uint> kept;
+    for (const uint character : text.toUcs4()) {
+        if (QChar::isSpace(character))
+            kept.push_back(uint(' '));
+        else if (!isInvisible(character))
+            kept.push_back(character);
+    }
+    return QString::fromUcs4(kept.constData(), kept.size());
+}
+
 bool isPlainFileName(const QString &text)
 {
     if (text.isEmpty() || text == "." || text == ".." || text.contains('/') || text.contains('\\'))

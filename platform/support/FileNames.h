@@ -18,6 +18,11 @@ QString fileNameOf(const QString &text, const QString &fallback, int longest = k
 /// name something inside it. Any thread.
 bool isPlainFileName(const QString &text);
 
+/// A name that came from outside, such as a route's, a dataset's or a file's, as it is shown: without the characters
+/// that fileNameOf drops, so that it reads on screen in the order in which it is stored; a line or paragraph break, or
+/// a tab, becomes a blank. Any thread.
+QString shownNameOf(const QString &text);
+
 /// At most `longest` characters of the text, never splitting one of them in two. Any thread.
 QString leftCharacters(const QString &text, int longest);
 

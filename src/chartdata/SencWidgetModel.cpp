@@ -25,6 +25,8 @@ namespace qorvanta::ecs::gui {
 
 namespace {
 
+constexpr int kUntilClosed = -1;
+
 constexpr char kReportStyle[] =
     "<head><style type=\"text/css\">"
     "::-webkit-scrollbar {width: 24px;}"
@@ -103,6 +105,11 @@ void SencWidgetModel::initialize()
                [this](SACertsModel::ListedPermits permits) { m_certificates->takePermits(std::move(permits)); });
     for (const HostChartInstallation &installation : senc->takeHostInstallations())
         processHostInstallation(installation);
+    if (const QStringList refused = senc->takeRefusedCatalogueRows(); !refused.isEmpty()) {
+        const QString reason = tr("These charts were left out: the chart catalogue gave them a place outside the chart "
+                                  "folder, which was not touched.");
+        showMessage((QStringList(reason) + refused).join('\n'), kUntilClosed);
+    }
 }
 
 void SencWidgetModel::setIsReportLoading(bool loading)
@@ -260,7 +267,6 @@ void SencWidgetModel::processHostInstallation(const HostChartInstallation &insta
     if (!installation.ran)
         texts << tr("Installation failed (see installation log).");
     texts << messages.summary;
-    constexpr int kUntilClosed = -1;
     showMessage(texts.join('\n'),
                 installation.ran && !messages.hasProblems() ? gui::GuiBase::kMessageLifetimeS : kUntilClosed);
 }
