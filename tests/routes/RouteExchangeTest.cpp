@@ -130,8 +130,16 @@ TEST_F(RouteExchange, RoutesWhoseNamesMakeOneFileNameAreSentInFilesOfTheirOwn)
     const auto &list = h.model<RoutesListModel>();
     for (int row = 0; row < list.rowCount(); ++row)
         exchange().sendRouteToReceivers(row, {"EI0002"}, false);
+    const auto waypointsIn = [](const QString &path) { return readFile(path).count("<waypoint "); };
 
-    std::map<std::string, int> waypointsByName;
+    // Before either is written.
+    QList<int> spooled;
+    for (const QJsonValue entry :
+         QJsonDocument::fromJson(readFile(h.home() + "/config/routes_plugin/sentRoutes.json")).array())
+        spooled << waypointsIn(entry["PathToFile"].toString());
+    std::sort(spooled.begin(), spooled.end());
+    EXPECT_EQ(spooled, QList<int>({2, 3}));
+
     std::vector<SensorBinaryDataEvent> files;
     ASSERT_TRUE(waitFor([&] {
         for (const SensorBinaryDataEvent &file : peer.events.take<SensorBinaryDataEvent>(Events::SensorBinaryData))
@@ -140,7 +148,7 @@ TEST_F(RouteExchange, RoutesWhoseNamesMakeOneFileNameAreSentInFilesOfTheirOwn)
     }));
     QList<int> waypoints;
     for (const SensorBinaryDataEvent &file : files)
-        waypoints << readFile(file.data->path.c_str()).count("<waypoint ");
+        waypoints << waypointsIn(file.data->path.c_str());
     std::sort(waypoints.begin(), waypoints.end());
     EXPECT_EQ(waypoints, QList<int>({2, 3}));
     EXPECT_TRUE(waitFor([] {
@@ -243,6 +251,7 @@ TEST_F(RouteExchange, AListFollowsNoFileOutsideTheExchangesFolder)
     entry.IsProcessed = true;
     entry.SenderSfi = "EI0002";
     const QString spool = support::systemPath("/opt/qorvanta/ordane/var/spool/receivedRoutes");
+    QDir().mkpath(spool);
     entry.PathToFile = spool + '/' + QDir(spool).relativeFilePath(victim);
     ASSERT_EQ(QDir::cleanPath(entry.PathToFile), QDir::cleanPath(victim));
     h.stop();
