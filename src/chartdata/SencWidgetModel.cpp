@@ -106,8 +106,9 @@ void SencWidgetModel::initialize()
     for (const HostChartInstallation &installation : senc->takeHostInstallations())
         processHostInstallation(installation);
     if (const QStringList refused = senc->takeRefusedCatalogueRows(); !refused.isEmpty()) {
-        const QString reason = tr("These charts were left out: the chart catalogue gave them a place outside the chart "
-                                  "folder, which was not touched.");
+        const QString reason =
+            tr("The chart catalogue placed these charts outside the chart folder. They were left out, "
+               "and nothing there was touched:");
         showMessage((QStringList(reason) + refused).join('\n'), kUntilClosed);
     }
 }
