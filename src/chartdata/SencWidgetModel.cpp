@@ -13,6 +13,7 @@
 #include "platform/framework/IEventDispatcher.h"
 #include "platform/support/AtomicFile.h"
 #include "platform/support/Clock.h"
+#include "platform/support/FileNames.h"
 #include "platform/support/Notify.h"
 #include "platform/support/SystemPaths.h"
 
@@ -238,7 +239,7 @@ QVariantMap SencWidgetModel::getCertificateInfo(const QString &path) const
     if (!senc->readSACertificate(path, certificate))
         return {};
     return {
-        {"name", certificate.name},
+        {"name", support::shownNameOf(certificate.name)},
         {"start", chosenDateText(certificate.validFrom)},
         {"end", chosenDateText(certificate.validUntil)},
         {"isIHO", certificate.isIho},

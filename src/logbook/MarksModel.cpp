@@ -7,6 +7,10 @@
 #include "ownship/echo/EchoSounderDiagramModel.h"
 #include "ownship/vessel/OwnShip.h"
 #include "platform/support/FileNames.h"
+#include "platform/support/SystemPaths.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -173,7 +177,11 @@ QString MarksModel::getMarkDescription(int row) const
 
 QString MarksModel::getScreenshotPath(int row) const
 {
-    return rowAt(row) ? textOf(rowAt(row)->screenshotPath) : QString();
+    const QFileInfo screenshot(rowAt(row) ? textOf(rowAt(row)->screenshotPath) : QString());
+    const bool isOwn =
+        support::isPlainFileName(screenshot.fileName()) &&
+        QDir::cleanPath(screenshot.absolutePath()) == QDir::cleanPath(support::systemPath(kScreenshotFolder));
+    return isOwn ? screenshot.filePath() : QString();
 }
 
 void MarksModel::centerByMark(int row)

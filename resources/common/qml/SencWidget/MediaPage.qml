@@ -28,10 +28,10 @@ SencPage {
             if (path === medium || path.startsWith(medium + "/")) {
                 const name = medium.substring(medium.lastIndexOf("/") + 1);
                 const rest = path.substring(medium.length + 1);
-                return rest === "" ? name : name + " › " + rest;
+                return CommonModel.shownName(rest === "" ? name : name + " › " + rest);
             }
         }
-        return path;
+        return CommonModel.shownName(path);
     }
 
     function install(path) {
