@@ -60,6 +60,11 @@ bool isPlainFileName(const QString &text)
     return std::none_of(characters.begin(), characters.end(), isInvisible);
 }
 
+bool isPathStep(const QString &text)
+{
+    return !text.isEmpty() && text != "." && text != ".." && !text.contains('/') && !text.contains(QChar(0));
+}
+
 QString leftCharacters(const QString &text, int longest)
 {
     if (text.size() <= longest)

@@ -23,6 +23,12 @@ bool isPlainFileName(const QString &text);
 /// a tab, becomes a blank. Any thread.
 QString shownNameOf(const QString &text);
 
+/// Whether the text, taken from a stored path, names one entry of a folder, whatever characters it holds: not empty,
+/// not
+/// "." or "..", and without a slash or a NUL. Joined to a folder's path, it can only name something inside it. Any
+/// thread.
+bool isPathStep(const QString &text);
+
 /// At most `longest` characters of the text, never splitting one of them in two. Any thread.
 QString leftCharacters(const QString &text, int longest);
 

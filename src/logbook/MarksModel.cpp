@@ -179,7 +179,7 @@ QString MarksModel::getScreenshotPath(int row) const
 {
     const QFileInfo screenshot(rowAt(row) ? textOf(rowAt(row)->screenshotPath) : QString());
     const bool isOwn =
-        support::isPlainFileName(screenshot.fileName()) &&
+        support::isPathStep(screenshot.fileName()) &&
         QDir::cleanPath(screenshot.absolutePath()) == QDir::cleanPath(support::systemPath(kScreenshotFolder));
     return isOwn ? screenshot.filePath() : QString();
 }

@@ -209,7 +209,9 @@ TEST_F(ChartLibraryTest, ReadsCellsOnlyWhenNeededAndForgetsTheOldest)
 // The catalogue travels in backups, so a restored one may say anything.
 TEST_F(ChartLibraryTest, LeavesOutStoredPathsThatLeadOutOfTheFolderOfCells)
 {
-    const CellRecordPtr kept = install(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10));
+    // Any name that a medium can give a file is one step in a folder, and stays.
+    const CellRecordPtr kept = install(sea("AA5ONE\u0001", 10000, box(10, 20, 10.1, 20.1), 10));
+    ASSERT_TRUE(kept);
     const auto other = sea("AA5TWO", 10000, box(11, 20, 11.1, 20.1), 10);
     const QString elsewhere = write(other);
     const auto names = [this] {
@@ -218,8 +220,8 @@ TEST_F(ChartLibraryTest, LeavesOutStoredPathsThatLeadOutOfTheFolderOfCells)
             names << cell->info.name;
         return names;
     };
-    const QString paths[] = {"cells/../AA5TWO.000",  "cells/AA5TWO.000",         "cells/x/../../AA5TWO.000",
-                             "cells/x/y/AA5TWO.000", "cells/\u202Ex/AA5TWO.000", elsewhere};
+    const QString paths[] = {"cells/../AA5TWO.000",  "cells/AA5TWO.000",   "cells/x/../../AA5TWO.000",
+                             "cells/x/y/AA5TWO.000", "cells/./AA5TWO.000", elsewhere};
     for (const QString &path : paths) {
         const CellRecordPtr victim = install(other);
         ASSERT_TRUE(victim);
@@ -227,7 +229,7 @@ TEST_F(ChartLibraryTest, LeavesOutStoredPathsThatLeadOutOfTheFolderOfCells)
         ASSERT_TRUE(Sqlite(folder.filePath("library/catalogue.db"))
                         .execute("UPDATE cells SET path = ? WHERE id = ?", {path, victim->id}));
         restart();
-        EXPECT_THAT(names(), ElementsAre("AA5ONE")) << qPrintable(path);
+        EXPECT_THAT(names(), ElementsAre(kept->info.name)) << qPrintable(path);
         EXPECT_THAT(library->takeRefusedRows(), ElementsAre(path + " (cell AA5TWO of dataset Test)"));
         EXPECT_THAT(library->takeRefusedRows(), ElementsAre());
 
@@ -238,7 +240,7 @@ TEST_F(ChartLibraryTest, LeavesOutStoredPathsThatLeadOutOfTheFolderOfCells)
         EXPECT_TRUE(QFile::exists(kept->source.path)) << qPrintable(path);
         EXPECT_TRUE(QFile::exists(elsewhere));
         restart();
-        EXPECT_THAT(names(), ElementsAre("AA5ONE"));
+        EXPECT_THAT(names(), ElementsAre(kept->info.name));
         EXPECT_THAT(library->takeRefusedRows(), ElementsAre());
     }
 }

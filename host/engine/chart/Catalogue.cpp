@@ -85,8 +85,8 @@ QString refusalOf(const QVariantList &row)
 bool isStoredCellPath(const QString &relativePath)
 {
     const QStringList steps = relativePath.split('/');
-    return steps.size() == 3 && steps[0] == kCellsFolderName && support::isPlainFileName(steps[1]) &&
-           support::isPlainFileName(steps[2]);
+    return steps.size() == 3 && steps[0] == kCellsFolderName && support::isPathStep(steps[1]) &&
+           support::isPathStep(steps[2]);
 }
 
 Catalogue::Catalogue(const QString &directory)

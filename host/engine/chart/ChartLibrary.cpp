@@ -27,8 +27,7 @@ QString ownFolderOf(const CellRecord &record, const QString &cellsDirectory)
     const QFileInfo file(record.source.path);
     const QString folder = file.absolutePath();
     const bool isOwn = QDir::cleanPath(QFileInfo(folder).absolutePath()) == QDir::cleanPath(cellsDirectory) &&
-                       support::isPlainFileName(QFileInfo(folder).fileName()) &&
-                       support::isPlainFileName(file.fileName());
+                       support::isPathStep(QFileInfo(folder).fileName()) && support::isPathStep(file.fileName());
     return isOwn ? folder : QString();
 }
 

@@ -336,7 +336,7 @@ bool RouteTransferModel::isSpoolPath(const List &list, const QString &path) cons
     const QStringList steps = path.mid(spool.size() + 1).split('/');
     // A sent file lies in a folder of its own, or, as it once did, beside the others.
     const qsizetype depth = &list == &m_sent ? 2 : 1;
-    return (steps.size() == 1 || steps.size() == depth) && std::ranges::all_of(steps, support::isPlainFileName);
+    return (steps.size() == 1 || steps.size() == depth) && std::ranges::all_of(steps, support::isPathStep);
 }
 
 void RouteTransferModel::sendAnswerRrt(const Entry &entry, Answer answer)
