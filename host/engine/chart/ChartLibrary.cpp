@@ -315,13 +315,18 @@ void ChartLibrary::removeUnlistedFolders() const
     }
 }
 
-QString dataSetNameFor(const QString &path)
+QString folderNameFor(const QString &path)
 {
     const QFileInfo given(path);
     QDir folder(QDir::cleanPath(given.isFile() ? given.absolutePath() : given.absoluteFilePath()));
     if (folder.dirName().compare("ENC_ROOT", Qt::CaseInsensitive) == 0)
         folder.cdUp();
-    return plainDataSetName(folder.isRoot() ? QString() : folder.dirName());
+    return folder.isRoot() ? QString() : folder.dirName();
+}
+
+QString dataSetNameFor(const QString &path)
+{
+    return plainDataSetName(folderNameFor(path));
 }
 
 QString plainDataSetName(const QString &text)

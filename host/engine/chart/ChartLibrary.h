@@ -99,8 +99,10 @@ private:
     std::shared_ptr<CurrentCharts> m_current;
 };
 
-/// The dataset that charts from a folder go into when none is named: the folder's name, or that of the folder above an
-/// ENC_ROOT, made a plain dataset name.
+/// The name of the folder that charts come from: the folder's, or that of the folder above an ENC_ROOT; empty for the
+/// root.
+QString folderNameFor(const QString &path);
+/// The dataset that charts from a folder go into when none is named: its folderNameFor made a plain dataset name.
 QString dataSetNameFor(const QString &path);
 
 /// A dataset name made from a text that came from outside, such as a folder's name, by the rule of the names that the
