@@ -13,6 +13,7 @@
 #include "platform/framework/IEventDispatcher.h"
 #include "platform/support/AtomicFile.h"
 #include "platform/support/Clock.h"
+#include "platform/support/FileNames.h"
 #include "platform/support/Notify.h"
 #include "platform/support/SystemPaths.h"
 
@@ -24,6 +25,8 @@
 namespace qorvanta::ecs::gui {
 
 namespace {
+
+constexpr int kUntilClosed = -1;
 
 constexpr char kReportStyle[] =
     "<head><style type=\"text/css\">"
@@ -103,6 +106,12 @@ void SencWidgetModel::initialize()
                [this](SACertsModel::ListedPermits permits) { m_certificates->takePermits(std::move(permits)); });
     for (const HostChartInstallation &installation : senc->takeHostInstallations())
         processHostInstallation(installation);
+    if (const QStringList refused = senc->takeRefusedCatalogueRows(); !refused.isEmpty()) {
+        const QString reason =
+            tr("The chart catalogue placed these charts outside the chart folder. They were left out, "
+               "and nothing there was touched:");
+        showMessage((QStringList(reason) + refused).join('\n'), kUntilClosed);
+    }
 }
 
 void SencWidgetModel::setIsReportLoading(bool loading)
@@ -230,7 +239,7 @@ QVariantMap SencWidgetModel::getCertificateInfo(const QString &path) const
     if (!senc->readSACertificate(path, certificate))
         return {};
     return {
-        {"name", certificate.name},
+        {"name", support::shownNameOf(certificate.name)},
         {"start", chosenDateText(certificate.validFrom)},
         {"end", chosenDateText(certificate.validUntil)},
         {"isIHO", certificate.isIho},
@@ -260,7 +269,6 @@ void SencWidgetModel::processHostInstallation(const HostChartInstallation &insta
     if (!installation.ran)
         texts << tr("Installation failed (see installation log).");
     texts << messages.summary;
-    constexpr int kUntilClosed = -1;
     showMessage(texts.join('\n'),
                 installation.ran && !messages.hasProblems() ? gui::GuiBase::kMessageLifetimeS : kUntilClosed);
 }

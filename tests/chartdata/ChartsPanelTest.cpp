@@ -192,6 +192,19 @@ TEST_F(ChartsPanel, InstallsTheChartsOfTheCommandLineAsThePanelDoesAndSaysHowItW
     EXPECT_EQ(charts().find("Harbour", "AA5HARBR")->info.edition, 1);
 }
 
+TEST_F(ChartsPanel, TheCommandLineNamesADataSetAsThePanelWouldAndKeepsOneThatItNamedBefore)
+{
+    const QString given = QDir::cleanPath(h.home() + "/../given");
+    const QString odd = writeSet(given + "/Bay\u202Egnp.exe\n\u0001/ENC_ROOT", harbour());
+    const QString spaced = writeSet(given + "/Old harbour/ENC_ROOT", harbour(0, 1, "AA5OLD"));
+    h.service<host::ChartEngine>()->manager().library().addDataSet("Old harbour");
+    h.stop();
+    h.start({"--charts", odd, "--charts", spaced});
+    EXPECT_TRUE(charts().find("Baygnp_exe", "AA5HARBR"));
+    EXPECT_TRUE(charts().find("Old harbour", "AA5OLD"));
+    EXPECT_FALSE(charts().dataSets().contains("Old_harbour"));
+}
+
 TEST_F(ChartsPanel, AnArchiveOfTheCommandLineIsReportedOnlyWhenItBringsSomething)
 {
     const QString given = QDir::cleanPath(h.home() + "/../given");

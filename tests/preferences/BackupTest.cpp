@@ -1,5 +1,7 @@
 #include "host/engine/ChartEngine.h"
 #include "host/engine/chart/ChartLibrary.h"
+#include "host/framework/Host.h"
+#include "host/stores/Sqlite.h"
 #include "platform/routes/IRoutesDatabase.h"
 #include "preferences/backup/BackupArchive.h"
 #include "preferences/backup/BackupModel.h"
@@ -104,6 +106,35 @@ TEST(Backup, BringsBackARouteAChartAndASettingAtTheNextStart)
     settings::set(EcsSettings::UNITS_DEPTH, 0);
     h.restart();
     EXPECT_EQ(settings::get(EcsSettings::UNITS_DEPTH), 0);
+}
+
+// Anyone can make an archive with a sound checksum, and the chart catalogue in it names the files of the cells.
+TEST(Backup, ACellOfARestoredCatalogueThatLeadsOutOfItsFolderIsLeftOut)
+{
+    const QString demo = host::Home::shipped("demo/ENC_ROOT");
+    test::Harness h({"--charts", demo});
+    const size_t cellCount = charts(h).snapshot().cells().size();
+    ASSERT_GE(cellCount, 2u);
+    const host::CellRecordPtr victim = charts(h).snapshot().cells().front();
+    h.addMedium();
+    h.evaluate("showSettingsWidget(); SettingsModel.changeNode('Backup')");
+    h.click("backupMake");
+    ASSERT_EQ(status(h), "The backup was made.");
+    h.clickText(QFileInfo(*h.model<gui::BackupModel>().rowAt(0)).fileName());
+    h.click("backupRestore");
+    h.click("dialogApply");
+    ASSERT_TRUE(h.shows("at the next start"));
+
+    const QString row = "cells/../" + victim->info.name + ".000";
+    const QString staged = h.host().context().home().dataDir() + "/restore/data/charts/catalogue.db";
+    ASSERT_TRUE(host::Sqlite(staged).execute("UPDATE cells SET path = ? WHERE id = ?", {row, victim->id}));
+    // The start installs the charts of the command line again, and so the cell of that row.
+    h.restart();
+    EXPECT_TRUE(h.shows(row + " (cell " + victim->info.name + " of dataset demo)"));
+    const host::ChartSnapshot restored = charts(h).snapshot();
+    EXPECT_EQ(restored.cells().size(), cellCount);
+    for (const auto &record : restored.cells())
+        EXPECT_TRUE(restored.load(*record)) << record->info.name.toStdString();
 }
 
 TEST(Backup, RefusesBadArchivesAndMediaAndChangesNothing)

@@ -180,6 +180,11 @@ void SencManager::addHostInstallation(HostChartInstallation installation)
     m_hostInstallations.push_back(std::move(installation));
 }
 
+QStringList SencManager::takeRefusedCatalogueRows()
+{
+    return m_library->takeRefusedRows();
+}
+
 std::vector<HostChartInstallation> SencManager::takeHostInstallations()
 {
     const std::lock_guard lock(m_hostInstallationsMutex);

@@ -24,7 +24,7 @@ SencPage {
     }
 
     function shownPath(path) {
-        return Media.shownPath(path, _media);
+        return CommonModel.shownName(Media.shownPath(path, _media));
     }
 
     function install(path) {
