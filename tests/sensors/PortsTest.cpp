@@ -119,30 +119,17 @@ TEST(Flood, OverUdpOnlyTheNewestFixesGetThroughAndTheDropIsReported)
                     SensorTrouble{"GPS1", SensorTrouble::Kind::UnreliableSentence, SensorDatatype::Unknown, "GLL"}));
 }
 
-TEST(Flood, OverTcpTheSenderIsHeldBackAndNothingIsLost)
+/// Writes the messages again and again straight to a descriptor that takes what it can, until it has taken nothing for
+/// half a second or has taken `mostBytes`; gives how much it took.
+qint64 writeUntilRefused(int descriptor, const QByteArray &messages, qint64 mostBytes)
 {
-    constexpr qint64 kMostBytes = 20'000'000;
-    const QByteArray first = "!AIVDM,2,1,1,A,55?MbV02;H;s<HtKR20EHE:0@T4@Dn2222222216L961O5Gf0NSQEp6ClRp8,0*1C\r\n";
-    const QByteArray second = "!AIVDM,2,2,1,A,88888888880,2*25\r\n";
-    QTcpServer server;
-    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
-    SensorRig rig({QString("tcp:127.0.0.1:%1").arg(server.serverPort())});
-    ASSERT_TRUE(waitFor([&] { return server.hasPendingConnections(); }));
-    QTcpSocket *client = server.nextPendingConnection();
-    const int descriptor = int(client->socketDescriptor());
-    const int sendBufferBytes = 32 * 1024;
-    setsockopt(descriptor, SOL_SOCKET, SO_SNDBUF, &sendBufferBytes, sizeof sendBufferBytes);
-
-    // Written straight to the socket, as fast as it takes them, until it has taken nothing for a while.
-    const QByteArray messages = (first + second).repeated(500);
     qint64 accepted = 0;
     QElapsedTimer refused;
-    while (accepted < kMostBytes && !(refused.isValid() && refused.hasExpired(500))) {
+    while (accepted < mostBytes && !(refused.isValid() && refused.hasExpired(500))) {
         const qint64 offset = accepted % messages.size();
-        const auto sent =
-            ::send(descriptor, messages.constData() + offset, std::size_t(messages.size() - offset), MSG_DONTWAIT);
-        if (sent > 0) {
-            accepted += sent;
+        const auto written = ::write(descriptor, messages.constData() + offset, std::size_t(messages.size() - offset));
+        if (written > 0) {
+            accepted += written;
             refused.invalidate();
         } else if (!refused.isValid()) {
             refused.start();
@@ -150,9 +137,21 @@ TEST(Flood, OverTcpTheSenderIsHeldBackAndNothingIsLost)
             QThread::msleep(1);
         }
     }
+    return accepted;
+}
+
+/// A stream port that the GUI thread does not empty makes its sender wait, and loses nothing of what it held back.
+void expectHeldBackAndWhole(SensorRig &rig, int descriptor, const std::function<void(const QByteArray &)> &send)
+{
+    const QByteArray first = "!AIVDM,2,1,1,A,55?MbV02;H;s<HtKR20EHE:0@T4@Dn2222222216L961O5Gf0NSQEp6ClRp8,0*1C\r\n";
+    const QByteArray second = "!AIVDM,2,2,1,A,88888888880,2*25\r\n";
+    const QByteArray messages = (first + second).repeated(500);
+    ASSERT_TRUE(moves(rig, 1, send));
+    rig.take<AisTargetSentence>();
+
+    const qint64 accepted = writeUntilRefused(descriptor, messages, 20'000'000);
     EXPECT_LT(accepted, 2'000'000) << "the port reads on, however many sentences wait for the GUI thread";
 
-    // Once the GUI thread takes them, all of them come, in order, and the port reads again.
     const int sentences = int(accepted / messages.size() * 1000);
     const std::string firstText = first.trimmed().toStdString();
     int received = 0;
@@ -165,7 +164,38 @@ TEST(Flood, OverTcpTheSenderIsHeldBackAndNothingIsLost)
         }
         return received >= sentences;
     }));
-    EXPECT_TRUE(moves(rig, 1, [&](const QByteArray &fix) { client->write(fix); }));
+    EXPECT_TRUE(moves(rig, 2, send)) << "the port reads again";
+}
+
+TEST(Flood, OverTcpTheSenderIsHeldBackAndNothingIsLost)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    SensorRig rig({QString("tcp:127.0.0.1:%1").arg(server.serverPort())});
+    ASSERT_TRUE(waitFor([&] { return server.hasPendingConnections(); }));
+    QTcpSocket *client = server.nextPendingConnection();
+    const int descriptor = int(client->socketDescriptor());
+    const int sendBufferBytes = 32 * 1024;
+    setsockopt(descriptor, SOL_SOCKET, SO_SNDBUF, &sendBufferBytes, sizeof sendBufferBytes);
+    expectHeldBackAndWhole(rig, descriptor, [&](const QByteArray &fix) {
+        client->write(fix);
+        client->waitForBytesWritten();
+    });
+}
+
+TEST(Flood, OverASerialLineTheSenderIsHeldBackAndNothingIsLost)
+{
+    const QTemporaryDir devices;
+    const QString device = devices.filePath("ttyAIS");
+    const int descriptor = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_EQ(unlockpt(descriptor), 0);
+    ASSERT_TRUE(QFile::link(ptsname(descriptor), device));
+    SensorRig rig({"serial:" + device + ":38400"});
+    // A fix that finds the line full is cut or refused, and the next one comes.
+    expectHeldBackAndWhole(rig, descriptor, [&](const QByteArray &fix) {
+        [[maybe_unused]] const auto written = ::write(descriptor, fix.constData(), std::size_t(fix.size()));
+    });
+    close(descriptor);
 }
 
 TEST(Flood, ASentenceMakesOnlyOneOfItsOwnKindNeedless)
