@@ -188,7 +188,7 @@ void SensorManager::receive(const std::string &source, std::string_view line, co
     const std::lock_guard lock(m_mutex);
     if (!sentence || !m_isOpen)
         return;
-    if (const auto entry = admit(source, *sentence, properties))
+    if (const auto entry = admitSentence(source, *sentence, properties))
         deliver(*entry);
 }
 
@@ -196,7 +196,7 @@ bool SensorManager::receiveFromPort(const std::string &source, std::string_view 
 {
     const auto sentence = Sentence::parse(line);
     const std::lock_guard lock(m_mutex);
-    auto entry = sentence && m_isOpen ? admit(source, *sentence, properties) : std::nullopt;
+    auto entry = sentence && m_isOpen ? admitSentence(source, *sentence, properties) : std::nullopt;
     if (!entry)
         return true;
 
@@ -214,8 +214,8 @@ bool SensorManager::receiveFromPort(const std::string &source, std::string_view 
 }
 
 /// Needs the lock.
-std::optional<SentenceBacklog::Entry> SensorManager::admit(const std::string &source, const Sentence &sentence,
-                                                           const MEIProperties &properties)
+std::optional<SentenceBacklog::Entry> SensorManager::admitSentence(const std::string &source, const Sentence &sentence,
+                                                                   const MEIProperties &properties)
 {
     const SensorRecords records = m_decoder.decode(sentence, source, Clock::steadyMs());
     const SensorSetup *sensor = records.empty() ? nullptr : sensorFor(source, *records.front());
@@ -232,7 +232,7 @@ std::optional<SentenceBacklog::Entry> SensorManager::admit(const std::string &so
             time->isLive = m_liveSources.contains(source) && !m_simulatingSensors.contains(sensor->config.id) &&
                            !sentence.timeStampMs();
         }
-        auto event = admit(*sensor, record);
+        auto event = admitRecord(*sensor, record);
         if (record == records.front())
             entry.isPrimary = event.has_value();
         if (event)
@@ -258,12 +258,12 @@ void SensorManager::scheduleTake()
         return;
     const std::int64_t delayMs = std::max<std::int64_t>(0, m_lastTakeMs + kTakeIntervalMs - Clock::steadyMs());
     QMetaObject::invokeMethod(
-        &m_guiThread,
+        &m_guiContext,
         [this, delayMs] {
             if (delayMs == 0)
                 takeBacklogs();
             else
-                support::Timer::singleShot(int(delayMs), &m_guiThread, [this] { takeBacklogs(); });
+                support::Timer::singleShot(int(delayMs), &m_guiContext, [this] { takeBacklogs(); });
         },
         Qt::QueuedConnection);
 }
@@ -315,8 +315,8 @@ void SensorManager::receiveFile(const std::string &source, const BinaryFileData 
                        SensorBinaryDataEvent{std::make_shared<BinaryFileData>(file), sensor ? sensor->config.id : ""});
 }
 
-std::optional<SensorDataEvent> SensorManager::admit(const SensorSetup &sensor,
-                                                    const std::shared_ptr<SensorData> &record)
+std::optional<SensorDataEvent> SensorManager::admitRecord(const SensorSetup &sensor,
+                                                          const std::shared_ptr<SensorData> &record)
 {
     if (auto *position = dynamic_cast<GnssLatLon *>(record.get())) {
         position->offsetX = sensor.config.offsetX;

@@ -93,10 +93,10 @@ private:
     const SensorSetup *sensorFor(const std::string &source, const qorvanta::sensors::SensorData &record);
     const SensorSetup &listSensor(const std::string &source, qorvanta::sensors::SensorType type);
     void recallListedSensors();
-    std::optional<SentenceBacklog::Entry> admit(const std::string &source, const Sentence &sentence,
-                                                const qorvanta::sensors::MEIProperties &properties);
+    std::optional<SentenceBacklog::Entry> admitSentence(const std::string &source, const Sentence &sentence,
+                                                        const qorvanta::sensors::MEIProperties &properties);
     std::optional<qorvanta::sensors::SensorDataEvent>
-    admit(const SensorSetup &sensor, const std::shared_ptr<qorvanta::sensors::SensorData> &record);
+    admitRecord(const SensorSetup &sensor, const std::shared_ptr<qorvanta::sensors::SensorData> &record);
     void deliver(const SentenceBacklog::Entry &entry);
     void scheduleTake();
     void reportDrops(std::int64_t nowMs);
@@ -136,7 +136,7 @@ private:
     std::int64_t m_lastDropReportMs = 0;
 
     support::Timer m_timer;
-    QObject m_guiThread; ///< where the backlogs are taken
+    QObject m_guiContext; ///< on the GUI thread, which takes the backlogs
     QThread m_portThread;
     QObject *m_ports; ///< lives on the ports' thread, as their parent
     /// The state files whose last write failed, with what they should hold. On the ports' thread.
