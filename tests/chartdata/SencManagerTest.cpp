@@ -5,6 +5,7 @@
 #include "host/engine/chart/ChartCell.h"
 #include "host/engine/chart/FileIdentity.h"
 #include "host/engine/senc/Archives.h"
+#include "host/engine/senc/Licences.h"
 #include "host/engine/senc/S63.h"
 #include "host/engine/senc/SencManager.h"
 #include "platform/support/Clock.h"
@@ -541,6 +542,30 @@ TEST_F(Senc, InstallsProtectedChartsOnlyWhenEverythingIsInOrder)
     restart();
     EXPECT_THAT(wrecks(), ElementsAre("Fulmar", "Gannet")) << "an installed chart outlives its permit";
     EXPECT_EQ(history().size(), 2u);
+}
+
+TEST(Licences, KeepTheLongerOfTwoPermitsForACellFromTwoSources)
+{
+    const QDate today = support::Clock::nowUtc().date();
+    const QByteArray shorter = Supplier::permit("AA5HARBR", today.addYears(1));
+    // Whichever comes first, in time or in the order of sources.
+    for (const QByteArray source : {"AA", "ZZ"}) {
+        const QByteArray longer = Supplier::permit("AA5HARBR", today.addYears(3)).replace(",TS,", "," + source + ",");
+        for (const QByteArrayList &order : {QByteArrayList{longer, shorter}, QByteArrayList{shorter, longer}}) {
+            const QTemporaryDir folder;
+            std::optional<host::Licences> licences;
+            licences.emplace(folder.filePath("licences.json"), Supplier::kHardwareId);
+            PermitInstallationResults results;
+            for (const QByteArray &file : order)
+                ASSERT_TRUE(licences->installPermits(file, results));
+            licences.emplace(folder.filePath("licences.json"), Supplier::kHardwareId);
+
+            ASSERT_EQ(licences->permits().size(), 2u) << "each source keeps its own";
+            const Permit chosen = licences->permitFor("AA5HARBR").value();
+            EXPECT_EQ(chosen.source, source) << "installed " << (order.front() == longer ? "first" : "last");
+            EXPECT_EQ(licences->longestPermits().at("AA5HARBR"), chosen);
+        }
+    }
 }
 
 TEST_F(Senc, InstallsRealExchangeSetsFromFoldersAndArchives)
