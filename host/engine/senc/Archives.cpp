@@ -116,7 +116,7 @@ private:
 /// Whether something else filled the disk while the archive was unpacked.
 bool isFull(const support::DiskRoom &room)
 {
-    return room.bytes < kBlockBytes || room.entries < 1;
+    return room.bytes < support::DiskUse::kBlockBytes || room.entries < 1;
 }
 
 } // namespace
@@ -134,10 +134,11 @@ QString unpack(const QString &archivePath, const QString &folder)
     const support::DiskRoom room = support::roomOn(folder, {kReservedDiskBytes, kReservedEntries});
     const qint64 largestBytes = std::max(kLargestExpansion * QFileInfo(archivePath).size(), kLargestInMemoryBytes);
     const auto count = [](support::DiskUse &use, const Reader &reader) {
+        const QString name = reader.name().replace('\\', '/');
         if (reader.isFolder())
-            use.addFolder(reader.name());
+            use.addFolder(name);
         else if (reader.isFile())
-            use.addFile(reader.name(), reader.declaredSize().value_or(0));
+            use.addFile(name, reader.declaredSize().value_or(0));
     };
 
     // What the entries take by what they declare, each at least a block and an entry of the disk, is known before
