@@ -1,6 +1,7 @@
 #include "host/sensors/SensorManager.h"
 
 #include "host/framework/Logger.h"
+#include "host/framework/OwnFile.h"
 #include "host/sensors/Angles.h"
 #include "host/sensors/Sentence.h"
 #include "host/sensors/ports/Port.h"
@@ -53,11 +54,31 @@ const std::string &idOf(const SensorSetup &sensor)
     return sensor.config.id;
 }
 
-SensorsFile readSetup(const QString &path)
+/// Named in the window in full; the log has them all.
+constexpr int kShownProblems = 3;
+
+/// The setup, and what the operator is to be told of it. The host never writes this file.
+SensorsFile readSetup(const QString &path, qorvanta::event_dispatch::IEventDispatcher &dispatcher)
 {
-    const SensorsFile file = SensorsFile::parse(support::readFile(path).value_or("{}"));
+    const OwnFile read = OwnFile::read(path);
+    if (read.isUnreadable()) {
+        dispatcher.post(Events::StoreWrites,
+                        unreadableReport(DataStore::Settings, path, read.error,
+                                         "its sensors and sources are left out until it can be read"));
+        return {};
+    }
+    const SensorsFile file = SensorsFile::parse(QFile::exists(path) ? read.content : QByteArray("{}"));
+    if (file.problems.isEmpty())
+        return file;
     for (const QString &problem : file.problems)
         HOST_LOG(Error) << path << ": " << problem;
+    QStringList shown = file.problems.mid(0, kShownProblems);
+    if (file.problems.size() > kShownProblems)
+        shown << QString("%1 more").arg(file.problems.size() - kShownProblems);
+    const bool isWhollyLost = file.sources.empty() && file.sensors.empty();
+    dispatcher.post(Events::StoreWrites,
+                    damagedReport(DataStore::Settings, path, shown.join("; "),
+                                  isWhollyLost ? "its sensors and sources are left out" : "the rest of it is used"));
     return file;
 }
 
@@ -71,7 +92,7 @@ SensorManager::SensorManager(std::shared_ptr<qorvanta::event_dispatch::IEventDis
       m_lastMessageId(QRandomGenerator::global()->bounded(1U << 30)),
       m_ports(new QObject)
 {
-    SensorsFile file = readSetup(m_options.setupFile);
+    SensorsFile file = readSetup(m_options.setupFile, *m_dispatcher);
     m_sfi = file.sfi;
     m_sensors = std::move(file.sensors);
     for (const QString &source : m_options.sources)
@@ -79,7 +100,7 @@ SensorManager::SensorManager(std::shared_ptr<qorvanta::event_dispatch::IEventDis
     for (const std::string &source : file.sources)
         addSource(source);
     recallListedSensors();
-    m_manual.input = ManualInput::fromJson(support::readFile(statePath(kManualInputFile)).value_or("{}"));
+    m_manual.input = ManualInput::fromJson(readState(kManualInputFile));
 
     QObject::connect(&m_timer, &support::Timer::timeout, [this] { onTick(); });
     QObject::connect(&m_portThread, &QThread::finished, m_ports, &QObject::deleteLater);
@@ -275,7 +296,7 @@ const SensorSetup &SensorManager::listSensor(const std::string &source, SensorTy
 /// what was heard on a source before is listed from the start.
 void SensorManager::recallListedSensors()
 {
-    const auto file = SensorsFile::parse(support::readFile(statePath(kListedSensorsFile)).value_or("{}"));
+    const auto file = SensorsFile::parse(readState(kListedSensorsFile));
     for (const SensorSetup &sensor : file.sensors) {
         if (std::ranges::count(m_sources, sensor.source) && !findSensor(sensor.source, sensor.config.type))
             listSensor(sensor.source, sensor.config.type);
@@ -457,8 +478,22 @@ void SensorManager::saveManualInput()
     saveState(kManualInputFile, m_manual.input.toJson());
 }
 
+QByteArray SensorManager::readState(const char *name)
+{
+    const OwnFile read = OwnFile::read(statePath(name));
+    if (!read.isUnreadable())
+        return read.content.isEmpty() ? "{}" : read.content;
+    m_unreadableStates.insert(name);
+    m_dispatcher->post(Events::StoreWrites,
+                       unreadableReport(DataStore::Settings, statePath(name), read.error,
+                                        "what it holds is not used or saved until it can be read"));
+    return "{}";
+}
+
 void SensorManager::saveState(const char *name, const QByteArray &content)
 {
+    if (m_unreadableStates.contains(name))
+        return;
     QMetaObject::invokeMethod(m_ports, [this, name, path = statePath(name), content] {
         QDir().mkpath(m_options.stateFolder);
         const auto written = support::writeFile(path, content);

@@ -75,6 +75,8 @@ private:
     ManualInput manualInput() const;
     void changeManualInput(const std::function<void(ManualInput &)> &change);
     QString statePath(const char *name) const { return m_options.stateFolder + '/' + name; }
+    /// "{}" for a file that is absent, or cannot be read and is therefore never saved.
+    QByteArray readState(const char *name);
     void saveState(const char *name, const QByteArray &content);
     void receiveFile(const std::string &source, const qorvanta::sensors::BinaryFileData &file);
 
@@ -119,6 +121,8 @@ private:
     QObject *m_ports; ///< lives on the ports' thread, as their parent
     /// The state files whose last write failed, with what they should hold. On the ports' thread.
     std::map<const char *, QByteArray> m_unsavedStates;
+    /// The state files that are kept as they are, found while the manager is made.
+    std::set<std::string> m_unreadableStates;
 };
 
 } // namespace host

@@ -83,6 +83,8 @@ struct Route {
     std::vector<Waypoint> waypoints;
     int checkStatus = RouteCheckStatus::NotChecked;
     RouteCheckSettingsParams checkSettings;
+    std::int64_t validityStart = 0; ///< the period in which the route may be sailed, as a route file gave it
+    std::int64_t validityStop = 0;
 
     bool operator==(const Route &) const = default;
 };

@@ -127,6 +127,27 @@ private:
     int m_sources = 0;
 };
 
+TEST(Licences, NeverStoreOverAFileThatCannotBeRead)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("licences.json");
+    PermitInstallationResults results;
+    {
+        host::Licences licences(path, Supplier::kHardwareId);
+        ASSERT_TRUE(licences.installPermits(":ENC\r\n" + Supplier::permit("AA5HARBR", {2090, 5, 6}), results));
+    }
+    const QByteArray kept = readFile(path);
+    QFile::setPermissions(path, {});
+    {
+        const WithoutPermissionOverride asAnyone;
+        host::Licences licences(path, Supplier::kHardwareId);
+        EXPECT_EQ(licences.readError(), "Permission denied");
+        EXPECT_FALSE(licences.installPermits(":ENC\r\n" + Supplier::permit("AA5OTHER", {2090, 5, 6}), results));
+        EXPECT_EQ(results.result, PermitCopyFailed);
+    }
+    EXPECT_EQ(readFile(path), kept);
+}
+
 TEST_F(Senc, FollowsACellThroughUpdatesAndEditions)
 {
     EXPECT_EQ(install(looseFiles(harbour(1), {1})), UpdateOutOfSequence) << "an update without its base";

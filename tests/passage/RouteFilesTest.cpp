@@ -25,6 +25,8 @@ Route fullRoute()
     route.timeCreated = 5'000'000'001;
     route.timeChanged = 5'000'000'002;
     route.etd = 5'000'000'003;
+    route.validityStart = 5'000'000'004;
+    route.validityStop = 5'000'000'005;
     route.version = 7;
     route.checkSettings = {.catzoc = 20, .minimumDistance = 150, .skp = 2.5, .isNeedBouyCheck = false};
     route.checkSettings.filters[GroundCheckFilters::CAUTION_AREA] = false;
@@ -210,13 +212,13 @@ TEST_F(RouteFiles, NamesFromAFileAreNoLongerThanTheEditorAllows)
               L"An unnamed route of more than forty lett");
 }
 
-/// What the file says of a leg is written again, and nothing that it does not say.
+/// What the file says of a leg and of the route's validity is written again, and nothing that it does not say.
 TEST_F(RouteFiles, AnExportHoldsTheLegValuesOfTheImportAndNoMore)
 {
     REQUIRE_DATA("rtz");
     writeFile(folder.filePath("in.rtz"), R"(<?xml version="1.0" encoding="UTF-8"?>
 <route xmlns="http://www.cirm.org/RTZ/1/2" version="1.2">
-  <routeInfo routeName="Harbour"/>
+  <routeInfo routeName="Harbour" validityPeriodStart="2026-05-01T06:00:00Z" validityPeriodStop="2026-05-31T20:00:00+02:00"/>
   <waypoints>
     <defaultWaypoint radius="0.3">
       <leg starboardXTD="0.1" portsideXTD="0.1" safetyContour="20" safetyDepth="18.5" geometryType="Loxodrome"/>
@@ -237,12 +239,15 @@ TEST_F(RouteFiles, AnExportHoldsTheLegValuesOfTheImportAndNoMore)
     ASSERT_TRUE(lint.waitForFinished());
     EXPECT_EQ(lint.exitCode(), 0) << lint.readAllStandardError().constData();
 
-    const auto legs = [&](const char *attribute) {
+    const auto values = [&](const char *element, const char *attribute) {
         QProcess query;
-        query.start("xmllint", {"--xpath", QString("//*[local-name()='leg']/@%1").arg(attribute), out});
+        query.start("xmllint", {"--xpath", QString("//*[local-name()='%1']/@%2").arg(element, attribute), out});
         EXPECT_TRUE(query.waitForFinished());
         return QString(query.readAllStandardOutput()).simplified();
     };
+    const auto legs = [&](const char *attribute) { return values("leg", attribute); };
+    EXPECT_EQ(values("routeInfo", "validityPeriodStart"), R"(validityPeriodStart="2026-05-01T06:00:00Z")");
+    EXPECT_EQ(values("routeInfo", "validityPeriodStop"), R"(validityPeriodStop="2026-05-31T18:00:00Z")");
     EXPECT_EQ(legs("speedMax"), R"(speedMax="5" speedMax="12")");
     EXPECT_EQ(legs("safetyContour"), R"(safetyContour="30" safetyContour="20" safetyContour="20")");
     EXPECT_EQ(legs("safetyDepth"), R"(safetyDepth="18.5" safetyDepth="10" safetyDepth="18.5")");

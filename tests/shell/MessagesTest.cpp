@@ -77,3 +77,24 @@ TEST(Messages, ShowTheNewestWithItsAgeFromAnyThread)
     h.click("messageClose");
     EXPECT_FALSE(widget->isVisible());
 }
+
+/// The chart behind a message, however bright, never shows through it.
+TEST(Messages, StandOnAnOpaqueGround)
+{
+    test::Harness h;
+    showMessage("timed", -1);
+    showPermanentMessage("key", "standing", true);
+    test::settle();
+    for (const char *name : {"temproraryMessageWidget", "permanentMessageWidget"}) {
+        QQuickItem &widget = h.item(name);
+        // Within the round corners.
+        const QRect box = widget.mapRectToScene(widget.boundingRect()).toAlignedRect().adjusted(5, 5, -5, -5);
+        const QImage before = h.grab().copy(box);
+        h.evaluate(
+            "Qt.createQmlObject('import QtQuick 2.15; Rectangle { anchors.fill: parent; z: -1; color: \"magenta\" }',"
+            " children[0].parent)",
+            &widget);
+        test::settle();
+        EXPECT_EQ(h.grab().copy(box), before) << name;
+    }
+}

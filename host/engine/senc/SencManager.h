@@ -20,6 +20,8 @@ public:
     SencManager(std::shared_ptr<ChartLibrary> library, const QString &directory, const QByteArray &hardwareId,
                 EventPoster post);
 
+    const Licences &licences() const { return *m_licences; }
+
     void setScenes(const std::vector<ISDKScene *> &scenes) override;
 
     bool getDataSets(std::vector<std::shared_ptr<IChartDataSet>> &dataSets) const override;

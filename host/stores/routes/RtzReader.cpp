@@ -124,9 +124,16 @@ private:
             forOurExtension([this] { readRouteExtension(); });
         } else {
             if (isAt("routeInfo"))
-                m_route.name = text("routeName").toStdWString();
+                readRouteInfo();
             m_xml.skipCurrentElement();
         }
+    }
+
+    void readRouteInfo()
+    {
+        m_route.name = text("routeName").toStdWString();
+        m_route.validityStart = timeOf(text("validityPeriodStart"));
+        m_route.validityStop = timeOf(text("validityPeriodStop"));
     }
 
     void readWaypoints()

@@ -181,7 +181,12 @@ std::optional<QByteArray> write(const Route &route)
     {
         const Element root(xml, "route", {{"xmlns", "http://www.cirm.org/RTZ/1/2"}, {"version", "1.2"}});
         xml.writeEmptyElement("routeInfo");
-        xml.writeAttribute("routeName", text(route.name));
+        xml.writeAttribute("routeName", text(route.name)); // the schema asks for one, if empty
+        for (const auto &[name, seconds] : {std::pair("validityPeriodStart", route.validityStart),
+                                            std::pair("validityPeriodStop", route.validityStop)}) {
+            if (seconds != 0)
+                xml.writeAttribute(name, time(seconds));
+        }
         writeWaypoints(xml, route.waypoints);
         writeSchedule(xml, route);
         writeRouteExtension(xml, route);

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "qrc:/common/qml/Components"
+import "qrc:/common/js/Media.js" as Media
 
 // What a search of the removable media finds, to choose from and install.
 SencPage {
@@ -23,16 +24,8 @@ SencPage {
         hits.append({ path: path, title: title, details: details });
     }
 
-    // Where a path lies, for the operator: the medium's name and the rest of the path on it.
     function shownPath(path) {
-        for (const medium of _media) {
-            if (path === medium || path.startsWith(medium + "/")) {
-                const name = medium.substring(medium.lastIndexOf("/") + 1);
-                const rest = path.substring(medium.length + 1);
-                return rest === "" ? name : name + " › " + rest;
-            }
-        }
-        return path;
+        return Media.shownPath(path, _media);
     }
 
     function install(path) {
