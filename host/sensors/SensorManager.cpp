@@ -30,6 +30,10 @@ constexpr std::int64_t kReckoningSaveIntervalMs = 30'000;
 constexpr unsigned kFirstListedPriority = 11;
 constexpr char kManualInputFile[] = "manual-input.json";
 constexpr char kListedSensorsFile[] = "listed-sensors.json";
+/// However fast the sources, the GUI thread takes their sentences at most this often, and this many of each at once.
+constexpr std::int64_t kTakeIntervalMs = 20;
+constexpr std::size_t kTakenAtOnce = SentenceBacklog::kFull;
+constexpr std::int64_t kDropReportIntervalMs = 10'000;
 
 template <typename T>
 T option(const WriteOptions &options, WriteOption key)
@@ -184,7 +188,7 @@ void SensorManager::openPort(const std::string &name)
         m_liveSources.insert(name);
 
     const Port::Listener listener{
-        .onLine = std::bind_front(&SensorManager::receive, this, name),
+        .onLine = std::bind_front(&SensorManager::receiveFromPort, this, name),
         .onFile = std::bind_front(&SensorManager::receiveFile, this, name),
         .onStatus =
             [this, text](const QString &problem) {
@@ -205,21 +209,122 @@ void SensorManager::receive(const std::string &source, std::string_view line, co
     const std::lock_guard lock(m_mutex);
     if (!sentence || !m_isOpen)
         return;
+    if (const auto entry = admitSentence(source, *sentence, properties))
+        deliver(*entry);
+}
 
-    const SensorRecords records = m_decoder.decode(*sentence, source, Clock::steadyMs());
+bool SensorManager::receiveFromPort(const std::string &source, std::string_view line, const MEIProperties &properties)
+{
+    const auto sentence = Sentence::parse(line);
+    const std::lock_guard lock(m_mutex);
+    auto entry = sentence && m_isOpen ? admitSentence(source, *sentence, properties) : std::nullopt;
+    if (!entry)
+        return true;
+
+    SentenceBacklog &backlog = m_backlogs[source];
+    if (const auto dropped = backlog.add(std::move(*entry))) {
+        m_selector.noteTrouble(
+            {dropped->sensorId, SensorTrouble::Kind::UnreliableSentence, SensorDatatype::Unknown, dropped->formatter},
+            Clock::steadyMs());
+    }
+    scheduleTake();
+    if (!backlog.isFull())
+        return true;
+    m_heldBackSources.insert(source);
+    return false;
+}
+
+/// Needs the lock.
+std::optional<SentenceBacklog::Entry> SensorManager::admitSentence(const std::string &source, const Sentence &sentence,
+                                                                   const MEIProperties &properties)
+{
+    const SensorRecords records = m_decoder.decode(sentence, source, Clock::steadyMs());
     const SensorSetup *sensor = records.empty() ? nullptr : sensorFor(source, *records.front());
     if (!sensor || !sensor->config.active)
-        return;
+        return std::nullopt;
 
+    SentenceBacklog::Entry entry{.kind = sentenceKind(sentence, records.front()->dataType()),
+                                 .sensor = sensor->config,
+                                 .formatter = std::string(sentence.formatter()),
+                                 .mainRecord = records.front()};
     for (const auto &record : records) {
         record->meiProperties = properties;
         if (auto *time = dynamic_cast<GnssDatetime *>(record.get())) {
             time->isLive = m_liveSources.contains(source) && !m_simulatingSensors.contains(sensor->config.id) &&
-                           !sentence->timeStampMs();
+                           !sentence.timeStampMs();
         }
-        const bool isPrimary = deliver(*sensor, record);
-        if (m_rawDataObserver && record == records.front())
-            m_rawDataObserver(sensor->config, isPrimary, *record);
+        auto event = admitRecord(*sensor, record);
+        if (record == records.front())
+            entry.isPrimary = event.has_value();
+        if (event)
+            entry.events.push_back(std::move(*event));
+    }
+    return entry;
+}
+
+/// Needs the lock.
+void SensorManager::deliver(const SentenceBacklog::Entry &entry)
+{
+    for (const SensorDataEvent &event : entry.events)
+        m_dispatcher->post(Events::SensorData, event);
+    if (m_rawDataObserver)
+        m_rawDataObserver(entry.sensor, entry.isPrimary, *entry.mainRecord);
+}
+
+/// Needs the lock. A sentence that comes after the last take waits a little, so that a flood reaches the GUI thread
+/// in a few large steps, not in countless small ones.
+void SensorManager::scheduleTake()
+{
+    if (std::exchange(m_isTakeDue, true))
+        return;
+    const std::int64_t delayMs = std::max<std::int64_t>(0, m_lastTakeMs + kTakeIntervalMs - Clock::steadyMs());
+    QMetaObject::invokeMethod(
+        &m_guiContext,
+        [this, delayMs] {
+            if (delayMs == 0)
+                takeBacklogs();
+            else
+                support::Timer::singleShot(int(delayMs), &m_guiContext, [this] { takeBacklogs(); });
+        },
+        Qt::QueuedConnection);
+}
+
+void SensorManager::takeBacklogs()
+{
+    std::vector<std::string> resumed;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_isTakeDue = false;
+        m_lastTakeMs = Clock::steadyMs();
+        bool isAnyLeft = false;
+        for (auto &[source, backlog] : m_backlogs) {
+            for (const SentenceBacklog::Entry &entry : backlog.take(kTakenAtOnce))
+                deliver(entry);
+            isAnyLeft |= backlog.size() > 0;
+            if (!backlog.isFull() && m_heldBackSources.erase(source))
+                resumed.push_back(source);
+        }
+        if (isAnyLeft)
+            scheduleTake();
+    }
+    for (const std::string &source : resumed) {
+        QMetaObject::invokeMethod(m_ports, [this, name = QString::fromStdString(source)] {
+            if (Port *port = m_ports->findChild<Port *>(name, Qt::FindDirectChildrenOnly))
+                port->resume();
+        });
+    }
+}
+
+/// Needs the lock.
+void SensorManager::reportDrops(std::int64_t nowMs)
+{
+    if (nowMs - m_lastDropReportMs < kDropReportIntervalMs)
+        return;
+    m_lastDropReportMs = nowMs;
+    for (auto &[source, backlog] : m_backlogs) {
+        if (const std::uint64_t count = backlog.takeDropCount())
+            HOST_LOG(Warning) << source << ": " << count
+                              << " sentences dropped, as they came faster than they could be shown";
     }
 }
 
@@ -231,7 +336,8 @@ void SensorManager::receiveFile(const std::string &source, const BinaryFileData 
                        SensorBinaryDataEvent{std::make_shared<BinaryFileData>(file), sensor ? sensor->config.id : ""});
 }
 
-bool SensorManager::deliver(const SensorSetup &sensor, const std::shared_ptr<SensorData> &record)
+std::optional<SensorDataEvent> SensorManager::admitRecord(const SensorSetup &sensor,
+                                                          const std::shared_ptr<SensorData> &record)
 {
     if (auto *position = dynamic_cast<GnssLatLon *>(record.get())) {
         position->offsetX = sensor.config.offsetX;
@@ -241,14 +347,13 @@ bool SensorManager::deliver(const SensorSetup &sensor, const std::shared_ptr<Sen
     }
     m_manual.correct(*record);
     if (!m_selector.admit(sensor, *record, Clock::steadyMs()))
-        return false;
+        return std::nullopt;
 
     m_manual.follow(*record);
-    m_dispatcher->post(Events::SensorData, SensorDataEvent{.dataType = record->dataType(),
-                                                           .data = record,
-                                                           .sensorName = sensor.config.id,
-                                                           .receiveTimeMs = Clock::nowMs()});
-    return true;
+    return SensorDataEvent{.dataType = record->dataType(),
+                           .data = record,
+                           .sensorName = sensor.config.id,
+                           .receiveTimeMs = Clock::nowMs()};
 }
 
 const SensorSetup *SensorManager::findSensor(const std::string &id) const
@@ -319,6 +424,7 @@ void SensorManager::onTick()
 
     reckon();
     postManualValues();
+    reportDrops(nowMs);
     if (m_manual.input.position.inUse && nowMs - m_lastSaveMs >= kReckoningSaveIntervalMs)
         saveManualInput();
 }

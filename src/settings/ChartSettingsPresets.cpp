@@ -68,7 +68,7 @@ bool ChartSettings::readChartObjectsPresets()
         ECS_REQUIRE(file.open(QIODevice::ReadOnly), "Failed to open preset file", continue);
         ECS_REQUIRE(file.size() <= kLargestPresetBytes, "Preset file too large: " << info.filePath(), continue);
         if (isPresetVersionLast(file))
-            m_presets.insert(info.baseName(), info.filePath());
+            m_presets.insert(support::shownNameOf(info.baseName()), info.filePath());
         else if (file.error() == QFile::NoError)
             file.remove();
     }

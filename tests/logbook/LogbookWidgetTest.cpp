@@ -338,7 +338,17 @@ TEST_F(Logbook, EventMarks)
     h.click("markScreenshot");
     EXPECT_TRUE(h.isShown("screenshotView"));
 
-    host::Sqlite(h.host().context().home().dataDir() + "/logbook.db").execute("DROP TABLE events");
+    // A stored path is only a text: a picture elsewhere is not shown.
+    const QString logbook = h.host().context().home().dataDir() + "/logbook.db";
+    const QString elsewhere = h.home() + "/elsewhere.png";
+    ASSERT_TRUE(QFile::copy(events.getScreenshotPath(0), elsewhere));
+    ASSERT_TRUE(host::Sqlite(logbook).execute("UPDATE events SET screenshot_path = ?", {elsewhere}));
+    events.refresh("0", QString::number(support::Clock::nowMs() / 1000 + 1), 0);
+    test::settle();
+    ASSERT_EQ(events.rowCount(), 1);
+    EXPECT_EQ(events.getScreenshotPath(0), "");
+
+    host::Sqlite(logbook).execute("DROP TABLE events");
     events.addEventMark();
     h.advance(500);
     EXPECT_EQ(test::drawnAt(kStart, Class::EventMark), 1) << "the mark that was not stored is gone";

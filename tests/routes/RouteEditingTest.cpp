@@ -134,6 +134,27 @@ TEST_F(RouteEditing, AFailedSaveLosesNeitherTheRouteNorTheEdit)
     EXPECT_EQ(editor().rowCount(), 1);
 }
 
+TEST_F(RouteEditing, ANameIsShownInTheOrderInWhichItIsStored)
+{
+    // Shown as it is stored, the name would read "Bay exe.png".
+    const RouteSP route = cornerRoute();
+    route->name = L"Bay\u202Egnp.exe";
+    route->waypoints.front().name = L"Quay\u202E\n1";
+    store().addRoute(route);
+    openRoutes(h);
+    EXPECT_TRUE(waitFor([&] { return h.shows("Baygnp.exe"); }));
+    h.click("routeRow0");
+    h.click("shareToggle");
+    ASSERT_TRUE(waitFor([&] { return h.item("shareUsb").opacity() == 1; }));
+    h.click("shareUsb");
+    EXPECT_TRUE(h.shows("Export route Baygnp.exe"));
+    h.click("cancelExport");
+    h.click("routeEdit");
+    EXPECT_TRUE(h.shows("Quay 1"));
+    for (const QString &text : h.texts())
+        EXPECT_FALSE(text.contains(QChar(0x202E))) << text.toStdString();
+}
+
 TEST_F(RouteEditing, ARouteComesBackFromAMedium)
 {
     h.addMedium();

@@ -24,6 +24,21 @@ TEST(Messages, ExpireByTheirOwnLifetime)
     EXPECT_EQ(messages.currentMessage(), "");
 }
 
+TEST(Messages, DoNotAgeWhileTheScreenIsCovered)
+{
+    gui::MessagesModel messages;
+    messages.setHeld(true);
+    messages.addMessage("under the agreement", 5);
+    support::Clock::advance(60'000);
+    EXPECT_EQ(messages.currentMessage(), "under the agreement");
+
+    messages.setHeld(false);
+    support::Clock::advance(4000);
+    EXPECT_EQ(messages.currentMessage(), "under the agreement");
+    support::Clock::advance(1000);
+    EXPECT_EQ(messages.currentMessage(), "");
+}
+
 TEST(Messages, AreListedByKey)
 {
     gui::MessagesModel messages;

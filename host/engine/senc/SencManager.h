@@ -38,6 +38,7 @@ public:
     /// Keeps the outcome for the module to report.
     void addHostInstallation(HostChartInstallation installation);
     std::vector<HostChartInstallation> takeHostInstallations() override;
+    QStringList takeRefusedCatalogueRows() override;
     bool deleteChart(const std::shared_ptr<IChartDataSet> &dataSet, const std::shared_ptr<IChartCell> &cell,
                      ChartInstallationResults &results) override;
     bool getUpdateStatusReport(ReportType type, const QStringList &omittedDataSets,

@@ -109,6 +109,8 @@ private:
     void readAnswer(const sensors::RouteSentenceRRT &sentence, const QString &sfi);
     void readInformation(const sensors::RouteSentenceRRT &sentence, const QString &sfi, const QString &blockId);
     QString freeSpoolPath(const QString &routeName, bool isZipped) const;
+    /// Whether a path read from the list's file names a file where the exchange keeps the files of that list.
+    bool isSpoolPath(const List &list, const QString &path) const;
     static void sendAnswerRrt(const Entry &entry, Answer answer);
     void checkRouteToDelete(const Entry &entry) const;
     void checkForRepliesTimeout();

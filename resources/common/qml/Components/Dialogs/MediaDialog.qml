@@ -9,6 +9,6 @@ ComboBoxDialog {
     title: qsTr("Select a device to export:")
     applyText: qsTr("Export")
     btnApplyEnabled: chosenPath !== ""
-    model: Media.choices(media)
+    model: Media.choices(media).map(choice => ({ text: CommonModel.shownName(choice.text), path: choice.path }))
     textRole: "text"
 }

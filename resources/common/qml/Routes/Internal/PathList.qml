@@ -35,7 +35,7 @@ ListView {
 
         LabelVimera {
             anchors { fill: parent; leftMargin: 10 * sf; rightMargin: 10 * sf }
-            text: Media.shownPath(modelData, list._media)
+            text: CommonModel.shownName(Media.shownPath(modelData, list._media))
             textFormat: Text.PlainText
             elide: Text.ElideMiddle
             color: parent.isSelected ? styles.tableWidget.colorTextHighlighted : styles.tableWidget.colorText
