@@ -27,14 +27,14 @@ void showExpiryMessage(const SACertificate &certificate, CertificatesWatcher::Ce
     showMessage(SACertsModel::tr("SA Certificate %1").arg(certificate.name) + ' ' + statusTexts.value(status));
 }
 
-QStringList permitLines(const std::vector<Permit> &permits)
+QStringList permitLines(const std::vector<Permit> &permits, const QString &dateFormat)
 {
     QStringList lines;
     lines.reserve(int(permits.size()));
     const qint64 nowMs = support::Clock::nowMs();
     for (const Permit &permit : permits) {
         const QString expiry = permit.expiry > nowMs
-                                   ? QString(SACertsModel::tr("expires:") + ' ' + chosenDateText(permit.expiry))
+                                   ? QString(SACertsModel::tr("expires:") + ' ' + dateText(permit.expiry, dateFormat))
                                    : SACertsModel::tr("expired");
         lines << permit.cellName + " | " + SACertsModel::tr("source:") + permit.source + " | " + expiry;
     }
@@ -67,7 +67,7 @@ void SACertsModel::setCertsInstalled(const std::vector<SACertificate> &certifica
 void SACertsModel::setPermitesInstalled(const std::vector<Permit> &permits)
 {
     if (permits != m_permits)
-        takePermits({permits, permitLines(permits)});
+        takePermits({permits, permitLines(permits, chosenDateFormat())});
 }
 
 void SACertsModel::takePermits(ListedPermits listed)
@@ -81,7 +81,7 @@ void SACertsModel::takePermits(ListedPermits listed)
     setPermitsInstalledList(listed.lines);
 }
 
-SACertsModel::ListedPermits SACertsModel::listPermits(const ISencManager &senc)
+SACertsModel::ListedPermits SACertsModel::listPermits(const ISencManager &senc, const QString &dateFormat)
 {
     // The count and the reading go together, or two listings could be numbered the other way round.
     static std::mutex listing;
@@ -93,7 +93,7 @@ SACertsModel::ListedPermits SACertsModel::listPermits(const ISencManager &senc)
         senc.getPermits(permits);
         serial = ++listings;
     }
-    QStringList lines = permitLines(permits);
+    QStringList lines = permitLines(permits, dateFormat);
     return {std::move(permits), std::move(lines), serial};
 }
 
@@ -106,7 +106,7 @@ void SACertsModel::reloadCertificates(const ISencManager &senc)
 
 void SACertsModel::reloadPermits(const ISencManager &senc)
 {
-    takePermits(listPermits(senc));
+    takePermits(listPermits(senc, chosenDateFormat()));
 }
 
 void SACertsModel::setCertsInstalledList(const QStringList &newCertsInstalledList)
@@ -169,10 +169,10 @@ void SACertsModel::deletePermits(const std::vector<Permit> &permits)
         emit showDeletedCertPermInfo(tr("An error occurred while deleting permits"));
         return;
     }
-    const auto remove = [senc, permits] {
+    const auto remove = [senc, permits, dateFormat = chosenDateFormat()] {
         PermitInstallationResults results;
         const bool deleted = senc->deletePermits(permits, results);
-        return std::tuple(results, deleted ? std::optional(listPermits(*senc)) : std::nullopt);
+        return std::tuple(results, deleted ? std::optional(listPermits(*senc, dateFormat)) : std::nullopt);
     };
     m_jobs.run(remove, [this](std::tuple<PermitInstallationResults, std::optional<ListedPermits>> outcome) {
         auto &[results, remaining] = outcome;
