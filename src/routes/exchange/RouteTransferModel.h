@@ -25,6 +25,8 @@ class RouteTransferModel : public QAbstractTableModel
     Q_PROPERTY(QStringList receiversNames READ receiversNames WRITE setReceiversNames NOTIFY receiversNamesChanged)
     Q_PROPERTY(bool isWaitingReceivedRoute READ isWaitingReceivedRoute WRITE setIsWaitingReceivedRoute NOTIFY
                    isWaitingReceivedRouteChanged)
+    /// While an accepted route is being read into the store; nothing more is decided meanwhile.
+    Q_PROPERTY(bool isImporting READ isImporting NOTIFY isImportingChanged)
 
 public:
     enum Role {
@@ -55,6 +57,7 @@ public:
     /// Each is a name and an SFI, joined by a semicolon.
     QStringList receiversNames() const { return m_receiversNames; }
     bool isWaitingReceivedRoute() const { return m_isWaitingReceivedRoute; }
+    bool isImporting() const { return m_isImporting; }
 
     // What the route sensor reports.
     void updateSendRouteStatus(const sensors::SensorWriteStatus &status);
@@ -75,6 +78,7 @@ public slots:
     bool isActiveRouteSensor() const;
 
     // Of the received list.
+    /// The route is imported on the pool: the entry's status, the answer and the text follow when it is done.
     bool acceptRoute(int index, const QString &dublicateUid = {}, int saveMode = AsNew);
     bool rejectRoute(int index);
     /// The uid of the stored route that is the same; empty when there is none.
@@ -86,6 +90,7 @@ signals:
     void isReceivedPageChanged(bool isReceivedPage);
     void receiversNamesChanged(QStringList receiversNames);
     void isWaitingReceivedRouteChanged(bool isWaitingReceivedRoute);
+    void isImportingChanged();
 
 private:
     using Entry = RouteTranserStruct;
@@ -105,6 +110,8 @@ private:
     void publishChange(const List &list);
     void checkForWaitingRoutes();
     void decide(Entry &entry, Entry::Status status, Answer answer);
+    void setIsImporting(bool isImporting);
+    void finishImport(Entry accepted, bool imported, const QString &replacedUid);
 
     void readAnswer(const sensors::RouteSentenceRRT &sentence, const QString &sfi);
     void readInformation(const sensors::RouteSentenceRRT &sentence, const QString &sfi, const QString &blockId);
@@ -119,6 +126,7 @@ private:
     QStringList m_receiversNames;
     bool m_isReceivedPage = true;
     bool m_isWaitingReceivedRoute = false;
+    bool m_isImporting = false;
     support::Timer m_replyTimer;
 };
 
