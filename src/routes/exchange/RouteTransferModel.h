@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Jobs.h"
 #include "platform/nmea/NmeaSentences.h"
 #include "platform/sensors/SensorEvents.h"
 #include "platform/support/Timer.h"
@@ -17,7 +18,8 @@ namespace qorvanta::sensors { class RouteSentenceRRT; }
 namespace qorvanta::ecs::gui {
 
 /// Exchanges routes with the other stations of the bridge, and lists either the received or the sent ones, newest
-/// first. A route travels as a file followed by an RRT sentence; the receiver answers with RRT sentences. GUI thread.
+/// first. A route travels as a file followed by an RRT sentence; the receiver answers with RRT sentences. GUI thread;
+/// received files are moved and read on the pool.
 class RouteTransferModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -100,6 +102,12 @@ private:
         const char *fileName;
         std::deque<Entry> entries;
     };
+    /// A received file on its way into the spool.
+    struct Arrival {
+        QString blockId;
+        QString sfi;
+        QString path;
+    };
 
     List &displayed() { return m_isReceivedPage ? m_received : m_sent; }
     const List &displayed() const { return m_isReceivedPage ? m_received : m_sent; }
@@ -115,6 +123,8 @@ private:
 
     void readAnswer(const sensors::RouteSentenceRRT &sentence, const QString &sfi);
     void readInformation(const sensors::RouteSentenceRRT &sentence, const QString &sfi, const QString &blockId);
+    Entry *unprocessedEntry(const QString &blockId, const QString &sfi);
+    /// Free of the files that wait for a decision and of those on their way in.
     QString freeSpoolPath(const QString &routeName, bool isZipped) const;
     static void sendAnswerRrt(const Entry &entry, Answer answer);
     void checkRouteToDelete(const Entry &entry) const;
@@ -128,6 +138,8 @@ private:
     bool m_isWaitingReceivedRoute = false;
     bool m_isImporting = false;
     support::Timer m_replyTimer;
+    std::vector<Arrival> m_arrivals;
+    Jobs m_jobs;
 };
 
 } // namespace qorvanta::ecs::gui
