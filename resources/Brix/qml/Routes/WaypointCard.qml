@@ -73,12 +73,19 @@ Rectangle {
     }
 
     // The editors take a while to make, and the list makes a screenful of cards at once: they are made a few in each
-    // frame, while the card stands in their place.
+    // frame, and the waypoint's number and position stand in their place meanwhile.
     Loader {
         id: content
         anchors { left: parent.left; right: locate.left; top: parent.top; margins: 8 * sf }
         asynchronous: true
         sourceComponent: layout
+    }
+
+    LabelVimera {
+        objectName: "waypointSummary"
+        anchors { left: content.left; leftMargin: 6 * sf; verticalCenter: parent.verticalCenter }
+        visible: content.status !== Loader.Ready
+        text: indexRole + "      " + qsTr("LAT") + " " + latRole + "      " + qsTr("LON") + " " + lonRole
     }
 
     // The header stands beside the values where there is room, and above them otherwise.
