@@ -10,6 +10,7 @@
 #include "host/framework/Host.h"
 #include "host/framework/Logger.h"
 #include "platform/support/Clock.h"
+#include "platform/support/FileNames.h"
 
 namespace host {
 
@@ -114,7 +115,13 @@ HostChartInstallation ChartEngine::install(const QString &path, const QString &d
     const bool isArchive = source.isFile() && !ChartSource::isChartFile(path);
     HostChartInstallation installation;
     installation.source = path;
-    installation.dataSet = !dataSet.isEmpty() ? dataSet : isArchive ? source.completeBaseName() : dataSetNameFor(path);
+    const QString given = isArchive ? source.completeBaseName() : folderNameFor(path);
+    installation.dataSet = !dataSet.isEmpty() ? dataSet : plainDataSetName(given);
+    // Charts that came this way before names followed the rule of the panel stay in their dataset, so long as its name
+    // shows as it reads.
+    if (dataSet.isEmpty() && given == support::shownNameOf(given) &&
+        m_manager->library().snapshot().dataSets().contains(given))
+        installation.dataSet = given;
     SencManager &senc = m_manager->senc();
     if (senc.isInstalledFrom(path, installation.dataSet)) {
         HOST_LOG(Info) << "The charts of " << path << " are installed already";

@@ -7,9 +7,11 @@
 #include "host/engine/ownship/OwnShipManager.h"
 #include "host/engine/routes/RouteManager.h"
 #include "host/engine/safety/GroundCheckManager.h"
+#include "host/engine/senc/Licences.h"
 #include "host/engine/senc/SencManager.h"
 #include "host/engine/targets/Traffic.h"
 #include "host/engine/targets/VesselDictionary.h"
+#include "host/framework/OwnFile.h"
 #include "platform/engine/IDictionaries.h"
 
 #include <cmath>
@@ -64,7 +66,12 @@ SdkManager::SdkManager(const QString &chartsDirectory, EventPoster post, const Q
       m_routes(std::make_unique<RouteManager>(m_library->current(), m_ownShips->mainShip(), std::move(post))),
       m_groundCheck(std::make_unique<GroundCheckManager>(m_library->current())),
       m_radarOverlay(std::make_shared<OverlayManager>())
-{}
+{
+    if (const Licences &licences = m_senc->licences(); !licences.readError().isEmpty()) {
+        addStoreWrites(unreadableReport(DataStore::Charts, licences.path(), licences.readError(),
+                                        "no permit or certificate can be used or installed until it can be read"));
+    }
+}
 
 SdkManager::~SdkManager() = default;
 
@@ -72,7 +79,7 @@ void SdkManager::addStoreWrites(StoreWrites writes)
 {
     const std::lock_guard lock(m_storeWritesMutex);
     std::erase_if(m_storeWrites, [&writes](const StoreWrites &kept) {
-        return kept.store == writes.store && kept.source == writes.source;
+        return kept.store == writes.store && kept.source == writes.source && kept.isStandalone == writes.isStandalone;
     });
     m_storeWrites.push_back(std::move(writes));
 }

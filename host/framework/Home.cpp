@@ -1,24 +1,44 @@
 #include "host/framework/Home.h"
 
+#include "host/framework/Logger.h"
 #include "host/framework/Options.h"
+#include "host/framework/OwnFile.h"
 #include "platform/support/AtomicFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QStorageInfo>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace host {
 namespace {
 
 constexpr const char *kSettingsFile = "host.json";
+constexpr const char *kLockSource = "lock";
+constexpr const char *kPresetsSource = "presets";
 
 StartError unwritable(const QString &folder)
 {
     return StartError(QStringLiteral("cannot write to the home folder %1").arg(folder));
 }
 
+StartError inUse(const QString &folder)
+{
+    return StartError(QStringLiteral("another host is already using %1").arg(folder));
+}
+
 } // namespace
+
+Home::FolderLock::~FolderLock()
+{
+    if (descriptor >= 0)
+        ::close(descriptor);
+}
 
 Home::Home(const QString &root) : m_root(root), m_lock(root + "/lock")
 {
@@ -38,11 +58,14 @@ Home::Home(const QString &root) : m_root(root), m_lock(root + "/lock")
     };
     makeFolder("sysroot/opt/qorvanta/ordane/var");
     loadSettings();
-    installPresets();
+    if (const QString error = installPresets(); !error.isEmpty()) {
+        noteWrite(kPresetsSource, error);
+        m_waiting[kPresetsSource] = [this] { return installPresets().isEmpty(); };
+    }
 }
 
 /// The standard chart presets name the engine's display groups, so they always follow the program's own.
-void Home::installPresets() const
+QString Home::installPresets() const
 {
     const QDir installed(QString::fromStdString(makeFolder("shared/presets")));
     for (const QFileInfo &preset : QDir(shipped("presets")).entryInfoList(QDir::Files)) {
@@ -50,8 +73,9 @@ void Home::installPresets() const
         if (support::readFile(target) == support::readFile(preset.filePath()))
             continue;
         if (const auto copied = support::copyFile(preset.filePath(), target); !copied)
-            throw StartError(copied.error);
+            return copied.error;
     }
+    return {};
 }
 
 QString Home::shipped(const QString &relativePath)
@@ -71,29 +95,93 @@ void Home::lock()
 {
     if (!QDir().mkpath(m_root))
         throw unwritable(m_root);
+    m_folderLock.descriptor = ::open(QFile::encodeName(m_root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_folderLock.descriptor >= 0 && ::flock(m_folderLock.descriptor, LOCK_EX | LOCK_NB) != 0 &&
+        errno == EWOULDBLOCK)
+        throw inUse(m_root);
+
     m_lock.setStaleLockTime(0); // stale only when its process is gone, however long a voyage lasts
     if (m_lock.tryLock())
         return;
     // A lock that its host left behind cannot be removed from a home that cannot be written.
-    if (m_lock.error() == QLockFile::LockFailedError && QFileInfo(m_root).isWritable())
-        throw StartError(QStringLiteral("another host is already using %1").arg(m_root));
-    throw unwritable(m_root);
+    const bool isWritable = QFileInfo(m_root).isWritable();
+    if (m_lock.error() == QLockFile::LockFailedError && isWritable)
+        throw inUse(m_root);
+    if (!isWritable)
+        throw unwritable(m_root);
+    // A home without room: the folder lock keeps a second host out until the lock file can be written.
+    const bool isFull = QStorageInfo(m_root).bytesAvailable() <= 0;
+    const QString problem = isFull ? QStringLiteral("The home folder %1 has no room left: nothing can be saved until "
+                                                    "there is room.")
+                                   : QStringLiteral("The home folder %1 cannot be written: nothing can be saved.");
+    HOST_LOG(Error) << problem.arg(m_root);
+    m_reports.push_back({.store = DataStore::Settings,
+                         .error = problem.arg(m_root).toStdString(),
+                         .source = kLockSource,
+                         .isStandalone = true});
+    m_waiting[kLockSource] = [this] { return m_lock.tryLock(); };
 }
 
 void Home::loadSettings()
 {
     const QByteArray defaults = support::readFile(shipped(kSettingsFile)).value_or("{}");
+    m_settings = QJsonDocument::fromJson(defaults).object();
     const QString path = configurationDir() + '/' + kSettingsFile;
-    if (!QFile::exists(path) && !support::writeFile(path, defaults, support::FileAccess::OwnerOnly))
-        throw unwritable(configurationDir());
+    constexpr const char *kConsequence = "the host runs on its defaults";
 
-    const QJsonDocument own = QJsonDocument::fromJson(support::readFile(path).value_or(QByteArray()));
-    if (!own.isObject())
-        throw StartError(QStringLiteral("%1 does not hold a JSON object").arg(path));
-
-    QVariantMap merged = QJsonDocument::fromJson(defaults).object().toVariantMap();
+    const OwnFile file = OwnFile::read(path);
+    if (file.isUnreadable())
+        return m_reports.push_back(unreadableReport(DataStore::Settings, path, file.error, kConsequence));
+    if (!QFileInfo::exists(path)) {
+        const auto seed = [path, defaults] {
+            return support::writeFile(path, defaults, support::FileAccess::OwnerOnly);
+        };
+        if (const auto written = seed(); !written) {
+            noteWrite(kSettingsFile, written.error);
+            m_waiting[kSettingsFile] = [seed] { return bool(seed()); };
+        }
+        return;
+    }
+    QJsonParseError error;
+    const QJsonDocument own = QJsonDocument::fromJson(file.content, &error);
+    if (!own.isObject()) {
+        const QString problem = error.error != QJsonParseError::NoError
+                                    ? QStringLiteral("%1 at byte %2").arg(error.errorString()).arg(error.offset)
+                                    : QStringLiteral("it holds no JSON object");
+        return m_reports.push_back(damagedReport(DataStore::Settings, path, problem, kConsequence));
+    }
+    QVariantMap merged = m_settings.toVariantMap();
     merged.insert(own.object().toVariantMap());
     m_settings = QJsonObject::fromVariantMap(merged);
+}
+
+void Home::noteWrite(const QString &source, const QString &error)
+{
+    if (!error.isEmpty())
+        HOST_LOG(Error) << error;
+    m_reports.push_back({.store = DataStore::Settings, .error = error.toStdString(), .source = source.toStdString()});
+}
+
+std::vector<StoreWrites> Home::takeReports()
+{
+    return std::exchange(m_reports, {});
+}
+
+std::vector<StoreWrites> Home::retry()
+{
+    for (auto waiting = m_waiting.begin(); waiting != m_waiting.end();) {
+        if (waiting->second()) {
+            HOST_LOG(Info) << m_root << ": " << waiting->first << " written at last";
+            m_reports.push_back({.store = DataStore::Settings,
+                                 .error = {},
+                                 .source = waiting->first.toStdString(),
+                                 .isStandalone = waiting->first == kLockSource});
+            waiting = m_waiting.erase(waiting);
+        } else {
+            ++waiting;
+        }
+    }
+    return takeReports();
 }
 
 } // namespace host

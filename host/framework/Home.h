@@ -1,18 +1,25 @@
 #pragma once
 
 #include "platform/framework/IApplicationSettings.h"
+#include "platform/framework/StoreWrites.h"
 
 #include <QJsonObject>
 #include <QLockFile>
 #include <QString>
 
+#include <functional>
+#include <map>
+#include <vector>
+
 namespace host {
 
-/// The folder that holds all state, locked against a second host. Immutable once opened; any thread.
+/// The folder that holds all state, locked against a second host. Its paths and settings are immutable once it is
+/// opened; any thread.
 class Home : public qorvanta::application_settings::IApplicationSettings
 {
 public:
-    /// Creates what is missing. Throws StartError.
+    /// Creates what is missing. Throws StartError when the home cannot be made or written at all, or another host
+    /// uses it. A home without room left starts all the same, and what it could not write waits for `retry`.
     explicit Home(const QString &root);
 
     const qorvanta::application_settings::ApplicationPaths &getPaths() const override { return m_paths; }
@@ -31,14 +38,35 @@ public:
     /// A file or folder that is shipped with the program.
     static QString shipped(const QString &relativePath);
 
+    /// What the operator is to be told of the home: files kept as they are, and writes that failed. Taken once.
+    std::vector<StoreWrites> takeReports();
+    /// Whether writes wait for room, to be tried again with `retry`.
+    bool isWaiting() const { return !m_waiting.empty(); }
+    /// Writes what waits; reports what has now been written, or fails otherwise. GUI thread.
+    std::vector<StoreWrites> retry();
+
 private:
     std::string makeFolder(const QString &name) const;
     void lock();
     void loadSettings();
-    void installPresets() const;
+    /// Why a preset could not be written; empty once they all are.
+    QString installPresets() const;
+    /// Notes that a write failed and waits for room, or that it has succeeded.
+    void noteWrite(const QString &source, const QString &error);
+
+    /// Held on the home folder itself by the one host that uses it. Unlike the lock file it takes no room, and it
+    /// goes with its process.
+    struct FolderLock {
+        int descriptor = -1;
+        ~FolderLock();
+    };
 
     QString m_root;
+    FolderLock m_folderLock;
     QLockFile m_lock;
+    std::vector<StoreWrites> m_reports;
+    /// By source: what waits for room.
+    std::map<QString, std::function<bool()>> m_waiting;
     qorvanta::application_settings::ApplicationPaths m_paths;
     QJsonObject m_settings;
 };

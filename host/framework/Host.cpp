@@ -3,6 +3,7 @@
 #include "host/framework/Service.h"
 #include "platform/framework/IInterfaceManager.h"
 #include "platform/support/SystemPaths.h"
+#include "platform/support/Timer.h"
 
 #include <QDirIterator>
 #include <QFontDatabase>
@@ -21,9 +22,21 @@ namespace ids = qorvanta::interface_manager::ids;
 constexpr int kOwnMappingBytes = 1 << 20;
 constexpr int kKeptFreeBytes = 1 << 20;
 constexpr int kAllocatorArenas = 2;
+constexpr int kHomeRetryMs = 5000;
 /// The chart is painted in as many strips at most, and the machines the program is made for have as many cores. Each
 /// further worker would keep its own stack, glyphs and typeface state, for little more speed.
 constexpr int kMostWorkers = 8;
+
+namespace {
+
+/// Before the home is opened, which may have to say what is wrong with it.
+std::shared_ptr<Logger> madeCurrent(std::shared_ptr<Logger> logger)
+{
+    Logger::current = logger;
+    return logger;
+}
+
+} // namespace
 
 class Host::InterfaceManager : public qorvanta::interface_manager::IInterfaceManager
 {
@@ -61,16 +74,16 @@ void Host::prepareQt()
 }
 
 Host::Host(Options options, Logger::Sink logSink)
-    : m_logger(std::make_shared<Logger>(options.logLevel, std::move(logSink))),
+    : m_logger(madeCurrent(std::make_shared<Logger>(options.logLevel, std::move(logSink)))),
       m_module(ModuleLibrary::load()),
       m_context(std::move(options)),
       m_interfaces(std::make_shared<InterfaceManager>(m_context.events()))
 {
-    Logger::current = m_logger;
     QThreadPool *workers = QThreadPool::globalInstance();
     workers->setMaxThreadCount(std::min(workers->maxThreadCount(), kMostWorkers));
     describeApplication();
     createServices();
+    reportHome();
 
     m_context.events().listen(this, [this](int id, const EventBus::Identity &, const std::any &payload) {
         int code = 0;
@@ -161,6 +174,25 @@ void Host::describeApplication()
     qputenv(support::kSysrootVariable, QFile::encodeName(m_context.home().sysrootDir()));
     if (!m_context.options().media.isEmpty())
         qputenv(support::kMediaRootVariable, QFile::encodeName(m_context.options().media));
+}
+
+/// What could not be written waits for room; the module tells the operator until it has been.
+void Host::reportHome()
+{
+    const auto post = [this](std::vector<StoreWrites> reports) {
+        for (StoreWrites &report : reports)
+            m_context.events().post(Events::StoreWrites, std::move(report));
+    };
+    post(m_context.m_home->takeReports());
+    if (!m_context.m_home->isWaiting())
+        return;
+    auto *timer = new support::Timer(this);
+    connect(timer, &support::Timer::timeout, this, [this, timer, post] {
+        post(m_context.m_home->retry());
+        if (!m_context.m_home->isWaiting())
+            timer->deleteLater();
+    });
+    timer->start(kHomeRetryMs);
 }
 
 void Host::createServices()

@@ -43,6 +43,7 @@ private:
 
     void describeApplication();
     void createServices();
+    void reportHome();
     static void shareEmbeddedTypefaces();
 
     std::shared_ptr<Logger> m_logger;

@@ -1,6 +1,7 @@
 #include "host/radar/RadarModule.h"
 
 #include "host/engine/ChartEngine.h"
+#include "host/framework/OwnFile.h"
 #include "platform/framework/StoreWrites.h"
 
 #include <QDir>
@@ -23,6 +24,10 @@ QString settingsPath(const Context &context)
 
 RadarModule::RadarModule(Context &context) : Service(context), m_store(settingsPath(context))
 {
+    if (const QString &error = m_store.readError(); !error.isEmpty()) {
+        post(Events::StoreWrites, unreadableReport(DataStore::Settings, settingsPath(context), error,
+                                                   "the radars set up now are not saved until it can be read"));
+    }
     if (context.options().demo && !QFile::exists(settingsPath(context)))
         m_store.add(RadarKeys::HandlerDemo);
     m_saveTimer.setSingleShot(true);

@@ -1,6 +1,7 @@
 #include "host/radar/RadarStore.h"
 
 #include "host/framework/Logger.h"
+#include "host/framework/OwnFile.h"
 #include "platform/support/AtomicFile.h"
 
 #include <QJsonArray>
@@ -40,7 +41,9 @@ void edit(RadarValues &radar, int key, const QVariant &value)
 
 RadarStore::RadarStore(QString path) : m_path(std::move(path))
 {
-    const QJsonObject file = QJsonDocument::fromJson(support::readFile(m_path).value_or(QByteArray())).object();
+    const OwnFile read = OwnFile::read(m_path);
+    m_readError = read.error;
+    const QJsonObject file = QJsonDocument::fromJson(read.content).object();
     for (const QJsonValue &entry : file[kRadarsField].toArray()) {
         const int type = entry[RadarKeys::key(RadarHandlerType)].toInt(-1);
         if (!isHandlerType(type))
@@ -56,6 +59,8 @@ RadarStore::RadarStore(QString path) : m_path(std::move(path))
 
 support::WriteResult RadarStore::save() const
 {
+    if (!m_readError.isEmpty())
+        return {};
     QJsonArray radars;
     for (RadarValues radar : m_radars) {
         for (const int unsaved : {RadarAdjust_DistancePresentation, ARPA_Tracking_ON})

@@ -14,9 +14,12 @@ namespace host::radar {
 class RadarStore
 {
 public:
-    /// Reads the file; one that is missing or damaged gives no radars.
+    /// Reads the file; one that is missing, damaged or cannot be read gives no radars.
     explicit RadarStore(QString path);
+    /// Writes nothing over a file that could not be read.
     support::WriteResult save() const;
+    /// Why the file could not be read; empty when it was, or is absent.
+    const QString &readError() const { return m_readError; }
 
     /// Null for an unknown id.
     const RadarValues *radar(int id) const { return has(id) ? &m_radars[id] : nullptr; }
@@ -38,6 +41,7 @@ private:
     QString unusedName(const QString &wanted) const;
 
     const QString m_path;
+    QString m_readError;
     std::vector<RadarValues> m_radars;
     int m_currentId = RadarKeys::kModuleEntry;
     bool m_overlayOn = false;

@@ -1,6 +1,7 @@
 #include "host/sensors/SensorManager.h"
 
 #include "host/framework/Logger.h"
+#include "host/framework/OwnFile.h"
 #include "host/sensors/Angles.h"
 #include "host/sensors/Sentence.h"
 #include "host/sensors/ports/Port.h"
@@ -29,6 +30,10 @@ constexpr std::int64_t kReckoningSaveIntervalMs = 30'000;
 constexpr unsigned kFirstListedPriority = 11;
 constexpr char kManualInputFile[] = "manual-input.json";
 constexpr char kListedSensorsFile[] = "listed-sensors.json";
+/// However fast the sources, the GUI thread takes their sentences at most this often, and this many of each at once.
+constexpr std::int64_t kTakeIntervalMs = 20;
+constexpr std::size_t kTakenAtOnce = SentenceBacklog::kFull;
+constexpr std::int64_t kDropReportIntervalMs = 10'000;
 
 template <typename T>
 T option(const WriteOptions &options, WriteOption key)
@@ -53,11 +58,31 @@ const std::string &idOf(const SensorSetup &sensor)
     return sensor.config.id;
 }
 
-SensorsFile readSetup(const QString &path)
+/// Named in the window in full; the log has them all.
+constexpr int kShownProblems = 3;
+
+/// The setup, and what the operator is to be told of it. The host never writes this file.
+SensorsFile readSetup(const QString &path, qorvanta::event_dispatch::IEventDispatcher &dispatcher)
 {
-    const SensorsFile file = SensorsFile::parse(support::readFile(path).value_or("{}"));
+    const OwnFile read = OwnFile::read(path);
+    if (read.isUnreadable()) {
+        dispatcher.post(Events::StoreWrites,
+                        unreadableReport(DataStore::Settings, path, read.error,
+                                         "its sensors and sources are left out until it can be read"));
+        return {};
+    }
+    const SensorsFile file = SensorsFile::parse(QFile::exists(path) ? read.content : QByteArray("{}"));
+    if (file.problems.isEmpty())
+        return file;
     for (const QString &problem : file.problems)
         HOST_LOG(Error) << path << ": " << problem;
+    QStringList shown = file.problems.mid(0, kShownProblems);
+    if (file.problems.size() > kShownProblems)
+        shown << QString("%1 more").arg(file.problems.size() - kShownProblems);
+    const bool isWhollyLost = file.sources.empty() && file.sensors.empty();
+    dispatcher.post(Events::StoreWrites,
+                    damagedReport(DataStore::Settings, path, shown.join("; "),
+                                  isWhollyLost ? "its sensors and sources are left out" : "the rest of it is used"));
     return file;
 }
 
@@ -71,7 +96,7 @@ SensorManager::SensorManager(std::shared_ptr<qorvanta::event_dispatch::IEventDis
       m_lastMessageId(QRandomGenerator::global()->bounded(1U << 30)),
       m_ports(new QObject)
 {
-    SensorsFile file = readSetup(m_options.setupFile);
+    SensorsFile file = readSetup(m_options.setupFile, *m_dispatcher);
     m_sfi = file.sfi;
     m_sensors = std::move(file.sensors);
     for (const QString &source : m_options.sources)
@@ -79,7 +104,7 @@ SensorManager::SensorManager(std::shared_ptr<qorvanta::event_dispatch::IEventDis
     for (const std::string &source : file.sources)
         addSource(source);
     recallListedSensors();
-    m_manual.input = ManualInput::fromJson(support::readFile(statePath(kManualInputFile)).value_or("{}"));
+    m_manual.input = ManualInput::fromJson(readState(kManualInputFile));
 
     QObject::connect(&m_timer, &support::Timer::timeout, [this] { onTick(); });
     QObject::connect(&m_portThread, &QThread::finished, m_ports, &QObject::deleteLater);
@@ -163,7 +188,7 @@ void SensorManager::openPort(const std::string &name)
         m_liveSources.insert(name);
 
     const Port::Listener listener{
-        .onLine = std::bind_front(&SensorManager::receive, this, name),
+        .onLine = std::bind_front(&SensorManager::receiveFromPort, this, name),
         .onFile = std::bind_front(&SensorManager::receiveFile, this, name),
         .onStatus =
             [this, text](const QString &problem) {
@@ -184,21 +209,122 @@ void SensorManager::receive(const std::string &source, std::string_view line, co
     const std::lock_guard lock(m_mutex);
     if (!sentence || !m_isOpen)
         return;
+    if (const auto entry = admitSentence(source, *sentence, properties))
+        deliver(*entry);
+}
 
-    const SensorRecords records = m_decoder.decode(*sentence, source, Clock::steadyMs());
+bool SensorManager::receiveFromPort(const std::string &source, std::string_view line, const MEIProperties &properties)
+{
+    const auto sentence = Sentence::parse(line);
+    const std::lock_guard lock(m_mutex);
+    auto entry = sentence && m_isOpen ? admitSentence(source, *sentence, properties) : std::nullopt;
+    if (!entry)
+        return true;
+
+    SentenceBacklog &backlog = m_backlogs[source];
+    if (const auto dropped = backlog.add(std::move(*entry))) {
+        m_selector.noteTrouble(
+            {dropped->sensorId, SensorTrouble::Kind::UnreliableSentence, SensorDatatype::Unknown, dropped->formatter},
+            Clock::steadyMs());
+    }
+    scheduleTake();
+    if (!backlog.isFull())
+        return true;
+    m_heldBackSources.insert(source);
+    return false;
+}
+
+/// Needs the lock.
+std::optional<SentenceBacklog::Entry> SensorManager::admitSentence(const std::string &source, const Sentence &sentence,
+                                                                   const MEIProperties &properties)
+{
+    const SensorRecords records = m_decoder.decode(sentence, source, Clock::steadyMs());
     const SensorSetup *sensor = records.empty() ? nullptr : sensorFor(source, *records.front());
     if (!sensor || !sensor->config.active)
-        return;
+        return std::nullopt;
 
+    SentenceBacklog::Entry entry{.kind = sentenceKind(sentence, records.front()->dataType()),
+                                 .sensor = sensor->config,
+                                 .formatter = std::string(sentence.formatter()),
+                                 .mainRecord = records.front()};
     for (const auto &record : records) {
         record->meiProperties = properties;
         if (auto *time = dynamic_cast<GnssDatetime *>(record.get())) {
             time->isLive = m_liveSources.contains(source) && !m_simulatingSensors.contains(sensor->config.id) &&
-                           !sentence->timeStampMs();
+                           !sentence.timeStampMs();
         }
-        const bool isPrimary = deliver(*sensor, record);
-        if (m_rawDataObserver && record == records.front())
-            m_rawDataObserver(sensor->config, isPrimary, *record);
+        auto event = admitRecord(*sensor, record);
+        if (record == records.front())
+            entry.isPrimary = event.has_value();
+        if (event)
+            entry.events.push_back(std::move(*event));
+    }
+    return entry;
+}
+
+/// Needs the lock.
+void SensorManager::deliver(const SentenceBacklog::Entry &entry)
+{
+    for (const SensorDataEvent &event : entry.events)
+        m_dispatcher->post(Events::SensorData, event);
+    if (m_rawDataObserver)
+        m_rawDataObserver(entry.sensor, entry.isPrimary, *entry.mainRecord);
+}
+
+/// Needs the lock. A sentence that comes after the last take waits a little, so that a flood reaches the GUI thread
+/// in a few large steps, not in countless small ones.
+void SensorManager::scheduleTake()
+{
+    if (std::exchange(m_isTakeDue, true))
+        return;
+    const std::int64_t delayMs = std::max<std::int64_t>(0, m_lastTakeMs + kTakeIntervalMs - Clock::steadyMs());
+    QMetaObject::invokeMethod(
+        &m_guiContext,
+        [this, delayMs] {
+            if (delayMs == 0)
+                takeBacklogs();
+            else
+                support::Timer::singleShot(int(delayMs), &m_guiContext, [this] { takeBacklogs(); });
+        },
+        Qt::QueuedConnection);
+}
+
+void SensorManager::takeBacklogs()
+{
+    std::vector<std::string> resumed;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_isTakeDue = false;
+        m_lastTakeMs = Clock::steadyMs();
+        bool isAnyLeft = false;
+        for (auto &[source, backlog] : m_backlogs) {
+            for (const SentenceBacklog::Entry &entry : backlog.take(kTakenAtOnce))
+                deliver(entry);
+            isAnyLeft |= backlog.size() > 0;
+            if (!backlog.isFull() && m_heldBackSources.erase(source))
+                resumed.push_back(source);
+        }
+        if (isAnyLeft)
+            scheduleTake();
+    }
+    for (const std::string &source : resumed) {
+        QMetaObject::invokeMethod(m_ports, [this, name = QString::fromStdString(source)] {
+            if (Port *port = m_ports->findChild<Port *>(name, Qt::FindDirectChildrenOnly))
+                port->resume();
+        });
+    }
+}
+
+/// Needs the lock.
+void SensorManager::reportDrops(std::int64_t nowMs)
+{
+    if (nowMs - m_lastDropReportMs < kDropReportIntervalMs)
+        return;
+    m_lastDropReportMs = nowMs;
+    for (auto &[source, backlog] : m_backlogs) {
+        if (const std::uint64_t count = backlog.takeDropCount())
+            HOST_LOG(Warning) << source << ": " << count
+                              << " sentences dropped, as they came faster than they could be shown";
     }
 }
 
@@ -210,7 +336,8 @@ void SensorManager::receiveFile(const std::string &source, const BinaryFileData 
                        SensorBinaryDataEvent{std::make_shared<BinaryFileData>(file), sensor ? sensor->config.id : ""});
 }
 
-bool SensorManager::deliver(const SensorSetup &sensor, const std::shared_ptr<SensorData> &record)
+std::optional<SensorDataEvent> SensorManager::admitRecord(const SensorSetup &sensor,
+                                                          const std::shared_ptr<SensorData> &record)
 {
     if (auto *position = dynamic_cast<GnssLatLon *>(record.get())) {
         position->offsetX = sensor.config.offsetX;
@@ -220,14 +347,13 @@ bool SensorManager::deliver(const SensorSetup &sensor, const std::shared_ptr<Sen
     }
     m_manual.correct(*record);
     if (!m_selector.admit(sensor, *record, Clock::steadyMs()))
-        return false;
+        return std::nullopt;
 
     m_manual.follow(*record);
-    m_dispatcher->post(Events::SensorData, SensorDataEvent{.dataType = record->dataType(),
-                                                           .data = record,
-                                                           .sensorName = sensor.config.id,
-                                                           .receiveTimeMs = Clock::nowMs()});
-    return true;
+    return SensorDataEvent{.dataType = record->dataType(),
+                           .data = record,
+                           .sensorName = sensor.config.id,
+                           .receiveTimeMs = Clock::nowMs()};
 }
 
 const SensorSetup *SensorManager::findSensor(const std::string &id) const
@@ -275,7 +401,7 @@ const SensorSetup &SensorManager::listSensor(const std::string &source, SensorTy
 /// what was heard on a source before is listed from the start.
 void SensorManager::recallListedSensors()
 {
-    const auto file = SensorsFile::parse(support::readFile(statePath(kListedSensorsFile)).value_or("{}"));
+    const auto file = SensorsFile::parse(readState(kListedSensorsFile));
     for (const SensorSetup &sensor : file.sensors) {
         if (std::ranges::count(m_sources, sensor.source) && !findSensor(sensor.source, sensor.config.type))
             listSensor(sensor.source, sensor.config.type);
@@ -298,6 +424,7 @@ void SensorManager::onTick()
 
     reckon();
     postManualValues();
+    reportDrops(nowMs);
     if (m_manual.input.position.inUse && nowMs - m_lastSaveMs >= kReckoningSaveIntervalMs)
         saveManualInput();
 }
@@ -457,8 +584,22 @@ void SensorManager::saveManualInput()
     saveState(kManualInputFile, m_manual.input.toJson());
 }
 
+QByteArray SensorManager::readState(const char *name)
+{
+    const OwnFile read = OwnFile::read(statePath(name));
+    if (!read.isUnreadable())
+        return read.content.isEmpty() ? "{}" : read.content;
+    m_unreadableStates.insert(name);
+    m_dispatcher->post(Events::StoreWrites,
+                       unreadableReport(DataStore::Settings, statePath(name), read.error,
+                                        "what it holds is not used or saved until it can be read"));
+    return "{}";
+}
+
 void SensorManager::saveState(const char *name, const QByteArray &content)
 {
+    if (m_unreadableStates.contains(name))
+        return;
     QMetaObject::invokeMethod(m_ports, [this, name, path = statePath(name), content] {
         QDir().mkpath(m_options.stateFolder);
         const auto written = support::writeFile(path, content);

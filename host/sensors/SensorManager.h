@@ -2,6 +2,7 @@
 
 #include "host/sensors/ManualNavigation.h"
 #include "host/sensors/SensorSetup.h"
+#include "host/sensors/SentenceBacklog.h"
 #include "host/sensors/SentenceDecoder.h"
 #include "host/sensors/SourceSelector.h"
 #include "platform/sensors/ISensorManager.h"
@@ -15,6 +16,8 @@
 #include <set>
 
 namespace host {
+
+class Sentence;
 
 /// Turns what arrives on the ports into sensor events, and writes to the outputs. It is made, opened and destroyed
 /// on the GUI thread; everything else may be called from any. The ports share one thread of their own.
@@ -41,7 +44,7 @@ public:
     /// sources before it. A name that is no port's address gets its lines through `receive` alone.
     void addSource(const std::string &source, std::optional<std::int64_t> timeoutMs = {});
     void addSensor(const SensorSetup &sensor);
-    /// Takes one line from a source: the ports, the simulator and the tests all come in here.
+    /// Takes one line from a source that keeps its own pace, such as the simulator.
     void receive(const std::string &source, std::string_view line,
                  const qorvanta::sensors::MEIProperties &properties = {});
     void setRawDataObserver(RawDataObserver observer);
@@ -72,9 +75,15 @@ public:
 
 private:
     void onTick();
+    /// What a port brings waits in its backlog until the GUI thread takes it; false while that is full, so that the
+    /// port may wait.
+    bool receiveFromPort(const std::string &source, std::string_view line,
+                         const qorvanta::sensors::MEIProperties &properties);
     ManualInput manualInput() const;
     void changeManualInput(const std::function<void(ManualInput &)> &change);
     QString statePath(const char *name) const { return m_options.stateFolder + '/' + name; }
+    /// "{}" for a file that is absent, or cannot be read and is therefore never saved.
+    QByteArray readState(const char *name);
     void saveState(const char *name, const QByteArray &content);
     void receiveFile(const std::string &source, const qorvanta::sensors::BinaryFileData &file);
 
@@ -86,7 +95,16 @@ private:
     const SensorSetup *sensorFor(const std::string &source, const qorvanta::sensors::SensorData &record);
     const SensorSetup &listSensor(const std::string &source, qorvanta::sensors::SensorType type);
     void recallListedSensors();
-    bool deliver(const SensorSetup &sensor, const std::shared_ptr<qorvanta::sensors::SensorData> &record);
+    std::optional<SentenceBacklog::Entry> admitSentence(const std::string &source, const Sentence &sentence,
+                                                        const qorvanta::sensors::MEIProperties &properties);
+    std::optional<qorvanta::sensors::SensorDataEvent>
+    admitRecord(const SensorSetup &sensor, const std::shared_ptr<qorvanta::sensors::SensorData> &record);
+    void deliver(const SentenceBacklog::Entry &entry);
+    void scheduleTake();
+    void reportDrops(std::int64_t nowMs);
+
+    /// On the GUI thread: a share of each backlog.
+    void takeBacklogs();
     void reckon();
     void postManualValues();
     void saveManualInput();
@@ -113,12 +131,20 @@ private:
     bool m_hasSkippedExpiry = false;
     std::int64_t m_reckonedUntilMs = 0;
     std::int64_t m_lastSaveMs = 0;
+    std::map<std::string, SentenceBacklog> m_backlogs; ///< by port
+    std::set<std::string> m_heldBackSources;           ///< whose ports were told that their backlog is full
+    bool m_isTakeDue = false;
+    std::int64_t m_lastTakeMs = 0;
+    std::int64_t m_lastDropReportMs = 0;
 
     support::Timer m_timer;
+    QObject m_guiContext; ///< on the GUI thread, which takes the backlogs
     QThread m_portThread;
     QObject *m_ports; ///< lives on the ports' thread, as their parent
     /// The state files whose last write failed, with what they should hold. On the ports' thread.
     std::map<const char *, QByteArray> m_unsavedStates;
+    /// The state files that are kept as they are, found while the manager is made.
+    std::set<std::string> m_unreadableStates;
 };
 
 } // namespace host

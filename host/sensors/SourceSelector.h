@@ -29,6 +29,9 @@ public:
 
     std::string activeSensor(Datatype dataType) const;
 
+    /// Lists a trouble that has no end of its own; it is over once it has not come again for a while.
+    void noteTrouble(const qorvanta::sensors::SensorTrouble &trouble, std::int64_t nowMs);
+
 private:
     struct Candidate {
         std::string id;
@@ -51,7 +54,6 @@ private:
     Candidate &renew(const SensorSetup &sensor, Datatype dataType, std::int64_t nowMs);
     void setLost(Candidate &candidate, Datatype dataType, bool isLost);
     void choose(Datatype dataType);
-    void noteTrouble(const qorvanta::sensors::SensorTrouble &trouble, std::int64_t nowMs);
 
     qorvanta::event_dispatch::IEventDispatcher &m_dispatcher;
     std::map<Datatype, Channel> m_channels;

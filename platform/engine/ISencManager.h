@@ -22,6 +22,9 @@ public:
     virtual bool probeChartSource(const QString &folder, ChartSourceInfo &info) const = 0;
     /// The installations that the host made of its own accord since this was last asked, oldest first.
     virtual std::vector<HostChartInstallation> takeHostInstallations() { return {}; }
+    /// The cells that the stored list of installed charts named with a path leading out of the chart folder, each told
+    /// by that path, its cell and its dataset. They were left out and none of their files was touched. Each once.
+    virtual QStringList takeRefusedCatalogueRows() { return {}; }
     /// Installs a folder or an archive. True when it got as far as the cells, each of which has its own result. Blocks.
     virtual bool installCharts(const QString &path, const QString &dataSet, ChartInstallationResults &results) = 0;
     /// A null cell stands for the whole dataset.

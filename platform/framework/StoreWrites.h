@@ -12,4 +12,7 @@ struct StoreWrites {
     std::string error;
     /// Which of the store's files, where it has several that fail and recover apart.
     std::string source = {};
+    /// `error` is said in full, in a message of its own, until the source reports again with none: a file that is
+    /// there but cannot be read, or is damaged, and is therefore kept as it is; or a home without room.
+    bool isStandalone = false;
 };

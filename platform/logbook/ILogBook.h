@@ -10,6 +10,8 @@ class ILogBook
 public:
     /// As the interval of a select: no thinning.
     static constexpr std::int64_t kEveryRecord = 0;
+    /// As the interval of a select: a millisecond, which thins nothing either.
+    static constexpr std::int64_t kEveryMillisecond = 1;
 
     virtual ~ILogBook() = default;
 

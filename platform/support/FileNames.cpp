@@ -40,12 +40,29 @@ QString fileNameOf(const QString &text, const QString &fallback, int longest)
     return name.isEmpty() ? fallback : name;
 }
 
+QString shownNameOf(const QString &text)
+{
+    QVector<uint> kept;
+    for (const uint character : text.toUcs4()) {
+        if (QChar::isSpace(character))
+            kept.push_back(uint(' '));
+        else if (!isInvisible(character))
+            kept.push_back(character);
+    }
+    return QString::fromUcs4(kept.constData(), kept.size());
+}
+
 bool isPlainFileName(const QString &text)
 {
     if (text.isEmpty() || text == "." || text == ".." || text.contains('/') || text.contains('\\'))
         return false;
     const QVector<uint> characters = text.toUcs4();
     return std::none_of(characters.begin(), characters.end(), isInvisible);
+}
+
+bool isPathStep(const QString &text)
+{
+    return !text.isEmpty() && text != "." && text != ".." && !text.contains('/') && !text.contains(QChar(0));
 }
 
 QString leftCharacters(const QString &text, int longest)

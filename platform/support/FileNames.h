@@ -18,6 +18,17 @@ QString fileNameOf(const QString &text, const QString &fallback, int longest = k
 /// name something inside it. Any thread.
 bool isPlainFileName(const QString &text);
 
+/// A name that came from outside, such as a route's, a dataset's or a file's, as it is shown: without the characters
+/// that fileNameOf drops, so that it reads on screen in the order in which it is stored; a line or paragraph break, or
+/// a tab, becomes a blank. Any thread.
+QString shownNameOf(const QString &text);
+
+/// Whether the text, taken from a stored path, names one entry of a folder, whatever characters it holds: not empty,
+/// not
+/// "." or "..", and without a slash or a NUL. Joined to a folder's path, it can only name something inside it. Any
+/// thread.
+bool isPathStep(const QString &text);
+
 /// At most `longest` characters of the text, never splitting one of them in two. Any thread.
 QString leftCharacters(const QString &text, int longest);
 

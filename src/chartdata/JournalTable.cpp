@@ -33,7 +33,7 @@ std::vector<JournalRow> asyncRefresh(quint64 fromMs, quint64 toMs)
     const auto logbook = app().getLogBook();
     ECS_REQUIRE(logbook, "logbook is nullptr", return {});
     std::vector<LogRecordEncInstall> records;
-    ECS_REQUIRE(logbook->getInstallationResults(fromMs, toMs, ILogBook::kEveryRecord, records), "select failed",
+    ECS_REQUIRE(logbook->getInstallationResults(fromMs, toMs, ILogBook::kEveryMillisecond, records), "select failed",
                 return {});
 
     std::vector<JournalRow> rows;

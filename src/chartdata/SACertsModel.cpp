@@ -5,6 +5,7 @@
 #include "core/GuiBase.h"
 #include "core/Log.h"
 #include "platform/support/Clock.h"
+#include "platform/support/FileNames.h"
 #include "platform/support/Notify.h"
 
 #include <mutex>
@@ -24,7 +25,8 @@ void showExpiryMessage(const SACertificate &certificate, CertificatesWatcher::Ce
         SACertsModel::tr("will expire in less than 7 days"),
         SACertsModel::tr("will expire in less than 24 hours"),
     };
-    showMessage(SACertsModel::tr("SA Certificate %1").arg(certificate.name) + ' ' + statusTexts.value(status));
+    showMessage(SACertsModel::tr("SA Certificate %1").arg(support::shownNameOf(certificate.name)) + ' ' +
+                statusTexts.value(status));
 }
 
 QStringList permitLines(const std::vector<Permit> &permits, const QString &dateFormat)
@@ -36,7 +38,8 @@ QStringList permitLines(const std::vector<Permit> &permits, const QString &dateF
         const QString expiry = permit.expiry > nowMs
                                    ? QString(SACertsModel::tr("expires:") + ' ' + dateText(permit.expiry, dateFormat))
                                    : SACertsModel::tr("expired");
-        lines << permit.cellName + " | " + SACertsModel::tr("source:") + permit.source + " | " + expiry;
+        lines << support::shownNameOf(permit.cellName) + " | " + SACertsModel::tr("source:") +
+                     support::shownNameOf(permit.source) + " | " + expiry;
     }
     return lines;
 }
@@ -59,7 +62,7 @@ void SACertsModel::setCertsInstalled(const std::vector<SACertificate> &certifica
     QStringList lines;
     for (const SACertificate &certificate : certificates)
         lines << tr("%1 SA Certificate %2 begin: %3 end: %4")
-                     .arg(certificate.isIho ? tr("IHO") : tr("Non IHO"), certificate.name,
+                     .arg(certificate.isIho ? tr("IHO") : tr("Non IHO"), support::shownNameOf(certificate.name),
                           chosenDateText(certificate.validFrom), chosenDateText(certificate.validUntil));
     setCertsInstalledList(lines);
 }
@@ -133,7 +136,8 @@ void SACertsModel::deleteCert(int index)
     }
 
     // The name came from removable media, so it must not be taken for markup.
-    const QString info = tr("Certificate ") + m_certificates[index].name.toHtmlEscaped() + tr(" deleted successfully.");
+    const QString info = tr("Certificate ") + support::shownNameOf(m_certificates[index].name).toHtmlEscaped() +
+                         tr(" deleted successfully.");
     emit certificateDeleted(results);
     reloadCertificates(*senc);
     emit showDeletedCertPermInfo(info);

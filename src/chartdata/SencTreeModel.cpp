@@ -5,6 +5,7 @@
 #include "core/MainScene.h"
 #include "platform/engine/ToolLayers.h"
 #include "platform/support/Clock.h"
+#include "platform/support/FileNames.h"
 
 #include <QQmlEngine>
 
@@ -63,7 +64,7 @@ QVariant SencTreeModel::data(const QModelIndex &index, int role) const
         return {};
     const std::shared_ptr<IChartCell> cell = node->cellPtr();
     switch (role) {
-    case NameRole: return cell ? ecs::nameOf(cell) : ecs::nameOf(node->datasetPtr());
+    case NameRole: return support::shownNameOf(cell ? ecs::nameOf(cell) : ecs::nameOf(node->datasetPtr()));
     case CoverRole:
     case ShowRole: return int(switchOf(*node, role));
     case AgencyRole: return QString("");

@@ -7,6 +7,7 @@
 #include "core/MainScene.h"
 #include "platform/engine/ToolLayers.h"
 #include "platform/support/Clock.h"
+#include "platform/support/FileNames.h"
 
 namespace qorvanta::ecs::gui {
 
@@ -94,7 +95,7 @@ void SencUpdateListModel::close()
 
 QString SencUpdateListModel::cellName() const
 {
-    return nameOf(m_cell);
+    return support::shownNameOf(nameOf(m_cell));
 }
 
 ulong SencUpdateListModel::cellIssueDate() const

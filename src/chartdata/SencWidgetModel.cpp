@@ -13,6 +13,7 @@
 #include "platform/framework/IEventDispatcher.h"
 #include "platform/support/AtomicFile.h"
 #include "platform/support/Clock.h"
+#include "platform/support/FileNames.h"
 #include "platform/support/Notify.h"
 #include "platform/support/SystemPaths.h"
 
@@ -24,6 +25,8 @@
 namespace qorvanta::ecs::gui {
 
 namespace {
+
+constexpr int kUntilClosed = -1;
 
 constexpr char kReportStyle[] =
     "<head><style type=\"text/css\">"
@@ -91,6 +94,7 @@ SencWidgetModel::SencWidgetModel(QObject *parent)
     connect(m_certificates, &SACertsModel::permitDeleted, this, [this](const PermitInstallationResults &results) {
         processPermitsInstallResult(results, DELETE_PERMITS, chosenDateFormat());
     });
+    connect(&m_mediaWatch, &MediaWatch::mediaChanged, this, &SencWidgetModel::mediaChanged);
 }
 
 void SencWidgetModel::initialize()
@@ -104,6 +108,12 @@ void SencWidgetModel::initialize()
                [this](SACertsModel::ListedPermits permits) { m_certificates->takePermits(std::move(permits)); });
     for (const HostChartInstallation &installation : senc->takeHostInstallations())
         processHostInstallation(installation);
+    if (const QStringList refused = senc->takeRefusedCatalogueRows(); !refused.isEmpty()) {
+        const QString reason =
+            tr("The chart catalogue placed these charts outside the chart folder. They were left out, "
+               "and nothing there was touched:");
+        showMessage((QStringList(reason) + refused).join('\n'), kUntilClosed);
+    }
 }
 
 void SencWidgetModel::setIsReportLoading(bool loading)
@@ -138,6 +148,7 @@ void SencWidgetModel::startSearch(SearchType type)
 {
     if (m_isSearching)
         return;
+    m_mediaWatch.takeAsSeen();
     m_searchActive = true;
     setIsSearching(m_jobs.run([this, type](std::stop_token stop) { searchFile(type, {support::mediaRoot()}, stop); },
                               [this] { setIsSearching(false); }));
@@ -231,7 +242,7 @@ QVariantMap SencWidgetModel::getCertificateInfo(const QString &path) const
     if (!senc->readSACertificate(path, certificate))
         return {};
     return {
-        {"name", certificate.name},
+        {"name", support::shownNameOf(certificate.name)},
         {"start", chosenDateText(certificate.validFrom)},
         {"end", chosenDateText(certificate.validUntil)},
         {"isIHO", certificate.isIho},
@@ -258,10 +269,17 @@ void SencWidgetModel::processHostInstallation(const HostChartInstallation &insta
 
     // The panel may not be open, so the outcome goes where the operator sees it.
     QStringList texts{tr("Charts of %1:").arg(QDir::toNativeSeparators(installation.source))};
-    if (!installation.ran)
-        texts << tr("Installation failed (see installation log).");
-    texts << messages.summary;
-    constexpr int kUntilClosed = -1;
+    const auto &cells = installation.results.cells;
+    if (std::ranges::any_of(cells, &CellInstallationResult::installed)) {
+        texts << messages.summary;
+    } else {
+        // A refusal says why in the engine's log; cells refused one by one say it in their own lines.
+        constexpr int kShownReasons = 3;
+        const QStringList &reasons = installation.results.log.isEmpty() ? messages.lines : installation.results.log;
+        texts << tr("Nothing was installed.") << reasons.mid(0, kShownReasons);
+        if (reasons.size() > kShownReasons)
+            texts << tr("(see installation log)");
+    }
     showMessage(texts.join('\n'),
                 installation.ran && !messages.hasProblems() ? gui::GuiBase::kMessageLifetimeS : kUntilClosed);
 }

@@ -46,6 +46,9 @@ struct Failures {
     std::array<std::map<QString, Failure>, std::size(kMessages)> bySource;
 };
 
+/// What the host says in full is listed above the failed writes, whose keys sort after this one.
+const QString kStandaloneKey = QStringLiteral("host ");
+
 /// Often enough that a message comes and goes with the write that causes it.
 constexpr int kHostPollMs = 1000;
 
@@ -114,6 +117,12 @@ void reportWrite(DataStore store, const QString &path, const support::WriteResul
     retryAll(report(store, path, QString(written.error).replace(path, QFileInfo(path).fileName()), std::move(retry)));
 }
 
+void reportStandalone(const QString &source, const QString &problem)
+{
+    // One message for each file, since each is mended apart.
+    showPermanentMessage(kStandaloneKey + source, problem, !problem.isEmpty());
+}
+
 void followHostStoreWrites(QObject *owner)
 {
     auto *timer = new support::Timer(owner);
@@ -121,8 +130,12 @@ void followHostStoreWrites(QObject *owner)
         const auto sdk = app().getSDKManager();
         if (!sdk)
             return;
-        for (const StoreWrites &writes : sdk->takeStoreWrites())
-            reportWrite(writes.store, QString::fromStdString(writes.source), QString::fromStdString(writes.error));
+        for (const StoreWrites &writes : sdk->takeStoreWrites()) {
+            if (writes.isStandalone)
+                reportStandalone(QString::fromStdString(writes.source), QString::fromStdString(writes.error));
+            else
+                reportWrite(writes.store, QString::fromStdString(writes.source), QString::fromStdString(writes.error));
+        }
     });
     timer->start(kHostPollMs);
 }

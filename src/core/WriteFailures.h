@@ -19,6 +19,10 @@ void reportWrite(DataStore store, const QString &source, const QString &error);
 void reportWrite(DataStore store, const QString &path, const support::WriteResult &written,
                  std::function<void()> retry = {});
 
+/// What the host says in full of one of its sources, such as a file that it cannot read and keeps as it is: the
+/// operator sees `problem` until it is reported again with an empty one. GUI thread.
+void reportStandalone(const QString &source, const QString &problem);
+
 /// Shows, for as long as `owner` lives, what the host reports of its own stores.
 void followHostStoreWrites(QObject *owner);
 

@@ -82,7 +82,9 @@ void App::Initialize(ApplicationType type, const application_settings::Applicati
     ECS_REQUIRE_AT(Fatal, settings, "settings is nullptr", return Shutdown(0));
     auto *root = m_components.create<gui::Gui>(this);
     ECS_REQUIRE_AT(Trace, root, "Gui is nullptr", return Shutdown(0));
-    ECS_REQUIRE_AT(Fatal, settings->loadSettings(), "Cannot load settings", return Shutdown(0));
+    // A store that cannot read its settings runs on its defaults; the window says so once it is up.
+    if (!settings->loadSettings())
+        ECS_ERROR << "Cannot load settings: the defaults are in use where a file could not be read";
 
     connect(root, &gui::GuiBase::scenesReady, this, &App::startComponents);
     createManagers();

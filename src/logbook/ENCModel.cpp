@@ -2,6 +2,7 @@
 
 #include "core/ecsUtils.h"
 #include "logbook/LogbookFormat.h"
+#include "platform/support/FileNames.h"
 
 namespace qorvanta::ecs::gui {
 
@@ -22,7 +23,7 @@ const Column<LogRecordEnc> kColumns[] = {
     {"timeZoneRole", nullptr, [](const auto &r) { return zoneText(r.timeZone); }},
     {"latRole", nullptr, [](const auto &r) { return ecsUtils::latToStr(r.lat); }},
     {"lonRole", nullptr, [](const auto &r) { return ecsUtils::lonToStr(r.lon); }},
-    {"nameRole", nullptr, [](const auto &r) { return QString::fromStdString(r.cellName); }},
+    {"nameRole", nullptr, [](const auto &r) { return support::shownNameOf(QString::fromStdString(r.cellName)); }},
     {"mapReleaseDateRole", nullptr, [](const auto &r) { return cellDate(r.issueDate); }},
     {"numberEditionRole", nullptr, [](const auto &r) { return QString::number(r.editionNumber); }},
     {"numberReleaseRole", nullptr, [](const auto &r) { return QString::number(r.updateNumber); }},

@@ -18,7 +18,6 @@ using namespace logbookFormat;
 
 namespace {
 
-constexpr char kScreenshotDir[] = "/opt/qorvanta/ordane/var/screenshots/";
 constexpr int kScreenshotLifetimeDays = 90;
 /// Lets the chart be redrawn around the ship before the screen is grabbed.
 constexpr int kRedrawDelayMs = 500;
@@ -49,7 +48,7 @@ void addMotion(LogRecordOperationalMark &mark, const vessel::OwnShip &ship)
 } // namespace
 
 EventModel::EventModel(QObject *parent)
-    : MarksModel(eventColumns(), Layer::EventMarks, parent), m_screenshotDir(support::systemPath(kScreenshotDir))
+    : MarksModel(eventColumns(), Layer::EventMarks, parent), m_screenshotDir(support::systemPath(kScreenshotFolder))
 {
     deleteMarksOlderThan90Days();
 }

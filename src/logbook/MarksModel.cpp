@@ -6,6 +6,11 @@
 #include "logbook/LogbookFormat.h"
 #include "ownship/echo/EchoSounderDiagramModel.h"
 #include "ownship/vessel/OwnShip.h"
+#include "platform/support/FileNames.h"
+#include "platform/support/SystemPaths.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -45,7 +50,7 @@ std::vector<Column<POI>> MarksModel::markColumns(std::function<QVariant(const PO
                                                  std::function<QVariant(const POI &)> sog)
 {
     return {
-        {"nameRole", nullptr, [](const auto &r) { return textOf(r.name); }},
+        {"nameRole", nullptr, [](const auto &r) { return support::shownNameOf(textOf(r.name)); }},
         {"dateTimeRole", nullptr, [](const auto &r) { return localText(r.time, "dd.MM.yyyy hh:mm:ss"); }},
         {"timeZoneRole", nullptr, [](const auto &r) { return zoneText(r.timeZone); }},
         {"latRole", nullptr,
@@ -161,7 +166,7 @@ bool MarksModel::storeTexts(int row, const std::function<void(Mark &)> &edit)
 
 QString MarksModel::getMarkShortName(int row) const
 {
-    const QString name = rowAt(row) ? textOf(rowAt(row)->name) : QString();
+    const QString name = rowAt(row) ? support::shownNameOf(textOf(rowAt(row)->name)) : QString();
     return name.size() < kShortNameLength ? name : QString(name.left(kShortNameLength) + "...");
 }
 
@@ -172,7 +177,11 @@ QString MarksModel::getMarkDescription(int row) const
 
 QString MarksModel::getScreenshotPath(int row) const
 {
-    return rowAt(row) ? textOf(rowAt(row)->screenshotPath) : QString();
+    const QFileInfo screenshot(rowAt(row) ? textOf(rowAt(row)->screenshotPath) : QString());
+    const bool isOwn =
+        support::isPathStep(screenshot.fileName()) &&
+        QDir::cleanPath(screenshot.absolutePath()) == QDir::cleanPath(support::systemPath(kScreenshotFolder));
+    return isOwn ? screenshot.filePath() : QString();
 }
 
 void MarksModel::centerByMark(int row)

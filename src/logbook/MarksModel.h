@@ -15,6 +15,9 @@ struct POI : LogRecordOperationalMark {
     int place = 0; ///< its row, counted from 1
 };
 
+/// Where the screenshots of event marks are kept.
+inline constexpr char kScreenshotFolder[] = "/opt/qorvanta/ordane/var/screenshots/";
+
 /// What the tables of event marks and of points of interest share. Both show the store's operational marks.
 class MarksModel : public LogbookTable<POI>
 {
@@ -32,6 +35,7 @@ public slots:
     bool setMarkDescription(int row, const QString &description);
     QString getMarkShortName(int row) const;
     QString getMarkDescription(int row) const;
+    /// Empty unless the mark's screenshot lies in the folder of screenshots: the path is only ever a stored text.
     QString getScreenshotPath(int row) const;
     void centerByMark(int row);
 

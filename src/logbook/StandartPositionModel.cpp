@@ -57,7 +57,7 @@ Times drawTrack(std::optional<std::pair<std::int64_t, std::int64_t>> span, bool 
     std::vector<LogRecordTrack> points;
     if (span) {
         const auto logbook = openLogBook();
-        if (!logbook || !logbook->getTrackRecords(span->first, span->second, ILogBook::kEveryRecord, points))
+        if (!logbook || !logbook->getTrackRecords(span->first, span->second, ILogBook::kEveryMillisecond, points))
             return {};
     }
     auto *layer = requireMainLayer<ILogbookTrackLayer>(Layer::LogbookTrack);

@@ -2,6 +2,7 @@
 
 #include "core/Jobs.h"
 #include "platform/routes/Route.h"
+#include "platform/support/FileNames.h"
 
 #include <QObject>
 #include <QStringList>
@@ -103,6 +104,12 @@ inline QString uidOf(const Route &route)
 inline QString nameOf(const Route &route)
 {
     return QString::fromStdWString(route.name);
+}
+
+/// The route's name as the operator sees it; the name may have come from a file or another station.
+inline QString shownNameOf(const Route &route)
+{
+    return support::shownNameOf(nameOf(route));
 }
 
 } // namespace qorvanta::ecs

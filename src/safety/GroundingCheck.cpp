@@ -105,23 +105,23 @@ bool GroundingCheck::initialize()
 void GroundingCheck::shutdown()
 {
     GroundingCheckBase::shutdown();
-    m_pendingRuns = 0;
+    m_isRunDue = false;
     m_jobs.stop();
     m_report = {};
 }
 
 void GroundingCheck::onOwnshipPositionChanged(double, double)
 {
-    ++m_pendingRuns;
+    m_isRunDue = true;
     // Queued, so that the run also sees the course and speed that came in the same sentence.
     QMetaObject::invokeMethod(this, &GroundingCheck::startNextRun, Qt::QueuedConnection);
 }
 
 void GroundingCheck::startNextRun()
 {
-    if (m_pendingRuns == 0 || m_jobs.busy())
+    if (!m_isRunDue || m_jobs.busy())
         return;
-    --m_pendingRuns;
+    m_isRunDue = false;
     const OwnShip *ship = app().GetOwnShip();
     const UKCManager *ukc = app().ukcManager();
     CheckInput input;

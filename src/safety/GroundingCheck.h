@@ -37,8 +37,9 @@ private:
     void createAlertKey();
     void updateAlerts() const;
 
-    /// Runs that have been asked for and not started.
-    int m_pendingRuns = 0;
+    /// A run has been asked for since the last one started. However often the ship moves meanwhile, one run sees it
+    /// all.
+    bool m_isRunDue = false;
     int m_catzoc = IGroundCheckManager::kUnassessedZone;
     HazardReport m_report;
 

@@ -246,13 +246,13 @@ void ChartSettings::setSetting(E_ChartSettings setting, const QVariant &value, b
 
 bool ChartSettings::loadSettings()
 {
-    if (!SettingsStore::loadSettings())
-        return false;
+    // Without its file the store holds the defaults, and the chart is drawn by them.
+    const bool loaded = SettingsStore::loadSettings();
     readChartObjectsPresets();
     if (!loadPreset(getSetting(CHART_OBJECTS_CURRENT_PRESET).toString()))
         loadPreset(kStandardPresetName);
     loadHardSettings();
-    return true;
+    return loaded;
 }
 
 void ChartSettings::onChartSettingChanged(E_ChartSettings setting, const QVariant &value)

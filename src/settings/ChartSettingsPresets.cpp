@@ -63,7 +63,7 @@ bool ChartSettings::readChartObjectsPresets()
         // A file that merely cannot be opened may be a good preset, so it stays.
         ECS_REQUIRE(file.open(QIODevice::ReadOnly), "Failed to open preset file", continue);
         if (isPresetVersionLast(file))
-            m_presets.insert(info.baseName(), info.filePath());
+            m_presets.insert(support::shownNameOf(info.baseName()), info.filePath());
         else if (file.error() == QFile::NoError)
             file.remove();
     }

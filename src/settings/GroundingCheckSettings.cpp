@@ -79,10 +79,9 @@ void GroundingCheckSettings::setSetting(E_GroundingCheckSettings setting, const 
 
 bool GroundingCheckSettings::loadSettings()
 {
-    if (!SettingsStore::loadSettings())
-        return false;
+    const bool loaded = SettingsStore::loadSettings();
     calcSpecialAndUserAreasChecked();
-    return true;
+    return loaded;
 }
 
 void GroundingCheckSettings::setSpecalAreasFullCheck(bool specalAreasFullCheck)

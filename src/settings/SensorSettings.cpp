@@ -55,13 +55,12 @@ void SensorSettings::setSetting(E_SensorSettings setting, const QVariant &value,
 
 bool SensorSettings::loadSettings()
 {
-    if (!SettingsStore::loadSettings())
-        return false;
+    const bool loaded = SettingsStore::loadSettings();
     if (QString name = getSetting(DEVICE_NAME).toString(); fixDeviceName(name)) {
         write(DEVICE_NAME, name);
         saveSettings();
     }
-    return true;
+    return loaded;
 }
 
 bool SensorSettings::fixDeviceName(QString &name)

@@ -15,6 +15,7 @@ namespace qorvanta::ecs::settings {
 namespace {
 
 constexpr int kRestoredMessageSeconds = 60;
+const QString kUnsavedMessageKey = QStringLiteral("SettingsUnread");
 
 /// A set's name becomes a directory that is removed with all it holds, so it must not lead anywhere else.
 bool isPlainName(const QString &name)
@@ -62,26 +63,71 @@ void Settings::fillDirectories()
 
 bool Settings::loadSettings()
 {
-    return m_ecs->loadSettings() && m_commonData->loadCommonData() && m_vessel->loadSettings() &&
-           m_groundingCheck->loadSettings() && m_echo->loadSettings() && m_targets->loadSettings() &&
-           m_sensor->loadSettings();
+    // A store that cannot read its file runs on its defaults, so that the others still load and the program starts.
+    bool loaded = true;
+    for (SettingsStore *store : std::initializer_list<SettingsStore *>{m_ecs, m_commonData, m_vessel, m_groundingCheck,
+                                                                       m_echo, m_targets, m_sensor})
+        loaded = store->loadSettings() && loaded;
+    showUnsavedStores();
+    return loaded;
+}
+
+std::vector<std::pair<const SettingsStore *, QString>> Settings::storeTitles() const
+{
+    return {
+        {m_ecs, tr("\n System")},       {m_chart, tr("\n Chart")},
+        {m_vessel, tr("\n Vessel")},    {m_groundingCheck, tr("\n Grounding check")},
+        {m_echo, tr("\n Echosounder")}, {m_targets, tr("\n Targets")},
+        {m_sensor, tr("\n Sensors")},   {m_commonData, tr("\n Common data")},
+    };
 }
 
 void Settings::showRestoredSettings() const
 {
-    const std::pair<const SettingsStore *, QString> titles[] = {
-        {m_ecs, tr("\n System")},       {m_chart, tr("\n Chart")},
-        {m_vessel, tr("\n Vessel")},    {m_groundingCheck, tr("\n Grounding check")},
-        {m_echo, tr("\n Echosounder")}, {m_targets, tr("\n Targets")},
-        {m_sensor, tr("\n Sensors")},
-    };
+    using Problem = SettingsStore::FileProblem;
     QString restored;
-    for (const auto &[store, title] : titles) {
-        if (!store->getRestoredSettings().isEmpty())
-            restored += title;
+    QStringList unread;
+    QStringList uncreated;
+    QStringList folders;
+    for (const auto &[store, title] : storeTitles()) {
+        const QFileInfo file(store->filePath());
+        if (store->fileProblem() == Problem::Unreadable)
+            unread << file.fileName();
+        else if (store->fileProblem() == Problem::NotCreated)
+            uncreated << file.fileName();
+        else if (store->getRestoredSettings().isEmpty())
+            continue;
+        restored += title;
+        if (store->fileProblem() != Problem::None)
+            folders << QDir::toNativeSeparators(file.absolutePath());
     }
+    // All stores keep their files in one folder, so it is named once.
+    folders.removeDuplicates();
+    const QString where = folders.join(", ");
+    if (unread.size() == 1)
+        restored += tr("\n %1 cannot be read, and is kept as it is in %2. Until it can be read, its defaults are in "
+                       "use and nothing is saved to it: make it readable and start again.")
+                        .arg(unread.front(), where);
+    else if (!unread.isEmpty())
+        restored += tr("\n %1 cannot be read, and are kept as they are in %2. Until they can be read, their defaults "
+                       "are in use and nothing is saved to them: make them readable and start again.")
+                        .arg(unread.join(", "), where);
+    if (!uncreated.isEmpty())
+        restored += tr("\n %1 cannot be created in %2: the defaults are in use.").arg(uncreated.join(", "), where);
     if (!restored.isEmpty())
         showMessage(tr("Load settings error: ") + restored, kRestoredMessageSeconds);
+    showUnsavedStores();
+}
+
+void Settings::showUnsavedStores() const
+{
+    QStringList unread;
+    for (const auto &[store, title] : storeTitles()) {
+        if (store->fileProblem() == SettingsStore::FileProblem::Unreadable)
+            unread << QFileInfo(store->filePath()).fileName();
+    }
+    showPermanentMessage(kUnsavedMessageKey, tr("Settings are not saved: %1 cannot be read").arg(unread.join(", ")),
+                         !unread.isEmpty());
 }
 
 bool Settings::resetToDefaults()

@@ -10,6 +10,8 @@
 #include "settings/TargetsSettings.h"
 #include "settings/VesselSettings.h"
 
+#include <vector>
+
 namespace qorvanta::ecs::settings {
 
 class SettingsLogger;
@@ -47,9 +49,11 @@ public:
     CommonData *commonData() const { return m_commonData; }
     SensorSettings *sensorSettings() const { return m_sensor; }
 
-    /// Loads every store but the chart's, which has to wait for the scenes.
+    /// Loads every store but the chart's, which has to wait for the scenes. False when a store could not read or
+    /// create its file and runs on its defaults.
     Q_INVOKABLE bool loadSettings();
-    /// Tells the operator which stores had to fall back on their defaults.
+    /// Tells the operator which stores had to fall back on their defaults, and where a file lies that could not be
+    /// read.
     Q_INVOKABLE void showRestoredSettings() const;
     Q_INVOKABLE bool resetToDefaults();
 
@@ -92,6 +96,10 @@ private:
     };
 
     void fillDirectories();
+    /// Each store with the line that names it in a message.
+    std::vector<std::pair<const SettingsStore *, QString>> storeTitles() const;
+    /// A standing message while a store keeps a file that it could not read, and so saves nothing.
+    void showUnsavedStores() const;
     QString setsDir() const;
     QString existingSetDir(const QString &name) const;
 

@@ -14,6 +14,7 @@
 #include <QPointer>
 
 #include <cmath>
+#include <filesystem>
 #include <optional>
 
 namespace qorvanta::ecs::settings {
@@ -64,6 +65,45 @@ std::optional<double> numberInText(const QVariant &value)
     return value.userType() == QMetaType::QString && isNumber ? std::optional(number) : std::nullopt;
 }
 
+using Type = SettingsStore::Rule::Type;
+
+/// The largest whole number that a double holds exactly.
+constexpr double kLargestWhole = 9007199254740992.0;
+
+/// A value of another type that reads as one of `type` without doubt, in that type; any other value as it is. A file
+/// written by hand or by another program may give an MMSI as a number, or a speed or a switch as a text.
+QVariant asType(Type type, const QVariant &value)
+{
+    const std::optional<double> number = numberOf(value);
+    const QString text = value.userType() == QMetaType::QString ? value.toString().trimmed().toLower() : QString();
+    switch (type) {
+    case Type::Flag:
+        if (number && (*number == 0 || *number == 1))
+            return *number == 1;
+        if (text == QLatin1String("true") || text == QLatin1String("false"))
+            return text == QLatin1String("true");
+        return value;
+    case Type::Number: {
+        const std::optional<double> inText = numberInText(value);
+        return inText ? QVariant(*inText) : value;
+    }
+    case Type::Text:
+    case Type::Name:
+        if (number && std::abs(*number) <= kLargestWhole && std::trunc(*number) == *number)
+            return QString::number(qint64(*number));
+        return value;
+    default: return value;
+    }
+}
+
+/// Whether nothing lies at the path, as far as can be told: a folder that may not be searched hides what it holds.
+bool isMissing(const QString &path)
+{
+    std::error_code error;
+    const auto status = std::filesystem::status(QFile::encodeName(path).toStdString(), error);
+    return status.type() == std::filesystem::file_type::not_found;
+}
+
 /// For the log: the value as JSON, cut short.
 QString shown(const QVariant &value)
 {
@@ -105,17 +145,25 @@ bool SettingsStore::Rule::admits(const QVariant &value) const
     return false;
 }
 
+std::optional<QVariant> SettingsStore::Rule::read(const QVariant &value) const
+{
+    QVariant converted = asType(type, value);
+    return admits(converted) ? std::optional(std::move(converted)) : std::nullopt;
+}
+
 SettingsStore::SettingsStore(const Description &description, QMetaEnum keys, const QString &configDir, QObject *parent)
     : QObject(parent), m_description(description), m_keys(keys), m_filePath(configDir + description.fileName)
 {}
 
 bool SettingsStore::loadSettings()
 {
-    if (!QFile::exists(m_filePath) && !createFromDefaults())
-        return false;
-    // A file that cannot be read, or a folder in its place, is as good as a damaged one: the defaults hold.
-    const std::optional<QByteArray> content = support::readFile(m_filePath);
-    if (!content)
+    // A file that cannot be read (no permission, a failing disk, a folder in its place) may hold all that the operator
+    // has set. The store runs on the defaults and never writes over it, so that the next load reads it once it can.
+    const bool isNew = isMissing(m_filePath);
+    const bool created = isNew && createFromDefaults();
+    const std::optional<QByteArray> content = isNew && !created ? std::nullopt : support::readFile(m_filePath);
+    m_fileProblem = content ? FileProblem::None : isNew && !created ? FileProblem::NotCreated : FileProblem::Unreadable;
+    if (m_fileProblem == FileProblem::Unreadable)
         ECS_ERROR << m_description.texts.cannotOpenToLoad << ": " << m_filePath;
 
     const QJsonObject members = content ? membersOf(*content) : QJsonObject();
@@ -131,18 +179,18 @@ bool SettingsStore::loadSettings()
         const bool isAbsent = member.isUndefined() || member.isNull();
         if (isAbsent && isOptional(id))
             continue;
-        const QVariant value = member.toVariant();
-        if (isAbsent || !admits(id, value))
-            restore(id);
+        const std::optional<QVariant> value = isAbsent ? std::nullopt : readMember(id, member.toVariant());
+        if (value)
+            take(id, *value);
         else
-            take(id, value);
+            restore(id);
     }
     m_loading = false;
     m_loaded = true;
 
     if (std::exchange(m_savePending, false) || !m_restoredKeys.isEmpty())
         saveSettings();
-    return true;
+    return m_fileProblem == FileProblem::None;
 }
 
 bool SettingsStore::createFromDefaults()
@@ -202,6 +250,8 @@ void SettingsStore::saveSettings()
         return;
     }
     if (!m_loaded && !m_description.savesBeforeLoad)
+        return;
+    if (m_fileProblem == FileProblem::Unreadable)
         return;
 
     std::unique_lock lock(m_mutex);
@@ -278,6 +328,17 @@ QVariant SettingsStore::write(int id, const QVariant &value)
     const std::lock_guard lock(m_mutex);
     m_values.insert(key, plain);
     return plain;
+}
+
+std::optional<QVariant> SettingsStore::readMember(int id, const QVariant &value) const
+{
+    const auto &rules = m_description.rules;
+    if (id < 0 || std::size_t(id) >= rules.size())
+        return value;
+    std::optional<QVariant> held = rules[id].read(value);
+    if (!held)
+        ECS_ERROR << "setting out of range: " << keyName(id) << " = " << shown(value);
+    return held;
 }
 
 bool SettingsStore::admits(int id, const QVariant &value) const

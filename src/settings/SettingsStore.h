@@ -22,8 +22,10 @@ class SettingsStore : public QObject
 
 public:
     /// Reads the file, creating it if need be. The first load signals every key, a later one those that changed.
+    /// False when the file could be neither read nor created: the store then holds the defaults.
     virtual bool loadSettings();
-    /// Writes what the file is to hold: every value, but for a temporary one the value it replaced.
+    /// Writes what the file is to hold: every value, but for a temporary one the value it replaced. Nothing while the
+    /// file is one that the last load could not read, since it may hold what the operator set.
     void saveSettings();
     /// Changes a value for the time being, as a mode that the operator switches off again does. The file keeps the
     /// value from before until the key is changed and saved, or the store is loaded again.
@@ -33,6 +35,15 @@ public:
     /// The keys that any load so far had to take from the defaults.
     QStringList getRestoredSettings() const;
     bool setConfigDirPath(const QString &dir);
+
+    /// Why the last load had to run on the defaults.
+    enum class FileProblem {
+        None,
+        Unreadable, ///< it is there, or may be, but could not be read: it is kept as it is
+        NotCreated, ///< it was not there and could not be made from the defaults
+    };
+    FileProblem fileProblem() const { return m_fileProblem; }
+    QString filePath() const { return m_filePath; }
 
     /// A store's own wording of its log lines.
     struct LogTexts {
@@ -47,8 +58,10 @@ public:
         const char *currentPath;
     };
 
-    /// What one key may hold. A value of another type, or a number outside the range, is no value of the key: a load
-    /// takes the default in its place, as for a damaged file, and a change to it is refused.
+    /// What one key may hold. A value of another type, or a number outside the range, is no value of the key: a change
+    /// to it is refused. A load keeps a value of another type that reads as one of the key's without doubt (a whole
+    /// number in a text, a number in a text, "true" or "false"), converted, and takes the default in place of the
+    /// rest, as for a damaged file.
     struct Rule {
         enum class Type {
             Any,
@@ -68,6 +81,8 @@ public:
         bool whole = false;
 
         bool admits(const QVariant &value) const;
+        /// The value as the key holds it, converted where it reads as one of the key's; nothing where it does not.
+        std::optional<QVariant> read(const QVariant &value) const;
     };
 
     struct Description {
@@ -103,12 +118,15 @@ private:
     void restore(int id);
     /// Logs a refusal.
     bool admits(int id, const QVariant &value) const;
+    /// A value from the file as the key is to hold it; nothing, logged, when it is no value of the key.
+    std::optional<QVariant> readMember(int id, const QVariant &value) const;
     QString keyName(int id) const;
 
     const Description m_description;
     const QMetaEnum m_keys;
     QString m_filePath;
     QStringList m_restoredKeys;
+    FileProblem m_fileProblem = FileProblem::None;
     bool m_loaded = false;
     bool m_loading = false;
     bool m_savePending = false;

@@ -19,7 +19,7 @@ constexpr SettingsStore::Rule kRules[] = {
     number(V::ECONOMIC_SPEED, 0.1 / 1.852, 99),
     number(V::DEVIATION_STBD, 0, 5),
     number(V::DEVIATION_PORT, 0, 5),
-    number(V::MAX_DRIFT_ANGLE, 0, 180),
+    number(V::MAX_DRIFT_ANGLE, -180, 180), // the swept width takes its size alone
     flag(V::BARGE_IS_EXIST),
     code(V::BARGE_POSITION, 3),
     number(V::VESSEL_CCRP_A, 0, kLongestM),

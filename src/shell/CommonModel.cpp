@@ -6,6 +6,7 @@
 #include "platform/engine/IScene.h"
 #include "platform/framework/IEventDispatcher.h"
 #include "platform/support/Clock.h"
+#include "platform/support/FileNames.h"
 #include "platform/support/Notify.h"
 #include "settings/SettingValues.h"
 #include "settings/Settings.h"
@@ -40,6 +41,11 @@ void CommonModel::setDate(const QString &date)
 void CommonModel::setTime(const QString &time)
 {
     support::setAndNotify(this, m_time, time, &CommonModel::timeChanged);
+}
+
+QString CommonModel::shownName(const QString &name) const
+{
+    return support::shownNameOf(name);
 }
 
 QString CommonModel::getDateFormat() const

@@ -25,6 +25,8 @@ public:
 
     /// The chosen date pattern, in Qt's syntax.
     Q_INVOKABLE QString getDateFormat() const;
+    /// A name that came from outside, such as a file's on a removable medium, as it is shown.
+    Q_INVOKABLE QString shownName(const QString &name) const;
 
 public slots:
     /// Asks the host to end the program; the code is an ExitCode.

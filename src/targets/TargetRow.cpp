@@ -1,6 +1,7 @@
 #include "targets/TargetRow.h"
 
 #include "core/ecsUtils.h"
+#include "platform/support/FileNames.h"
 #include "targets/TargetTexts.h"
 #include "targets/TargetsTableModel.h"
 
@@ -23,7 +24,9 @@ TargetRow::TargetRow(ITargetSP source, int index) : target(std::move(source)), i
 {
     const bool isAis = target->getType() == TargetType::Ais;
     const bool isArpa = target->getType() == TargetType::Arpa;
-    name = read<QString>(*target, A::Name);
+    // A radar's target label is free text from a sentence.
+    if (const QVariant label = read<QString>(*target, A::Name); label.isValid())
+        name = support::shownNameOf(label.toString());
     callSign = isAis ? read<QString>(*target, A::CallSign) : QVariant();
     distance = read<double>(*target, A::Distance);
     bearing = read<double>(*target, A::Bearing);

@@ -2,6 +2,7 @@
 
 #include "edition/EventProcessorBrix.h"
 #include "edition/Gui.h"
+#include "ownship/vessel/OwnShip.h"
 #include "platform/framework/EntryPoints.h"
 #include "platform/framework/StoreWrites.h"
 #include "shell/MessagesModel.h"
@@ -207,6 +208,35 @@ TEST(StoreWrites, ShowsWhichStoreCannotBeWrittenUntilItCan)
     h.advance(1000);
     EXPECT_FALSE(h.shows("The logbook cannot be written"));
     EXPECT_TRUE(h.shows("Routes cannot be saved"));
+}
+
+TEST(StoreWrites, NamesTheHostFilesThatCannotBeUsedAndKeepsThemUntilTheyCanBe)
+{
+    test::Harness h(test::Harness::NotStarted{});
+    const QString sensors = h.home() + "/config/sensors.json", settings = h.home() + "/config/host.json";
+    const QByteArray setup = R"({"sources": ["file:/nowhere"]})";
+    test::writeFile(sensors, setup);
+    QFile::setPermissions(sensors, {});
+    test::writeFile(settings, R"({"s63HardwareId": )");
+    {
+        const test::WithoutPermissionOverride asAnyone;
+        h.start();
+    }
+    h.advance(1000);
+    EXPECT_TRUE(h.shows(sensors + " cannot be read (Permission denied). It is kept as it is"));
+    EXPECT_TRUE(h.shows(settings + " is damaged: unterminated object at byte 18. It is kept as it is"));
+    h.feedFix({32.6, -117.3});
+    h.advance(1000);
+    EXPECT_LT(app().GetOwnShip()->position().distanceTo({32.6, -117.3}), 1);
+    h.stop();
+    EXPECT_EQ(test::readFile(sensors), setup);
+    EXPECT_EQ(test::readFile(settings), R"({"s63HardwareId": )");
+
+    QFile::setPermissions(sensors, QFile::ReadOwner);
+    test::writeFile(settings, "{}");
+    h.restart();
+    h.advance(1000);
+    EXPECT_FALSE(h.shows("It is kept as it is"));
 }
 
 TEST(StoreWrites, KeepsTheSettingsMessageUntilEachFileThatFailedIsSavedAgain)

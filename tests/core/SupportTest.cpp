@@ -59,6 +59,20 @@ TEST(FileNames, ReadAsTheyAreAndStayInTheirFolder)
     EXPECT_EQ(leftCharacters(QString::fromUtf16(u"🚢🚢🚢"), 2), QString::fromUtf16(u"🚢🚢"));
 }
 
+TEST(FileNames, ShowNamesInTheOrderInWhichTheyAreStored)
+{
+    const std::pair<const char16_t *, const char16_t *> cases[] = {
+        {u"Harbour\u202Egnp.exe", u"Harbourgnp.exe"},
+        {u"Ærø → Мыс 🚢", u"Ærø → Мыс 🚢"},
+        {u"\u2066a\u2069\u200Fb\u061C\u200Dc\uFEFF\u0001\u007F\u0085", u"abc "},
+        {u"two\nlines\u2028and\ttab", u"two lines and tab"},
+        {u"../up", u"../up"},
+    };
+    for (const auto &[text, shown] : cases)
+        EXPECT_EQ(shownNameOf(QString::fromUtf16(text)), QString::fromUtf16(shown))
+            << QString::fromUtf16(text).toStdString();
+}
+
 TEST(BackgroundJobs, DeliverOnTheOwnersThreadUnlessCancelled)
 {
     BackgroundJobs jobs;

@@ -3,6 +3,7 @@
 #include "host/engine/chart/ChartCell.h"
 #include "host/engine/chart/S57Dictionary.h"
 #include "host/engine/chart/Shape.h"
+#include "host/stores/Sqlite.h"
 
 #include <QDir>
 
@@ -203,6 +204,65 @@ TEST_F(ChartLibraryTest, ReadsCellsOnlyWhenNeededAndForgetsTheOldest)
         EXPECT_TRUE(charts.load(*record));
         EXPECT_EQ(reads, readsSoFar);
     }
+}
+
+// The catalogue travels in backups, so a restored one may say anything.
+TEST_F(ChartLibraryTest, LeavesOutStoredPathsThatLeadOutOfTheFolderOfCells)
+{
+    // Any name that a medium can give a file is one step in a folder, and stays.
+    const CellRecordPtr kept = install(sea("AA5ONE\u0001", 10000, box(10, 20, 10.1, 20.1), 10));
+    ASSERT_TRUE(kept);
+    const auto other = sea("AA5TWO", 10000, box(11, 20, 11.1, 20.1), 10);
+    const QString elsewhere = write(other);
+    const auto names = [this] {
+        QStringList names;
+        for (const CellRecordPtr &cell : library->snapshot().cells())
+            names << cell->info.name;
+        return names;
+    };
+    const QString paths[] = {"cells/../AA5TWO.000",  "cells/AA5TWO.000",   "cells/x/../../AA5TWO.000",
+                             "cells/x/y/AA5TWO.000", "cells/./AA5TWO.000", elsewhere};
+    for (const QString &path : paths) {
+        const CellRecordPtr victim = install(other);
+        ASSERT_TRUE(victim);
+        library.reset();
+        ASSERT_TRUE(Sqlite(folder.filePath("library/catalogue.db"))
+                        .execute("UPDATE cells SET path = ? WHERE id = ?", {path, victim->id}));
+        restart();
+        EXPECT_THAT(names(), ElementsAre(kept->info.name)) << qPrintable(path);
+        EXPECT_THAT(library->takeRefusedRows(), ElementsAre(path + " (cell AA5TWO of dataset Test)"));
+        EXPECT_THAT(library->takeRefusedRows(), ElementsAre());
+
+        // Installing the cell again, and removing it, touch nothing but its own new folder.
+        const CellRecordPtr again = install(other);
+        ASSERT_TRUE(again);
+        ASSERT_TRUE(library->removeCell(again->id));
+        EXPECT_TRUE(QFile::exists(kept->source.path)) << qPrintable(path);
+        EXPECT_TRUE(QFile::exists(elsewhere));
+        restart();
+        EXPECT_THAT(names(), ElementsAre(kept->info.name));
+        EXPECT_THAT(library->takeRefusedRows(), ElementsAre());
+    }
+}
+
+TEST(ChartLibrary, NamesADataSetAfterItsFolderAsTheOperatorCouldHave)
+{
+    const QTemporaryDir given;
+    const std::pair<const char16_t *, const char16_t *> cases[] = {
+        {u"Harbour/ENC_ROOT", u"Harbour"},
+        {u"Bay\u202Egnp.exe\n\u0001/ENC_ROOT", u"Baygnp_exe"},
+        {u"San Diego 2026", u"San_Diego_2026"},
+        {u"Мыс Ёлки", u"Мыс_Ёлки"},
+        {u".hidden", u"_hidden"},
+        {u"\u202E\u0007", u"Charts"},
+    };
+    for (const auto &[path, name] : cases) {
+        const QString folder = given.filePath(QString::fromUtf16(path));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        EXPECT_EQ(dataSetNameFor(folder), QString::fromUtf16(name)) << folder.toStdString();
+    }
+    EXPECT_EQ(dataSetNameFor("/"), "Charts");
+    EXPECT_EQ(plainDataSetName(QString(50, 'a')), QString(40, 'a'));
 }
 
 TEST(S57Dictionary, PutsValuesIntoWords)

@@ -4,6 +4,7 @@
 #include "faults/Stores.h"
 #include "host/engine/ChartEngine.h"
 #include "host/engine/chart/ChartLibrary.h"
+#include "host/framework/Home.h"
 #include "host/stores/Sqlite.h"
 #include "host/stores/logbook/LogbookStore.h"
 #include "logbook/LogbookModel.h"
@@ -161,6 +162,27 @@ TEST(OnOwnMounts, DISABLED_AHomeWithoutRoomShowsItsChartsAndSaysWhatCannotBeWrit
     const QString copy = qEnvironmentVariable(test::kHomeVariable) + "/logbook-copy.db";
     QFile::remove(copy);
     EXPECT_TRUE(host::Sqlite(home + "/data/logbook.db").execute("VACUUM INTO ?", {copy}));
+}
+
+TEST(OnOwnMounts, DISABLED_AHomeWithNoByteFreeStartsSaysSoAndLocksOnceItCan)
+{
+    const QString home = qEnvironmentVariable(test::kHomeVariable) + "/no-room";
+    mountDisk(home);
+    test::Harness h({"--home", home});
+    h.stop();
+    const QString ballast = fillDisk(home);
+    h.restart();
+    h.advance(1000);
+    const QString told = "The home folder " + home + " has no room left: nothing can be saved until there is room.";
+    EXPECT_TRUE(h.shows(told));
+    EXPECT_FALSE(QFile::exists(home + "/lock"));
+    EXPECT_THAT([&home] { host::Home second(home); },
+                testing::ThrowsMessage<host::StartError>(testing::HasSubstr("another host")));
+
+    QFile::remove(ballast);
+    h.advance(6000);
+    EXPECT_TRUE(QFile::exists(home + "/lock"));
+    EXPECT_FALSE(h.shows(told));
 }
 
 TEST(OnOwnMounts, DISABLED_AReadOnlyHomeIsRefused)

@@ -36,4 +36,47 @@ TEST(Home, RemovesOnlyWhatInterruptedWritesLeftBehind)
         EXPECT_TRUE(QFile::exists(path)) << qPrintable(path);
 }
 
+TEST(Home, StartsOnItsDefaultsBesideASettingsFileThatCannotBeUsedAndKeepsIt)
+{
+    struct Spoilt {
+        const char *name;
+        QByteArray content;
+        QFile::Permissions permissions;
+        const char *told;
+    };
+    const QFile::Permissions readable = QFile::ReadOwner | QFile::WriteOwner;
+    const Spoilt cases[] = {
+        {"zero bytes", "", readable, " is damaged: illegal value at byte 0."},
+        {"empty", " \n", readable, " is damaged: illegal value at byte 2."},
+        {"cut short", R"({"defaultOperatorPassword": "Sec)", readable, " is damaged: unterminated string at byte 33."},
+        {"no object", R"(["defaultOperatorPassword"])", readable, " is damaged: it holds no JSON object."},
+        {"unreadable", R"({"defaultOperatorPassword": "Secret"})", {}, " cannot be read (Permission denied)."},
+        {"a folder", {}, readable, " cannot be read (a folder is in its place)."},
+    };
+    for (const Spoilt &each : cases) {
+        SCOPED_TRACE(each.name);
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("config/host.json");
+        if (each.content.isNull())
+            QDir().mkpath(path);
+        else
+            test::writeFile(path, each.content);
+        QFile::setPermissions(path, each.permissions);
+
+        std::vector<StoreWrites> reports;
+        {
+            const test::WithoutPermissionOverride asAnyone;
+            host::Home home(folder.path());
+            EXPECT_EQ(home.setting("defaultOperatorPassword").toString(), "Tebrik=5");
+            reports = home.takeReports();
+        }
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_TRUE(reports[0].isStandalone);
+        EXPECT_EQ(reports[0].error,
+                  (path + each.told + " It is kept as it is; the host runs on its defaults.").toStdString());
+        EXPECT_EQ(test::readFile(path), each.content);
+        EXPECT_EQ(QFileInfo(path).isDir(), each.content.isNull());
+    }
+}
+
 } // namespace

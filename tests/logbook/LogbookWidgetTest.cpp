@@ -1,4 +1,6 @@
 #include "LogbookFixture.h"
+#include "chartdata/JournalTable.h"
+#include "chartdata/SencWidgetModel.h"
 #include "core/AlertHandle.h"
 #include "logbook/ENCModel.h"
 #include "logbook/EventModel.h"
@@ -56,7 +58,9 @@ protected:
     {
         h.click("logbookExport");
         ASSERT_TRUE(test::waitFor([&] { return h.item("exportDialog").scale() == 1; }));
-        ASSERT_TRUE(h.shows(medium));
+        // By its name, as the medium is shown everywhere.
+        ASSERT_TRUE(h.shows(QFileInfo(medium).fileName()));
+        ASSERT_FALSE(h.shows(medium));
         h.click("exportDialog/dialogApply");
     }
 };
@@ -334,7 +338,17 @@ TEST_F(Logbook, EventMarks)
     h.click("markScreenshot");
     EXPECT_TRUE(h.isShown("screenshotView"));
 
-    host::Sqlite(h.host().context().home().dataDir() + "/logbook.db").execute("DROP TABLE events");
+    // A stored path is only a text: a picture elsewhere is not shown.
+    const QString logbook = h.host().context().home().dataDir() + "/logbook.db";
+    const QString elsewhere = h.home() + "/elsewhere.png";
+    ASSERT_TRUE(QFile::copy(events.getScreenshotPath(0), elsewhere));
+    ASSERT_TRUE(host::Sqlite(logbook).execute("UPDATE events SET screenshot_path = ?", {elsewhere}));
+    events.refresh("0", QString::number(support::Clock::nowMs() / 1000 + 1), 0);
+    test::settle();
+    ASSERT_EQ(events.rowCount(), 1);
+    EXPECT_EQ(events.getScreenshotPath(0), "");
+
+    host::Sqlite(logbook).execute("DROP TABLE events");
     events.addEventMark();
     h.advance(500);
     EXPECT_EQ(test::drawnAt(kStart, Class::EventMark), 1) << "the mark that was not stored is gone";
@@ -417,6 +431,62 @@ TEST_F(Logbook, RawSentencesShowOnRequest)
     h.restart();
     openFullLogbook(Sentences);
     EXPECT_TRUE(h.shows("$SDDPT,3.2,0.5"));
+}
+
+/// The logbook of the home, and what each select of the track and the installation results asked of it.
+class WatchedLogbook : public host::LogbookStore
+{
+public:
+    using LogbookStore::LogbookStore;
+
+    bool getTrackRecords(std::uint64_t from, std::uint64_t to, std::int64_t intervalMs,
+                         std::vector<LogRecordTrack> &records) override
+    {
+        note(intervalMs);
+        return LogbookStore::getTrackRecords(from, to, intervalMs, records);
+    }
+
+    bool getInstallationResults(std::uint64_t from, std::uint64_t to, std::int64_t intervalMs,
+                                std::vector<LogRecordEncInstall> &records) override
+    {
+        note(intervalMs);
+        return LogbookStore::getInstallationResults(from, to, intervalMs, records);
+    }
+
+    std::vector<std::int64_t> takeIntervals()
+    {
+        const std::lock_guard lock(m_mutex);
+        return std::exchange(m_intervals, {});
+    }
+
+private:
+    void note(std::int64_t intervalMs)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_intervals.push_back(intervalMs);
+    }
+
+    std::mutex m_mutex;
+    std::vector<std::int64_t> m_intervals;
+};
+
+TEST_F(Logbook, TheDrawnTrackAndTheJournalAskForEveryMillisecond)
+{
+    sail(5);
+    const auto watched = std::make_shared<WatchedLogbook>(h.home() + "/data/logbook.db");
+    const std::shared_ptr<ILogBook> own = app().getLogBook();
+    app().setLogBook(watched);
+    gui::StandartPositionModel &track = *root().logbookStandartPosModel();
+    track.refresh("0", QString::number(support::Clock::nowMs() / 1000 + 1), 0);
+    test::settle();
+    ASSERT_EQ(track.rowCount(), 5);
+    track.setObjectsVisibility(true);
+    test::settle();
+    h.model<gui::SencWidgetModel>().GetJournalTable()->refresh("0", "100");
+    test::settle();
+    app().setLogBook(own);
+    EXPECT_THAT(watched->takeIntervals(), testing::ElementsAre(0, 1, 1))
+        << "the table as asked, the drawing, the journal";
 }
 
 TEST_F(Logbook, TheTrackDistanceIsSummed)

@@ -2,8 +2,13 @@
 #include "PassageFixture.h"
 #include "host/engine/geo/Geodesy.h"
 #include "host/engine/layers/OverlayCanvas.h"
+#include "host/engine/routes/RoutesOverlay.h"
 
 #include <QPainter>
+#include <QThreadPool>
+
+#include <chrono>
+#include <thread>
 
 using namespace test;
 
@@ -20,7 +25,8 @@ RouteSP survey()
     return routeThrough(points, 0.01, 0.005);
 }
 
-QImage painted(const host::RouteDrawing &drawing, const host::Viewport &viewport)
+/// Of a drawing or of the overlay of all routes.
+QImage painted(const auto &drawing, const host::Viewport &viewport)
 {
     QImage picture(kPictureSize, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
@@ -81,6 +87,40 @@ TEST(RouteDrawing, NothingOutOfViewIsDrawnAndALegInViewHasItsCorridor)
     for (const double northNm : {-0.5, 0.0, 0.5})
         EXPECT_TRUE(isPaintedAcross(northNm)) << northNm;
     EXPECT_FALSE(isPaintedAcross(0.25));
+}
+
+TEST(RoutesOverlay, DropsADrawingThatWasOvertakenWhileItsLinesWereWorkedOut)
+{
+    // So long that its lines are still being worked out when the route is taken off the chart.
+    std::vector<QGeoCoordinate> points;
+    for (int i = 0; i < 4'000; ++i)
+        points.push_back(at((i % 2) * 1.0, i / 4'000.0));
+    RouteSP route = routeThrough(points);
+    route->uid = L"survey";
+    const host::Viewport view = viewOf(at(0.5, 0.5), 100'000);
+    const auto isPainted = [&](const host::RoutesOverlay &overlay) {
+        QThreadPool::globalInstance()->waitForDone();
+        return isPaintedNear(painted(overlay, view), QPointF(kPictureSize.width(), kPictureSize.height()) / 2,
+                             kPictureSize.width());
+    };
+
+    const auto overlay = std::make_shared<host::RoutesOverlay>();
+    overlay->show(*route);
+    overlay->hide(route->uid);
+    EXPECT_FALSE(isPainted(*overlay)) << "a route that is hidden";
+
+    // The edit ends once the drawing of its lines has begun, well before they are done.
+    const auto geometry = std::make_shared<host::RouteGeometry>(*route);
+    const auto begun = std::chrono::steady_clock::now();
+    host::RouteDrawing(geometry, host::RouteRole::Edited);
+    const auto drawingTakes = std::chrono::steady_clock::now() - begun;
+    overlay->setEdited(geometry);
+    std::this_thread::sleep_for(drawingTakes / 4);
+    overlay->setEdited(nullptr);
+    EXPECT_FALSE(isPainted(*overlay)) << "an edit that has ended";
+
+    overlay->show(*route);
+    EXPECT_TRUE(isPainted(*overlay));
 }
 
 } // namespace

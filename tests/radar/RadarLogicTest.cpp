@@ -4,6 +4,7 @@
 #include "radar/RadarModeManager.h"
 #include "radar/RadarSensorSettingsModel.h"
 #include "radar/RadarTargetModel.h"
+#include "support/TestSupport.h"
 
 #include <QTemporaryDir>
 
@@ -113,6 +114,28 @@ TEST(RadarStore, KeepsRadarsWithoutGapsAndAnswersRangeCommands)
     EXPECT_EQ(reread.radar(1)->number(RangeNm), 6);
     EXPECT_TRUE(reread.radar(1)->flag(ARPA_Tracking_ON));
     EXPECT_EQ(reread.radar(2), nullptr);
+}
+
+TEST(RadarStore, NeverWritesOverAFileThatItCannotRead)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("radars.json");
+    {
+        RadarStore store(path);
+        ASSERT_TRUE(store.add(RadarKeys::HandlerQTX));
+        ASSERT_TRUE(store.save());
+    }
+    const QByteArray kept = test::readFile(path);
+    QFile::setPermissions(path, {});
+    {
+        const test::WithoutPermissionOverride asAnyone;
+        RadarStore store(path);
+        EXPECT_EQ(store.readError(), "Permission denied");
+        EXPECT_EQ(store.radar(0), nullptr);
+        ASSERT_TRUE(store.add(RadarKeys::HandlerDemo));
+        EXPECT_TRUE(store.save());
+    }
+    EXPECT_EQ(test::readFile(path), kept);
 }
 
 TEST(RadarTracker, FindsTheMotionOfItsOwnEchoAndLosesItWithoutOne)

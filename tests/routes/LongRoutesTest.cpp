@@ -40,6 +40,16 @@ protected:
         return -1;
     }
 
+    /// Stores a route long enough that its writes take a while, then sets its departure twice, the second time while
+    /// the first is still being written.
+    void setDepartureTwice(const std::wstring &uid)
+    {
+        ASSERT_TRUE(store().addRoute(routeOf(20'000, uid)));
+        settle();
+        for (const std::int64_t etd : {1'800'000'000, 1'800'000'600})
+            list().setRouteEtd(0, QVariant::fromValue(etd));
+    }
+
     Harness h;
 };
 
@@ -49,8 +59,8 @@ TEST_F(LongRoutes, OnlyARouteWithinTheEditorsLimitIsOpened)
     for (const int waypoints : {RoutesEditModel::kMostWaypoints, RoutesEditModel::kMostWaypoints + 1}) {
         const std::wstring uid = L"long" + std::to_wstring(waypoints);
         ASSERT_TRUE(store().addRoute(routeOf(waypoints, uid)));
-        list().btnEditRouteClicked(rowOf(uid));
-        settle();
+        h.click("routeRow" + QString::number(rowOf(uid)));
+        h.click("routeEdit");
         auto &editor = h.model<RoutesEditModel>();
         const bool isEditable = waypoints <= RoutesEditModel::kMostWaypoints;
         EXPECT_EQ(editor.rowCount(), isEditable ? waypoints : 0) << waypoints;
@@ -61,19 +71,15 @@ TEST_F(LongRoutes, OnlyARouteWithinTheEditorsLimitIsOpened)
             settle();
             EXPECT_EQ(editor.rowCount(), waypoints);
             EXPECT_TRUE(h.shows(QStringLiteral("A route has at most %1 waypoints.").arg(waypoints)));
+            h.click("cancelRoute");
         }
-        editor.btnCancelEditRouteClicked();
-        settle();
     }
 }
 
 TEST_F(LongRoutes, WhatIsWrittenInTheBackgroundEndsAsTheListHasIt)
 {
     const std::wstring uid = L"survey";
-    ASSERT_TRUE(store().addRoute(routeOf(20'000, uid)));
-    settle();
-    for (const std::int64_t etd : {1'800'000'000, 1'800'000'600})
-        list().setRouteEtd(0, QVariant::fromValue(etd));
+    setDepartureTwice(uid);
     settle();
     ASSERT_TRUE(stored(uid));
     EXPECT_EQ(stored(uid)->etd, 1'800'000'600);
@@ -99,10 +105,7 @@ TEST_F(LongRoutes, WhatIsWrittenInTheBackgroundEndsAsTheListHasIt)
 TEST_F(LongRoutes, AChangeThatWaitsBehindAWriteIsStoredWhenTheProgramEnds)
 {
     const std::wstring uid = L"survey";
-    ASSERT_TRUE(store().addRoute(routeOf(20'000, uid)));
-    settle();
-    for (const std::int64_t etd : {1'800'000'000, 1'800'000'600})
-        list().setRouteEtd(0, QVariant::fromValue(etd));
+    setDepartureTwice(uid);
     h.restart();
     ASSERT_TRUE(stored(uid));
     EXPECT_EQ(stored(uid)->etd, 1'800'000'600);

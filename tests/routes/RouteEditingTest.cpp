@@ -83,6 +83,19 @@ TEST_F(RouteEditing, CardsTakeEntriesInTheOperatorsUnitsAndCancelDropsThem)
     EXPECT_THAT(store().getRoutes(), ElementsAre(Pointee(*cornerRoute())));
 }
 
+TEST_F(RouteEditing, OnlyAWaypointThatStartsALegShowsItsDirectionAndDistance)
+{
+    editCorner();
+    EXPECT_THAT(h.texts("waypoint1"), AllOf(Contains("Dir."), Contains("90.0°"), Contains("2.00 NM")));
+    for (const char *text : {"Dir.", "Dist.", "0.0°", "0.00 NM"})
+        EXPECT_THAT(h.texts("waypoint2"), Not(Contains(text))) << text;
+
+    editor().insertWaypoint(3, from(waypoints().back().coordinate, 180, 1));
+    settle();
+    EXPECT_THAT(h.texts("waypoint2"), AllOf(Contains("180.0°"), Contains("1.00 NM")));
+    EXPECT_THAT(h.texts("waypoint3"), Not(Contains("Dir.")));
+}
+
 TEST_F(RouteEditing, AnInterruptedEditGoesOnAfterARestart)
 {
     editCorner();
@@ -121,6 +134,27 @@ TEST_F(RouteEditing, AFailedSaveLosesNeitherTheRouteNorTheEdit)
     EXPECT_EQ(editor().rowCount(), 1);
 }
 
+TEST_F(RouteEditing, ANameIsShownInTheOrderInWhichItIsStored)
+{
+    // Shown as it is stored, the name would read "Bay exe.png".
+    const RouteSP route = cornerRoute();
+    route->name = L"Bay\u202Egnp.exe";
+    route->waypoints.front().name = L"Quay\u202E\n1";
+    store().addRoute(route);
+    openRoutes(h);
+    EXPECT_TRUE(waitFor([&] { return h.shows("Baygnp.exe"); }));
+    h.click("routeRow0");
+    h.click("shareToggle");
+    ASSERT_TRUE(waitFor([&] { return h.item("shareUsb").opacity() == 1; }));
+    h.click("shareUsb");
+    EXPECT_TRUE(h.shows("Export route Baygnp.exe"));
+    h.click("cancelExport");
+    h.click("routeEdit");
+    EXPECT_TRUE(h.shows("Quay 1"));
+    for (const QString &text : h.texts())
+        EXPECT_FALSE(text.contains(QChar(0x202E))) << text.toStdString();
+}
+
 TEST_F(RouteEditing, ARouteComesBackFromAMedium)
 {
     h.addMedium();
@@ -133,6 +167,7 @@ TEST_F(RouteEditing, ARouteComesBackFromAMedium)
     ASSERT_TRUE(waitFor([&] { return h.item("shareUsb").opacity() == 1; }));
     h.click("shareUsb");
     h.click("findMedia");
+    EXPECT_THAT(h.texts("path0"), ElementsAre("stick"));
     h.click("path0");
     h.click("exportRoute");
     EXPECT_TRUE(waitFor([&] { return h.shows("Export succeeded."); }));
@@ -146,6 +181,7 @@ TEST_F(RouteEditing, ARouteComesBackFromAMedium)
     list().btnScanRoutesClicked();
     list().btnCancelScanRoutesClicked();
     h.click("findRoutes");
+    EXPECT_THAT(h.texts("path0"), ElementsAre("stick › Corner.rtz"));
     h.click("path0");
     EXPECT_EQ(list().importRoutePathes().size(), 1);
     h.click("importRoute");

@@ -6,6 +6,8 @@
 #include "sensors/SensorRig.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 namespace test {
 namespace {
@@ -113,6 +115,45 @@ TEST_F(RouteExchange, ASentRouteWaitsTimesOutAndTakesALateAnswer)
     enableRouteExchange(h);
     exchange().setIsReceivedPage(false);
     EXPECT_TRUE(reaches(Entry::Error));
+}
+
+TEST_F(RouteExchange, RoutesWhoseNamesMakeOneFileNameAreSentInFilesOfTheirOwn)
+{
+    // Both names make the file name "Bay_North"; the second route is one leg shorter.
+    const RouteSP longer = cornerRoute(L"longer");
+    longer->name = L"Bay/North";
+    const RouteSP shorter = cornerRoute(L"shorter");
+    shorter->name = L"Bay:North";
+    shorter->waypoints.pop_back();
+    store().addRoute(longer);
+    store().addRoute(shorter);
+    const auto &list = h.model<RoutesListModel>();
+    for (int row = 0; row < list.rowCount(); ++row)
+        exchange().sendRouteToReceivers(row, {"EI0002"}, false);
+    const auto waypointsIn = [](const QString &path) { return readFile(path).count("<waypoint "); };
+
+    // Before either is written.
+    QList<int> spooled;
+    for (const QJsonValue entry :
+         QJsonDocument::fromJson(readFile(h.home() + "/config/routes_plugin/sentRoutes.json")).array())
+        spooled << waypointsIn(entry["PathToFile"].toString());
+    std::sort(spooled.begin(), spooled.end());
+    EXPECT_EQ(spooled, QList<int>({2, 3}));
+
+    std::vector<SensorBinaryDataEvent> files;
+    ASSERT_TRUE(waitFor([&] {
+        for (const SensorBinaryDataEvent &file : peer.events.take<SensorBinaryDataEvent>(Events::SensorBinaryData))
+            files.push_back(file);
+        return files.size() == 2;
+    }));
+    QList<int> waypoints;
+    for (const SensorBinaryDataEvent &file : files)
+        waypoints << waypointsIn(file.data->path.c_str());
+    std::sort(waypoints.begin(), waypoints.end());
+    EXPECT_EQ(waypoints, QList<int>({2, 3}));
+    EXPECT_TRUE(waitFor([] {
+        return QDir(support::systemPath("/opt/qorvanta/ordane/var/spool/sentRoutes")).isEmpty();
+    })) << "each file goes once it is sent";
 }
 
 TEST_F(RouteExchange, ReceivedRoutesOfOneNameWaitSideBySide)
@@ -228,6 +269,30 @@ TEST_F(RouteExchange, ANameCannotChooseAPath)
     EXPECT_EQ(readFile(victim), "kept");
     EXPECT_EQ(QDir(support::systemPath("/opt/qorvanta/ordane/var/spool/receivedRoutes")).entryList(QDir::Files),
               QStringList{"_._victimgnp.exe.rtz"});
+}
+
+TEST_F(RouteExchange, AListFollowsNoFileOutsideTheExchangesFolder)
+{
+    const QString victim = h.home() + "/victim.rtz";
+    writeFile(victim, "kept");
+    Entry entry;
+    entry.RouteName = "Bait\u202Egnp.exe";
+    entry.TransferStatus = Entry::Waiting;
+    entry.IsProcessed = true;
+    entry.SenderSfi = "EI0002";
+    const QString spool = support::systemPath("/opt/qorvanta/ordane/var/spool/receivedRoutes");
+    QDir().mkpath(spool);
+    entry.PathToFile = spool + '/' + QDir(spool).relativeFilePath(victim);
+    ASSERT_EQ(QDir::cleanPath(entry.PathToFile), QDir::cleanPath(victim));
+    h.stop();
+    writeFile(h.home() + "/config/routes_plugin/receivedRoutes.json",
+              QJsonDocument(QJsonArray{rtstructToJson(entry)}).toJson());
+    h.start();
+    enableRouteExchange(h);
+    EXPECT_TRUE(h.shows("left alone: Baitgnp.exe"));
+    EXPECT_TRUE(exchange().rejectRoute(0));
+    EXPECT_EQ(sentenceAtPeer().intendedAppStatus, 'V');
+    EXPECT_EQ(readFile(victim), "kept");
 }
 
 TEST(RouteExchangeRecord, KeepsLargeNumbersAndRefusesDamagedEntries)

@@ -1,7 +1,9 @@
 #include "host/demo/charts/Landscape.h"
+#include "ownship/vessel/OwnShip.h"
 #include "passage/PassageFixture.h"
 #include "platform/alerts/IAlertsManager.h"
 #include "platform/engine/ISdkManager.h"
+#include "platform/nmea/NmeaDataBase.h"
 #include "routes/RouteFixtures.h"
 #include "routes/VoyageProcessor.h"
 #include "safety/GroundCheckWidgetModel.h"
@@ -9,7 +11,14 @@
 #include "settings/Settings.h"
 #include "support/ChartView.h"
 
+#include <QElapsedTimer>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <mutex>
 #include <set>
+#include <thread>
 
 using namespace qorvanta;
 using namespace qorvanta::ecs;
@@ -42,6 +51,60 @@ std::map<std::wstring, int> groundingAlerts()
     return alerts;
 }
 
+/// Where the demo chart's sea ends in a shoal, on the way north from open water: a ship 600 m south of it that heads
+/// north has it within its look-ahead.
+QGeoCoordinate southOfTheShoal()
+{
+    double shoalY = -4000;
+    while (host::demo::terrainAt({-4000, shoalY}).depthM > 1)
+        shoalY += 10;
+    return demoPlace(-4000, shoalY - 600);
+}
+
+/// Own-ship sentences sent to a port from another thread, as fast as the socket takes them, for a minute at most.
+class OwnShipFlood
+{
+public:
+    explicit OwnShipFlood(quint16 port) : m_thread([this, port](std::stop_token stop) { run(stop, port); }) {}
+
+    void steer(const QGeoCoordinate &position, double course)
+    {
+        using namespace seacommon::nmea;
+        const std::string heading = formatNumber(course, 1);
+        const std::lock_guard lock(m_mutex);
+        m_datagrams = {finishSentence("$HEHDT," + heading + ",T") + "\r\n",
+                       finishSentence("$GPRMC,120000,A," + formatPosition(position.latitude(), position.longitude()) +
+                                      ",5.0," + heading + ",010626,,,A") +
+                           "\r\n"};
+    }
+
+private:
+    void run(const std::stop_token &stop, quint16 port)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
+        while (!stop.stop_requested() && std::chrono::steady_clock::now() < end) {
+            std::vector<std::string> datagrams;
+            {
+                const std::lock_guard lock(m_mutex);
+                datagrams = m_datagrams;
+            }
+            for (const std::string &datagram : datagrams)
+                sendto(socket, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr *>(&address),
+                       sizeof address);
+        }
+        close(socket);
+    }
+
+    std::mutex m_mutex;
+    std::vector<std::string> m_datagrams;
+    std::jthread m_thread;
+};
+
 class Grounding : public testing::Test
 {
 protected:
@@ -65,12 +128,8 @@ protected:
 
 TEST_F(Grounding, ShoalAheadRaisesTheAlarmUntilTheShipTurnsAway)
 {
-    // North from open water until it is nearly dry.
-    double shoalY = -4000;
-    while (host::demo::terrainAt({-4000, shoalY}).depthM > 1)
-        shoalY += 10;
     settings::set(Setting::DISTANCE_LENGTH_VALUE, 0.4);
-    const QGeoCoordinate ship = demoPlace(-4000, shoalY - 600);
+    const QGeoCoordinate ship = southOfTheShoal();
 
     h.feedFix(ship, 0, 5);
     EXPECT_EQ(groundingAlerts()[kContour], 3031);
@@ -84,6 +143,28 @@ TEST_F(Grounding, ShoalAheadRaisesTheAlarmUntilTheShipTurnsAway)
 
     h.feedFix(ship, 180, 5);
     EXPECT_FALSE(groundingAlerts().contains(kContour));
+}
+
+TEST(GroundingUnderAFlood, TheAlarmComesAsSoonAsWithout)
+{
+    const quint16 port = freeUdpPort();
+    Harness h({"--demo", "--nmea", QString("udp:%1").arg(port)});
+    settings::set(Setting::DISTANCE_TYPE, 1);
+    settings::set(Setting::DISTANCE_LENGTH_VALUE, 0.4);
+    const QGeoCoordinate ship = southOfTheShoal();
+    const auto isThere = [&] { return app().GetOwnShip()->position().distanceTo(ship) < 1; };
+    const auto isAlarmed = [] { return groundingAlerts().contains(kContour); };
+
+    OwnShipFlood flood(port);
+    flood.steer(ship, 180);
+    ASSERT_TRUE(waitFor(isThere));
+    EXPECT_FALSE(waitFor(isAlarmed, 3000)) << "heading away from the shoal";
+
+    flood.steer(ship, 0);
+    QElapsedTimer sinceTurn;
+    sinceTurn.start();
+    ASSERT_TRUE(waitFor(isAlarmed, 20'000));
+    EXPECT_LT(sinceTurn.elapsed(), 2000);
 }
 
 TEST_F(Grounding, BuoyAheadIsWarnedOfListedAndShownOnTheStrip)

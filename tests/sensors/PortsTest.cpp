@@ -1,6 +1,11 @@
+#include "host/sensors/Sentence.h"
+#include "host/sensors/SentenceBacklog.h"
 #include "host/sensors/ports/ReplayPort.h"
 #include "platform/nmea/NmeaSentences.h"
 #include "sensors/SensorRig.h"
+
+#include <QElapsedTimer>
+#include <QThread>
 
 #include <QDir>
 #include <QNetworkDatagram>
@@ -9,6 +14,7 @@
 #include <QUdpSocket>
 
 #include <fcntl.h>
+#include <sys/socket.h>
 
 namespace test {
 namespace {
@@ -81,6 +87,137 @@ TEST(Ports, ASerialDeviceMayBePluggedInLateAndAgain)
         EXPECT_TRUE(moves(rig, latitude, [&](const QByteArray &fix) { terminal.write(fix); }));
         QFile::remove(device);
     }
+}
+
+// A flood while the GUI thread is busy elsewhere: the test sends and takes nothing until it has finished.
+TEST(Flood, OverUdpOnlyTheNewestFixesGetThroughAndTheDropIsReported)
+{
+    constexpr int kFloodFixes = 20'000;
+    const quint16 port = test::freeUdpPort();
+    SensorRig rig({QString("udp:%1").arg(port)});
+    std::atomic<int> logged = 0;
+    rig.manager->setRawDataObserver([&](const SensorConfig &, bool, const SensorData &) { ++logged; });
+    QUdpSocket socket;
+    const auto send = [&](const QByteArray &bytes) { socket.writeDatagram(bytes, QHostAddress::LocalHost, port); };
+    ASSERT_TRUE(moves(rig, 1, send));
+    rig.events.take<SensorTrouble>(Events::SensorTroubleAdded);
+    logged = 0;
+
+    for (int i = 0; i < kFloodFixes; ++i)
+        send(QByteArray::fromStdString(fixAt(10 + i * 1e-4, 0)));
+    std::vector<GnssLatLon> fixes;
+    ASSERT_TRUE(waitFor([&] {
+        send(QByteArray::fromStdString(fixAt(20, 0)));
+        std::ranges::move(rig.take<GnssLatLon>(), std::back_inserter(fixes));
+        return !fixes.empty() && fixes.back().latitude == 20;
+    }));
+
+    EXPECT_LT(fixes.size(), kFloodFixes / 20) << "the GUI thread has to take every fix";
+    EXPECT_LT(logged, kFloodFixes / 20) << "the raw-sentence log keeps every fix";
+    EXPECT_THAT(rig.events.take<SensorTrouble>(Events::SensorTroubleAdded),
+                testing::Contains(
+                    SensorTrouble{"GPS1", SensorTrouble::Kind::UnreliableSentence, SensorDatatype::Unknown, "GLL"}));
+}
+
+/// Writes the messages again and again straight to a descriptor that takes what it can, until it has taken nothing for
+/// half a second or has taken `mostBytes`; gives how much it took.
+qint64 writeUntilRefused(int descriptor, const QByteArray &messages, qint64 mostBytes)
+{
+    qint64 accepted = 0;
+    QElapsedTimer refused;
+    while (accepted < mostBytes && !(refused.isValid() && refused.hasExpired(500))) {
+        const qint64 offset = accepted % messages.size();
+        const auto written = ::write(descriptor, messages.constData() + offset, std::size_t(messages.size() - offset));
+        if (written > 0) {
+            accepted += written;
+            refused.invalidate();
+        } else if (!refused.isValid()) {
+            refused.start();
+        } else {
+            QThread::msleep(1);
+        }
+    }
+    return accepted;
+}
+
+/// A stream port that the GUI thread does not empty makes its sender wait, and loses nothing of what it held back.
+void expectHeldBackAndWhole(SensorRig &rig, int descriptor, const std::function<void(const QByteArray &)> &send)
+{
+    const QByteArray first = "!AIVDM,2,1,1,A,55?MbV02;H;s<HtKR20EHE:0@T4@Dn2222222216L961O5Gf0NSQEp6ClRp8,0*1C\r\n";
+    const QByteArray second = "!AIVDM,2,2,1,A,88888888880,2*25\r\n";
+    const QByteArray messages = (first + second).repeated(500);
+    ASSERT_TRUE(moves(rig, 1, send));
+    rig.take<AisTargetSentence>();
+
+    const qint64 accepted = writeUntilRefused(descriptor, messages, 20'000'000);
+    EXPECT_LT(accepted, 2'000'000) << "the port reads on, however many sentences wait for the GUI thread";
+
+    const int sentences = int(accepted / messages.size() * 1000);
+    const std::string firstText = first.trimmed().toStdString();
+    int received = 0;
+    std::string last;
+    ASSERT_TRUE(waitFor([&] {
+        for (const auto &target : rig.take<AisTargetSentence>()) {
+            EXPECT_NE(target.sentence == firstText, last == firstText) << received;
+            last = target.sentence;
+            ++received;
+        }
+        return received >= sentences;
+    }));
+    EXPECT_TRUE(moves(rig, 2, send)) << "the port reads again";
+}
+
+TEST(Flood, OverTcpTheSenderIsHeldBackAndNothingIsLost)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    SensorRig rig({QString("tcp:127.0.0.1:%1").arg(server.serverPort())});
+    ASSERT_TRUE(waitFor([&] { return server.hasPendingConnections(); }));
+    QTcpSocket *client = server.nextPendingConnection();
+    const int descriptor = int(client->socketDescriptor());
+    const int sendBufferBytes = 32 * 1024;
+    setsockopt(descriptor, SOL_SOCKET, SO_SNDBUF, &sendBufferBytes, sizeof sendBufferBytes);
+    expectHeldBackAndWhole(rig, descriptor, [&](const QByteArray &fix) {
+        client->write(fix);
+        client->waitForBytesWritten();
+    });
+}
+
+TEST(Flood, OverASerialLineTheSenderIsHeldBackAndNothingIsLost)
+{
+    const QTemporaryDir devices;
+    const QString device = devices.filePath("ttyAIS");
+    const int descriptor = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_EQ(unlockpt(descriptor), 0);
+    ASSERT_TRUE(QFile::link(ptsname(descriptor), device));
+    SensorRig rig({"serial:" + device + ":38400"});
+    // A fix that finds the line full is cut or refused, and the next one comes.
+    expectHeldBackAndWhole(rig, descriptor, [&](const QByteArray &fix) {
+        [[maybe_unused]] const auto written = ::write(descriptor, fix.constData(), std::size_t(fix.size()));
+    });
+    close(descriptor);
+}
+
+TEST(Flood, ASentenceMakesOnlyOneOfItsOwnKindNeedless)
+{
+    const auto kind = [](const std::string &line) {
+        const auto sentence = host::Sentence::parse(line);
+        const bool isAis = line.starts_with('!');
+        return host::sentenceKind(*sentence, isAis ? SensorDatatype::AisTarget : SensorDatatype::LatLon);
+    };
+    const std::string classA = "!AIVDM,1,1,,A,15RTgt0PAso;90TKcjM8h6g208CQ,0*4A";
+    EXPECT_EQ(kind(classA), kind("!AIVDM,1,1,,B,35RTgt0PAso;90TKcjM8h6g208CQ,0*00"));
+    EXPECT_NE(kind(classA), kind("!AIVDM,1,1,,A,15RTgu0PAso;90TKcjM8h6g208CQ,0*00")) << "another station";
+    EXPECT_NE(kind(classA), kind("!AIVDM,1,1,,A,55RTgt0PAso;90TKcjM8h6g208CQ,0*00")) << "another purpose";
+    EXPECT_NE(kind("!AIVDM,1,1,,A,H5RTgt0PAso;90TKcjM8h6g208CQ,0*00"),
+              kind("!AIVDM,1,1,,A,H5RTgt4PAso;90TKcjM8h6g208CQ,0*00"))
+        << "the two halves of a static report";
+    for (const std::string &alone :
+         {"!AIVDM,2,1,1,A,55?MbV02;H;s<HtKR20EHE:0@T4@Dn22222222,0*00", "!AIVDM,1,1,,A,1,0*00"})
+        EXPECT_EQ(kind(alone), "") << alone;
+    EXPECT_EQ(kind("$GPGLL,0100.00,N,00000.00,E,120000,A,A*00"), "GPGLL");
+    const auto track = host::Sentence::parse("$RATTM,02,1.43,170.5,T,0.16,264.4,T,1.42,36.9,N,,T,,,M*2A");
+    EXPECT_EQ(host::sentenceKind(*track, SensorDatatype::ArpaTtm), "") << "each target's message tells its own";
 }
 
 TEST(Replay, KeepsTheRecordingsPace)

@@ -1,3 +1,4 @@
+#include "platform/framework/StoreWrites.h"
 #include "sensors/SensorRig.h"
 
 #include <QGeoCoordinate>
@@ -110,6 +111,58 @@ TEST(Setup, GivesPrioritiesOffsetsAndTimeoutsAndLeavesOutWhatIsWrong)
                 testing::Contains(SensorTrouble{"Log", {}, SensorDatatype::SpeedThroughWater, ""}));
 }
 
+/// One way in which a file of the manager's own cannot be used, and what the operator is told of it.
+struct Spoilt {
+    const char *name;
+    std::function<void(const QString &path)> spoil;
+    const char *told;
+};
+
+const auto withContent = [](const QByteArray &content) {
+    return [content](const QString &path) { writeFile(path, content); };
+};
+const auto withoutPermission = [](const QString &path) { QFile::setPermissions(path, {}); };
+const auto folderInstead = [](const QString &path) {
+    QFile::remove(path);
+    QDir().mkpath(path);
+};
+
+TEST(Setup, OneThatCannotBeUsedIsNamedAndKeptAndTheGivenSourcesStillSpeak)
+{
+    const Spoilt cases[] = {
+        {"no permission", withoutPermission, " cannot be read (Permission denied). It is kept as it is"},
+        {"a folder", folderInstead, " cannot be read (a folder is in its place). It is kept as it is"},
+        {"cut short", withContent(R"({"sources": ["file:/nowhere")"),
+         " is damaged: unterminated string at byte 28. It is kept as it is; its sensors and sources are left out."},
+        {"empty", withContent(""), " is damaged: illegal value at byte 0."},
+        {"a bad source", withContent(R"({"sources": ["file:/nowhere", "pigeon:7"]})"),
+         R"( is damaged: "pigeon:7" is not a source. It is kept as it is; the rest of it is used.)"},
+    };
+    for (const Spoilt &each : cases) {
+        SCOPED_TRACE(each.name);
+        SensorRig rig({"a"}, R"({"sources": ["file:/nowhere"]})");
+        EXPECT_THAT(rig.events.take<StoreWrites>(Events::StoreWrites), IsEmpty());
+        const QString path = rig.folder.filePath("sensors.json");
+        each.spoil(path);
+        const QByteArray spoilt = readFile(path);
+        const bool isFolder = QFileInfo(path).isDir();
+        {
+            const WithoutPermissionOverride asAnyone;
+            rig.restart();
+        }
+        const auto reports = rig.events.take<StoreWrites>(Events::StoreWrites);
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_TRUE(reports[0].isStandalone);
+        EXPECT_THAT(reports[0].error, testing::HasSubstr(path.toStdString() + each.told));
+
+        rig.feed(fixAt(1, 1), "a");
+        EXPECT_EQ(rig.take<GnssLatLon>().size(), 1);
+        rig.manager.reset();
+        EXPECT_EQ(readFile(path), spoilt);
+        EXPECT_EQ(QFileInfo(path).isDir(), isFolder);
+    }
+}
+
 TEST(ManualInput, ReckonsThePositionAndSurvivesARestart)
 {
     SensorRig rig;
@@ -169,6 +222,36 @@ TEST(ManualInput, CorrectsMeasuredValuesOnly)
     EXPECT_EQ(rig.last<CompassHeading>().heading, 123.5);
     rig.manager->setManualHeading({123.5, false});
     EXPECT_THAT(switches(rig, SensorDatatype::Heading), ElementsAre("HDG1", "MAN", "HDG1"));
+}
+
+TEST(ManualInput, AStateFileThatCannotBeReadIsNeverWrittenOver)
+{
+    for (const std::function<void(const QString &)> &spoil : {+withoutPermission, +folderInstead}) {
+        SensorRig rig({"file:/nowhere"});
+        rig.manager->setManualHeading({90, true});
+        rig.feed("$HEHDT,10.0,T", "file:/nowhere");
+        rig.manager.reset();
+        const QStringList files = {rig.folder.filePath("manual-input.json"),
+                                   rig.folder.filePath("listed-sensors.json")};
+        rig.events.take<SensorConfig>(Events::SensorConfigChanged);
+        std::map<QString, QByteArray> kept;
+        for (const QString &file : files) {
+            spoil(file);
+            kept[file] = readFile(file);
+        }
+        {
+            const WithoutPermissionOverride asAnyone;
+            rig.restart();
+        }
+        const auto reports = rig.events.take<StoreWrites>(Events::StoreWrites);
+        EXPECT_EQ(std::ranges::count(reports, true, &StoreWrites::isStandalone), 2);
+        rig.manager->setManualHeading({180, true});
+        rig.feed("$SDDPT,5.0,0.5", "file:/nowhere");
+        EXPECT_EQ(rig.events.take<SensorConfig>(Events::SensorConfigChanged).size(), 1);
+        rig.manager.reset();
+        for (const QString &file : files)
+            EXPECT_EQ(readFile(file), kept[file]) << qPrintable(file);
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QGeoCoordinate>
+#include <QRegularExpression>
 
 #include "ownship/vessel/OwnShip.h"
 
@@ -26,9 +27,55 @@ TEST(Facade, StartsCleanReportsADamagedStoreAndRemembersTheLastRealPosition)
     EXPECT_NEAR(test::readJson(h.settingsDir() + "common_data.json")["VESSEL_LAST_LAT"].toDouble(), 54.5, 1e-6);
 
     test::writeFile(h.settingsDir() + "targets.json", "{ broken");
+    test::writeFile(h.settingsDir() + "common_data.json", R"({"CURRENT_USER": "../.."})");
     h.start();
     EXPECT_TRUE(h.shows("Load settings error: \n Targets"));
+    EXPECT_TRUE(h.shows("\n Targets\n Common data"));
     EXPECT_EQ(test::readJson(h.settingsDir() + "targets.json").size(), TargetsSettings::LENGTH);
+}
+
+TEST(Facade, StartsOnTheDefaultsWhereTheSettingsCannotBeReadAndKeepsThemForTheNextStart)
+{
+    test::Harness h;
+    set(VesselSettings::VESSEL_DRAUGHT_CURRENT, 3);
+    h.stop();
+    const QString vessel = h.settingsDir() + "vessel.json";
+    QJsonObject content = test::readJson(vessel);
+    content["MMSI"] = 211234560;
+    test::writeFile(vessel, QJsonDocument(content).toJson());
+    const QByteArray operators = test::readFile(vessel);
+
+    // The file alone, and the whole settings folder.
+    for (const QString &locked : {vessel, h.settingsDir()}) {
+        SCOPED_TRACE(locked.toStdString());
+        const QFile::Permissions permissions = QFile::permissions(locked);
+        QFile::setPermissions(locked, {});
+        {
+            const test::WithoutPermissionOverride asAnyone;
+            h.start();
+            EXPECT_TRUE(h.shows("\n Vessel"));
+            const QRegularExpression kept(
+                "vessel.json(, .*)? cannot be read, and (is|are) kept as (it is|they are) in " +
+                QRegularExpression::escape(QFileInfo(vessel).absolutePath()) +
+                R"(\..*make (it|them) readable and start again)");
+            EXPECT_THAT(h.texts().filter(kept), testing::SizeIs(1));
+            EXPECT_TRUE(h.shows("Settings are not saved: "));
+            EXPECT_EQ(get(VesselSettings::VESSEL_DRAUGHT_CURRENT).toDouble(), 7);
+            h.evaluate("Settings.Vessel.setSetting(VesselSettings.VESSEL_DRAUGHT_CURRENT, 5)");
+            h.advance(2000);
+            h.stop();
+        }
+        QFile::setPermissions(locked, permissions);
+        EXPECT_EQ(test::readFile(vessel), operators);
+
+        h.start();
+        EXPECT_FALSE(h.shows("Load settings error"));
+        EXPECT_FALSE(h.shows("Settings are not saved"));
+        EXPECT_EQ(get(VesselSettings::VESSEL_DRAUGHT_CURRENT).toDouble(), 3);
+        EXPECT_EQ(get(VesselSettings::MMSI).toString(), "211234560");
+        h.stop();
+        EXPECT_EQ(test::readJson(vessel)["MMSI"], 211234560);
+    }
 }
 
 TEST(Facade, OnlyAPositionThatFixesGaveIsRestored)

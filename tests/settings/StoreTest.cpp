@@ -4,35 +4,13 @@
 #include <QJsonArray>
 
 #include <functional>
-#include <linux/capability.h>
-#include <sys/syscall.h>
 #include <thread>
-#include <unistd.h>
 
 using namespace qorvanta::ecs::settings;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
-
-/// Root reads every file whatever its permissions say. This takes that power from the calling thread while it lives,
-/// so that a file without read permission cannot be read by the test either. Nothing to do for anyone else.
-class WithoutPermissionOverride
-{
-public:
-    WithoutPermissionOverride()
-    {
-        syscall(SYS_capget, &m_header, m_saved);
-        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
-        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        syscall(SYS_capset, &m_header, reduced);
-    }
-    ~WithoutPermissionOverride() { syscall(SYS_capset, &m_header, m_saved); }
-
-private:
-    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_saved[2] = {};
-};
 
 /// Each store, by its file.
 struct StoreKind {
@@ -125,56 +103,79 @@ TEST_F(Store, DamagedFilesAreMendedFromTheDefaults)
     EXPECT_FALSE(VesselSettings(dir + "missing/").loadSettings());
 }
 
-TEST_F(Store, AValueOffItsKeysRuleTakesTheDefaultAsInADamagedFile)
+TEST_F(Store, AValueOfAnotherTypeIsKeptWhereItReadsAsTheKeysAndTheRestTakesTheDefault)
 {
-    constexpr bool kRefused = true;
+    // What the key holds after the load; the default where it is refused.
+    const QJsonValue kRefused = QJsonValue::Undefined;
     const struct {
         const char *file;
         const char *key;
         QJsonValue value;
-        bool refused;
+        QJsonValue held;
     } cases[] = {
         {"chart.json", "SAFETY_DEPTH", -50, kRefused},
         {"chart.json", "SAFETY_CONTOUR", -50, kRefused},
-        {"chart.json", "SAFETY_CONTOUR", "10", kRefused},
-        {"chart.json", "SAFETY_CONTOUR", 99, !kRefused},
+        {"chart.json", "SAFETY_CONTOUR", "10", 10},
+        {"chart.json", "SAFETY_CONTOUR", "ten", kRefused},
+        {"chart.json", "SAFETY_CONTOUR", "100", kRefused},
+        {"chart.json", "SAFETY_CONTOUR", 99, 99},
         {"chart.json", "OWNSHIP_VELOCITY_VECTOR_LENGTH", 0, kRefused},
+        {"chart.json", "COLOR_MODE", "0", 0},
+        {"chart.json", "COLOR_MODE", "0.5", kRefused},
+        {"chart.json", "CHART_OBJECTS_CURRENT_PRESET", 12.5, kRefused},
         {"vessel.json", "VESSEL_DRAUGHT_CURRENT", -1, kRefused},
         {"vessel.json", "VESSEL_CLEARENCE", -1e308, kRefused},
         {"vessel.json", "VESSEL_HEIGHT_MAX", true, kRefused},
         {"vessel.json", "ANCHOR_WATCH_RADIUS", 1e9, kRefused},
         {"vessel.json", "SHIP_NAME", QString(65, 'x'), kRefused},
-        {"vessel.json", "VESSEL_DRAUGHT_CURRENT", 2.4, !kRefused},
+        {"vessel.json", "VESSEL_DRAUGHT_CURRENT", 2.4, 2.4},
+        {"vessel.json", "MMSI", 211234560, "211234560"},
+        {"vessel.json", "MMSI", 2112345601, kRefused},
+        {"vessel.json", "IMO", 9074729, "9074729"},
+        {"vessel.json", "CALL_SIGN", 12345, "12345"},
+        {"vessel.json", "CALL_SIGN", 1e300, kRefused},
+        {"vessel.json", "ECONOMIC_SPEED", "7.5", 7.5},
+        {"vessel.json", "ECONOMIC_SPEED", " 8 ", 8},
+        {"vessel.json", "ECONOMIC_SPEED", "7,5", kRefused},
+        {"vessel.json", "ECONOMIC_SPEED", "inf", kRefused},
+        {"vessel.json", "BARGE_IS_EXIST", "true", true},
+        {"vessel.json", "BARGE_IS_EXIST", "False", false},
+        {"vessel.json", "BARGE_IS_EXIST", 1, true},
+        {"vessel.json", "BARGE_IS_EXIST", "yes", kRefused},
+        {"vessel.json", "MAX_DRIFT_ANGLE", -30, -30},
+        {"vessel.json", "MAX_DRIFT_ANGLE", 181, kRefused},
         {"ecs.json", "EXCEEDING_WATER_LEVEL", 1e308, kRefused},
-        {"ecs.json", "EXCEEDING_WATER_LEVEL", -999.9, !kRefused},
+        {"ecs.json", "EXCEEDING_WATER_LEVEL", -999.9, -999.9},
         {"ecs.json", "UKC_MANAGEMENT_ENABLED", 2, kRefused},
-        {"ecs.json", "UKC_MANAGEMENT_ENABLED", "false", kRefused},
+        {"ecs.json", "UKC_MANAGEMENT_ENABLED", "false", false},
         {"ecs.json", "SYSTEM_DISPLAY_PALETTE", 1.5, kRefused},
         {"ecs.json", "NAV_WIDGET_DATA_ORDER_AND_VISIBLE", "all", kRefused},
         {"groundingCheck.json", "DISTANCE_TIME_VALUE", 0, kRefused},
         {"groundingCheck.json", "GUARD_ZONE_ANGLE", -10, kRefused},
         {"groundingCheck.json", "DISTANCE_LENGTH_VALUE", 1e6, kRefused},
         {"targets.json", "AIS_CPA", -1, kRefused},
-        {"targets.json", "AIS_TCPA", "120", kRefused},
+        {"targets.json", "AIS_TCPA", "120", 120},
         {"targets.json", "AIS_DANGER_RADIUS", QJsonObject{}, kRefused},
-        {"targets.json", "AIS_CPA", 0.5, !kRefused},
+        {"targets.json", "AIS_CPA", 0.5, 0.5},
         {"echo.json", "ALARMS_DEPTH_CONTROL_DEPTH", "deep", kRefused},
-        {"echo.json", "ALARMS_DEPTH_CONTROL_DEPTH", "12.3", !kRefused},
+        {"echo.json", "ALARMS_DEPTH_CONTROL_DEPTH", "12.3", "12.3"},
         {"echo.json", "ALARMS_DEPTH_CLEARENCE_APPROACH_DEPTH", -3, kRefused},
         {"echo.json", "ECHOSOUNDERS_PARAMS", 7, kRefused},
-        {"echo.json", "CURRENT_ECHOSOUNDER", "GP01", !kRefused},
+        {"echo.json", "CURRENT_ECHOSOUNDER", "GP01", "GP01"},
         {"common_data.json", "VESSEL_LAST_LAT", 91, kRefused},
+        {"common_data.json", "VESSEL_LAST_LAT", "54.5", 54.5},
         {"common_data.json", "CURRENT_USER", "../..", kRefused},
         {"common_data.json", "CURRENT_USER", "..", kRefused},
         {"common_data.json", "CURRENT_USER", "Skipper/../..", kRefused},
         {"common_data.json", "CURRENT_USER", "Skipper\\..", kRefused},
         {"common_data.json", "CURRENT_USER", "Skip\nper", kRefused},
         {"common_data.json", "CURRENT_USER", "Skipper\u202e", kRefused},
-        {"common_data.json", "CURRENT_USER", "Skipper Jo", !kRefused},
-        {"common_data.json", "SCENES_SCALES", QJsonObject{{"main", 25000}}, !kRefused},
+        {"common_data.json", "CURRENT_USER", "Skipper Jo", "Skipper Jo"},
+        {"common_data.json", "SCENES_SCALES", QJsonObject{{"main", 25000}}, QJsonObject{{"main", 25000}}},
         {"sensors.json", "VDR_ACTIVE_INTERVAL", 0, kRefused},
+        {"sensors.json", "VDR_ACTIVE_INTERVAL", "10", 10},
     };
-    for (const auto &[file, key, value, refused] : cases) {
+    for (const auto &[file, key, value, held] : cases) {
         SCOPED_TRACE(std::string(file) + ' ' + key + ' ' + QJsonDocument(QJsonArray{value}).toJson().toStdString());
         const StoreKind &kind = storeKind(file);
         const QJsonObject defaults = test::readJson(kind.defaults);
@@ -184,13 +185,15 @@ TEST_F(Store, AValueOffItsKeysRuleTakesTheDefaultAsInADamagedFile)
 
         const auto store = kind.make(dir);
         ASSERT_TRUE(store->loadSettings());
-        const QJsonObject saved = test::readJson(dir + file);
-        if (refused) {
+        if (held.isUndefined()) {
             EXPECT_THAT(store->getRestoredSettings(), ElementsAre(key));
-            EXPECT_EQ(saved[key], defaults[key]);
+            EXPECT_EQ(test::readJson(dir + file)[key], defaults[key]);
         } else {
+            // A value that is kept does not make the load write the file.
             EXPECT_THAT(store->getRestoredSettings(), IsEmpty());
-            EXPECT_EQ(saved[key], value);
+            EXPECT_EQ(test::readJson(dir + file)[key], value);
+            store->saveSettings();
+            EXPECT_EQ(test::readJson(dir + file)[key], held);
         }
         QFile::remove(dir + file);
     }
@@ -229,31 +232,55 @@ TEST_F(Store, AChangeOffTheRuleIsRefusedAndTheHeldValueAnnouncedAgain)
     EXPECT_EQ(test::readJson(vesselFile)["VESSEL_DRAUGHT_CURRENT"].toDouble(), 8.5);
 }
 
-TEST_F(Store, AnUnreadableFileIsTakenForADamagedOne)
+TEST_F(Store, AFileThatCannotBeReadIsNeverWrittenOverAndIsReadOnceItCan)
 {
-    // A folder in place of the file cannot be replaced, so it stays.
-    QDir().mkdir(vesselFile);
-    {
+    constexpr auto kDraught = VesselSettings::VESSEL_DRAUGHT_CURRENT;
+    const auto runsOnTheDefaults = [&] {
         VesselSettings vessel(dir);
-        ASSERT_TRUE(vessel.loadSettings());
+        EXPECT_FALSE(vessel.loadSettings());
+        EXPECT_EQ(vessel.fileProblem(), SettingsStore::FileProblem::Unreadable);
         EXPECT_EQ(vessel.getRestoredSettings().size(), VesselSettings::LENGTH);
-        EXPECT_EQ(vessel.getSetting(VesselSettings::VESSEL_DRAUGHT_CURRENT).toDouble(), 7);
-        EXPECT_TRUE(QFileInfo(vesselFile).isDir());
-    }
+        EXPECT_EQ(vessel.getSetting(kDraught).toDouble(), 7);
+        vessel.setSetting(kDraught, 4);
+        vessel.saveSettings();
+    };
+
+    // A folder in place of the file.
+    QDir().mkdir(vesselFile);
+    runsOnTheDefaults();
+    EXPECT_TRUE(QFileInfo(vesselFile).isDir());
     QDir().rmdir(vesselFile);
 
-    // A file that may not be read is replaced by the defaults.
+    // A file that may not be read, and one in a folder that may not be searched.
     QJsonObject content = test::readJson(":/Brix/defaults_settings/vessel.json");
     content["VESSEL_DRAUGHT_CURRENT"] = 3;
-    test::writeFile(vesselFile, QJsonDocument(content).toJson());
-    QFile::setPermissions(vesselFile, {});
-    const WithoutPermissionOverride asAnyone;
-    ASSERT_FALSE(QFile(vesselFile).open(QIODevice::ReadOnly));
-    VesselSettings vessel(dir);
-    ASSERT_TRUE(vessel.loadSettings());
-    EXPECT_EQ(vessel.getRestoredSettings().size(), VesselSettings::LENGTH);
-    EXPECT_EQ(vessel.getSetting(VesselSettings::VESSEL_DRAUGHT_CURRENT).toDouble(), 7);
-    EXPECT_EQ(test::readJson(vesselFile)["VESSEL_DRAUGHT_CURRENT"].toDouble(), 7);
+    const QByteArray operators = QJsonDocument(content).toJson();
+    test::writeFile(vesselFile, operators);
+    for (const QString &locked : {vesselFile, m_folder.path()}) {
+        SCOPED_TRACE(locked.toStdString());
+        const QFile::Permissions permissions = QFile::permissions(locked);
+        QFile::setPermissions(locked, {});
+        {
+            const test::WithoutPermissionOverride asAnyone;
+            ASSERT_FALSE(QFile(vesselFile).open(QIODevice::ReadOnly));
+            runsOnTheDefaults();
+        }
+        QFile::setPermissions(locked, permissions);
+        EXPECT_EQ(test::readFile(vesselFile), operators);
+        EXPECT_THAT(QDir(dir).entryList(QDir::Files | QDir::Hidden), ElementsAre("vessel.json"));
+
+        VesselSettings mended(dir);
+        EXPECT_TRUE(mended.loadSettings());
+        EXPECT_EQ(mended.fileProblem(), SettingsStore::FileProblem::None);
+        EXPECT_THAT(mended.getRestoredSettings(), IsEmpty());
+        EXPECT_EQ(mended.getSetting(kDraught).toDouble(), 3);
+    }
+
+    // Where nothing can be made, the defaults still hold.
+    VesselSettings homeless(dir + "missing/");
+    EXPECT_FALSE(homeless.loadSettings());
+    EXPECT_EQ(homeless.fileProblem(), SettingsStore::FileProblem::NotCreated);
+    EXPECT_EQ(homeless.getSetting(kDraught).toDouble(), 7);
 }
 
 TEST_F(Store, ASaveReplacesAReadOnlyFileAndNeverWritesHalfALoad)

@@ -24,6 +24,21 @@ TEST(Messages, ExpireByTheirOwnLifetime)
     EXPECT_EQ(messages.currentMessage(), "");
 }
 
+TEST(Messages, DoNotAgeWhileTheScreenIsCovered)
+{
+    gui::MessagesModel messages;
+    messages.setHeld(true);
+    messages.addMessage("under the agreement", 5);
+    support::Clock::advance(60'000);
+    EXPECT_EQ(messages.currentMessage(), "under the agreement");
+
+    messages.setHeld(false);
+    support::Clock::advance(4000);
+    EXPECT_EQ(messages.currentMessage(), "under the agreement");
+    support::Clock::advance(1000);
+    EXPECT_EQ(messages.currentMessage(), "");
+}
+
 TEST(Messages, AreListedByKey)
 {
     gui::MessagesModel messages;
@@ -61,4 +76,25 @@ TEST(Messages, ShowTheNewestWithItsAgeFromAnyThread)
     EXPECT_EQ(h.item("messageText").property("text"), "older");
     h.click("messageClose");
     EXPECT_FALSE(widget->isVisible());
+}
+
+/// The chart behind a message, however bright, never shows through it.
+TEST(Messages, StandOnAnOpaqueGround)
+{
+    test::Harness h;
+    showMessage("timed", -1);
+    showPermanentMessage("key", "standing", true);
+    test::settle();
+    for (const char *name : {"temproraryMessageWidget", "permanentMessageWidget"}) {
+        QQuickItem &widget = h.item(name);
+        // Within the round corners.
+        const QRect box = widget.mapRectToScene(widget.boundingRect()).toAlignedRect().adjusted(5, 5, -5, -5);
+        const QImage before = h.grab().copy(box);
+        h.evaluate(
+            "Qt.createQmlObject('import QtQuick 2.15; Rectangle { anchors.fill: parent; z: -1; color: \"magenta\" }',"
+            " children[0].parent)",
+            &widget);
+        test::settle();
+        EXPECT_EQ(h.grab().copy(box), before) << name;
+    }
 }

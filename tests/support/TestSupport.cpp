@@ -11,6 +11,11 @@
 #include <QThread>
 #include <QUdpSocket>
 
+#include <cstring>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 void PrintTo(const QString &text, std::ostream *out)
 {
     *out << '"' << text.toStdString() << '"';
@@ -126,6 +131,25 @@ void isolateProcess()
     qputenv("PULSE_SERVER", "unix:/nonexistent");
     qputenv("ALSA_CONFIG_PATH", "/dev/null");
     host::Host::prepareQt();
+}
+
+WithoutPermissionOverride::WithoutPermissionOverride()
+{
+    static_assert(sizeof(m_saved) == 2 * sizeof(__user_cap_data_struct));
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    syscall(SYS_capget, &header, data);
+    std::memcpy(m_saved, data, sizeof(m_saved));
+    data[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    syscall(SYS_capset, &header, data);
+}
+
+WithoutPermissionOverride::~WithoutPermissionOverride()
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    std::memcpy(data, m_saved, sizeof(m_saved));
+    syscall(SYS_capset, &header, data);
 }
 
 } // namespace test

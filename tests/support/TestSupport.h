@@ -54,6 +54,18 @@ private:
     QByteArray m_previous;
 };
 
+/// Root reads every file whatever its permissions say. This takes that power from the calling thread while it lives,
+/// so that a file without read permission cannot be read there either. Nothing to do for anyone else.
+class WithoutPermissionOverride
+{
+public:
+    WithoutPermissionOverride();
+    ~WithoutPermissionOverride();
+
+private:
+    std::uint32_t m_saved[6] = {};
+};
+
 /// To be called before the QApplication is created: keeps the process away from the machine's buses, sound and caches.
 void isolateProcess();
 

@@ -1,5 +1,7 @@
 #include "host/engine/chart/Catalogue.h"
 
+#include "platform/support/FileNames.h"
+
 #include <QDataStream>
 
 namespace host {
@@ -70,7 +72,22 @@ CellRecordPtr recordOf(const QVariantList &row, const QDir &directory)
     return record;
 }
 
+/// The row for the operator: which cell, and where its path led.
+QString refusalOf(const QVariantList &row)
+{
+    const QString name = row.value(FirstPlain + 1).toString();
+    return QStringLiteral("%1 (cell %2 of dataset %3)")
+        .arg(row[Path].toString(), name.isEmpty() ? QStringLiteral("?") : name, row.value(FirstPlain).toString());
+}
+
 } // namespace
+
+bool isStoredCellPath(const QString &relativePath)
+{
+    const QStringList steps = relativePath.split('/');
+    return steps.size() == 3 && steps[0] == kCellsFolderName && support::isPathStep(steps[1]) &&
+           support::isPathStep(steps[2]);
+}
 
 Catalogue::Catalogue(const QString &directory)
     : m_directory(directory), m_database(m_directory.filePath("catalogue.db"))
@@ -79,15 +96,29 @@ Catalogue::Catalogue(const QString &directory)
         m_database.execute(statement);
 }
 
-std::optional<ChartSnapshot::Contents> Catalogue::read()
+std::optional<ChartSnapshot::Contents> Catalogue::read(QStringList *refused)
 {
     ChartSnapshot::Contents contents;
+    QVariantList refusedIds;
+    QStringList refusals;
     const auto addName = [&](const QVariantList &row) { contents.dataSets << row[0].toString(); };
-    const auto addCell = [&](const QVariantList &row) { contents.cells.push_back(recordOf(row, m_directory)); };
-    if (m_database.execute("SELECT name FROM datasets", {}, addName) &&
-        m_database.execute("SELECT * FROM cells", {}, addCell))
-        return contents;
-    return {};
+    const auto addCell = [&](const QVariantList &row) {
+        if (isStoredCellPath(row[Path].toString())) {
+            contents.cells.push_back(recordOf(row, m_directory));
+            return;
+        }
+        refusedIds << row[Id];
+        refusals << refusalOf(row);
+    };
+    if (!m_database.execute("SELECT name FROM datasets", {}, addName) ||
+        !m_database.execute("SELECT * FROM cells", {}, addCell))
+        return {};
+    // Taken out so that nothing later replaces or removes "its" files. Should that fail, it is refused again next time.
+    for (const QVariant &id : refusedIds)
+        removeCell(id.toLongLong());
+    if (refused)
+        *refused = refusals;
+    return contents;
 }
 
 bool Catalogue::addDataSet(const QString &name)

@@ -7,6 +7,13 @@
 
 namespace host {
 
+/// The folder of the catalogue's folder that holds the cells, each in a folder of its own.
+inline const QString kCellsFolderName = QStringLiteral("cells");
+
+/// Whether a path, relative to the catalogue's folder, names a file in a folder of its own in the folder of cells, as
+/// an installation stores it. Any thread.
+bool isStoredCellPath(const QString &relativePath);
+
 /// The stored list of datasets and cells. Paths are kept relative to its folder, which may therefore move.
 /// For one thread at a time.
 class Catalogue
@@ -16,7 +23,9 @@ public:
 
     QString error() const { return m_database.error(); }
     void observeWrites(Sqlite::WriteObserver observer) { m_database.observeWrites(std::move(observer)); }
-    std::optional<ChartSnapshot::Contents> read();
+    /// A cell whose stored path leads anywhere but into a folder of its own in the folder of cells (a restored backup
+    /// can hold anything) is left out, never followed, and taken from the catalogue; `refused` tells of each.
+    std::optional<ChartSnapshot::Contents> read(QStringList *refused = nullptr);
 
     bool transaction(const std::function<bool()> &work) { return m_database.transaction(work); }
     bool addDataSet(const QString &name);

@@ -5,6 +5,7 @@
 #include "host/engine/chart/CellFolder.h"
 #include "host/framework/Logger.h"
 #include "platform/support/AtomicFile.h"
+#include "platform/support/FileNames.h"
 
 #include <QSet>
 #include <QTemporaryDir>
@@ -18,6 +19,16 @@ using Outcome = CellInstallation::Outcome;
 QString folderNameOf(const CellRecord &record)
 {
     return QFileInfo(record.source.path).dir().dirName();
+}
+
+/// The cell's own folder, or nothing when its path leads elsewhere than into a folder of its own among the cells.
+QString ownFolderOf(const CellRecord &record, const QString &cellsDirectory)
+{
+    const QFileInfo file(record.source.path);
+    const QString folder = file.absolutePath();
+    const bool isOwn = QDir::cleanPath(QFileInfo(folder).absolutePath()) == QDir::cleanPath(cellsDirectory) &&
+                       support::isPathStep(QFileInfo(folder).fileName()) && support::isPathStep(file.fileName());
+    return isOwn ? folder : QString();
 }
 
 /// Some media show names in lower case. The library's are in upper case, so that a cell's files belong together
@@ -67,18 +78,21 @@ bool put(CellRecord record, Catalogue &catalogue, ChartSnapshot::Contents &conte
 
 ChartLibrary::ChartLibrary(const QString &directory, size_t cacheBytes, QObject *parent)
     : QObject(parent),
-      m_cellsDirectory(QDir(directory).absoluteFilePath("cells")),
+      m_cellsDirectory(QDir(directory).absoluteFilePath(kCellsFolderName)),
       m_catalogue(std::make_unique<Catalogue>(QDir(directory).absolutePath())),
       m_cache(std::make_shared<CellCache>(cacheBytes)),
       m_current(std::make_shared<CurrentCharts>())
 {
     m_cache->setFailureHandler([this](const QString &name, const QString &error) { emit cellFailed(name, error); });
 
-    std::optional<ChartSnapshot::Contents> contents = m_catalogue->read();
+    std::optional<ChartSnapshot::Contents> contents = m_catalogue->read(&m_refusedRows);
     if (!contents) {
         HOST_LOG(Error) << "the chart catalogue cannot be read: " << m_catalogue->error();
         return;
     }
+    for (const QString &row : std::as_const(m_refusedRows))
+        HOST_LOG(Error) << "The chart catalogue named a file outside the folder of cells, which was left alone: "
+                        << row;
     m_current->set(ChartSnapshot(std::move(*contents), m_cache));
     removeUnlistedFolders();
 }
@@ -92,6 +106,12 @@ void ChartLibrary::observeWrites(Sqlite::WriteObserver observer)
 {
     const std::lock_guard lock(m_changeMutex);
     m_catalogue->observeWrites(std::move(observer));
+}
+
+QStringList ChartLibrary::takeRefusedRows()
+{
+    const std::lock_guard lock(m_changeMutex);
+    return std::exchange(m_refusedRows, {});
 }
 
 ChartSnapshot ChartLibrary::snapshot() const
@@ -257,8 +277,9 @@ bool ChartLibrary::change(const Edit &edit)
         m_current->set(after);
         for (const CellRecordPtr &cell : before.cells()) {
             const CellRecordPtr successor = after.find(cell->id);
-            if (!successor || successor->source.path != cell->source.path)
-                QDir(m_cellsDirectory + '/' + folderNameOf(*cell)).removeRecursively();
+            const QString folder = ownFolderOf(*cell, m_cellsDirectory);
+            if ((!successor || successor->source.path != cell->source.path) && !folder.isEmpty())
+                QDir(folder).removeRecursively();
         }
     }
     emit changed();
@@ -294,13 +315,32 @@ void ChartLibrary::removeUnlistedFolders() const
     }
 }
 
-QString dataSetNameFor(const QString &path)
+QString folderNameFor(const QString &path)
 {
     const QFileInfo given(path);
     QDir folder(QDir::cleanPath(given.isFile() ? given.absolutePath() : given.absoluteFilePath()));
     if (folder.dirName().compare("ENC_ROOT", Qt::CaseInsensitive) == 0)
         folder.cdUp();
-    return folder.isRoot() ? QStringLiteral("Charts") : folder.dirName();
+    return folder.isRoot() ? QString() : folder.dirName();
+}
+
+QString dataSetNameFor(const QString &path)
+{
+    return plainDataSetName(folderNameFor(path));
+}
+
+QString plainDataSetName(const QString &text)
+{
+    constexpr int kLongest = 40;
+    // The characters that the chart panel lets the operator type, among them the run from '_' to 'ё'.
+    const auto isAllowed = [](char16_t c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') ||
+               (c >= u'\u0410' && c <= u'\u044F') || c == u'\u0401' || (c >= u'_' && c <= u'\u0451');
+    };
+    QString name;
+    for (const QChar character : support::fileNameOf(text, {}, kLongest))
+        name += isAllowed(character.unicode()) ? character : QChar('_');
+    return name.isEmpty() ? QStringLiteral("Charts") : name;
 }
 
 ChartSnapshot CurrentCharts::get() const

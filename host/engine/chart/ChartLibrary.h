@@ -36,6 +36,9 @@ public:
     ~ChartLibrary() override;
 
     ChartSnapshot snapshot() const;
+    /// The cells that the catalogue named with a path that led outside the folder of cells, by that path, cell and
+    /// dataset; they were left out and their files were not touched. Each once.
+    QStringList takeRefusedRows();
     /// Gives the latest snapshot to holders that may outlive the library.
     std::shared_ptr<const CurrentCharts> current() const { return m_current; }
 
@@ -90,14 +93,22 @@ private:
 
     QString m_cellsDirectory;
     std::mutex m_changeMutex;
+    QStringList m_refusedRows;
     std::unique_ptr<Catalogue> m_catalogue;
     std::shared_ptr<CellCache> m_cache;
     std::shared_ptr<CurrentCharts> m_current;
 };
 
-/// The dataset that charts from a folder go into when none is named: the folder's name, or that of the folder above an
-/// ENC_ROOT.
+/// The name of the folder that charts come from: the folder's, or that of the folder above an ENC_ROOT; empty for the
+/// root.
+QString folderNameFor(const QString &path);
+/// The dataset that charts from a folder go into when none is named: its folderNameFor made a plain dataset name.
 QString dataSetNameFor(const QString &path);
+
+/// A dataset name made from a text that came from outside, such as a folder's name, by the rule of the names that the
+/// operator can type: at most 40 digits, Latin or Cyrillic letters and "_" (and the letters in the run from "_" to
+/// "ё"), each other character becoming "_" but those that would not show, which go. "Charts" when nothing is left.
+QString plainDataSetName(const QString &text);
 
 /// The place where a library publishes its snapshots. Any thread.
 class CurrentCharts

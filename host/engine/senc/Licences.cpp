@@ -1,6 +1,7 @@
 #include "host/engine/senc/Licences.h"
 
 #include "host/framework/Logger.h"
+#include "host/framework/OwnFile.h"
 #include "platform/support/AtomicFile.h"
 #include "platform/support/Clock.h"
 
@@ -55,7 +56,9 @@ void keepLatest(std::vector<CellPermit> &permits)
 
 Licences::Licences(QString path, QByteArray hardwareId) : m_path(std::move(path)), m_hardwareId(std::move(hardwareId))
 {
-    m_contents.set(load());
+    const OwnFile read = OwnFile::read(m_path);
+    m_readError = read.error;
+    m_contents.set(load(read.content));
 }
 
 std::vector<Permit> Licences::permits() const
@@ -231,9 +234,9 @@ bool Licences::retainKeys(const QString &cellName)
     });
 }
 
-Licences::Contents Licences::load() const
+Licences::Contents Licences::load(const QByteArray &file) const
 {
-    const QJsonObject stored = QJsonDocument::fromJson(support::readFile(m_path).value_or(QByteArray())).object();
+    const QJsonObject stored = QJsonDocument::fromJson(file).object();
     Contents contents{permitsIn(stored["permits"]), permitsIn(stored["retainedPermits"]), {}};
     for (const QJsonValue text : stored["certificates"].toArray()) {
         const QByteArray file = QByteArray::fromBase64(text.toString().toLatin1());
@@ -245,6 +248,10 @@ Licences::Contents Licences::load() const
 
 bool Licences::save(const Contents &contents) const
 {
+    if (!m_readError.isEmpty()) {
+        HOST_LOG(Error) << m_path << " is kept as it is, since it cannot be read: " << m_readError;
+        return false;
+    }
     QJsonArray certificates;
     for (const Certificate &certificate : contents.certificates)
         certificates << QString::fromLatin1(certificate.file.toBase64());

@@ -34,6 +34,9 @@ public:
     /// Keeps the cell's present keys for good: an installed chart must stay readable when its permit is renewed,
     /// or has run out and is deleted.
     bool retainKeys(const QString &cellName);
+    /// Why the file could not be read; empty when it was, or is absent. Nothing is then stored over it.
+    const QString &readError() const { return m_readError; }
+    const QString &path() const { return m_path; }
 
 private:
     struct Certificate {
@@ -46,13 +49,14 @@ private:
         std::vector<Certificate> certificates;
     };
 
-    Contents load() const;
+    Contents load(const QByteArray &file) const;
     bool save(const Contents &contents) const;
     /// Applies the edit and stores the outcome. False when the edit or the storing fails.
     bool change(const std::function<bool(Contents &)> &edit);
 
     const QString m_path;
     const QByteArray m_hardwareId;
+    QString m_readError;
     Guarded<Contents> m_contents;
 };
 

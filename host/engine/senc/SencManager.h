@@ -20,6 +20,8 @@ public:
     SencManager(std::shared_ptr<ChartLibrary> library, const QString &directory, const QByteArray &hardwareId,
                 EventPoster post);
 
+    const Licences &licences() const { return *m_licences; }
+
     void setScenes(const std::vector<ISDKScene *> &scenes) override;
 
     bool getDataSets(std::vector<std::shared_ptr<IChartDataSet>> &dataSets) const override;
@@ -36,6 +38,7 @@ public:
     /// Keeps the outcome for the module to report.
     void addHostInstallation(HostChartInstallation installation);
     std::vector<HostChartInstallation> takeHostInstallations() override;
+    QStringList takeRefusedCatalogueRows() override;
     bool deleteChart(const std::shared_ptr<IChartDataSet> &dataSet, const std::shared_ptr<IChartCell> &cell,
                      ChartInstallationResults &results) override;
     bool getUpdateStatusReport(ReportType type, const QStringList &omittedDataSets,

@@ -17,7 +17,9 @@ class Port : public QObject
 public:
     /// What a port tells its owner, on the ports' thread.
     struct Listener {
-        std::function<void(std::string_view line, const qorvanta::sensors::MEIProperties &)> onLine;
+        /// False while the owner has taken as many lines as it can hold: a port that can make its sender wait reads no
+        /// more until `resume`.
+        std::function<bool(std::string_view line, const qorvanta::sensors::MEIProperties &)> onLine;
         std::function<void(const qorvanta::sensors::BinaryFileData &)> onFile;
         /// Called when the state changes; the problem is empty while the port works.
         std::function<void(const QString &problem)> onStatus;
@@ -45,6 +47,8 @@ public:
 
     /// False when the message did not go out.
     virtual bool write(const Message &) { return false; }
+    /// The owner has room for lines again.
+    virtual void resume() {}
 
 protected:
     Port() = default;

@@ -74,8 +74,10 @@ void ReplayPort::ensureOpen()
 
 void ReplayPort::playDueLines()
 {
-    for (int played = 0; played < kMostLinesBetweenTimes && m_nextLineDueMs <= m_sinceStart.elapsed(); ++played) {
-        listener().onLine(std::exchange(m_nextLine, {}), {});
+    bool hasRoom = true;
+    for (int played = 0; hasRoom && played < kMostLinesBetweenTimes && m_nextLineDueMs <= m_sinceStart.elapsed();
+         ++played) {
+        hasRoom = listener().onLine(std::exchange(m_nextLine, {}), {});
         if (m_file.atEnd() || m_file.error() != QFile::NoError) {
             setStatus(m_file.atEnd() ? "The recording has ended" : m_file.errorString());
             return;
@@ -83,7 +85,16 @@ void ReplayPort::playDueLines()
         m_nextLine = readLine();
         m_nextLineDueMs += m_pace.delayMs(m_nextLine);
     }
-    m_timer.start(int(std::max<std::int64_t>(0, m_nextLineDueMs - m_sinceStart.elapsed())));
+    // Held back, the recording falls behind its pace and catches up when there is room again.
+    m_isHeldBack = !hasRoom;
+    if (hasRoom)
+        m_timer.start(int(std::max<std::int64_t>(0, m_nextLineDueMs - m_sinceStart.elapsed())));
+}
+
+void ReplayPort::resume()
+{
+    if (std::exchange(m_isHeldBack, false))
+        m_timer.start(0);
 }
 
 /// The next line that is neither empty nor overlong; empty when the file has none left.

@@ -28,6 +28,8 @@ class ReplayPort : public Port
 public:
     explicit ReplayPort(const QString &path);
 
+    void resume() override;
+
 private:
     void ensureOpen() override;
     void playDueLines();
@@ -37,6 +39,7 @@ private:
     ReplayPace m_pace;
     std::string m_nextLine;
     std::int64_t m_nextLineDueMs = 0;
+    bool m_isHeldBack = false;
     QElapsedTimer m_sinceStart;
     QTimer m_timer;
 };

@@ -14,6 +14,9 @@ constexpr std::size_t kMaxUdpSenders = 64;
 constexpr qint64 kMaxUnsentBytes = 64 * 1024;
 constexpr qint64 kConnectTimeoutMs = 10'000;
 constexpr int kKeepAliveSeconds = 2;
+/// What a stream holds for us while we read no more; the system buffers as much again, so a sender that is held back
+/// is only a few hundred sentences ahead of what is shown.
+constexpr qint64 kReadBufferBytes = 16 * 1024;
 
 std::string_view view(const QByteArray &bytes)
 {
@@ -43,6 +46,7 @@ void UdpListener::ensureOpen()
 
 void UdpListener::readDatagrams()
 {
+    // A sender on UDP cannot be made to wait: the owner drops the oldest lines when it has too many.
     const auto onLine = [this](std::string_view line) { listener().onLine(line, {}); };
     while (m_socket.hasPendingDatagrams()) {
         const QNetworkDatagram datagram = m_socket.receiveDatagram();
@@ -63,7 +67,14 @@ bool UdpSender::write(const Message &message)
 
 void StreamPort::readLines(QIODevice &device)
 {
-    m_splitter.append(view(device.readAll()), [this](std::string_view line) { listener().onLine(line, {}); });
+    const auto onLine = [this](std::string_view line) { m_isHeldBack = !listener().onLine(line, {}); };
+    // A piece ends at a line end or where an overlong line is cut, so it completes one line at most.
+    while (!m_isHeldBack && device.bytesAvailable() > 0) {
+        const QByteArray piece = device.readLine(LineSplitter::kMaxLineLength);
+        if (piece.isEmpty())
+            break;
+        m_splitter.append(view(piece), onLine);
+    }
 }
 
 bool StreamPort::writeSentence(QIODevice &device, const Message &message)
@@ -74,6 +85,7 @@ bool StreamPort::writeSentence(QIODevice &device, const Message &message)
 
 TcpPort::TcpPort(QString host, int port) : m_host(std::move(host)), m_port(quint16(port))
 {
+    m_socket.setReadBufferSize(kReadBufferBytes);
     connect(&m_socket, &QTcpSocket::connected, this, &TcpPort::onConnected);
     connect(&m_socket, &QTcpSocket::readyRead, this, [this] { readLines(m_socket); });
     connect(&m_socket, &QTcpSocket::errorOccurred, this, [this] { setStatus(m_socket.errorString()); });
@@ -104,6 +116,7 @@ void TcpPort::onConnected()
 {
     // A gateway that loses power closes nothing; without probes the dead connection would be kept for ever.
     m_socket.setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+    m_socket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, int(kReadBufferBytes));
     for (const int option : {TCP_KEEPIDLE, TCP_KEEPINTVL})
         setsockopt(int(m_socket.socketDescriptor()), IPPROTO_TCP, option, &kKeepAliveSeconds, sizeof kKeepAliveSeconds);
     forgetPartialLine();
@@ -113,6 +126,7 @@ void TcpPort::onConnected()
 SerialPort::SerialPort(const QString &device, int baudRate) : m_serial(device)
 {
     m_serial.setBaudRate(baudRate);
+    m_serial.setReadBufferSize(kReadBufferBytes);
     connect(&m_serial, &QSerialPort::readyRead, this, [this] { readLines(m_serial); });
     connect(&m_serial, &QSerialPort::errorOccurred, this, &SerialPort::onError);
 }

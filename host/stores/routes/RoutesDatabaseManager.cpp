@@ -14,9 +14,10 @@ namespace host {
 namespace {
 
 const QString kUnnamed = QStringLiteral("Route");
+/// Names come from files, which may hold what would make them read otherwise on screen.
 std::wstring nameOf(const QString &text)
 {
-    return support::leftCharacters(text, kLongestRouteName).toStdWString();
+    return support::leftCharacters(support::shownNameOf(text), kLongestRouteName).toStdWString();
 }
 
 std::optional<Route> readRouteFile(const QString &path)

@@ -2,6 +2,7 @@
 
 #include "core/GuiBase.h"
 #include "core/Log.h"
+#include "platform/support/FileNames.h"
 #include "platform/support/Notify.h"
 #include "shell/CommonModel.h"
 
@@ -18,8 +19,10 @@ QString timeText(const QString &archive)
 
 const Column<QString> kColumns[] = {
     {"timeRole", QT_TR_NOOP("Made (UTC)"), timeText},
-    {"mediumRole", QT_TR_NOOP("Medium"), [](const QString &archive) { return archive.section('/', -3, -3); }},
-    {"nameRole", QT_TR_NOOP("File"), [](const QString &archive) { return QFileInfo(archive).fileName(); }},
+    {"mediumRole", QT_TR_NOOP("Medium"),
+     [](const QString &archive) { return support::shownNameOf(archive.section('/', -3, -3)); }},
+    {"nameRole", QT_TR_NOOP("File"),
+     [](const QString &archive) { return support::shownNameOf(QFileInfo(archive).fileName()); }},
 };
 
 } // namespace

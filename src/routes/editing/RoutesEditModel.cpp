@@ -50,7 +50,7 @@ QVariant RoutesEditModel::data(const QModelIndex &index, int role) const
     const WaypointSchedule *times = elementAt(m_schedule, row);
     const auto *checked = elementAt(m_checkResults, row);
     switch (role) {
-    case nameRole: return QString::fromStdWString(waypoint->name);
+    case nameRole: return support::shownNameOf(QString::fromStdWString(waypoint->name));
     case latRole: return ecsUtils::latToStr(waypoint->coordinate.latitude());
     case lonRole: return ecsUtils::lonToStr(waypoint->coordinate.longitude());
     case turnRadiusRole: return QVariantList{waypoint->turnRadius, getTurnRadiusStatus(row)};
@@ -172,14 +172,14 @@ bool RoutesEditModel::saveEditableRoute()
 QString RoutesEditModel::editRouteName() const
 {
     ECS_REQUIRE(m_route, "route is nullptr", return {});
-    return nameOf(*m_route);
+    return shownNameOf(*m_route);
 }
 
 void RoutesEditModel::setEditRouteName(const QString &newEditRouteName)
 {
     if (!m_route)
         return;
-    m_route->name = newEditRouteName.toStdWString();
+    m_route->name = support::shownNameOf(newEditRouteName).toStdWString();
     saveEditableRoute();
 }
 
@@ -187,7 +187,8 @@ QString RoutesEditModel::getWpName(int index) const
 {
     const Waypoint *waypoint = waypointAt(index);
     ECS_REQUIRE(waypoint, "bad index", return {});
-    return waypoint->name.empty() ? tr("WP ") + QString::number(index + 1) : QString::fromStdWString(waypoint->name);
+    return waypoint->name.empty() ? tr("WP ") + QString::number(index + 1)
+                                  : support::shownNameOf(QString::fromStdWString(waypoint->name));
 }
 
 void RoutesEditModel::wpCenterMap(int index) const

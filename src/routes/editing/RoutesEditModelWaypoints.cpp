@@ -5,6 +5,7 @@
 #include "core/GuiBase.h"
 #include "core/MainScene.h"
 #include "platform/support/Clock.h"
+#include "platform/support/FileNames.h"
 #include "routes/list/RoutesListModel.h"
 #include "settings/Settings.h"
 
@@ -186,7 +187,7 @@ RoutesEditModel::Change RoutesEditModel::setField(int row, int role, const QVari
     const double latitude = waypoint.coordinate.latitude();
     const double longitude = waypoint.coordinate.longitude();
     switch (role) {
-    case nameRole: waypoint.name = data.toString().toStdWString(); return Change::None;
+    case nameRole: waypoint.name = support::shownNameOf(data.toString()).toStdWString(); return Change::None;
     case isStreamUpRole: waypoint.isStreamUp = data.toBool(); return Change::None;
     case latRole: return setPosition(row, {enteredAngle(data.toString(), kMaxLatitude, 'S', latitude), longitude});
     case lonRole: return setPosition(row, {latitude, enteredAngle(data.toString(), kMaxLongitude, 'W', longitude)});

@@ -65,7 +65,7 @@ QVariant RouteTransferModel::data(const QModelIndex &index, int role) const
     if (!entry)
         return {};
     switch (role) {
-    case RouteNameRole: return entry->RouteName;
+    case RouteNameRole: return support::shownNameOf(entry->RouteName);
     case RouteVersionRole: return entry->RouteVersion;
     case RouteTimeChangedRole: return entry->RouteChangedTime == 0 ? tr("N/D") : timeText(entry->RouteChangedTime);
     case SenderNameRole: return entry->SenderSfi;
@@ -90,11 +90,25 @@ void RouteTransferModel::readJson(List &list)
         return;
     beginResetModel();
     list.entries.clear();
+    QStringList refused;
     for (const QJsonValue element : QJsonDocument::fromJson(*content).array()) {
-        if (Entry entry; jsonToRTStruct(element.toObject(), entry))
-            list.entries.push_back(std::move(entry));
+        Entry entry;
+        if (!jsonToRTStruct(element.toObject(), entry))
+            continue;
+        // The entry stays, but a file that lies elsewhere is neither read, moved nor deleted.
+        if (!entry.PathToFile.isEmpty() && !isSpoolPath(list, entry.PathToFile)) {
+            ECS_ERROR << list.fileName
+                      << " names a file outside the exchange's folder, which is left alone: " << entry.PathToFile;
+            refused << support::shownNameOf(entry.RouteName);
+            entry.PathToFile.clear();
+        }
+        list.entries.push_back(std::move(entry));
     }
     endResetModel();
+    if (!refused.isEmpty())
+        showMessage(tr("The route exchange named files outside its folder for these routes, and they were left alone: "
+                       "%1")
+                        .arg(refused.join(", ")));
 }
 
 void RouteTransferModel::saveJson(const List &list) const

@@ -126,6 +126,8 @@ private:
     Entry *unprocessedEntry(const QString &blockId, const QString &sfi);
     /// Free of the files that wait for a decision and of those on their way in.
     QString freeSpoolPath(const QString &routeName, bool isZipped) const;
+    /// Whether a path read from the list's file names a file where the exchange keeps the files of that list.
+    bool isSpoolPath(const List &list, const QString &path) const;
     static void sendAnswerRrt(const Entry &entry, Answer answer);
     void checkRouteToDelete(const Entry &entry) const;
     void checkForRepliesTimeout();

@@ -17,6 +17,7 @@
 #include "routes/voyage/VoyageValue.h"
 
 #include <QDir>
+#include <QUuid>
 
 #include <algorithm>
 #include <map>
@@ -72,6 +73,13 @@ std::optional<RouteFileInfo> moveIntoSpool(IRoutesDatabaseManager &database, con
 QString spoolPath(const QString &spool, const QString &fileName, bool isZipped)
 {
     return support::systemPath(spool) + '/' + fileName + (isZipped ? ".rtzp" : ".rtz");
+}
+
+/// Each route that is sent goes in a folder of its own, where it keeps its name: two names may make one file name, and
+/// a route's file must stay as it is until every write of it is done.
+QString newSentFolder()
+{
+    return kSentSpool + '/' + QUuid::createUuid().toString(QUuid::Id128);
 }
 
 QString textProperty(const sensors::MEIProperties &properties, MEIProperty key)
@@ -163,8 +171,10 @@ void RouteTransferModel::sendRouteToReceivers(int routeIndex, const QStringList 
     RouteSP route;
     ECS_REQUIRE(list->getRouteByIndex(routeIndex, route), "Failed to get route", return);
     ECS_REQUIRE(isFileName(nameOf(*route)), "The route name cannot be a file name", return);
-    ECS_REQUIRE(database->exportRoute(*route, support::systemPath(kSentSpool), isZip),
-                "Failed to create temp route rtz", return);
+    const QString folder = newSentFolder();
+    ECS_REQUIRE(database->exportRoute(*route, support::systemPath(folder), isZip), "Failed to create temp route rtz",
+                QDir().rmdir(support::systemPath(folder));
+                return);
     ECS_REQUIRE(isActiveRouteSensor(), "No working route sensor", return);
 
     Entry entry;
@@ -172,7 +182,7 @@ void RouteTransferModel::sendRouteToReceivers(int routeIndex, const QStringList 
     entry.RouteName = nameOf(*route);
     entry.RouteVersion = route->version;
     entry.RouteChangedTime = route->timeChanged;
-    entry.PathToFile = spoolPath(kSentSpool, fileNameOf(entry.RouteName), isZip);
+    entry.PathToFile = spoolPath(folder, fileNameOf(entry.RouteName), isZip);
     entry.TimeSent = support::Clock::now().toSecsSinceEpoch();
     for (const QString &sfi : receiversList) {
         entry.ReceiverSfi = sfi;
@@ -211,15 +221,19 @@ void RouteTransferModel::updateSendRouteStatus(const sensors::SensorWriteStatus 
     publishChange(m_sent);
 }
 
-// All receivers share one exported file, which goes with the last write.
+// All receivers of one sending share its exported file, which goes with the last write, and its folder with it.
 void RouteTransferModel::checkRouteToDelete(const Entry &entry) const
 {
     const bool isNeeded = std::ranges::any_of(m_sent.entries, [&](const Entry &other) {
-        return other.MessageId != Entry::kWritten && other.RouteName == entry.RouteName &&
-               other.RouteVersion == entry.RouteVersion && other.RouteChangedTime == entry.RouteChangedTime;
+        return other.MessageId != Entry::kWritten && other.PathToFile == entry.PathToFile;
     });
-    if (!isNeeded && QFile::exists(entry.PathToFile) && !QFile::remove(entry.PathToFile))
+    if (isNeeded || !QFile::exists(entry.PathToFile))
+        return;
+    if (!QFile::remove(entry.PathToFile))
         ECS_ERROR << "failed to remove route";
+    else if (const QFileInfo folder(QFileInfo(entry.PathToFile).absolutePath());
+             QDir::cleanPath(folder.absolutePath()) == QDir::cleanPath(support::systemPath(kSentSpool)))
+        QDir().rmdir(folder.filePath());
 }
 
 void RouteTransferModel::checkForRepliesTimeout()
@@ -346,6 +360,17 @@ QString RouteTransferModel::freeSpoolPath(const QString &routeName, bool isZippe
     for (int number = 1; isTaken(); ++number)
         path = spoolPath(kReceivedSpool, fileName + '_' + QString::number(number), isZipped);
     return path;
+}
+
+bool RouteTransferModel::isSpoolPath(const List &list, const QString &path) const
+{
+    const QString spool = QDir::cleanPath(support::systemPath(&list == &m_sent ? kSentSpool : kReceivedSpool));
+    if (!path.startsWith(spool + '/'))
+        return false;
+    const QStringList steps = path.mid(spool.size() + 1).split('/');
+    // A sent file lies in a folder of its own, or, as it once did, beside the others.
+    const qsizetype depth = &list == &m_sent ? 2 : 1;
+    return (steps.size() == 1 || steps.size() == depth) && std::ranges::all_of(steps, support::isPathStep);
 }
 
 void RouteTransferModel::sendAnswerRrt(const Entry &entry, Answer answer)

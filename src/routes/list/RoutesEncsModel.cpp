@@ -155,7 +155,7 @@ QHash<int, QByteArray> RoutesEncsModel::roleNames() const
 QString RoutesEncsModel::routeName() const
 {
     ECS_REQUIRE(m_route, "route is nullptr", return {});
-    return nameOf(*m_route);
+    return shownNameOf(*m_route);
 }
 
 void RoutesEncsModel::findCharts(qulonglong startSecs)

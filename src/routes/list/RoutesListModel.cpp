@@ -95,7 +95,7 @@ QVariant RoutesListModel::data(const QModelIndex &index, int role) const
         return {};
     const Route &route = *row->route;
     switch (role) {
-    case NameRole: return nameOf(route);
+    case NameRole: return shownNameOf(route);
     case DistanceRole: return row->distanceNm;
     case TimeRole: return 0;
     case FromRole: return route.waypoints.empty() ? QVariant() : placeText(route.waypoints.front());
@@ -261,7 +261,7 @@ void RoutesListModel::btnCheckRouteClicked(int row)
         // The information bar shows rich text, and the name may come from a file. A check that the route or the ship
         // has overtaken is no error: the route reads unchecked again.
         if (outcome.results)
-            emit showInfo(tr("Route") + " \"" + nameOf(*route).toHtmlEscaped() + "\" " + tr("checked."));
+            emit showInfo(tr("Route") + " \"" + shownNameOf(*route).toHtmlEscaped() + "\" " + tr("checked."));
         else if (!outcome.isOutdated)
             emit showInfo(tr("An error occurred while checking the route."));
         emit stopCheckRoute();
@@ -302,7 +302,7 @@ bool RoutesListModel::isValidRouteNameByIndex(int index) const
 QString RoutesListModel::getRouteNameByIndex(int index) const
 {
     const RouteSP route = requireRoute(index, "invalid index");
-    return route ? nameOf(*route) : tr("N/D");
+    return route ? shownNameOf(*route) : tr("N/D");
 }
 
 QString RoutesListModel::newRouteName() const

@@ -106,7 +106,7 @@ QVariant VoyageWidgetModel::data(const QModelIndex &index, int role) const
     case SpeedRole: return waypoint->plannedSpeed;
     case DepthRole: return row < std::ssize(m_legDepthsM) ? m_legDepthsM[row] : 0.0;
     case CourseRole: return startsLeg ? legDirection(m_route, row) : QVariant();
-    case NameRole: return QString::fromStdWString(waypoint->name);
+    case NameRole: return support::shownNameOf(QString::fromStdWString(waypoint->name));
     case EtdRole: return timeAtWaypoint(row, waypoint->stayTime);
     case EtaRole: return timeAtWaypoint(row, 0);
     case StayTimeRole: return joinsLegs ? waypoint->stayTime : kNoStay;
@@ -252,7 +252,7 @@ QStringList VoyageWidgetModel::getWpList() const
 
 QString VoyageWidgetModel::voyageName() const
 {
-    return m_route.waypoints.empty() ? tr("Unknown") : nameOf(m_route);
+    return m_route.waypoints.empty() ? tr("Unknown") : shownNameOf(m_route);
 }
 
 QString VoyageWidgetModel::destination() const

@@ -87,6 +87,7 @@ RoutePage {
                 width: cards.width
                 selected: page.selectedRows.includes(index)
                 groupWidths: page.groupWidths
+                hasLeg: index < cards.count - 1
                 onClicked: page._click(index, modifiers)
                 onFocused: page._include(index)
                 onEdited: RoutesEditModel.wpDataNewValue(page.selectedRows, role, value)

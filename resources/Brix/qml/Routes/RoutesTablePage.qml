@@ -10,6 +10,8 @@ Rectangle {
     id: page
 
     property int currentRow: -1
+    // Beside the chart no other page shows what the list has to say.
+    readonly property bool showsMessages: true
     readonly property bool hasSelection: currentRow >= 0
     readonly property bool _isUnderWay: VoyageProcessor.isVoyageActivated
 
@@ -160,6 +162,13 @@ Rectangle {
                                             : RoutesListModel.btnActivateRouteClicked(page.currentRow)
             }
         }
+    }
+
+    // Under the title, clear of the buttons and their tips.
+    InfoBar {
+        objectName: "routesInfo"
+        anchors { bottom: undefined; top: topBar.bottom }
+        target: RoutesListModel
     }
 
     // The question names one route, and must not delete another.

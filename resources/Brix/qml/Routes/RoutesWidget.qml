@@ -15,7 +15,7 @@ Item {
     Component.onCompleted: _follow()
 
     Loader { id: loader; anchors.fill: parent }
-    InfoBar { target: RoutesListModel }
+    InfoBar { target: loader.item && loader.item.showsMessages ? null : RoutesListModel }
 
     Connections {
         target: RoutesListModel

@@ -9,6 +9,8 @@ Rectangle {
 
     property bool selected: false
     property var groupWidths: []
+    // The last waypoint starts no leg, and so has no direction or distance to show.
+    property bool hasLeg: true
     readonly property int row: index
 
     signal clicked(int modifiers)
@@ -151,10 +153,11 @@ Rectangle {
                     owner: card
                     number: 1
 
-                    Caption { text: qsTr("Dir.") }
-                    Reading { text: legBearRole.toFixed(1) + "°" }
-                    Caption { text: qsTr("Dist.") }
-                    Reading { text: helpMethods.checkDistanceRead(legDistRole).toFixed(2) + " " + helpMethods.unitDistanceLabel() }
+                    Caption { text: card.hasLeg ? qsTr("Dir.") : "" }
+                    // Numbers, also while a removed card is taken down.
+                    Reading { text: card.hasLeg ? Number(legBearRole).toFixed(1) + "°" : "" }
+                    Caption { text: card.hasLeg ? qsTr("Dist.") : "" }
+                    Reading { text: card.hasLeg ? helpMethods.checkDistanceRead(Number(legDistRole)).toFixed(2) + " " + helpMethods.unitDistanceLabel() : "" }
                 }
 
                 Group {

@@ -1,18 +1,17 @@
 import QtQuick 2.15
 
-// Lets the chart show through a message, washed out so that its lines and names do not run into the text.
+// The ground of a message: opaque, as the alert's is, so that no line or name of the chart runs through its text.
 Rectangle {
-    id: wash
-
-    readonly property color ground: styles.controls.colorBackground
+    id: ground
 
     anchors.fill: parent
     radius: 3 * sf
-    color: Qt.rgba(ground.r, ground.g, ground.b, 0.75)
+    color: styles.controls.colorBackground
+    border { width: 1; color: styles.controls.colorMessageBackground }
 
     Rectangle {
-        anchors.fill: parent
-        radius: wash.radius
+        anchors { fill: parent; margins: ground.border.width }
+        radius: ground.radius
         color: styles.controls.colorMessageBackground
         opacity: 0.3
     }

@@ -91,16 +91,13 @@ RoutePage {
         }
     }
 
-    ComboBoxDialog {
+    MediaDialog {
         id: deviceDialog
         objectName: "chartsDeviceDialog"
-        title: qsTr("Select a device to export:")
-        applyText: qsTr("Export")
-        btnApplyEnabled: currentText !== ""
-        onVisibleChanged: if (visible) model = RoutesEncsModel.getExportMedia()
+        onVisibleChanged: if (visible) media = RoutesEncsModel.getExportMedia()
         onCancel: close()
         onApply: {
-            RoutesEncsModel.exportEncs(currentText);
+            RoutesEncsModel.exportEncs(chosenPath);
             close();
         }
     }

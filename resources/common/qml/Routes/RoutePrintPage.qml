@@ -72,12 +72,11 @@ RoutePage {
         function onPrinterListChanged() { printers.model = page.printer.getPrinterList(); }
     }
 
-    ComboBoxDialog {
+    MediaDialog {
         id: deviceDialog
         title: qsTr("Choose device to save to:")
         applyText: qsTr("Save")
-        model: RoutesListModel.mediaDirs
-        btnApplyEnabled: currentIndex >= 0
+        media: RoutesListModel.mediaDirs
         onCancel: close()
         onApply: {
             page.printer.mediaIndex = currentIndex;

@@ -13,7 +13,7 @@ LogbookPage {
     signal exportRequested(string medium, var names, bool asDatabase, bool asText)
 
     function processExport() {
-        mediaDialog.model = LogbookModel.getExportMedia();
+        mediaDialog.media = LogbookModel.getExportMedia();
         mediaDialog.open();
     }
 
@@ -54,14 +54,11 @@ LogbookPage {
         }
     }
 
-    ComboBoxDialog {
+    MediaDialog {
         id: mediaDialog
         objectName: "exportDialog"
-        title: qsTr("Select a device to export:")
-        applyText: qsTr("Export")
-        btnApplyEnabled: currentText !== ""
         onApply: {
-            page.exportRequested(currentText, page._chosenTables(), database.checked, textFile.checked);
+            page.exportRequested(chosenPath, page._chosenTables(), database.checked, textFile.checked);
             close();
         }
         onCancel: close()

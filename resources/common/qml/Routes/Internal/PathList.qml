@@ -1,12 +1,15 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "qrc:/common/qml/Components"
+import "qrc:/common/js/Media.js" as Media
 
-// A list of paths, of which a click selects one.
+// A list of paths on the removable media, of which a click selects one.
 ListView {
     id: list
 
     property int selected: -1
+    // The media that the paths lie on, as they were when the paths came.
+    readonly property var _media: _mediaOf(model)
     property alias emptyText: note.text
 
     anchors.fill: parent
@@ -14,6 +17,10 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ThemedScrollBar {}
     onCountChanged: if (selected >= count) selected = -1
+
+    function _mediaOf(paths) {
+        return LogbookModel.getExportMedia();
+    }
 
     EmptyNote { id: note; parent: list; visible: list.count === 0 }
 
@@ -28,7 +35,7 @@ ListView {
 
         LabelVimera {
             anchors { fill: parent; leftMargin: 10 * sf; rightMargin: 10 * sf }
-            text: modelData
+            text: CommonModel.shownName(Media.shownPath(modelData, list._media))
             textFormat: Text.PlainText
             elide: Text.ElideMiddle
             color: parent.isSelected ? styles.tableWidget.colorTextHighlighted : styles.tableWidget.colorText

@@ -12,6 +12,11 @@ RouteTable {
 
     signal findingsRequested(int row)
 
+    // The last waypoint starts no leg.
+    function _hasLeg(row) {
+        return row < rowCount - 1;
+    }
+
     function _apply(row, role, value) {
         include(row);
         RoutesEditModel.wpDataNewValue(selectedRows(), role, value);
@@ -69,13 +74,13 @@ RouteTable {
         role: "legDistRole"
         title: qsTr("LEG DIST") + "\n(" + helpMethods.unitDistanceLabel() + ")"
         width: 76 * sf
-        delegate: TableColumnDelegateVimera { text: helpMethods.checkDistanceRead(Number(styleData.value)).toFixed(2) }
+        delegate: TableColumnDelegateVimera { text: table._hasLeg(styleData.row) ? helpMethods.checkDistanceRead(Number(styleData.value)).toFixed(2) : "" }
     }
     TableViewColumn {
         role: "legBearRole"
         title: qsTr("LEG BEARING") + "\n(°)"
         width: 100 * sf
-        delegate: TableColumnDelegateVimera { text: Number(styleData.value).toFixed(1) }
+        delegate: TableColumnDelegateVimera { text: table._hasLeg(styleData.row) ? Number(styleData.value).toFixed(1) : "" }
     }
     TableViewColumn {
         role: "isStreamUpRole"

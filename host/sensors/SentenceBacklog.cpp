@@ -1,0 +1,118 @@
+#include "host/sensors/SentenceBacklog.h"
+
+#include "host/sensors/Sentence.h"
+
+#include <algorithm>
+
+namespace host {
+
+using namespace qorvanta::sensors;
+
+namespace {
+
+constexpr int kAisPartCountField = 1;
+constexpr int kAisPayloadField = 5;
+constexpr int kAisCharacterBits = 6;
+
+/// Measurements are made again and again; each new one says all that the one before it said.
+bool isMeasurement(SensorDatatype dataType)
+{
+    using enum SensorDatatype;
+    constexpr SensorDatatype kMeasurements[] = {
+        LatLon,          DateTime,          Datum,      CogSog,     Hdop,
+        Deviation,       MagneticVariation, Heading,    Depth,      WaterTemperature,
+        RadarParameters, SpeedThroughWater, RateOfTurn, Anemometer, NavigationStatus};
+    return std::ranges::count(kMeasurements, dataType) > 0;
+}
+
+/// The first `width` bits from `start` of an AIS payload, or nothing where it is too short or not AIS.
+std::optional<std::uint32_t> aisBits(std::string_view payload, int start, int width)
+{
+    std::uint64_t value = 0;
+    const int last = (start + width - 1) / kAisCharacterBits;
+    if (last >= int(payload.size()))
+        return std::nullopt;
+    for (int i = start / kAisCharacterBits; i <= last; ++i) {
+        const char c = payload[std::size_t(i)];
+        if (c < '0' || c > 'w' || (c > 'W' && c < '`'))
+            return std::nullopt;
+        value = value << kAisCharacterBits | std::uint64_t(c <= 'W' ? c - '0' : c - '`' + 40);
+    }
+    value >>= (last + 1) * kAisCharacterBits - (start + width);
+    return std::uint32_t(value & ((1ULL << width) - 1));
+}
+
+/// A report of one part names its station and its purpose: the three position reports of class A are one purpose,
+/// and the two halves of a static report of class B are two.
+std::string aisKind(const Sentence &sentence)
+{
+    if (sentence.field(kAisPartCountField) != "1")
+        return {};
+    const std::string_view payload = sentence.field(kAisPayloadField);
+    const auto type = aisBits(payload, 0, 6);
+    const auto mmsi = aisBits(payload, 8, 30);
+    if (!type || !mmsi)
+        return {};
+    const bool isClassAPosition = *type >= 1 && *type <= 3;
+    std::string purpose = std::to_string(isClassAPosition ? 1 : *type);
+    if (*type == 24)
+        purpose += '/' + std::to_string(aisBits(payload, 38, 2).value_or(0));
+    return std::string(sentence.formatter()) + ':' + std::to_string(*mmsi) + ':' + purpose;
+}
+
+} // namespace
+
+std::string sentenceKind(const Sentence &sentence, SensorDatatype mainDataType)
+{
+    if (mainDataType == SensorDatatype::AisTarget || mainDataType == SensorDatatype::AisOwnShip)
+        return aisKind(sentence);
+    if (!isMeasurement(mainDataType))
+        return {};
+    return std::string(sentence.talker()).append(sentence.formatter());
+}
+
+std::optional<SentenceBacklog::Dropped> SentenceBacklog::add(Entry entry)
+{
+    std::optional<Dropped> dropped;
+    if (m_entries.size() >= kCrowded && !entry.kind.empty()) {
+        if (const auto same = m_newestOfKind.find(entry.kind); same != m_newestOfKind.end())
+            dropped = remove(same->second);
+    }
+    if (!dropped && m_entries.size() >= kCapacity)
+        dropped = remove(m_entries.begin());
+    m_dropCount += dropped.has_value();
+
+    const std::string kind = entry.kind;
+    m_entries.push_back(std::move(entry));
+    if (!kind.empty())
+        m_newestOfKind.insert_or_assign(kind, std::prev(m_entries.end()));
+    return dropped;
+}
+
+std::vector<SentenceBacklog::Entry> SentenceBacklog::take(std::size_t most)
+{
+    std::vector<Entry> taken;
+    while (!m_entries.empty() && taken.size() < most) {
+        forget(m_entries.begin());
+        taken.push_back(std::move(m_entries.front()));
+        m_entries.pop_front();
+    }
+    return taken;
+}
+
+SentenceBacklog::Dropped SentenceBacklog::remove(Entries::iterator entry)
+{
+    forget(entry);
+    Dropped dropped{entry->sensor.id, entry->formatter};
+    m_entries.erase(entry);
+    return dropped;
+}
+
+void SentenceBacklog::forget(Entries::iterator entry)
+{
+    const auto newest = m_newestOfKind.find(entry->kind);
+    if (newest != m_newestOfKind.end() && newest->second == entry)
+        m_newestOfKind.erase(newest);
+}
+
+} // namespace host
