@@ -8,7 +8,10 @@
 #include "host/engine/senc/S63.h"
 #include "platform/support/Clock.h"
 #include "routes/editing/RoutesEditModel.h"
+#include "routes/exchange/RouteTransferModel.h"
 #include "routes/list/RoutesListModel.h"
+#include "sensors/SensorRig.h"
+#include "support/RouteExchange.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -21,7 +24,11 @@ namespace {
 
 using qorvanta::ecs::gui::RoutesEditModel;
 using qorvanta::ecs::gui::RoutesListModel;
+using qorvanta::ecs::gui::RouteTransferModel;
 using qorvanta::ecs::gui::SencWidgetModel;
+using qorvanta::sensors::MEIProperty;
+using qorvanta::sensors::SensorWriteStatus;
+using qorvanta::sensors::WriteOption;
 
 constexpr int kPermits = 200'000;
 constexpr int kWaypoints = 100'000;
@@ -29,6 +36,7 @@ constexpr double kPauseUnitMs = 100;
 const QByteArray kHardwareId = "B2C3D";
 const QString kRouteName = QStringLiteral("Survey");
 const QString kLongestName = QStringLiteral("Longest");
+const QString kReceivedName = QStringLiteral("Received");
 
 /// The longest time between two turns of the GUI thread's event loop, while it exists.
 class PauseProbe
@@ -43,17 +51,15 @@ public:
         m_clock.start();
     }
 
-    /// Of the steps that count.
+    /// Of all steps.
     double longestMs() const { return m_longestNs / 1e6; }
 
     /// Ends a step, and shows on the error stream how long it paused, so that one can see which step it was.
-    void report(const char *step, bool counts = true)
+    void report(const char *step)
     {
         tick();
-        std::fprintf(stderr, "gui_stall: %-30s longest pause %7.1f ms%s\n", step, m_stepLongestNs / 1e6,
-                     counts ? "" : ", not counted");
-        if (counts)
-            m_longestNs = std::max(m_longestNs, m_stepLongestNs);
+        std::fprintf(stderr, "gui_stall: %-30s longest pause %7.1f ms\n", step, m_stepLongestNs / 1e6);
+        m_longestNs = std::max(m_longestNs, m_stepLongestNs);
         m_stepLongestNs = 0;
     }
 
@@ -131,6 +137,53 @@ void waitUntil(const std::function<bool()> &condition, const char *what)
         throw std::runtime_error(std::string("never ") + what);
 }
 
+/// Another station of the bridge, which sends this one a route as a file and an RRT sentence. Its ports write on a
+/// thread of their own.
+class Peer
+{
+public:
+    static constexpr char kOwnSfi[] = "EI0001";
+
+    /// The sensor setup of a station that exchanges routes through this folder.
+    static QByteArray setupOf(const QString &sfi, const QString &folder)
+    {
+        return QString(R"({"sfi": "%1", "sensors": [{"id": "Routes", "type": "route", "source": "exchange:%2"}]})")
+            .arg(sfi, folder)
+            .toUtf8();
+    }
+
+    explicit Peer(const QString &folder) : m_rig({}, setupOf("EI0002", folder)) {}
+
+    /// Writes the route file ahead of the time that is measured.
+    void prepare(const QByteArray &file, const QString &name) { test::writeFile(pathOf(name), file); }
+
+    void send(const QString &name)
+    {
+        const std::vector<std::string> toUs{kOwnSfi};
+        m_rig.events.take<SensorWriteStatus>(Events::SensorWriteStatus);
+        m_rig.manager->writeData("Routes", pathOf(name).toStdString(),
+                                 {{WriteOption::IsFile, true},
+                                  {WriteOption::Destinations, toUs},
+                                  {WriteOption::ContentType, std::string("application/xml")}});
+        std::vector<SensorWriteStatus> written;
+        waitUntil([&] { return !(written = m_rig.events.take<SensorWriteStatus>(Events::SensorWriteStatus)).empty(); },
+                  "sent the route file");
+        const auto block = getMEIProperty<std::uint32_t>(written.back().meiProperties, MEIProperty::BlockId);
+        seacommon::nmea::data::NmeaRRT information;
+        information.prefix = "$EI";
+        information.routeName = name.toStdString();
+        information.routeVersion = "0";
+        m_rig.manager->writeData(
+            "Routes", information.serialize(),
+            {{WriteOption::Destinations, toUs}, {WriteOption::BlockReference, "N" + std::to_string(block)}});
+    }
+
+private:
+    QString pathOf(const QString &name) const { return m_rig.folder.filePath(name + ".rtz"); }
+
+    test::SensorRig m_rig;
+};
+
 int rowNamed(const RoutesListModel &list, const QString &name)
 {
     for (int row = 0; row < list.rowCount(); ++row) {
@@ -152,7 +205,12 @@ HALCYRA_BENCHMARK(gui_stall, 1)
     test::writeFile(harness.home() + "/config/host.json", R"({"s63HardwareId": ")" + kHardwareId + "\"}");
     test::writeFile(stick + "/PERMIT.TXT", permitFile(permits));
     test::writeFile(stick + "/survey-source.rtz", routeFile(waypoints, kRouteName));
+    const QTemporaryDir bridge;
+    test::writeFile(harness.home() + "/config/sensors.json", Peer::setupOf(Peer::kOwnSfi, bridge.path()));
+    Peer peer(bridge.path());
+    peer.prepare(routeFile(waypoints, kReceivedName), kReceivedName);
     harness.start({"--demo"});
+    test::enableRouteExchange(harness);
     bench::waitForChart(harness);
     const QPoint centre = test::Harness::centerOf(harness.item("main"));
     const auto dragChart = [&] {
@@ -164,10 +222,11 @@ HALCYRA_BENCHMARK(gui_stall, 1)
 
     // As the operator does it, from the charts panel.
     harness.evaluate("sdkView.showBasementWidget('SencWidget')");
+    test::settle();
+    probe.report("charts panel opened");
     harness.click("installPermit");
     harness.clickText(QStringLiteral("stick › PERMIT.TXT"));
-    // Opening the panel's pages comes before any file is read.
-    probe.report("permit file chosen", false);
+    probe.report("permit file chosen");
     harness.click("sencInstall");
     const auto *certificates = harness.model<SencWidgetModel>().GetSACertsModel();
     waitUntil([&] { return certificates->permitsInstalledList().size() == permits; }, "installed the permits");
@@ -221,8 +280,7 @@ HALCYRA_BENCHMARK(gui_stall, 1)
     list.btnEditRouteClicked(rowNamed(list, kLongestName));
     waitUntil([&] { return editor.rowCount() > 0; }, "opened the route");
     test::settle();
-    // The planning page takes about as long to appear for a route of twenty waypoints.
-    probe.report("longest editable route opened", false);
+    probe.report("longest editable route opened");
     const Waypoint last = editor.editableRoute()->waypoints.back();
     editor.insertWaypoint(editor.rowCount(), last.coordinate.atDistanceAndAzimuth(50, 90));
     test::settle();
@@ -230,5 +288,20 @@ HALCYRA_BENCHMARK(gui_stall, 1)
     waitUntil([&] { return editor.rowCount() == 0; }, "saved the route");
     test::settle();
     probe.report("longest editable route saved");
+
+    // A route of as many waypoints from another station of the bridge, which the operator accepts.
+    auto &exchange = harness.model<RouteTransferModel>();
+    peer.send(kReceivedName);
+    waitUntil([&] { return exchange.isWaitingReceivedRoute(); }, "received the route");
+    test::settle();
+    probe.report("received route arrived");
+    harness.showPage("common/qml/Routes/RoutesTransferPage.qml");
+    probe.report("received routes listed");
+    harness.click(test::Harness::centerOf(harness.item("removeTransfer0")) - QPoint(100, 0));
+    harness.click("receiveRoute");
+    waitUntil([&] { return rowNamed(list, kReceivedName) >= 0 && !exchange.isImporting(); }, "imported the route");
+    test::settle();
+    probe.report("received route imported");
+    harness.closePage();
     return {probe.longestMs(), kPauseUnitMs, "ms"};
 }

@@ -29,14 +29,14 @@ void showExpiryMessage(const SACertificate &certificate, CertificatesWatcher::Ce
                 statusTexts.value(status));
 }
 
-QStringList permitLines(const std::vector<Permit> &permits)
+QStringList permitLines(const std::vector<Permit> &permits, const QString &dateFormat)
 {
     QStringList lines;
     lines.reserve(int(permits.size()));
     const qint64 nowMs = support::Clock::nowMs();
     for (const Permit &permit : permits) {
         const QString expiry = permit.expiry > nowMs
-                                   ? QString(SACertsModel::tr("expires:") + ' ' + chosenDateText(permit.expiry))
+                                   ? QString(SACertsModel::tr("expires:") + ' ' + dateText(permit.expiry, dateFormat))
                                    : SACertsModel::tr("expired");
         lines << support::shownNameOf(permit.cellName) + " | " + SACertsModel::tr("source:") +
                      support::shownNameOf(permit.source) + " | " + expiry;
@@ -70,7 +70,7 @@ void SACertsModel::setCertsInstalled(const std::vector<SACertificate> &certifica
 void SACertsModel::setPermitesInstalled(const std::vector<Permit> &permits)
 {
     if (permits != m_permits)
-        takePermits({permits, permitLines(permits)});
+        takePermits({permits, permitLines(permits, chosenDateFormat())});
 }
 
 void SACertsModel::takePermits(ListedPermits listed)
@@ -84,7 +84,7 @@ void SACertsModel::takePermits(ListedPermits listed)
     setPermitsInstalledList(listed.lines);
 }
 
-SACertsModel::ListedPermits SACertsModel::listPermits(const ISencManager &senc)
+SACertsModel::ListedPermits SACertsModel::listPermits(const ISencManager &senc, const QString &dateFormat)
 {
     // The count and the reading go together, or two listings could be numbered the other way round.
     static std::mutex listing;
@@ -96,7 +96,7 @@ SACertsModel::ListedPermits SACertsModel::listPermits(const ISencManager &senc)
         senc.getPermits(permits);
         serial = ++listings;
     }
-    QStringList lines = permitLines(permits);
+    QStringList lines = permitLines(permits, dateFormat);
     return {std::move(permits), std::move(lines), serial};
 }
 
@@ -109,7 +109,7 @@ void SACertsModel::reloadCertificates(const ISencManager &senc)
 
 void SACertsModel::reloadPermits(const ISencManager &senc)
 {
-    takePermits(listPermits(senc));
+    takePermits(listPermits(senc, chosenDateFormat()));
 }
 
 void SACertsModel::setCertsInstalledList(const QStringList &newCertsInstalledList)
@@ -173,10 +173,10 @@ void SACertsModel::deletePermits(const std::vector<Permit> &permits)
         emit showDeletedCertPermInfo(tr("An error occurred while deleting permits"));
         return;
     }
-    const auto remove = [senc, permits] {
+    const auto remove = [senc, permits, dateFormat = chosenDateFormat()] {
         PermitInstallationResults results;
         const bool deleted = senc->deletePermits(permits, results);
-        return std::tuple(results, deleted ? std::optional(listPermits(*senc)) : std::nullopt);
+        return std::tuple(results, deleted ? std::optional(listPermits(*senc, dateFormat)) : std::nullopt);
     };
     m_jobs.run(remove, [this](std::tuple<PermitInstallationResults, std::optional<ListedPermits>> outcome) {
         auto &[results, remaining] = outcome;

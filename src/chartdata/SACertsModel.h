@@ -29,8 +29,8 @@ public:
 
     explicit SACertsModel(QObject *parent = nullptr) : QObject(parent) {}
 
-    /// The installed permits. Any thread.
-    static ListedPermits listPermits(const ISencManager &senc);
+    /// The installed permits, their dates in the pattern given. Any thread.
+    static ListedPermits listPermits(const ISencManager &senc, const QString &dateFormat);
 
     bool initialize();
 

@@ -47,13 +47,23 @@ void centreOnCell(const IChartCell &cell, Diagonal diagonal)
 
 QString fixedDateText(qint64 timeMs)
 {
-    return QDateTime::fromMSecsSinceEpoch(timeMs).toString("dd.MM.yyyy");
+    return dateText(timeMs, QStringLiteral("dd.MM.yyyy"));
+}
+
+QString chosenDateFormat()
+{
+    const auto *common = guiModel<gui::CommonModel>();
+    return common ? common->getDateFormat() : QStringLiteral("dd.MM.yyyy");
+}
+
+QString dateText(qint64 timeMs, const QString &format)
+{
+    return QDateTime::fromMSecsSinceEpoch(timeMs).toString(format);
 }
 
 QString chosenDateText(qint64 timeMs)
 {
-    const auto *common = guiModel<gui::CommonModel>();
-    return common ? QDateTime::fromMSecsSinceEpoch(timeMs).toString(common->getDateFormat()) : fixedDateText(timeMs);
+    return dateText(timeMs, chosenDateFormat());
 }
 
 } // namespace qorvanta::ecs

@@ -25,6 +25,10 @@ void centreOnCell(const IChartCell &cell, Diagonal diagonal);
 
 /// The local date as "dd.MM.yyyy".
 QString fixedDateText(qint64 timeMs);
+/// The date pattern that the operator has chosen, in Qt's syntax. GUI thread: work on the pool is handed it.
+QString chosenDateFormat();
+/// The local date in that pattern. Any thread.
+QString dateText(qint64 timeMs, const QString &format);
 /// The local date in the format that the operator has chosen. GUI thread.
 QString chosenDateText(qint64 timeMs);
 

@@ -91,8 +91,9 @@ SencWidgetModel::SencWidgetModel(QObject *parent)
     connect(m_certificates, &SACertsModel::certificateDeleted, this, [this](const SACertInstallationResults &results) {
         processCertificateInstallResult(results, DELETE_SA_CERTIFICATE);
     });
-    connect(m_certificates, &SACertsModel::permitDeleted, this,
-            [this](const PermitInstallationResults &results) { processPermitsInstallResult(results, DELETE_PERMITS); });
+    connect(m_certificates, &SACertsModel::permitDeleted, this, [this](const PermitInstallationResults &results) {
+        processPermitsInstallResult(results, DELETE_PERMITS, chosenDateFormat());
+    });
     connect(&m_mediaWatch, &MediaWatch::mediaChanged, this, &SencWidgetModel::mediaChanged);
 }
 
@@ -103,7 +104,7 @@ void SencWidgetModel::initialize()
     ECS_REQUIRE(senc, "sencManager is nullptr", return);
     loadDatasets();
     m_certificates->reloadCertificates(*senc);
-    m_jobs.run([senc] { return SACertsModel::listPermits(*senc); },
+    m_jobs.run([senc, dateFormat = chosenDateFormat()] { return SACertsModel::listPermits(*senc, dateFormat); },
                [this](SACertsModel::ListedPermits permits) { m_certificates->takePermits(std::move(permits)); });
     for (const HostChartInstallation &installation : senc->takeHostInstallations())
         processHostInstallation(installation);
@@ -200,12 +201,12 @@ bool SencWidgetModel::installPermit(const QString &path)
     const auto senc = m_isInstalling ? nullptr : requireSenc();
     if (!senc)
         return false;
-    const auto install = [this, senc, path] {
+    const auto install = [this, senc, path, dateFormat = chosenDateFormat()] {
         PermitInstallationResults results;
         std::optional<SACertsModel::ListedPermits> installed;
         if (senc->installPermits(path, results))
-            installed = SACertsModel::listPermits(*senc);
-        processPermitsInstallResult(results, INSTALL_PERMITS);
+            installed = SACertsModel::listPermits(*senc, dateFormat);
+        processPermitsInstallResult(results, INSTALL_PERMITS, dateFormat);
         return installed;
     };
     setIsInstalling(m_jobs.run(install, [this](std::optional<SACertsModel::ListedPermits> installed) {
@@ -283,9 +284,10 @@ void SencWidgetModel::processHostInstallation(const HostChartInstallation &insta
                 installation.ran && !messages.hasProblems() ? gui::GuiBase::kMessageLifetimeS : kUntilClosed);
 }
 
-void SencWidgetModel::processPermitsInstallResult(const PermitInstallationResults &results, InstallActions action)
+void SencWidgetModel::processPermitsInstallResult(const PermitInstallationResults &results, InstallActions action,
+                                                  const QString &dateFormat)
 {
-    publish(action, action == INSTALL_PERMITS ? InstallationMessages::ofPermitInstallation(results)
+    publish(action, action == INSTALL_PERMITS ? InstallationMessages::ofPermitInstallation(results, dateFormat)
                                               : InstallationMessages::ofPermitDeletion(results));
 }
 

@@ -89,7 +89,9 @@ private:
     void startSearch(SearchType type);
     void processChartInstallResult(const QString &dataSet, const ChartInstallationResults &results,
                                    InstallActions action);
-    void processPermitsInstallResult(const PermitInstallationResults &results, InstallActions action);
+    /// Any thread; the date pattern is taken on the GUI thread.
+    void processPermitsInstallResult(const PermitInstallationResults &results, InstallActions action,
+                                     const QString &dateFormat);
     void processCertificateInstallResult(const SACertInstallationResults &results, InstallActions action);
     /// Reports an installation that the host made itself, in the journal and in the window.
     void processHostInstallation(const HostChartInstallation &installation);

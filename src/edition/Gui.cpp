@@ -72,6 +72,10 @@ bool Gui::initializeWindow(QQmlApplicationEngine *engine)
     engine->load(chosen.isEmpty() ? QUrl(kMainWindow) : chosen);
     QQuickWindow *window = getQuickWindow();
     ECS_REQUIRE_AT(Fatal, window, "Qml rootObjects is empty", return false);
+    // The window is a type of our own, which gives the engine no incubation controller: without one, a Loader that
+    // should make its page over several frames makes it all at once.
+    if (!engine->incubationController())
+        engine->setIncubationController(window->incubationController());
 
     // Without a window manager nobody else sizes a full-screen window or gives it the keyboard.
     window->setGeometry(window->screen()->geometry());

@@ -237,16 +237,7 @@ bool Routes::deleteRoute(const QString &uid)
     return true;
 }
 
-bool Routes::importRoute(const QString &path, bool zipped, const QString &name)
-{
-    const RouteSP route = readImportedRoute(path, zipped, name);
-    if (route)
-        list(route);
-    return route != nullptr;
-}
-
-void Routes::importRouteInBackground(const QString &path, bool zipped, const QString &name,
-                                     std::function<void(bool)> done)
+void Routes::importRoute(const QString &path, bool zipped, const QString &name, std::function<void(bool)> done)
 {
     m_jobs.run([path, zipped, name] { return readImportedRoute(path, zipped, name); },
                [this, done = std::move(done)](const RouteSP &route) {

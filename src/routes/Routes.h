@@ -49,10 +49,9 @@ public:
     /// Before the module closes: waits for a write under way, then stores what it overtook and what waits behind it.
     void finishSaves();
     bool deleteRoute(const QString &uid);
-    /// An empty `name` keeps the one in the file.
-    bool importRoute(const QString &path, bool zipped, const QString &name);
-    /// The same on the pool, for a file that may be large; `done` learns whether the route was imported and listed.
-    void importRouteInBackground(const QString &path, bool zipped, const QString &name, std::function<void(bool)> done);
+    /// On the pool, since a file may be large; `done` learns whether the route was imported and listed. An empty `name`
+    /// keeps the one in the file.
+    void importRoute(const QString &path, bool zipped, const QString &name, std::function<void(bool)> done);
 
     /// Checks the route against the charts, as one of `jobs`, and stores its status.
     static void checkRoute(const RouteSP &route, bool fromEditor, Jobs &jobs, CheckHandler done);

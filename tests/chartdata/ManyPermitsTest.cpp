@@ -2,22 +2,31 @@
 
 #include "Supplier.h"
 
+#include "chartdata/JournalTable.h"
 #include "chartdata/SACertsModel.h"
 #include "chartdata/SencAccess.h"
 #include "chartdata/SencWidgetModel.h"
+#include "platform/support/Clock.h"
+#include "settings/Settings.h"
 #include "support/Dialogs.h"
 
 using namespace test;
+using namespace qorvanta::ecs;
+using qorvanta::ecs::gui::JournalRow;
+using qorvanta::ecs::gui::JournalTable;
 using qorvanta::ecs::gui::SencWidgetModel;
+using settings::EcsSettings;
+using testing::Contains;
+using testing::Field;
 
 namespace {
 
 constexpr int kValid = 3000;
 constexpr int kExpired = 2000;
 
-TEST(ManyPermits, InstallInTheBackgroundAndTheExpiredGoInOneStep)
+/// Writes a supplier's file of the valid permits and then the expired ones on a stick, and gives its path.
+QString writePermitFile(Harness &h)
 {
-    Harness h{Harness::NotStarted()};
     const QString stick = h.addMedium();
     writeFile(h.home() + "/config/host.json", R"({"s63HardwareId": ")" + Supplier::kHardwareId + "\"}");
     QByteArray permits = ":ENC\r\n";
@@ -26,6 +35,13 @@ TEST(ManyPermits, InstallInTheBackgroundAndTheExpiredGoInOneStep)
         permits += Supplier::permit("ZZ" + QByteArray::number(cell).rightJustified(6, '0'), lastDay);
     }
     writeFile(stick + "/PERMIT.TXT", permits);
+    return stick + "/PERMIT.TXT";
+}
+
+TEST(ManyPermits, InstallInTheBackgroundAndTheExpiredGoInOneStep)
+{
+    Harness h{Harness::NotStarted()};
+    const QString stick = QFileInfo(writePermitFile(h)).path();
     h.start();
 
     auto &model = h.model<SencWidgetModel>();
@@ -59,6 +75,32 @@ TEST(ManyPermits, InstallInTheBackgroundAndTheExpiredGoInOneStep)
     EXPECT_TRUE(waitFor([&] { return restarted->permitsInstalledList().size() == kValid; }));
 }
 
+TEST(ManyPermits, TheirDatesAreWrittenAsTheFormatWasWhenTheInstallationBegan)
+{
+    // The lines are made on the pool, which never reads the operator's choice while the GUI thread may change it.
+    Harness h{Harness::NotStarted()};
+    const QString file = writePermitFile(h);
+    h.start();
+    settings::set(EcsSettings::UNITS_DATE_FORMAT, settings::DateFormat::DayMonthYear);
+    auto &model = h.model<SencWidgetModel>();
+    ASSERT_TRUE(model.installPermit(file));
+    settings::set(EcsSettings::UNITS_DATE_FORMAT, settings::DateFormat::MonthDayYear);
+    settle();
+    const QStringList lines = model.GetSACertsModel()->permitsInstalledList();
+    ASSERT_EQ(lines.size(), kValid + kExpired);
+    EXPECT_EQ(lines.front(), "ZZ000000 | source:TS | expires: 06.05.2090");
+
+    JournalTable &journal = *model.GetJournalTable();
+    journal.refresh("0", QString::number(support::Clock::nowMs() / 1000 + 60));
+    ASSERT_TRUE(waitFor([&] { return !journal.isJournalEmpty(); }));
+    EXPECT_THAT(journal.rows(), Contains(Field(&JournalRow::text, "Cell Permit ZZ000000 Source TS has been "
+                                                                  "successfully installed. Expires at 06.05.2090")));
+
+    model.GetSACertsModel()->deleteExpiredPermits();
+    settle();
+    EXPECT_EQ(model.GetSACertsModel()->permitsInstalledList().front(), "ZZ000000 | source:TS | expires: 05.06.2090");
+}
+
 TEST(ManyPermits, AListOvertakenByALaterOneIsNotShown)
 {
     // An installation and a deletion run side by side, and the list taken first may be handed over last.
@@ -72,11 +114,11 @@ TEST(ManyPermits, AListOvertakenByALaterOneIsNotShown)
     writeFile(file,
               ":ENC\r\n" + Supplier::permit("AA5HARBR", {2090, 5, 6}) + Supplier::permit("AA5OLDER", {2020, 1, 1}));
     ASSERT_TRUE(senc->installPermits(file, results));
-    const SACertsModel::ListedPermits earlier = SACertsModel::listPermits(*senc);
+    const SACertsModel::ListedPermits earlier = SACertsModel::listPermits(*senc, "dd.MM.yyyy");
     std::vector<Permit> permits;
     senc->getPermits(permits);
     ASSERT_TRUE(senc->deletePermits({permits.back()}, results));
-    const SACertsModel::ListedPermits later = SACertsModel::listPermits(*senc);
+    const SACertsModel::ListedPermits later = SACertsModel::listPermits(*senc, "dd.MM.yyyy");
 
     SACertsModel &certificates = *h.model<SencWidgetModel>().GetSACertsModel();
     certificates.takePermits(later);

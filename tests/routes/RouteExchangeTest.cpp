@@ -214,8 +214,38 @@ TEST_F(RouteExchange, ACopyKeptBesideARouteOfTheLongestNameHasANewName)
     EXPECT_EQ(sentenceAtPeer().intendedAppStatus, 'P');
     ASSERT_EQ(exchange().isRouteExistInSystem(0), uidOf(*longest));
     EXPECT_TRUE(exchange().acceptRoute(0, uidOf(*longest), RouteTransferModel::KeepBoth));
+    EXPECT_TRUE(reaches(Entry::Received));
     EXPECT_THAT(store().getRoutes(), ElementsAre(Pointee(Field(&Route::name, longest->name)),
                                                  Pointee(Field(&Route::name, std::wstring(35, L'L') + L"_copy"))));
+}
+
+TEST_F(RouteExchange, ALongRouteIsImportedWhileTheWindowGoesOn)
+{
+    constexpr int kWaypoints = 5000;
+    Route survey = *cornerRoute();
+    survey.name = L"Survey";
+    for (int i = int(survey.waypoints.size()); i < kWaypoints; ++i) {
+        Waypoint &waypoint = survey.waypoints.emplace_back(survey.waypoints.back());
+        waypoint.coordinate = from(from(kDeparture, 90, 0.05 * (i % 100)), 0, 2 + 0.01 * (i / 100));
+        waypoint.id = i;
+    }
+    peerSends(survey, "Survey");
+    EXPECT_EQ(sentenceAtPeer().intendedAppStatus, 'P');
+
+    ASSERT_TRUE(exchange().acceptRoute(0));
+    EXPECT_TRUE(exchange().isImporting());
+    EXPECT_EQ(cell(exchange(), 0, RouteTransferModel::StatusRole), Entry::Waiting);
+    EXPECT_THAT(store().getRoutes(), IsEmpty());
+    EXPECT_FALSE(exchange().rejectRoute(0)) << "the route is being imported";
+
+    EXPECT_TRUE(reaches(Entry::Received));
+    EXPECT_FALSE(exchange().isImporting());
+    EXPECT_EQ(sentenceAtPeer().intendedAppStatus, 'A');
+    ASSERT_THAT(store().getRoutes(), ElementsAre(Pointee(Field(&Route::name, L"Survey"))));
+    const std::vector<Waypoint> &imported = store().getRoutes().front()->waypoints;
+    ASSERT_EQ(imported.size(), survey.waypoints.size());
+    for (const int i : {0, 2, kWaypoints / 2, kWaypoints - 1})
+        EXPECT_LT(imported[i].coordinate.distanceTo(survey.waypoints[i].coordinate), 0.5) << i;
 }
 
 TEST_F(RouteExchange, TheSelectionStaysWithItsRouteWhenAnotherArrives)

@@ -78,7 +78,8 @@ InstallationMessages InstallationMessages::ofChartDeletion(const QString &dataSe
     return messages;
 }
 
-InstallationMessages InstallationMessages::ofPermitInstallation(const PermitInstallationResults &results)
+InstallationMessages InstallationMessages::ofPermitInstallation(const PermitInstallationResults &results,
+                                                                const QString &dateFormat)
 {
     InstallationMessages messages;
     if (results.result != PermitInstalled) {
@@ -88,7 +89,7 @@ InstallationMessages InstallationMessages::ofPermitInstallation(const PermitInst
     for (const auto &[permit, result] : results.permits) {
         if (result == PermitInstalled) {
             messages.lines << tr("Cell Permit %1 Source %2 has been successfully installed. Expires at %3")
-                                  .arg(permit.cellName, permit.source, chosenDateText(permit.expiry));
+                                  .arg(permit.cellName, permit.source, dateText(permit.expiry, dateFormat));
             continue;
         }
         messages.countProblem(isInstallationResultError(result));

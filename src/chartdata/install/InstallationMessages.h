@@ -23,7 +23,9 @@ public:
     static InstallationMessages ofChartInstallation(const QString &dataSet, const ChartInstallationResults &results,
                                                     const EditionLookup &expectedEdition);
     static InstallationMessages ofChartDeletion(const QString &dataSet, const ChartInstallationResults &results);
-    static InstallationMessages ofPermitInstallation(const PermitInstallationResults &results);
+    /// The dates in the pattern given, since this is made on the pool.
+    static InstallationMessages ofPermitInstallation(const PermitInstallationResults &results,
+                                                     const QString &dateFormat);
     static InstallationMessages ofPermitDeletion(const PermitInstallationResults &results);
     static InstallationMessages ofCertificateInstallation(const SACertInstallationResults &results);
     static InstallationMessages ofCertificateDeletion(const SACertInstallationResults &results);

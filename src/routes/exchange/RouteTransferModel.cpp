@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -172,23 +173,39 @@ bool RouteTransferModel::acceptRoute(int index, const QString &dublicateUid, int
     ECS_REQUIRE(store, "routes is nullptr", return false);
     if (saveMode < AsNew || saveMode > KeepBoth)
         return false;
+    ECS_REQUIRE(!m_isImporting, "a received route is being imported", return false);
 
     // The copy's name stays new within the length of the names that the store keeps.
     static const QString kCopy = QStringLiteral("_copy");
     const QString name = saveMode == KeepBoth
                              ? support::leftCharacters(entry->RouteName, kLongestRouteName - kCopy.size()) + kCopy
                              : QString();
-    if (!store->importRoute(entry->PathToFile, entry->IsZipped, name)) {
-        decide(*entry, Entry::NotCompatible, Answer::NotCompatible);
-        emit showInfo(tr("Import failure"));
-        return true;
-    }
-    // The stored route goes only now that its successor is safe.
-    if (saveMode == Overwrite)
-        store->deleteRoute(dublicateUid);
-    decide(*entry, Entry::Received, Answer::Accepted);
-    emit showInfo(tr("Import successful"));
+    // A letter may be large, so it is read on the pool, as the route list reads a file from a medium.
+    setIsImporting(true);
+    const auto finish = [model = QPointer(this), accepted = *entry, dublicateUid, saveMode](bool imported) {
+        if (model)
+            model->finishImport(accepted, imported, saveMode == Overwrite ? dublicateUid : QString());
+    };
+    store->importRoute(entry->PathToFile, entry->IsZipped, name, finish);
     return true;
+}
+
+void RouteTransferModel::finishImport(Entry accepted, bool imported, const QString &replacedUid)
+{
+    setIsImporting(false);
+    // The stored route goes only now that its successor is safe.
+    if (Routes *store = app().GetRoutes(); imported && store && !replacedUid.isEmpty())
+        store->deleteRoute(replacedUid);
+    // The operator may have removed the entry meanwhile; the sender is answered all the same.
+    const auto listed = std::ranges::find_if(m_received.entries, [&](const Entry &entry) {
+        return entry.PathToFile == accepted.PathToFile && entry.TransferStatus == Entry::Waiting;
+    });
+    Entry &decided = listed == m_received.entries.end() ? accepted : *listed;
+    if (imported)
+        decide(decided, Entry::Received, Answer::Accepted);
+    else
+        decide(decided, Entry::NotCompatible, Answer::NotCompatible);
+    emit showInfo(imported ? tr("Import successful") : tr("Import failure"));
 }
 
 bool RouteTransferModel::rejectRoute(int index)
@@ -197,6 +214,7 @@ bool RouteTransferModel::rejectRoute(int index)
     ECS_REQUIRE(entry, "bad index", return false);
     ECS_REQUIRE(app().getSensorManager() && app().getRoutesDatabaseManager(),
                 "sensorManager or routeDbManager is nullptr", return false);
+    ECS_REQUIRE(!m_isImporting, "a received route is being imported", return false);
     decide(*entry, Entry::Rejected, Answer::Rejected);
     return true;
 }
@@ -238,6 +256,11 @@ void RouteTransferModel::setIsReceivedPage(bool isReceivedPage)
 void RouteTransferModel::setReceiversNames(const QStringList &receiversNames)
 {
     support::setAndNotify(this, m_receiversNames, receiversNames, &RouteTransferModel::receiversNamesChanged);
+}
+
+void RouteTransferModel::setIsImporting(bool isImporting)
+{
+    support::setAndNotify(this, m_isImporting, isImporting, &RouteTransferModel::isImportingChanged);
 }
 
 void RouteTransferModel::setIsWaitingReceivedRoute(bool isWaitingReceivedRoute)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Jobs.h"
 #include "platform/nmea/NmeaSentences.h"
 #include "platform/sensors/SensorEvents.h"
 #include "platform/support/Timer.h"
@@ -17,7 +18,8 @@ namespace qorvanta::sensors { class RouteSentenceRRT; }
 namespace qorvanta::ecs::gui {
 
 /// Exchanges routes with the other stations of the bridge, and lists either the received or the sent ones, newest
-/// first. A route travels as a file followed by an RRT sentence; the receiver answers with RRT sentences. GUI thread.
+/// first. A route travels as a file followed by an RRT sentence; the receiver answers with RRT sentences. GUI thread;
+/// received files are moved and read on the pool.
 class RouteTransferModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -25,6 +27,8 @@ class RouteTransferModel : public QAbstractTableModel
     Q_PROPERTY(QStringList receiversNames READ receiversNames WRITE setReceiversNames NOTIFY receiversNamesChanged)
     Q_PROPERTY(bool isWaitingReceivedRoute READ isWaitingReceivedRoute WRITE setIsWaitingReceivedRoute NOTIFY
                    isWaitingReceivedRouteChanged)
+    /// While an accepted route is being read into the store; nothing more is decided meanwhile.
+    Q_PROPERTY(bool isImporting READ isImporting NOTIFY isImportingChanged)
 
 public:
     enum Role {
@@ -55,6 +59,7 @@ public:
     /// Each is a name and an SFI, joined by a semicolon.
     QStringList receiversNames() const { return m_receiversNames; }
     bool isWaitingReceivedRoute() const { return m_isWaitingReceivedRoute; }
+    bool isImporting() const { return m_isImporting; }
 
     // What the route sensor reports.
     void updateSendRouteStatus(const sensors::SensorWriteStatus &status);
@@ -75,6 +80,7 @@ public slots:
     bool isActiveRouteSensor() const;
 
     // Of the received list.
+    /// The route is imported on the pool: the entry's status, the answer and the text follow when it is done.
     bool acceptRoute(int index, const QString &dublicateUid = {}, int saveMode = AsNew);
     bool rejectRoute(int index);
     /// The uid of the stored route that is the same; empty when there is none.
@@ -86,6 +92,7 @@ signals:
     void isReceivedPageChanged(bool isReceivedPage);
     void receiversNamesChanged(QStringList receiversNames);
     void isWaitingReceivedRouteChanged(bool isWaitingReceivedRoute);
+    void isImportingChanged();
 
 private:
     using Entry = RouteTranserStruct;
@@ -94,6 +101,12 @@ private:
     struct List {
         const char *fileName;
         std::deque<Entry> entries;
+    };
+    /// A received file on its way into the spool.
+    struct Arrival {
+        QString blockId;
+        QString sfi;
+        QString path;
     };
 
     List &displayed() { return m_isReceivedPage ? m_received : m_sent; }
@@ -105,9 +118,13 @@ private:
     void publishChange(const List &list);
     void checkForWaitingRoutes();
     void decide(Entry &entry, Entry::Status status, Answer answer);
+    void setIsImporting(bool isImporting);
+    void finishImport(Entry accepted, bool imported, const QString &replacedUid);
 
     void readAnswer(const sensors::RouteSentenceRRT &sentence, const QString &sfi);
     void readInformation(const sensors::RouteSentenceRRT &sentence, const QString &sfi, const QString &blockId);
+    Entry *unprocessedEntry(const QString &blockId, const QString &sfi);
+    /// Free of the files that wait for a decision and of those on their way in.
     QString freeSpoolPath(const QString &routeName, bool isZipped) const;
     /// Whether a path read from the list's file names a file where the exchange keeps the files of that list.
     bool isSpoolPath(const List &list, const QString &path) const;
@@ -121,7 +138,10 @@ private:
     QStringList m_receiversNames;
     bool m_isReceivedPage = true;
     bool m_isWaitingReceivedRoute = false;
+    bool m_isImporting = false;
     support::Timer m_replyTimer;
+    std::vector<Arrival> m_arrivals;
+    Jobs m_jobs;
 };
 
 } // namespace qorvanta::ecs::gui

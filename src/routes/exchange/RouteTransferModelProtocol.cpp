@@ -53,6 +53,23 @@ bool isFileName(const QString &routeName)
     return !fileNameOf(routeName).isEmpty();
 }
 
+struct RouteFileInfo {
+    int version = 0;
+    std::int64_t timeChanged = 0;
+};
+
+/// Moves a received file into the spool and reads what the list shows of it. On the pool: a letter may be large.
+std::optional<RouteFileInfo> moveIntoSpool(IRoutesDatabaseManager &database, const QString &from, const QString &to,
+                                           bool isZipped)
+{
+    ECS_REQUIRE_AT(Trace, support::copyFile(from, to), "failed to copy route file", return std::nullopt);
+    QFile::remove(from);
+    RouteFileInfo info;
+    ECS_REQUIRE(database.readRouteFileInfo(to, isZipped, info.version, info.timeChanged), "Failed to read rtz file",
+                return std::nullopt);
+    return info;
+}
+
 QString spoolPath(const QString &spool, const QString &fileName, bool isZipped)
 {
     return support::systemPath(spool) + '/' + fileName + (isZipped ? ".rtzp" : ".rtz");
@@ -290,30 +307,43 @@ void RouteTransferModel::readInformation(const sensors::RouteSentenceRRT &senten
     ECS_ERROR << "GET RRT WITH INFO ABOUT " << name << " FROM SFI " << sfi;
     const auto database = app().getRoutesDatabaseManager();
     ECS_REQUIRE(database, "routeDbManager is nullptr", return);
-    const auto entry = std::ranges::find_if(m_received.entries, [&](const Entry &received) {
-        return received.BlockId == blockId && received.SenderSfi == sfi && !received.IsProcessed;
-    });
-    ECS_REQUIRE_AT(Trace, entry != m_received.entries.end(),
+    const auto isArriving = [blockId, sfi](const Arrival &arrival) {
+        return arrival.blockId == blockId && arrival.sfi == sfi;
+    };
+    const Entry *entry = unprocessedEntry(blockId, sfi);
+    ECS_REQUIRE_AT(Trace, entry && std::ranges::none_of(m_arrivals, isArriving),
                    "Failed to find received route with given block id and sfi", return);
 
     QDir().mkpath(support::systemPath(kReceivedSpool));
     const QString path = freeSpoolPath(name, entry->IsZipped);
-    ECS_REQUIRE_AT(Trace, support::copyFile(entry->PathToFile, path), "failed to copy route file", return);
-    QFile::remove(entry->PathToFile);
-    int version = 0;
-    std::int64_t timeChanged = 0;
-    ECS_REQUIRE(database->readRouteFileInfo(path, entry->IsZipped, version, timeChanged), "Failed to read rtz file",
-                return);
+    m_arrivals.push_back({blockId, sfi, path});
+    const bool isMonitored = static_cast<NmeaRRT::RouteStatus>(sentence.routeStatus) == NmeaRRT::RouteStatus::Monitored;
+    m_jobs.run([database, from = entry->PathToFile, path,
+                isZipped = entry->IsZipped] { return moveIntoSpool(*database, from, path, isZipped); },
+               [this, isArriving, blockId, sfi, name, path, isMonitored](const std::optional<RouteFileInfo> &info) {
+                   std::erase_if(m_arrivals, isArriving);
+                   // The operator may have removed the entry meanwhile.
+                   Entry *arrived = info ? unprocessedEntry(blockId, sfi) : nullptr;
+                   if (!arrived)
+                       return;
+                   arrived->RouteName = name;
+                   arrived->RouteVersion = info->version;
+                   arrived->RouteChangedTime = info->timeChanged;
+                   arrived->PathToFile = path;
+                   arrived->TransferStatus = Entry::Waiting;
+                   arrived->IsProcessed = true;
+                   arrived->IsMonitored = isMonitored;
+                   sendAnswerRrt(*arrived, Answer::Pending);
+                   publishChange(m_received);
+               });
+}
 
-    entry->RouteName = name;
-    entry->RouteVersion = version;
-    entry->RouteChangedTime = timeChanged;
-    entry->PathToFile = path;
-    entry->TransferStatus = Entry::Waiting;
-    entry->IsProcessed = true;
-    entry->IsMonitored = static_cast<NmeaRRT::RouteStatus>(sentence.routeStatus) == NmeaRRT::RouteStatus::Monitored;
-    sendAnswerRrt(*entry, Answer::Pending);
-    publishChange(m_received);
+RouteTransferModel::Entry *RouteTransferModel::unprocessedEntry(const QString &blockId, const QString &sfi)
+{
+    const auto entry = std::ranges::find_if(m_received.entries, [&](const Entry &received) {
+        return received.BlockId == blockId && received.SenderSfi == sfi && !received.IsProcessed;
+    });
+    return entry == m_received.entries.end() ? nullptr : &*entry;
 }
 
 QString RouteTransferModel::freeSpoolPath(const QString &routeName, bool isZipped) const
@@ -323,7 +353,11 @@ QString RouteTransferModel::freeSpoolPath(const QString &routeName, bool isZippe
     const auto waitsThere = [&](const Entry &entry) {
         return entry.TransferStatus == Entry::Waiting && entry.PathToFile == path;
     };
-    for (int number = 1; std::ranges::any_of(m_received.entries, waitsThere); ++number)
+    const auto isTaken = [&] {
+        return std::ranges::any_of(m_received.entries, waitsThere) ||
+               std::ranges::any_of(m_arrivals, [&](const Arrival &arrival) { return arrival.path == path; });
+    };
+    for (int number = 1; isTaken(); ++number)
         path = spoolPath(kReceivedSpool, fileName + '_' + QString::number(number), isZipped);
     return path;
 }

@@ -68,7 +68,7 @@ void RoutesListModel::btnImportRouteClicked(int index)
         return;
     Routes *store = app().GetRoutes();
     ECS_REQUIRE(store, "routes is nullptr", return);
-    store->importRouteInBackground(m_importRoutePathes.at(index), false, {}, [model = QPointer(this)](bool isImported) {
+    store->importRoute(m_importRoutePathes.at(index), false, {}, [model = QPointer(this)](bool isImported) {
         if (model)
             emit model->showInfo(isImported ? tr("Import succeeded") : tr("Import failure"));
     });

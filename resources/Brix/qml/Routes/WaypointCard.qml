@@ -60,7 +60,7 @@ Rectangle {
         Layout.preferredHeight: 24 * sf
     }
 
-    height: layout.height + 16 * sf
+    height: (content.item ? content.item.height : Math.round(52 * sf)) + 16 * sf
     radius: 4 * sf
     color: styles.tableWidget.colorRowBackgroundSecond
     border.width: selected ? 3 : 1
@@ -74,123 +74,141 @@ Rectangle {
         }
     }
 
-    // The header stands beside the values where there is room, and above them otherwise.
-    Flow {
-        id: layout
+    // The editors take a while to make, and the list makes a screenful of cards at once: they are made a few in each
+    // frame, and the waypoint's number and position stand in their place meanwhile.
+    Loader {
+        id: content
         anchors { left: parent.left; right: locate.left; top: parent.top; margins: 8 * sf }
-        spacing: 6 * sf
+        asynchronous: true
+        sourceComponent: layout
+    }
 
-        Row {
-            spacing: 8 * sf
-            rightPadding: 18 * sf
+    LabelVimera {
+        objectName: "waypointSummary"
+        anchors { left: content.left; leftMargin: 6 * sf; verticalCenter: parent.verticalCenter }
+        visible: content.status !== Loader.Ready
+        text: indexRole + "      " + qsTr("LAT") + " " + latRole + "      " + qsTr("LON") + " " + lonRole
+    }
 
-            Rectangle {
-                width: Math.max(height, number.implicitWidth + 8 * sf)
-                height: 24 * sf
-                radius: height / 2
-                color: card.selected ? styles.tableWidget.colorRowBackgroundHighlighted : styles.bottomWidget.colorBarBackground
+    // The header stands beside the values where there is room, and above them otherwise.
+    Component {
+        id: layout
 
-                LabelVimera {
-                    id: number
-                    anchors.centerIn: parent
-                    text: indexRole
-                    color: card.selected ? styles.tableWidget.colorTextHighlighted : styles.bottomWidget.colorTitleText
-                }
-            }
+        Flow {
+            spacing: 6 * sf
 
-            NameField {
-                objectName: "waypointName"
-                width: 200 * sf
-                placeholderText: qsTr("Enter point name")
-                shown: nameRole
-                onFocused: card.focused()
-                onEntered: card.edited("nameRole", entry)
-            }
-        }
+            Row {
+                spacing: 8 * sf
+                rightPadding: 18 * sf
 
-        Row {
-            Group {
-                owner: card
-                number: 0
+                Rectangle {
+                    width: Math.max(height, number.implicitWidth + 8 * sf)
+                    height: 24 * sf
+                    radius: height / 2
+                    color: card.selected ? styles.tableWidget.colorRowBackgroundHighlighted : styles.bottomWidget.colorBarBackground
 
-                Caption { text: qsTr("LAT") }
-                CoordinateField {
-                    objectName: "waypointLatitude"
-                    Layout.fillWidth: true
-                    value: latRole
-                    onFocused: card.focused()
-                    onEntered: RoutesEditModel.wpDataNewValue([card.row], "latRole", entry)
-                }
-                Caption { text: qsTr("LON") }
-                CoordinateField {
-                    objectName: "waypointLongitude"
-                    Layout.fillWidth: true
-                    isLatitude: false
-                    value: lonRole
-                    onFocused: card.focused()
-                    onEntered: RoutesEditModel.wpDataNewValue([card.row], "lonRole", entry)
-                }
-            }
-
-            Group {
-                owner: card
-                number: 1
-
-                Caption { text: card.hasLeg ? qsTr("Dir.") : "" }
-                // Numbers, also while a removed card is taken down.
-                Reading { text: card.hasLeg ? Number(legBearRole).toFixed(1) + "°" : "" }
-                Caption { text: card.hasLeg ? qsTr("Dist.") : "" }
-                Reading { text: card.hasLeg ? helpMethods.checkDistanceRead(Number(legDistRole)).toFixed(2) + " " + helpMethods.unitDistanceLabel() : "" }
-            }
-
-            Group {
-                owner: card
-                number: 2
-
-                Caption { text: qsTr("Radius") }
-                SmallDistanceField {
-                    objectName: "waypointRadius"
-                    Layout.fillWidth: true
-                    unit: helpMethods.unitSmallDistanceLabel()
-                    miles: turnRadiusRole[0]
-                    onFocused: card.focused()
-                    onMilesEntered: card.edited("turnRadiusRole", distance)
-                }
-                Caption { text: qsTr("Speed") }
-                SpeedField {
-                    objectName: "waypointSpeed"
-                    Layout.fillWidth: true
-                    unit: helpMethods.unitVesselSpeedLabel()
-                    knots: plannedSpeedRole
-                    onFocused: card.focused()
-                    onKnotsEntered: card.edited("plannedSpeedRole", speed)
-                }
-            }
-
-            Group {
-                owner: card
-                number: 3
-
-                Caption { text: qsTr("XTD") }
-                SmallDistanceField {
-                    objectName: "waypointCorridor"
-                    Layout.fillWidth: true
-                    unit: helpMethods.unitSmallDistanceLabel()
-                    miles: devPortRole + devStarRole
-                    onFocused: card.focused()
-                    onMilesEntered: {
-                        card.edited("devPortRole", distance / 2);
-                        card.edited("devStarRole", distance / 2);
+                    LabelVimera {
+                        id: number
+                        anchors.centerIn: parent
+                        text: indexRole
+                        color: card.selected ? styles.tableWidget.colorTextHighlighted : styles.bottomWidget.colorTitleText
                     }
                 }
-                Caption { text: qsTr("GC/RL") }
-                ToggleLabel {
-                    objectName: "waypointGeometry"
-                    Layout.fillWidth: true
-                    text: legGeometryRole === 0 ? qsTr("RL") : qsTr("GC")
-                    onClicked: {
-                        card.focused();
-                        card.edited("legGeometryRole", legGeometryRole === 0 ? 1 : 0);
+
+                NameField {
+                    objectName: "waypointName"
+                    width: 200 * sf
+                    placeholderText: qsTr("Enter point name")
+                    shown: nameRole
+                    onFocused: card.focused()
+                    onEntered: card.edited("nameRole", entry)
+                }
+            }
+
+            Row {
+                Group {
+                    owner: card
+                    number: 0
+
+                    Caption { text: qsTr("LAT") }
+                    CoordinateField {
+                        objectName: "waypointLatitude"
+                        Layout.fillWidth: true
+                        value: latRole
+                        onFocused: card.focused()
+                        onEntered: RoutesEditModel.wpDataNewValue([card.row], "latRole", entry)
+                    }
+                    Caption { text: qsTr("LON") }
+                    CoordinateField {
+                        objectName: "waypointLongitude"
+                        Layout.fillWidth: true
+                        isLatitude: false
+                        value: lonRole
+                        onFocused: card.focused()
+                        onEntered: RoutesEditModel.wpDataNewValue([card.row], "lonRole", entry)
+                    }
+                }
+
+                Group {
+                    owner: card
+                    number: 1
+
+                    Caption { text: card.hasLeg ? qsTr("Dir.") : "" }
+                    // Numbers, also while a removed card is taken down.
+                    Reading { text: card.hasLeg ? Number(legBearRole).toFixed(1) + "°" : "" }
+                    Caption { text: card.hasLeg ? qsTr("Dist.") : "" }
+                    Reading { text: card.hasLeg ? helpMethods.checkDistanceRead(Number(legDistRole)).toFixed(2) + " " + helpMethods.unitDistanceLabel() : "" }
+                }
+
+                Group {
+                    owner: card
+                    number: 2
+
+                    Caption { text: qsTr("Radius") }
+                    SmallDistanceField {
+                        objectName: "waypointRadius"
+                        Layout.fillWidth: true
+                        unit: helpMethods.unitSmallDistanceLabel()
+                        miles: turnRadiusRole[0]
+                        onFocused: card.focused()
+                        onMilesEntered: card.edited("turnRadiusRole", distance)
+                    }
+                    Caption { text: qsTr("Speed") }
+                    SpeedField {
+                        objectName: "waypointSpeed"
+                        Layout.fillWidth: true
+                        unit: helpMethods.unitVesselSpeedLabel()
+                        knots: plannedSpeedRole
+                        onFocused: card.focused()
+                        onKnotsEntered: card.edited("plannedSpeedRole", speed)
+                    }
+                }
+
+                Group {
+                    owner: card
+                    number: 3
+
+                    Caption { text: qsTr("XTD") }
+                    SmallDistanceField {
+                        objectName: "waypointCorridor"
+                        Layout.fillWidth: true
+                        unit: helpMethods.unitSmallDistanceLabel()
+                        miles: devPortRole + devStarRole
+                        onFocused: card.focused()
+                        onMilesEntered: {
+                            card.edited("devPortRole", distance / 2);
+                            card.edited("devStarRole", distance / 2);
+                        }
+                    }
+                    Caption { text: qsTr("GC/RL") }
+                    ToggleLabel {
+                        objectName: "waypointGeometry"
+                        Layout.fillWidth: true
+                        text: legGeometryRole === 0 ? qsTr("RL") : qsTr("GC")
+                        onClicked: {
+                            card.focused();
+                            card.edited("legGeometryRole", legGeometryRole === 0 ? 1 : 0);
+                        }
                     }
                 }
             }

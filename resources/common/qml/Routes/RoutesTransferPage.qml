@@ -38,6 +38,7 @@ RoutePage {
 
     title: qsTr("Routes exchange")
     locked: conflict.visible || !exchange
+    busy: !!exchange && exchange.isImporting
 
     tools: ComboBoxVimera {
         objectName: "exchangeList"
@@ -104,14 +105,14 @@ RoutePage {
             objectName: "receiveRoute"
             text: qsTr("Receive route")
             visible: page.isReceived
-            enabled: page._canDecide
+            enabled: page._canDecide && !page.busy
             onClicked: page._receive()
         },
         BarButtonVimera {
             objectName: "rejectRoute"
             text: qsTr("Reject route")
             visible: page.isReceived
-            enabled: page._canDecide
+            enabled: page._canDecide && !page.busy
             onClicked: page.exchange.rejectRoute(table.currentRow)
         },
         BarButtonVimera {
