@@ -27,6 +27,7 @@ using qorvanta::ecs::gui::RoutesListModel;
 using qorvanta::ecs::gui::RouteTransferModel;
 using qorvanta::ecs::gui::SencWidgetModel;
 using qorvanta::sensors::MEIProperty;
+using qorvanta::sensors::SensorBinaryDataEvent;
 using qorvanta::sensors::SensorWriteStatus;
 using qorvanta::sensors::WriteOption;
 
@@ -143,6 +144,7 @@ class Peer
 {
 public:
     static constexpr char kOwnSfi[] = "EI0001";
+    static constexpr char kPeerSfi[] = "EI0002";
 
     /// The sensor setup of a station that exchanges routes through this folder.
     static QByteArray setupOf(const QString &sfi, const QString &folder)
@@ -152,7 +154,7 @@ public:
             .toUtf8();
     }
 
-    explicit Peer(const QString &folder) : m_rig({}, setupOf("EI0002", folder)) {}
+    explicit Peer(const QString &folder) : m_rig({}, setupOf(kPeerSfi, folder)) {}
 
     /// Writes the route file ahead of the time that is measured.
     void prepare(const QByteArray &file, const QString &name) { test::writeFile(pathOf(name), file); }
@@ -176,6 +178,13 @@ public:
         m_rig.manager->writeData(
             "Routes", information.serialize(),
             {{WriteOption::Destinations, toUs}, {WriteOption::BlockReference, "N" + std::to_string(block)}});
+    }
+
+    /// Until a route file from this station has come.
+    void awaitFile()
+    {
+        waitUntil([&] { return !m_rig.events.take<SensorBinaryDataEvent>(Events::SensorBinaryData).empty(); },
+                  "sent the route to the other station");
     }
 
 private:
@@ -303,5 +312,11 @@ HALCYRA_BENCHMARK(gui_stall, 1)
     test::settle();
     probe.report("received route imported");
     harness.closePage();
+
+    // And the long route goes to the other station.
+    exchange.sendRouteToReceivers(rowNamed(list, kRouteName), {Peer::kPeerSfi}, false);
+    peer.awaitFile();
+    test::settle();
+    probe.report("route sent");
     return {probe.longestMs(), kPauseUnitMs, "ms"};
 }

@@ -132,13 +132,14 @@ TEST_F(RouteExchange, RoutesWhoseNamesMakeOneFileNameAreSentInFilesOfTheirOwn)
         exchange().sendRouteToReceivers(row, {"EI0002"}, false);
     const auto waypointsIn = [](const QString &path) { return readFile(path).count("<waypoint "); };
 
-    // Before either is written.
-    QList<int> spooled;
-    for (const QJsonValue entry :
-         QJsonDocument::fromJson(readFile(h.home() + "/config/routes_plugin/sentRoutes.json")).array())
-        spooled << waypointsIn(entry["PathToFile"].toString());
-    std::sort(spooled.begin(), spooled.end());
-    EXPECT_EQ(spooled, QList<int>({2, 3}));
+    // The routes are written to the spool on the pool, and a file may be sent and gone before the other is listed.
+    QSet<QString> spooled;
+    ASSERT_TRUE(waitFor([&] {
+        for (const QJsonValue entry :
+             QJsonDocument::fromJson(readFile(h.home() + "/config/routes_plugin/sentRoutes.json")).array())
+            spooled << entry["PathToFile"].toString();
+        return spooled.size() == 2;
+    })) << "each route is spooled in a file of its own";
 
     std::vector<SensorBinaryDataEvent> files;
     ASSERT_TRUE(waitFor([&] {

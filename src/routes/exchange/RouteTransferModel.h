@@ -19,7 +19,7 @@ namespace qorvanta::ecs::gui {
 
 /// Exchanges routes with the other stations of the bridge, and lists either the received or the sent ones, newest
 /// first. A route travels as a file followed by an RRT sentence; the receiver answers with RRT sentences. GUI thread;
-/// received files are moved and read on the pool.
+/// route files are written, moved and read on the pool.
 class RouteTransferModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -75,7 +75,8 @@ public slots:
     void removeRoute(int index);
     void removeAllRoutes();
 
-    /// `routeIndex` is a row of the route list; the receivers are SFIs.
+    /// `routeIndex` is a row of the route list; the receivers are SFIs. The route is written on the pool, and listed as
+    /// sent once it is written.
     void sendRouteToReceivers(int routeIndex, const QStringList &receiversList, bool isZip = false);
     bool isActiveRouteSensor() const;
 

@@ -171,28 +171,37 @@ void RouteTransferModel::sendRouteToReceivers(int routeIndex, const QStringList 
     RouteSP route;
     ECS_REQUIRE(list->getRouteByIndex(routeIndex, route), "Failed to get route", return);
     ECS_REQUIRE(isFileName(nameOf(*route)), "The route name cannot be a file name", return);
-    const QString folder = newSentFolder();
-    ECS_REQUIRE(database->exportRoute(*route, support::systemPath(folder), isZip), "Failed to create temp route rtz",
-                QDir().rmdir(support::systemPath(folder));
-                return);
-    ECS_REQUIRE(isActiveRouteSensor(), "No working route sensor", return);
 
     Entry entry;
     entry.TransferStatus = Entry::Waiting;
     entry.RouteName = nameOf(*route);
     entry.RouteVersion = route->version;
     entry.RouteChangedTime = route->timeChanged;
+    const QString folder = newSentFolder();
     entry.PathToFile = spoolPath(folder, fileNameOf(entry.RouteName), isZip);
-    entry.TimeSent = support::Clock::now().toSecsSinceEpoch();
-    for (const QString &sfi : receiversList) {
-        entry.ReceiverSfi = sfi;
-        entry.MessageId = static_cast<qint64>(writeTo(sfi, entry.PathToFile.toStdString(), fileOptions(isZip)));
-        if (entry.MessageId == 0)
-            continue;
-        ECS_TRACE << "SEND ROUTE: " << entry.RouteName << " TO SFI: " << sfi << " msg id: " << entry.MessageId;
-        prepend(m_sent, entry);
-    }
-    saveJson(m_sent);
+    // A long route takes a while to write, so it is written on the pool, from a copy: the operator may edit it
+    // meanwhile.
+    const auto write = [database, folder = support::systemPath(folder), basis = std::make_shared<const Route>(*route),
+                        isZip] {
+        if (database->exportRoute(*basis, folder, isZip))
+            return true;
+        QDir().rmdir(folder);
+        return false;
+    };
+    m_jobs.run(write, [this, entry, receiversList, isZip](bool isWritten) mutable {
+        ECS_REQUIRE(isWritten, "Failed to create temp route rtz", return);
+        ECS_REQUIRE(isActiveRouteSensor(), "No working route sensor", return);
+        entry.TimeSent = support::Clock::now().toSecsSinceEpoch();
+        for (const QString &sfi : receiversList) {
+            entry.ReceiverSfi = sfi;
+            entry.MessageId = static_cast<qint64>(writeTo(sfi, entry.PathToFile.toStdString(), fileOptions(isZip)));
+            if (entry.MessageId == 0)
+                continue;
+            ECS_TRACE << "SEND ROUTE: " << entry.RouteName << " TO SFI: " << sfi << " msg id: " << entry.MessageId;
+            prepend(m_sent, entry);
+        }
+        saveJson(m_sent);
+    });
 }
 
 void RouteTransferModel::updateSendRouteStatus(const sensors::SensorWriteStatus &status)
