@@ -220,16 +220,23 @@ TEST_F(RouteExchange, ACopyKeptBesideARouteOfTheLongestNameHasANewName)
                                                  Pointee(Field(&Route::name, std::wstring(35, L'L') + L"_copy"))));
 }
 
-TEST_F(RouteExchange, ALongRouteIsImportedWhileTheWindowGoesOn)
+/// A route whose import takes a while.
+Route longRoute(const std::wstring &name, int waypoints)
 {
-    constexpr int kWaypoints = 5000;
-    Route survey = *cornerRoute();
-    survey.name = L"Survey";
-    for (int i = int(survey.waypoints.size()); i < kWaypoints; ++i) {
-        Waypoint &waypoint = survey.waypoints.emplace_back(survey.waypoints.back());
+    Route route = *cornerRoute();
+    route.name = name;
+    for (int i = int(route.waypoints.size()); i < waypoints; ++i) {
+        Waypoint &waypoint = route.waypoints.emplace_back(route.waypoints.back());
         waypoint.coordinate = from(from(kDeparture, 90, 0.05 * (i % 100)), 0, 2 + 0.01 * (i / 100));
         waypoint.id = i;
     }
+    return route;
+}
+
+TEST_F(RouteExchange, ALongRouteIsImportedWhileTheWindowGoesOn)
+{
+    constexpr int kWaypoints = 5000;
+    const Route survey = longRoute(L"Survey", kWaypoints);
     peerSends(survey, "Survey");
     EXPECT_EQ(sentenceAtPeer().intendedAppStatus, 'P');
 
@@ -247,6 +254,25 @@ TEST_F(RouteExchange, ALongRouteIsImportedWhileTheWindowGoesOn)
     ASSERT_EQ(imported.size(), survey.waypoints.size());
     for (const int i : {0, 2, kWaypoints / 2, kWaypoints - 1})
         EXPECT_LT(imported[i].coordinate.distanceTo(survey.waypoints[i].coordinate), 0.5) << i;
+}
+
+TEST_F(RouteExchange, ARouteOfTheSameNameThatArrivesWhileAClearedOneIsImportedWaitsForItsOwnAnswer)
+{
+    peerSends(longRoute(L"Survey", 50'000), "Survey");
+    EXPECT_EQ(sentenceAtPeer().intendedAppStatus, 'P');
+    ASSERT_TRUE(exchange().acceptRoute(0));
+    exchange().removeAllRoutes();
+    Route shorter = *cornerRoute();
+    shorter.name = L"Survey";
+    peerSends(shorter, "Survey");
+    ASSERT_TRUE(waitFor([&] { return store().getRoutes().size() == 1 && !exchange().isImporting(); }));
+
+    EXPECT_EQ(cell(exchange(), 0, RouteTransferModel::StatusRole), Entry::Waiting);
+    EXPECT_THAT(store().getRoutes(), ElementsAre(Pointee(Field(&Route::waypoints, SizeIs(50'000)))));
+    ASSERT_TRUE(exchange().acceptRoute(0, uidOf(*store().getRoutes()[0]), RouteTransferModel::KeepBoth));
+    EXPECT_TRUE(reaches(Entry::Received));
+    EXPECT_THAT(store().getRoutes(), UnorderedElementsAre(Pointee(Field(&Route::waypoints, SizeIs(50'000))),
+                                                          Pointee(Field(&Route::waypoints, SizeIs(3)))));
 }
 
 TEST_F(RouteExchange, TheSelectionStaysWithItsRouteWhenAnotherArrives)

@@ -182,6 +182,7 @@ bool RouteTransferModel::acceptRoute(int index, const QString &dublicateUid, int
                              : QString();
     // A letter may be large, so it is read on the pool, as the route list reads a file from a medium.
     setIsImporting(true);
+    m_importedPath = entry->PathToFile;
     const auto finish = [model = QPointer(this), accepted = *entry, dublicateUid, saveMode](bool imported) {
         if (model)
             model->finishImport(accepted, imported, saveMode == Overwrite ? dublicateUid : QString());
@@ -193,6 +194,7 @@ bool RouteTransferModel::acceptRoute(int index, const QString &dublicateUid, int
 void RouteTransferModel::finishImport(Entry accepted, bool imported, const QString &replacedUid)
 {
     setIsImporting(false);
+    m_importedPath.clear();
     // The stored route goes only now that its successor is safe.
     if (Routes *store = app().GetRoutes(); imported && store && !replacedUid.isEmpty())
         store->deleteRoute(replacedUid);

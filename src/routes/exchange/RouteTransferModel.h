@@ -125,7 +125,7 @@ private:
     void readAnswer(const sensors::RouteSentenceRRT &sentence, const QString &sfi);
     void readInformation(const sensors::RouteSentenceRRT &sentence, const QString &sfi, const QString &blockId);
     Entry *unprocessedEntry(const QString &blockId, const QString &sfi);
-    /// Free of the files that wait for a decision and of those on their way in.
+    /// Free of the files that wait for a decision, of those on their way in and of the one being imported.
     QString freeSpoolPath(const QString &routeName, bool isZipped) const;
     /// Whether a path read from the list's file names a file where the exchange keeps the files of that list.
     bool isSpoolPath(const List &list, const QString &path) const;
@@ -140,6 +140,8 @@ private:
     bool m_isReceivedPage = true;
     bool m_isWaitingReceivedRoute = false;
     bool m_isImporting = false;
+    /// The file of the route being imported, which no arrival may take while it is read, even once its entry is gone.
+    QString m_importedPath;
     support::Timer m_replyTimer;
     std::vector<Arrival> m_arrivals;
     Jobs m_jobs;

@@ -363,7 +363,7 @@ QString RouteTransferModel::freeSpoolPath(const QString &routeName, bool isZippe
         return entry.TransferStatus == Entry::Waiting && entry.PathToFile == path;
     };
     const auto isTaken = [&] {
-        return std::ranges::any_of(m_received.entries, waitsThere) ||
+        return path == m_importedPath || std::ranges::any_of(m_received.entries, waitsThere) ||
                std::ranges::any_of(m_arrivals, [&](const Arrival &arrival) { return arrival.path == path; });
     };
     for (int number = 1; isTaken(); ++number)
