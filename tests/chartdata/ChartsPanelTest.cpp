@@ -187,6 +187,19 @@ TEST_F(ChartsPanel, TheInstallPageFollowsTheMediaAsTheyComeAndGo)
     QDir(stick).removeRecursively();
     waitForMedia();
     EXPECT_THAT(h.texts("sencStatus"), ElementsAre("No removable medium is connected."));
+
+    // Out of sight it neither looks at the media nor walks them, and once shown again it lists what came meanwhile.
+    h.evaluate("sdkView.basement.close()");
+    QSignalSpy searches(&model(), &SencWidgetModel::isSearchingChanged);
+    QDir().mkpath(stick);
+    writeSet(stick + "/ENC_ROOT", harbour());
+    waitForMedia();
+    h.advance(60'000);
+    settle();
+    EXPECT_EQ(searches.count(), 0) << "the page is not shown";
+    open();
+    waitForMedia();
+    EXPECT_THAT(h.texts("sencHits"), ElementsAre("stick › ENC_ROOT", "Type: ENC   Encryption: Unencrypted"));
 }
 
 TEST_F(ChartsPanel, InstallsTheChartsOfTheCommandLineAsThePanelDoesAndSaysHowItWent)
