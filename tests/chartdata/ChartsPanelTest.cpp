@@ -187,6 +187,19 @@ TEST_F(ChartsPanel, TheInstallPageFollowsTheMediaAsTheyComeAndGo)
     QDir(stick).removeRecursively();
     waitForMedia();
     EXPECT_THAT(h.texts("sencStatus"), ElementsAre("No removable medium is connected."));
+
+    // Out of sight it neither looks at the media nor walks them, and once shown again it lists what came meanwhile.
+    h.evaluate("sdkView.basement.close()");
+    QSignalSpy searches(&model(), &SencWidgetModel::isSearchingChanged);
+    QDir().mkpath(stick);
+    writeSet(stick + "/ENC_ROOT", harbour());
+    waitForMedia();
+    h.advance(60'000);
+    settle();
+    EXPECT_EQ(searches.count(), 0) << "the page is not shown";
+    open();
+    waitForMedia();
+    EXPECT_THAT(h.texts("sencHits"), ElementsAre("stick › ENC_ROOT", "Type: ENC   Encryption: Unencrypted"));
 }
 
 TEST_F(ChartsPanel, InstallsTheChartsOfTheCommandLineAsThePanelDoesAndSaysHowItWent)
@@ -272,13 +285,19 @@ TEST_F(ChartsPanel, AnArchiveOfTheCommandLineIsReportedOnlyWhenItBringsSomething
 {
     const QString given = QDir::cleanPath(h.home() + "/../given");
     const QString zip = given + "/Bay.zip";
-    writeFile(zip, zipOf(filesIn(writeSet(given + "/unpacked/ENC_ROOT", harbour()) + "/..")));
+    // Its catalogue also lists a file that the set lacks, as published sets do: that is told once, with the cells.
+    host::demo::CellBuilder cell = harbour();
+    cell.textFile("AAREADME.TXT", "About this exchange set.");
+    const QString set = writeSet(given + "/unpacked/ENC_ROOT", cell);
+    QFile::remove(set + "/AA5HARBR/AAREADME.TXT");
+    writeFile(zip, zipOf(filesIn(set + "/..")));
 
     h.stop();
     h.start({"--charts", zip});
     ASSERT_TRUE(charts().find("Bay", "AA5HARBR"));
     const QStringList lines = journal();
     EXPECT_THAT(lines, testing::Contains("Cell AA5HARBR edition 1 update 0 installed without warnings and errors."));
+    EXPECT_THAT(lines.join('\n').toStdString(), testing::HasSubstr("AA5HARBR/AAREADME.TXT"));
 
     h.restart();
     h.advance(1000);

@@ -43,13 +43,14 @@ QString cellNameOf(const QString &path)
     return QFileInfo(storedNameOf(path)).completeBaseName();
 }
 
-/// The reason for a failure, or nothing.
+/// The reason for a failure, or nothing. It names the file and not the folders, which are the library's own or a
+/// temporary one, and tell the operator nothing.
 QString copyInto(const QDir &folder, const QStringList &files)
 {
     for (const QString &file : files) {
         const QString name = storedNameOf(file);
         if (const support::WriteResult result = support::copyFile(file, folder.filePath(name)); !result)
-            return QStringLiteral("%1 cannot be copied: %2").arg(name, result.error);
+            return QStringLiteral("%1 cannot be copied: %2").arg(name, result.error.section(": ", -1));
     }
     return {};
 }
