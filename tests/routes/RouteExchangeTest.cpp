@@ -297,6 +297,43 @@ TEST_F(RouteExchange, AFileWhoseInformationNeverCameIsNoAlarmAtTheNextStart)
     EXPECT_FALSE(h.shows("left alone"));
 }
 
+TEST_F(RouteExchange, AListOfSentRoutesWithTheirFilesSideBySideStillWorks)
+{
+    // As sends were kept before each had a folder of its own.
+    const QString spool = support::systemPath("/opt/qorvanta/ordane/var/spool/sentRoutes");
+    writeFile(spool + "/Corner.rtz", "pending");
+    QJsonArray list;
+    for (const qint64 messageId : {qint64(7), qint64(Entry::kWritten)}) {
+        Entry entry;
+        entry.RouteName = "Corner";
+        entry.RouteVersion = 0;
+        entry.ReceiverSfi = "EI0002";
+        entry.TransferStatus = Entry::Waiting;
+        entry.PathToFile = spool + "/Corner.rtz";
+        entry.IsProcessed = messageId == Entry::kWritten;
+        entry.MessageId = messageId;
+        list.append(rtstructToJson(entry));
+    }
+    h.stop();
+    writeFile(h.home() + "/config/routes_plugin/sentRoutes.json", QJsonDocument(list).toJson());
+    h.start();
+    enableRouteExchange(h);
+    h.showPage("common/qml/Routes/RoutesTransferPage.qml");
+    exchange().setIsReceivedPage(false);
+    EXPECT_TRUE(h.shows("Corner"));
+    EXPECT_FALSE(h.shows("left alone"));
+
+    NmeaRRT answer;
+    answer.intendedAppStatus = NmeaRRT::IntendedAppStatus::Accepted;
+    peerSays(answer, "Corner");
+    EXPECT_TRUE(reaches(Entry::Received));
+    const QJsonArray saved =
+        QJsonDocument::fromJson(readFile(h.home() + "/config/routes_plugin/sentRoutes.json")).array();
+    ASSERT_EQ(saved.size(), 2);
+    EXPECT_EQ(saved[1]["PathToFile"].toString(), spool + "/Corner.rtz");
+    EXPECT_EQ(readFile(spool + "/Corner.rtz"), "pending") << "a write of it is still outstanding";
+}
+
 TEST(RouteExchangeRecord, KeepsLargeNumbersAndRefusesDamagedEntries)
 {
     Entry entry;
