@@ -31,6 +31,18 @@ QString ownFolderOf(const CellRecord &record, const QString &cellsDirectory)
     return isOwn ? folder : QString();
 }
 
+/// The folders among the cells that a stored path, relative to the catalogue's folder, passes through as it reads or
+/// leads to, so that a row that is left out has none of its files removed with the folders that no cell lists.
+QSet<QString> cellFoldersOf(const QString &relativePath)
+{
+    QSet<QString> folders;
+    for (const QString &path : {relativePath, QDir::cleanPath(relativePath)}) {
+        if (const QStringList steps = path.split('/'); steps.size() > 2 && steps[0] == kCellsFolderName)
+            folders << steps[1];
+    }
+    return folders;
+}
+
 /// Some media show names in lower case. The library's are in upper case, so that a cell's files belong together
 /// wherever each came from.
 QString storedNameOf(const QString &path)
@@ -85,16 +97,21 @@ ChartLibrary::ChartLibrary(const QString &directory, size_t cacheBytes, QObject 
 {
     m_cache->setFailureHandler([this](const QString &name, const QString &error) { emit cellFailed(name, error); });
 
-    std::optional<ChartSnapshot::Contents> contents = m_catalogue->read(&m_refusedRows);
+    std::vector<Catalogue::Refusal> refused;
+    std::optional<ChartSnapshot::Contents> contents = m_catalogue->read(&refused);
     if (!contents) {
         HOST_LOG(Error) << "the chart catalogue cannot be read: " << m_catalogue->error();
         return;
     }
-    for (const QString &row : std::as_const(m_refusedRows))
+    QSet<QString> named;
+    for (const Catalogue::Refusal &row : refused) {
         HOST_LOG(Error) << "The chart catalogue named a file outside the folder of cells, which was left alone: "
-                        << row;
+                        << row.text;
+        m_refusedRows << row.text;
+        named += cellFoldersOf(row.path);
+    }
     m_current->set(ChartSnapshot(std::move(*contents), m_cache));
-    removeUnlistedFolders();
+    removeUnlistedFolders(named);
 }
 
 ChartLibrary::~ChartLibrary()
@@ -301,10 +318,10 @@ bool ChartLibrary::changeCells(const std::vector<qint64> &cellIds, const std::fu
 }
 
 /// Clears away what an installation or a removal left behind when it was killed.
-void ChartLibrary::removeUnlistedFolders() const
+void ChartLibrary::removeUnlistedFolders(const QSet<QString> &kept) const
 {
     const ChartSnapshot charts = snapshot();
-    QSet<QString> listed;
+    QSet<QString> listed = kept;
     for (const CellRecordPtr &cell : charts.cells())
         listed << folderNameOf(*cell);
 
