@@ -268,6 +268,24 @@ TEST_F(ChartLibraryTest, KeepsTheFilesOfARowThatItLeavesOut)
     }
 }
 
+TEST_F(ChartLibraryTest, RemovesACellsFolderOnlyWithTheLastCellInIt)
+{
+    const CellRecordPtr one = install(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10));
+    const CellRecordPtr two = install(sea("AA5TWO", 10000, box(11, 20, 11.1, 20.1), 10));
+    ASSERT_TRUE(one && two);
+    const QString shared = QFileInfo(one->source.path).dir().dirName();
+    const QString moved = QFileInfo(one->source.path).dir().filePath("AA5TWO.000");
+    ASSERT_TRUE(QFile::copy(two->source.path, moved));
+    library.reset();
+    ASSERT_TRUE(Sqlite(folder.filePath("library/catalogue.db"))
+                    .execute("UPDATE cells SET path = ? WHERE id = ?", {"cells/" + shared + "/AA5TWO.000", two->id}));
+    restart();
+    ASSERT_TRUE(library->removeCell(one->id));
+    EXPECT_TRUE(QFile::exists(moved));
+    ASSERT_TRUE(library->removeCell(two->id));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(moved).path()));
+}
+
 TEST(ChartLibrary, NamesADataSetAfterItsFolderAsTheOperatorCouldHave)
 {
     const QTemporaryDir given;

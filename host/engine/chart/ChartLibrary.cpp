@@ -292,10 +292,15 @@ bool ChartLibrary::change(const Edit &edit)
 
         const ChartSnapshot after(std::move(contents), m_cache);
         m_current->set(after);
+        // A restored catalogue may place two cells in one folder: it goes only with the last of them.
+        QSet<QString> kept;
+        for (const CellRecordPtr &cell : after.cells())
+            kept << ownFolderOf(*cell, m_cellsDirectory);
         for (const CellRecordPtr &cell : before.cells()) {
             const CellRecordPtr successor = after.find(cell->id);
             const QString folder = ownFolderOf(*cell, m_cellsDirectory);
-            if ((!successor || successor->source.path != cell->source.path) && !folder.isEmpty())
+            if ((!successor || successor->source.path != cell->source.path) && !folder.isEmpty() &&
+                !kept.contains(folder))
                 QDir(folder).removeRecursively();
         }
     }
