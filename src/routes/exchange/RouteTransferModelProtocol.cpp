@@ -193,21 +193,22 @@ void RouteTransferModel::updateSendRouteStatus(const sensors::SensorWriteStatus 
     });
     if (entry == m_sent.entries.end())
         return;
-    // A write that failed is over too: the entry waits on as it was, but its file is no longer needed for it.
-    if (!status.success) {
+    // A send that failed is over too: the entry stays as it was, but its file is no longer needed for it.
+    const auto release = [&] {
         entry->MessageId = Entry::kWritten;
         checkRouteToDelete(*entry);
         saveJson(m_sent);
-        return;
-    }
+    };
+    if (!status.success)
+        return release();
 
     const std::string sentence = createRrtSentence(*entry);
-    ECS_REQUIRE(!sentence.empty(), "Failed to create RRT", return);
+    ECS_REQUIRE(!sentence.empty(), "Failed to create RRT", return release());
     ECS_TRACE << "SOMETHING: " << blockIdOf(status.meiProperties);
     const sensors::WriteOptions options{
         {WriteOption::IsFile, false},
         {WriteOption::BlockReference, blockReference(status.meiProperties).toStdString()}};
-    ECS_REQUIRE(writeTo(entry->ReceiverSfi, sentence, options) != 0, "Failed to send RRT", return);
+    ECS_REQUIRE(writeTo(entry->ReceiverSfi, sentence, options) != 0, "Failed to send RRT", return release());
 
     ECS_TRACE << "SEND RRT FOR ROUTE " << entry->RouteName << " TO SFI " << entry->ReceiverSfi;
     entry->TransferStatus = Entry::Waiting;
