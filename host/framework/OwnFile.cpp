@@ -3,7 +3,8 @@
 #include "host/framework/Logger.h"
 
 #include <QFile>
-#include <QFileInfo>
+
+#include <filesystem>
 
 namespace host {
 namespace {
@@ -18,10 +19,15 @@ StoreWrites report(DataStore store, const QString &path, const QString &text)
 
 OwnFile OwnFile::read(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    // Absent only when the system says so: a folder that may not be searched hides a file that may well be there, and
+    // a file taken for absent would be written over.
+    std::error_code error;
+    const auto status = std::filesystem::status(QFile::encodeName(path).toStdString(), error);
+    if (status.type() == std::filesystem::file_type::not_found)
         return {};
-    if (info.isDir())
+    if (error)
+        return {{}, QString::fromStdString(error.message())};
+    if (status.type() == std::filesystem::file_type::directory)
         return {{}, QStringLiteral("a folder is in its place")};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -52,6 +52,8 @@ enum class InstallationResult : int {
     CertificateDeleted = 44,
 
     Last = 46,
+    /// The rest are warnings without a text of their own; the log names what they are about.
+    ExchangeSetIncomplete = 47, ///< its catalogue lists files that are not there
 };
 
 /// The certificate of an S-63 scheme administrator.

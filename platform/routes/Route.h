@@ -83,8 +83,10 @@ struct Route {
     std::vector<Waypoint> waypoints;
     int checkStatus = RouteCheckStatus::NotChecked;
     RouteCheckSettingsParams checkSettings;
-    std::int64_t validityStart = 0; ///< the period in which the route may be sailed, as a route file gave it
-    std::int64_t validityStop = 0;
+    // The period in which the route may be sailed, as a route file gave it: milliseconds since 1970, to keep the
+    // file's fractions of a second.
+    std::optional<std::int64_t> validityStartMs;
+    std::optional<std::int64_t> validityStopMs;
 
     bool operator==(const Route &) const = default;
 };

@@ -93,6 +93,7 @@ SencWidgetModel::SencWidgetModel(QObject *parent)
     });
     connect(m_certificates, &SACertsModel::permitDeleted, this,
             [this](const PermitInstallationResults &results) { processPermitsInstallResult(results, DELETE_PERMITS); });
+    connect(&m_mediaWatch, &MediaWatch::mediaChanged, this, &SencWidgetModel::mediaChanged);
 }
 
 void SencWidgetModel::initialize()
@@ -149,6 +150,7 @@ void SencWidgetModel::startSearch(SearchType type)
 {
     if (m_isSearching)
         return;
+    m_mediaWatch.takeAsSeen();
     m_searchActive = true;
     setIsSearching(m_jobs.run([this, type](std::stop_token stop) { searchFile(type, {support::mediaRoot()}, stop); },
                               [this] { setIsSearching(false); }));
@@ -269,9 +271,17 @@ void SencWidgetModel::processHostInstallation(const HostChartInstallation &insta
 
     // The panel may not be open, so the outcome goes where the operator sees it.
     QStringList texts{tr("Charts of %1:").arg(QDir::toNativeSeparators(installation.source))};
-    if (!installation.ran)
-        texts << tr("Installation failed (see installation log).");
-    texts << messages.summary;
+    const auto &cells = installation.results.cells;
+    if (std::ranges::any_of(cells, &CellInstallationResult::installed)) {
+        texts << messages.summary;
+    } else {
+        // A refusal says why in the engine's log; cells refused one by one say it in their own lines.
+        constexpr int kShownReasons = 3;
+        const QStringList &reasons = installation.results.log.isEmpty() ? messages.lines : installation.results.log;
+        texts << tr("Nothing was installed.") << reasons.mid(0, kShownReasons);
+        if (reasons.size() > kShownReasons)
+            texts << tr("(see installation log)");
+    }
     showMessage(texts.join('\n'),
                 installation.ran && !messages.hasProblems() ? gui::GuiBase::kMessageLifetimeS : kUntilClosed);
 }

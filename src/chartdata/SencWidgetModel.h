@@ -2,6 +2,7 @@
 
 #include "chartdata/install/InstallationJournal.h"
 #include "core/Jobs.h"
+#include "core/MediaWatch.h"
 #include "platform/engine/SencRecords.h"
 
 #include <QModelIndex>
@@ -53,6 +54,8 @@ public:
     Q_INVOKABLE void btnScanPermitsClicked() { startSearch(SEARCH_PERMITS); }
     Q_INVOKABLE void btnScanCertsClicked() { startSearch(SEARCH_CERTIFICATES); }
     Q_INVOKABLE void cancelSearch() { m_searchActive = false; }
+    /// A page that lists what the media hold follows them while it is open, and hears of each change.
+    Q_INVOKABLE void followMedia(bool following) { m_mediaWatch.follow(following); }
 
     /// False while another installation runs.
     Q_INVOKABLE bool installCharts(const QString &path, const QString &dsName);
@@ -79,6 +82,8 @@ signals:
     void isReportLoadingChanged();
     void isSearchingChanged();
     void isInstallingChanged();
+    /// A removable medium came or went.
+    void mediaChanged();
 
 private:
     void startSearch(SearchType type);
@@ -105,6 +110,7 @@ private:
     bool m_isInstalling = false;
     std::atomic_bool m_searchActive = false;
     UpdateStatusReport m_reportRecord;
+    MediaWatch m_mediaWatch;
     Jobs m_jobs;
 };
 

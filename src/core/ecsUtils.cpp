@@ -120,6 +120,11 @@ double strToLon(const QString &text)
     return textToCoordinate(text, kLongitude);
 }
 
+QStringList getConnectedMedia()
+{
+    return mediaRoots();
+}
+
 QStringList getAvaliableFlashes()
 {
     QStringList roots = mediaRoots();

@@ -48,5 +48,7 @@ double strToLon(const QString &text);
 
 /// The root paths of the removable media, without the workstation's own cards. Walks every file on them.
 QStringList getAvaliableFlashes();
+/// The root paths of the removable media, cards and all. Reads no medium, so it can be asked often.
+QStringList getConnectedMedia();
 
 } // namespace ecsUtils

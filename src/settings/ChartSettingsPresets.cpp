@@ -24,6 +24,10 @@ const QString kVisibleKey = QStringLiteral("visible");
 
 const QStringList kOverviewDisplayGroups{"viewing_group.33010", "texts.11", "texts.23", "texts.50"};
 
+/// A hundred times a standard preset. The operator's presets travel in backups and are read on the GUI thread, so one
+/// larger than this holds no preset, and is neither parsed nor removed.
+constexpr qint64 kLargestPresetBytes = 1 << 20;
+
 QJsonObject displayGroupToJson(const DisplayGroup &group);
 
 QJsonObject childrenToJson(const DisplayGroup &group)
@@ -62,6 +66,7 @@ bool ChartSettings::readChartObjectsPresets()
         QFile file(info.filePath());
         // A file that merely cannot be opened may be a good preset, so it stays.
         ECS_REQUIRE(file.open(QIODevice::ReadOnly), "Failed to open preset file", continue);
+        ECS_REQUIRE(file.size() <= kLargestPresetBytes, "Preset file too large: " << info.filePath(), continue);
         if (isPresetVersionLast(file))
             m_presets.insert(support::shownNameOf(info.baseName()), info.filePath());
         else if (file.error() == QFile::NoError)
@@ -100,6 +105,7 @@ bool ChartSettings::readChartObjectsPreset(const QString &name, QJsonDocument &d
     QFile file(m_presets.value(name));
     ECS_REQUIRE(m_presets.contains(name) && file.exists(), "Preset file not exist", return false);
     ECS_REQUIRE(file.open(QIODevice::ReadOnly), "Failed to open preset file", return false);
+    ECS_REQUIRE(file.size() <= kLargestPresetBytes, "Preset file too large: " << file.fileName(), return false);
     doc = QJsonDocument::fromJson(file.readAll());
     ECS_REQUIRE(!doc.isNull(), "invalid json document", return false);
     return true;

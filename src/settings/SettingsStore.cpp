@@ -67,8 +67,31 @@ std::optional<double> numberInText(const QVariant &value)
 
 using Type = SettingsStore::Rule::Type;
 
-/// The largest whole number that a double holds exactly.
+/// Past this a double no longer tells neighbouring whole numbers apart.
 constexpr double kLargestWhole = 9007199254740992.0;
+
+/// A whole number exactly as the file gave it; nothing for a fraction, or a double too large to be sure of its digits.
+std::optional<QString> wholeNumberText(const QVariant &value)
+{
+    switch (value.userType()) {
+    case QMetaType::Int:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short: return QString::number(value.toLongLong());
+    case QMetaType::UInt:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+    case QMetaType::UShort: return QString::number(value.toULongLong());
+    case QMetaType::Float:
+    case QMetaType::Double: {
+        const double number = value.toDouble();
+        if (std::abs(number) < kLargestWhole && std::trunc(number) == number)
+            return QString::number(qint64(number));
+        return std::nullopt;
+    }
+    default: return std::nullopt;
+    }
+}
 
 /// A value of another type that reads as one of `type` without doubt, in that type; any other value as it is. A file
 /// written by hand or by another program may give an MMSI as a number, or a speed or a switch as a text.
@@ -88,10 +111,10 @@ QVariant asType(Type type, const QVariant &value)
         return inText ? QVariant(*inText) : value;
     }
     case Type::Text:
-    case Type::Name:
-        if (number && std::abs(*number) <= kLargestWhole && std::trunc(*number) == *number)
-            return QString::number(qint64(*number));
-        return value;
+    case Type::Name: {
+        const std::optional<QString> whole = wholeNumberText(value);
+        return whole ? QVariant(*whole) : value;
+    }
     default: return value;
     }
 }
@@ -102,6 +125,25 @@ bool isMissing(const QString &path)
     std::error_code error;
     const auto status = std::filesystem::status(QFile::encodeName(path).toStdString(), error);
     return status.type() == std::filesystem::file_type::not_found;
+}
+
+/// A thousand times the largest store's file. A backup brings these files from a medium, and every start reads them on
+/// the GUI thread: one of hundreds of megabytes took gigabytes of memory to parse.
+constexpr qint64 kLargestFileBytes = 1 << 20;
+
+/// The file's content; nothing when it cannot be read. One past the bound holds no settings, and reads as damaged.
+std::optional<QByteArray> readBounded(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray content = file.read(kLargestFileBytes + 1);
+    if (file.error() != QFile::NoError)
+        return std::nullopt;
+    if (content.size() <= kLargestFileBytes)
+        return content;
+    ECS_ERROR << "settings file too large, taken for damaged: " << path;
+    return QByteArray();
 }
 
 /// For the log: the value as JSON, cut short.
@@ -161,7 +203,7 @@ bool SettingsStore::loadSettings()
     // has set. The store runs on the defaults and never writes over it, so that the next load reads it once it can.
     const bool isNew = isMissing(m_filePath);
     const bool created = isNew && createFromDefaults();
-    const std::optional<QByteArray> content = isNew && !created ? std::nullopt : support::readFile(m_filePath);
+    const std::optional<QByteArray> content = isNew && !created ? std::nullopt : readBounded(m_filePath);
     m_fileProblem = content ? FileProblem::None : isNew && !created ? FileProblem::NotCreated : FileProblem::Unreadable;
     if (m_fileProblem == FileProblem::Unreadable)
         ECS_ERROR << m_description.texts.cannotOpenToLoad << ": " << m_filePath;

@@ -20,6 +20,11 @@ void MessagesModel::setPermanentMessagesList(const QStringList &list)
     support::setAndNotify(this, m_permanentMessagesList, list, &MessagesModel::permanentMessagesListChanged);
 }
 
+void MessagesModel::setHeld(bool held)
+{
+    support::setAndNotify(this, m_held, held, &MessagesModel::heldChanged);
+}
+
 QString MessagesModel::currentMessage() const
 {
     return m_timed.empty() ? QString() : m_timed.back().text;
@@ -59,6 +64,8 @@ void MessagesModel::removePermanentMessage(const QString &key)
 
 void MessagesModel::tick()
 {
+    if (m_held)
+        return;
     ++m_ticks;
     const auto expired = [this](const ShowingMessage &message) {
         return message.lifetimeS >= 0 && m_ticks - message.startTick >= static_cast<quint64>(message.lifetimeS);

@@ -16,12 +16,17 @@ class MessagesModel : public QObject
     Q_OBJECT
     Q_PROPERTY(QStringList permanentMessagesList READ permanentMessagesList WRITE setPermanentMessagesList NOTIFY
                    permanentMessagesListChanged)
+    /// While something covers the screen, such as the user agreement, no timed message ages: each is shown as long as
+    /// it would have been once the screen is free.
+    Q_PROPERTY(bool held READ held WRITE setHeld NOTIFY heldChanged)
 
 public:
     explicit MessagesModel(QObject *parent = nullptr);
 
     QStringList permanentMessagesList() const { return m_permanentMessagesList; }
     void setPermanentMessagesList(const QStringList &list);
+    bool held() const { return m_held; }
+    void setHeld(bool held);
 
     /// The timed message now shown; empty when there is none.
     Q_INVOKABLE QString currentMessage() const;
@@ -39,6 +44,7 @@ signals:
     void showMessage(QString message);
     void messageTimeChanged(int sec);
     void permanentMessagesListChanged();
+    void heldChanged();
 
 private:
     struct ShowingMessage {
@@ -52,6 +58,7 @@ private:
 
     std::vector<ShowingMessage> m_timed;
     quint64 m_ticks = 0;
+    bool m_held = false;
     support::Timer m_timer;
     QMap<QString, QString> m_permanent;
     QStringList m_permanentMessagesList;

@@ -5,11 +5,13 @@
 #include "chartdata/SencTreeModel.h"
 #include "chartdata/SencWidgetModel.h"
 #include "chartdata/install/MediaSearch.h"
+#include "core/MediaWatch.h"
 #include "host/engine/ChartEngine.h"
 #include "host/engine/chart/ChartLibrary.h"
 #include "host/engine/portrayal/Palette.h"
 #include "host/stores/Sqlite.h"
 #include "platform/support/Clock.h"
+#include "shell/MessagesModel.h"
 #include "support/ChartView.h"
 
 #include <QDir>
@@ -158,6 +160,36 @@ TEST_F(ChartsPanel, InstallsFromAMediumAndKeepsTheJournalAndTheReport)
     EXPECT_TRUE(h.shows("Export failed."));
 }
 
+TEST_F(ChartsPanel, TheInstallPageFollowsTheMediaAsTheyComeAndGo)
+{
+    QDir(stick).removeRecursively();
+    open();
+    h.click("installChart");
+    EXPECT_THAT(h.texts("sencStatus"), ElementsAre("No removable medium is connected."));
+
+    const auto waitForMedia = [this] {
+        h.advance(qorvanta::ecs::MediaWatch::kLookIntervalMs);
+        settle();
+    };
+    QDir().mkpath(stick);
+    waitForMedia();
+    EXPECT_THAT(h.texts("sencStatus"), ElementsAre("No charts were found on the removable media."));
+    const QString other = QFileInfo(stick).path() + "/other", prepared = h.home() + "/prepared";
+    writeSet(prepared + "/ENC_ROOT", harbour());
+    ASSERT_TRUE(QDir().rename(prepared, other));
+    waitForMedia();
+    EXPECT_THAT(h.texts("sencHits"), ElementsAre("other › ENC_ROOT", "Type: ENC   Encryption: Unencrypted"));
+    EXPECT_THAT(h.texts("sencStatus"), testing::IsEmpty());
+
+    QDir(other).removeRecursively();
+    waitForMedia();
+    EXPECT_THAT(h.texts("sencHits"), testing::IsEmpty());
+    EXPECT_THAT(h.texts("sencStatus"), ElementsAre("No charts were found on the removable media."));
+    QDir(stick).removeRecursively();
+    waitForMedia();
+    EXPECT_THAT(h.texts("sencStatus"), ElementsAre("No removable medium is connected."));
+}
+
 TEST_F(ChartsPanel, InstallsTheChartsOfTheCommandLineAsThePanelDoesAndSaysHowItWent)
 {
     const QString given = QDir::cleanPath(h.home() + "/../given");
@@ -169,14 +201,25 @@ TEST_F(ChartsPanel, InstallsTheChartsOfTheCommandLineAsThePanelDoesAndSaysHowItW
     writeFile(damaged + "/CATALOG.031", readFile(damaged + "/CATALOG.031").left(200));
     const QString updates = given + "/Updates";
     writeFile(updates + "/AA5NOBAS.001", QByteArray::fromStdString(harbour(1, 1, "AA5NOBAS").files()[1].bytes));
+    // Were it not taken for a damaged catalogue, its cells would be installed as loose ones, unchecked.
+    const QString folderAsCatalogue = writeSet(given + "/Folder/ENC_ROOT", harbour());
+    QFile::remove(folderAsCatalogue + "/CATALOG.031");
+    QDir().mkpath(folderAsCatalogue + "/CATALOG.031");
 
     h.stop();
-    h.start({"--charts", set, "--charts", impostor, "--charts", damaged, "--charts", updates});
+    h.start({"--charts", set, "--charts", impostor, "--charts", damaged, "--charts", folderAsCatalogue, "--charts",
+             updates});
     EXPECT_EQ(charts().find("Harbour", "AA5HARBR")->info.edition, 1);
     EXPECT_EQ(charts().cells().size(), 1u);
     h.advance(60'000);
-    EXPECT_TRUE(h.shows(QStringLiteral("Charts of %1:\nThe installation passed with errors").arg(updates)))
-        << "a refusal stays until it is closed";
+    // Refusals stay until they are closed, the newest first.
+    const QString nothing = QStringLiteral("Charts of %1:\nNothing was installed.\n");
+    for (const QString &refusal : {nothing.arg(updates) + "Dataset Updates has no base cell AA5NOBAS to update.",
+                                   nothing.arg(folderAsCatalogue) + "The catalogue of the exchange set is damaged.",
+                                   nothing.arg(damaged) + "The catalogue of the exchange set is damaged."}) {
+        EXPECT_EQ(h.item("messageText").property("text"), refusal);
+        h.click("messageClose");
+    }
     const QStringList lines = journal();
     EXPECT_THAT(lines, IsSupersetOf({
                            "Cell AA5HARBR edition 1 update 0 installed without warnings and errors.",
@@ -219,6 +262,26 @@ TEST_F(ChartsPanel, ACatalogueRowThatIsLeftOutIsShownAsItReads)
     EXPECT_TRUE(h.shows("cells/../Baygnp.exe .000 (cell AA5HARBR of dataset Harbour)"));
     for (const QString &text : h.texts())
         EXPECT_FALSE(text.contains(QChar(0x202E))) << text.toStdString();
+}
+
+TEST_F(ChartsPanel, TheOutcomeOfTheCommandLineIsShownOnceTheAgreementIsAccepted)
+{
+    const QString set = writeSet(QDir::cleanPath(h.home() + "/../given/Harbour/ENC_ROOT"), harbour());
+    h.stop();
+    h.keepLicenseDialog();
+    h.start({"--charts", set});
+    ASSERT_TRUE(h.isShown("licenseDialog"));
+    const QString outcome = QStringLiteral("Charts of %1:\nThe installation was successful.").arg(set);
+    h.advance(60'000);
+
+    h.click("licenseAccept");
+    ASSERT_TRUE(waitFor([&] { return !h.isShown("licenseDialog"); }));
+    EXPECT_EQ(h.item("messageText").property("text"), outcome);
+    EXPECT_TRUE(h.isShown("temproraryMessageWidget"));
+    h.advance((qorvanta::ecs::gui::GuiBase::kMessageLifetimeS - 1) * 1000);
+    EXPECT_TRUE(h.isShown("temproraryMessageWidget")) << "it is shown for as long as any other";
+    h.advance(2000);
+    EXPECT_FALSE(h.isShown("temproraryMessageWidget"));
 }
 
 TEST_F(ChartsPanel, AnArchiveOfTheCommandLineIsReportedOnlyWhenItBringsSomething)

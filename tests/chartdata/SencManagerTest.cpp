@@ -1,7 +1,10 @@
 #include "Supplier.h"
 
+#include "chartdata/install/InstallationMessages.h"
+#include "faults/OwnMounts.h"
 #include "host/engine/chart/ChartCell.h"
 #include "host/engine/chart/FileIdentity.h"
+#include "host/engine/senc/Archives.h"
 #include "host/engine/senc/Licences.h"
 #include "host/engine/senc/S63.h"
 #include "host/engine/senc/SencManager.h"
@@ -15,6 +18,10 @@
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
+
+#include <sys/inotify.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 using namespace test;
 using enum InstallationResult;
@@ -217,7 +224,26 @@ TEST_F(Senc, RefusesFaultySourcesAndChangesNothing)
         writeFile(set + "/CATALOG.031",
                   readFile(set + "/CATALOG.031").replace("AA5HARBR\\AANOTE", "..\\..\\..\\AANOTE"));
     };
+    // Without a catalogue that can be read, the cells would pass for loose ones, which have no checksums to fail.
+    const auto catalogueAs = [&](const std::function<void(const QString &)> &replace) {
+        return spoiled([&](const QString &set) {
+            flipByte(set + kCellFolder + "AANOTE01.TXT", 3);
+            QFile::rename(set + "/CATALOG.031", set + "/catalogue");
+            replace(set + "/CATALOG.031");
+        });
+    };
+    const QString folderAsCatalogue = catalogueAs([](const QString &path) { QDir().mkpath(path); });
+    Files zippedWithFolder = filesIn(folderAsCatalogue);
+    zippedWithFolder.remove("catalogue");
+    zippedWithFolder["CATALOG.031/README.TXT"] = "x";
     const std::tuple<const char *, QString, InstallationResult> cases[] = {
+        {"a folder as the catalogue", folderAsCatalogue, ChartFailed},
+        {"a cell file of a set with a folder as its catalogue", folderAsCatalogue + kCellFolder + "AA5HARBR.000",
+         ChartFailed},
+        {"a folder as the catalogue in an archive", fileOf(zipOf(zippedWithFolder)), ChartFailed},
+        {"a link as the catalogue",
+         catalogueAs([](const QString &path) { QFile::link(QFileInfo(path).path() + "/catalogue", path); }),
+         ChartFailed},
         {"flipped update", spoiled([](auto set) { flipByte(set + kCellFolder + "AA5HARBR.002", 300); }), ChecksumWrong},
         {"flipped leader", spoiled([](auto set) { flipByte(set + kCellFolder + "AA5HARBR.000", 6); }), ChecksumWrong},
         {"flipped text", spoiled([](auto set) { flipByte(set + kCellFolder + "AANOTE01.TXT", 3); }), ChecksumWrong},
@@ -241,6 +267,8 @@ TEST_F(Senc, RefusesFaultySourcesAndChangesNothing)
     for (const auto &[name, path, expected] : cases) {
         EXPECT_EQ(install(path), expected) << name;
         EXPECT_TRUE(library->snapshot() == before) << name;
+        if (QString(name).contains("as the catalogue"))
+            EXPECT_THAT(results.log, ElementsAre("The catalogue of the exchange set is damaged.")) << name;
     }
     EXPECT_FALSE(QFile::exists(folder.filePath("escaped")));
     EXPECT_THAT(filesIn(folder.filePath("library/unpacking")).keys(), testing::IsEmpty());
@@ -263,9 +291,21 @@ QByteArray bombOf(int entries, int bytesEach, std::optional<quint32> declaredByt
     return zip;
 }
 
+/// An archive of empty files, each in folders of its own, that declare nothing and yet take the disk.
+QByteArray emptiesOf(int entries, const QString &folders = "ENC_ROOT/F%1/G%1/")
+{
+    Files files;
+    for (int i = 0; i < entries; ++i)
+        files[folders.arg(i) + "README.TXT"] = {};
+    return zipOf(files);
+}
+
+const QString kTooLarge = "The archive is refused: it would unpack to far more than charts take.";
+
 TEST_F(Senc, RefusesArchivesThatWouldFillTheDiskAndLeavesNothingBehind)
 {
     const std::tuple<const char *, QByteArray, QString> cases[] = {
+        {"empty files in folders of their own", emptiesOf(6000), "it would unpack to far more than charts take"},
         {"too many times its size", bombOf(40, 2 << 20), "it would unpack to far more than charts take"},
         {"one entry of many times its size", bombOf(1, 80 << 20), "it would unpack to far more than charts take"},
         {"entries that hold more than they declare", bombOf(2, 40 << 20, 1000), "holds more than it declares"},
@@ -276,6 +316,78 @@ TEST_F(Senc, RefusesArchivesThatWouldFillTheDiskAndLeavesNothingBehind)
         EXPECT_THAT(filesIn(folder.filePath("library/unpacking")).keys(), testing::IsEmpty()) << name;
     }
     EXPECT_TRUE(library->snapshot().cells().empty());
+}
+
+/// Each change made below the folder, while it is watched.
+class Changes
+{
+public:
+    explicit Changes(const QString &folder)
+        : m_watch(::inotify_init1(IN_NONBLOCK)),
+          m_folder(::inotify_add_watch(m_watch, QFile::encodeName(folder), IN_CREATE | IN_MODIFY | IN_MOVED_TO))
+    {}
+    ~Changes() { ::close(m_watch); }
+
+    bool seen() const
+    {
+        char events[4096];
+        return m_folder < 0 || ::read(m_watch, events, sizeof events) > 0;
+    }
+
+private:
+    int m_watch;
+    int m_folder;
+};
+
+TEST(Archives, RefuseAnArchiveThatWouldFillTheDiskBeforeWritingAnything)
+{
+    const QTemporaryDir folder;
+    const std::pair<const char *, QByteArray> bombs[] = {
+        {"files larger than charts", bombOf(40, 2 << 20)},
+        {"empty files", emptiesOf(6000)},
+    };
+    for (const auto &[name, bomb] : bombs) {
+        const QString archive = folder.filePath("bomb.zip"), target = folder.filePath("unpacked");
+        writeFile(archive, bomb);
+        QDir(target).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(target));
+        const Changes changes(target);
+        EXPECT_EQ(host::archives::unpack(archive, target), kTooLarge) << name;
+        EXPECT_FALSE(changes.seen()) << name << ": something was written before it was refused";
+    }
+}
+
+/// Free entries (inodes) of the disk of a folder.
+qint64 freeEntriesOn(const QString &folder)
+{
+    struct statvfs disk {
+    };
+    ::statvfs(QFile::encodeName(folder), &disk);
+    return qint64(disk.f_favail);
+}
+
+TEST(OnSmallDisks, DISABLED_ArchivesThatDoNotFitAreRefusedBeforeAnythingIsWritten)
+{
+    const QTemporaryDir folder;
+    const QString disk = folder.filePath("disk"), archive = folder.filePath("charts.zip");
+    ASSERT_TRUE(QDir().mkpath(disk));
+    // Bytes enough, but too few entries for the files, which are far fewer than the bound of the archive's size.
+    const SmallDisk small(disk, "size=256m,nr_inodes=6000");
+    ASSERT_TRUE(small.mounted());
+    writeFile(archive, emptiesOf(3000, "ENC_ROOT/DOCS/%1/"));
+    const qint64 entries = freeEntriesOn(disk), bytes = QStorageInfo(disk).bytesAvailable();
+
+    EXPECT_EQ(host::archives::unpack(archive, disk), "There is not enough free space to unpack the archive.");
+    EXPECT_EQ(freeEntriesOn(disk), entries) << "nothing is written";
+    EXPECT_EQ(QStorageInfo(disk).bytesAvailable(), bytes) << "nothing is written";
+}
+
+TEST(SmallDisks, RefuseArchivesThatDoNotFit)
+{
+    if (!canMountOwnDisks())
+        GTEST_SKIP() << "this machine lets no process mount file systems of its own";
+    const Outcome outcome = runTestsInOwnMounts("OnSmallDisks.*");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output.data();
 }
 
 TEST_F(Senc, InstallsAnArchiveWhoseSetHoldsAPictureLargerThanAnyChartFile)
@@ -319,6 +431,31 @@ TEST_F(Senc, WarnsOfFilesThatACellNamesAndItsSourceLacks)
     EXPECT_THAT(results.log, ElementsAre("AA5HARBR refers to files that are not in the exchange set: AANOTE01.TXT."));
     EXPECT_EQ(install(setOf(harbour(1))), ChartInstalled) << "the set has it";
     EXPECT_TRUE(results.log.isEmpty());
+}
+
+TEST_F(Senc, NamesEveryFileThatTheCatalogueListsAndTheSetLacks)
+{
+    host::demo::CellBuilder cell = harbour();
+    cell.textFile("AAREADME.TXT", "About this exchange set.");
+    const QString set = setOf(cell);
+    for (const char *name : {"AANOTE01.TXT", "AAREADME.TXT"})
+        QFile::remove(set + kCellFolder + name);
+
+    ASSERT_TRUE(senc->installCharts(set, "Own", results));
+    EXPECT_TRUE(results.cells.at(0).installed);
+    EXPECT_THAT(results.log,
+                ElementsAre("AA5HARBR refers to files that are not in the exchange set: AANOTE01.TXT.",
+                            "The catalogue lists files that are not in the exchange set: AA5HARBR/AANOTE01.TXT, "
+                            "AA5HARBR/AAREADME.TXT."));
+
+    // The cells are whole, and yet the operator is told that the set is not.
+    writeFile(set + kCellFolder + "AANOTE01.TXT", "Keep clear of the wrecks.");
+    ASSERT_TRUE(senc->installCharts(set, "Other", results));
+    ASSERT_EQ(results.cells.at(0).result, ChartInstalled);
+    const auto messages = qorvanta::ecs::gui::InstallationMessages::ofChartInstallation(
+        "Other", results, [](const QString &) { return std::nullopt; });
+    EXPECT_EQ(messages.summary, "The installation passed with warnings (see installation log).");
+    EXPECT_THAT(messages.lines.join('\n').toStdString(), testing::HasSubstr("AA5HARBR/AAREADME.TXT"));
 }
 
 TEST_F(Senc, ListsRejectsAndReappliesUpdates)
@@ -426,6 +563,30 @@ TEST_F(Senc, InstallsProtectedChartsOnlyWhenEverythingIsInOrder)
     restart();
     EXPECT_THAT(wrecks(), ElementsAre("Fulmar", "Gannet")) << "an installed chart outlives its permit";
     EXPECT_EQ(history().size(), 2u);
+}
+
+TEST(Licences, KeepTheLongerOfTwoPermitsForACellFromTwoSources)
+{
+    const QDate today = support::Clock::nowUtc().date();
+    const QByteArray shorter = Supplier::permit("AA5HARBR", today.addYears(1));
+    // Whichever comes first, in time or in the order of sources.
+    for (const QByteArray source : {"AA", "ZZ"}) {
+        const QByteArray longer = Supplier::permit("AA5HARBR", today.addYears(3)).replace(",TS,", "," + source + ",");
+        for (const QByteArrayList &order : {QByteArrayList{longer, shorter}, QByteArrayList{shorter, longer}}) {
+            const QTemporaryDir folder;
+            std::optional<host::Licences> licences;
+            licences.emplace(folder.filePath("licences.json"), Supplier::kHardwareId);
+            PermitInstallationResults results;
+            for (const QByteArray &file : order)
+                ASSERT_TRUE(licences->installPermits(file, results));
+            licences.emplace(folder.filePath("licences.json"), Supplier::kHardwareId);
+
+            ASSERT_EQ(licences->permits().size(), 2u) << "each source keeps its own";
+            const Permit chosen = licences->permitFor("AA5HARBR").value();
+            EXPECT_EQ(chosen.source, source) << "installed " << (order.front() == longer ? "first" : "last");
+            EXPECT_EQ(licences->longestPermits().at("AA5HARBR"), chosen);
+        }
+    }
 }
 
 TEST_F(Senc, InstallsRealExchangeSetsFromFoldersAndArchives)

@@ -6,6 +6,12 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <thread>
+#include <unistd.h>
+
 namespace {
 
 TEST(Home, RemovesOnlyWhatInterruptedWritesLeftBehind)
@@ -77,6 +83,46 @@ TEST(Home, StartsOnItsDefaultsBesideASettingsFileThatCannotBeUsedAndKeepsIt)
         EXPECT_EQ(test::readFile(path), each.content);
         EXPECT_EQ(QFileInfo(path).isDir(), each.content.isNull());
     }
+}
+
+/// Runs `work` without root's power over permissions, on a thread of its own, also for access(): Qt's QFileInfo asks
+/// it, and it judges root by the permitted capabilities, which this thread gives up for good.
+void asAnyUser(const std::function<void()> &work)
+{
+    std::thread([&work] {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2] = {};
+        syscall(SYS_capget, &header, data);
+        const unsigned override = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+        data[0].effective &= ~override;
+        data[0].permitted &= ~override;
+        syscall(SYS_capset, &header, data);
+        work();
+    }).join();
+}
+
+TEST(Home, NeverSeedsASettingsFileThatItsFolderHidesAndKeepsItOnceItShows)
+{
+    const QTemporaryDir folder;
+    const QString config = folder.filePath("config");
+    const QString path = config + "/host.json";
+    const QByteArray operators = R"({"s63HardwareId": "ABCDE"})";
+    test::writeFile(path, operators);
+    QFile::setPermissions(config, {});
+
+    std::vector<StoreWrites> reports;
+    asAnyUser([&] {
+        host::Home home(folder.path());
+        EXPECT_EQ(home.setting("s63HardwareId").toString(), "");
+        reports = home.takeReports();
+        // The folder is mended while the host runs.
+        QFile::setPermissions(config, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        home.retry();
+    });
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].isStandalone);
+    EXPECT_THAT(reports[0].error, testing::HasSubstr((path + " cannot be read (Permission denied).").toStdString()));
+    EXPECT_EQ(test::readFile(path), operators);
 }
 
 } // namespace

@@ -72,8 +72,8 @@ QByteArrayList backupSeeds()
 void readBackup(const QByteArray &input)
 {
     QDir target(fuzz::scratchPath("around/target"));
-    constexpr qint64 kRoomBytes = 64 << 20;
-    backup::unpackArchive(fuzz::scratchFile("backup.tar", input), {"data"}, target.path(), kRoomBytes, {});
+    constexpr support::DiskRoom kRoom = {64 << 20, 4096};
+    backup::unpackArchive(fuzz::scratchFile("backup.tar", input), {"data"}, target.path(), kRoom, {});
     target.removeRecursively();
     if (QDir around(fuzz::scratchPath("around")); around.exists() && !around.isEmpty())
         std::abort(); // an entry has left its folder

@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QThreadPool>
 
+#include <chrono>
+#include <thread>
+
 using namespace test;
 
 namespace {
@@ -90,8 +93,8 @@ TEST(RoutesOverlay, DropsADrawingThatWasOvertakenWhileItsLinesWereWorkedOut)
 {
     // So long that its lines are still being worked out when the route is taken off the chart.
     std::vector<QGeoCoordinate> points;
-    for (int i = 0; i < 20'000; ++i)
-        points.push_back(at((i % 2) * 1.0, i / 20'000.0));
+    for (int i = 0; i < 4'000; ++i)
+        points.push_back(at((i % 2) * 1.0, i / 4'000.0));
     RouteSP route = routeThrough(points);
     route->uid = L"survey";
     const host::Viewport view = viewOf(at(0.5, 0.5), 100'000);
@@ -105,7 +108,14 @@ TEST(RoutesOverlay, DropsADrawingThatWasOvertakenWhileItsLinesWereWorkedOut)
     overlay->show(*route);
     overlay->hide(route->uid);
     EXPECT_FALSE(isPainted(*overlay)) << "a route that is hidden";
-    overlay->setEdited(std::make_shared<host::RouteGeometry>(*route));
+
+    // The edit ends once the drawing of its lines has begun, well before they are done.
+    const auto geometry = std::make_shared<host::RouteGeometry>(*route);
+    const auto begun = std::chrono::steady_clock::now();
+    host::RouteDrawing(geometry, host::RouteRole::Edited);
+    const auto drawingTakes = std::chrono::steady_clock::now() - begun;
+    overlay->setEdited(geometry);
+    std::this_thread::sleep_for(drawingTakes / 4);
     overlay->setEdited(nullptr);
     EXPECT_FALSE(isPainted(*overlay)) << "an edit that has ended";
 

@@ -10,6 +10,7 @@
 
 #include <QDirIterator>
 #include <QProcess>
+#include <QXmlStreamReader>
 
 using namespace test;
 using testing::ElementsAre;
@@ -25,8 +26,8 @@ Route fullRoute()
     route.timeCreated = 5'000'000'001;
     route.timeChanged = 5'000'000'002;
     route.etd = 5'000'000'003;
-    route.validityStart = 5'000'000'004;
-    route.validityStop = 5'000'000'005;
+    route.validityStartMs = 5'000'000'004'001;
+    route.validityStopMs = -5'000'000'005'000;
     route.version = 7;
     route.checkSettings = {.catzoc = 20, .minimumDistance = 150, .skp = 2.5, .isNeedBouyCheck = false};
     route.checkSettings.filters[GroundCheckFilters::CAUTION_AREA] = false;
@@ -106,7 +107,8 @@ TEST_F(RouteFiles, EveryFieldSurvivesARestart)
     }
 }
 
-/// A route stored before the legs kept what a file said of them reads as it did, and exports no speed it never had.
+/// A route stored before it kept what a file said of its legs and its validity reads as it did, and exports no speed it
+/// never had.
 TEST_F(RouteFiles, ARouteStoredWithoutTheLegValuesOfAFileStillReads)
 {
     Route route = fullRoute();
@@ -121,6 +123,8 @@ TEST_F(RouteFiles, ARouteStoredWithoutTheLegValuesOfAFileStillReads)
         waypoints[i] = waypoint;
     }
     record[QLatin1String("waypoints")] = waypoints;
+    for (const char *added : {"validityStartMs", "validityStopMs"})
+        record.remove(QLatin1String(added));
     {
         host::Sqlite older(folder.filePath("db/routes.sqlite"));
         ASSERT_TRUE(older.execute("UPDATE routes SET record = ? WHERE uid = ?",
@@ -135,6 +139,7 @@ TEST_F(RouteFiles, ARouteStoredWithoutTheLegValuesOfAFileStillReads)
         waypoint.hasMaxSpeed = waypoint.maxSpeed != Waypoint().maxSpeed;
         waypoint.safetyContour = waypoint.safetyDepth = std::nullopt;
     }
+    route.validityStartMs = route.validityStopMs = std::nullopt;
     EXPECT_EQ(read, route);
     EXPECT_FALSE(read.waypoints[0].hasMaxSpeed);
     EXPECT_TRUE(read.waypoints[1].hasMaxSpeed);
@@ -336,6 +341,50 @@ TEST_F(RouteFiles, RealRoutesImportAndTheirExportsAreValid)
         lint.start("xmllint", {"--noout", "--schema", dataPath("rtz/xsd/rtz-1.2.xsd"), folder.filePath("out.rtz")});
         ASSERT_TRUE(lint.waitForFinished());
         EXPECT_EQ(lint.exitCode(), 0) << lint.readAllStandardError().constData();
+    }
+}
+
+/// The validity period comes back at the same instant, to the millisecond, and a date that cannot be read as none.
+TEST(RouteFileDates, TheValidityPeriodIsWrittenAgainAsTheFileGaveIt)
+{
+    const struct {
+        const char *given;   ///< left out where null
+        const char *written; ///< none where null
+    } cases[] = {
+        {"2026-05-01T06:00:00Z", "2026-05-01T06:00:00Z"},
+        {"2026-05-01T06:00:00.5Z", "2026-05-01T06:00:00.500Z"},
+        {"2026-05-31T20:00:00.250+02:00", "2026-05-31T18:00:00.250Z"},
+        {"1969-07-20T20:17:40Z", "1969-07-20T20:17:40Z"},
+        {"1970-01-01T00:00:00Z", "1970-01-01T00:00:00Z"},
+        {nullptr, nullptr},
+        {"", nullptr},
+        {"2026-05-01", nullptr},
+        {"2026-13-45T99:99:99Z", nullptr},
+        {"next spring", nullptr},
+    };
+    for (const auto &[given, written] : cases) {
+        const QString period = given ? QString(R"( validityPeriodStart="%1" validityPeriodStop="%1")").arg(given) : "";
+        const auto route = host::rtz::read(QString(R"(<route xmlns="http://www.cirm.org/RTZ/1/2" version="1.2">
+  <routeInfo routeName="Harbour"%1/>
+  <waypoints>
+    <waypoint id="1"><position lat="59.5" lon="10.5"/></waypoint>
+    <waypoint id="2"><position lat="59.6" lon="10.5"/></waypoint>
+  </waypoints>
+</route>)")
+                                               .arg(period)
+                                               .toUtf8());
+        ASSERT_TRUE(route) << given;
+        const auto document = host::rtz::write(*route);
+        ASSERT_TRUE(document) << given;
+        QXmlStreamReader xml(*document);
+        while (xml.readNextStartElement() && xml.name() != QLatin1String("routeInfo")) {
+        }
+        for (const char *attribute : {"validityPeriodStart", "validityPeriodStop"}) {
+            const QXmlStreamAttributes attributes = xml.attributes();
+            EXPECT_EQ(attributes.hasAttribute(attribute) ? attributes.value(attribute).toString() : "none",
+                      QString(written ? written : "none"))
+                << given << " " << attribute;
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+#include "faults/OwnMounts.h"
 #include "host/engine/ChartEngine.h"
 #include "host/engine/chart/ChartLibrary.h"
 #include "host/framework/Host.h"
@@ -12,6 +13,7 @@
 #include <QJsonObject>
 #include <QProcess>
 
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 using namespace qorvanta::ecs;
@@ -40,6 +42,12 @@ QString makeBackup(test::Harness &h, const QString &medium)
     test::settle();
     const QString *archive = h.model<gui::BackupModel>().rowAt(0);
     return archive ? *archive : QString();
+}
+
+/// Room of that many bytes, and entries enough.
+support::DiskRoom bytes(qint64 count)
+{
+    return {count, 1 << 30};
 }
 
 QByteArray run(const QString &program, const QStringList &arguments)
@@ -204,7 +212,7 @@ TEST(Backup, RefusesAnArchiveThatWouldNotFitBeforeWritingAnything)
 
     const QString target = folder.filePath("unpacked");
     const QStringList folders = {"config/application-ecs"};
-    EXPECT_EQ(qorvanta::backup::unpackArchive(archive, folders, target, 1 << 20, {}),
+    EXPECT_EQ(qorvanta::backup::unpackArchive(archive, folders, target, bytes(1 << 20), {}),
               "There is not enough free space to restore the backup. Free at least 4 MB more on this workstation's "
               "disk and try again.");
     EXPECT_FALSE(QFileInfo::exists(target));
@@ -222,10 +230,21 @@ TEST(Backup, RefusesAnArchiveThatWouldNotFitBeforeWritingAnything)
     sparse.close();
     run("tar", {"-cSzf", folder.filePath("sparse_1.tar"), "-C", folder.path(), "config/application-ecs/sparse"});
     for (const char *name : {"empties_1.tar", "sparse_1.tar"}) {
-        EXPECT_TRUE(qorvanta::backup::unpackArchive(folder.filePath(name), folders, target, 1 << 20, {})
+        EXPECT_TRUE(qorvanta::backup::unpackArchive(folder.filePath(name), folders, target, bytes(1 << 20), {})
                         .startsWith("There is not enough free space to restore the backup."))
             << name;
         EXPECT_FALSE(QFileInfo::exists(target)) << name;
+    }
+    // What it says is the whole of what it needs, not what it counted until it had seen enough: 300 files, their 300
+    // folders and the 2 above them, a block and an entry each.
+    const std::pair<support::DiskRoom, QString> shortOf[] = {
+        {bytes(64 << 10), "Free at least 3 MB more on this workstation's disk and try again."},
+        {{1 << 30, 100}, "It holds 602 files and folders, and this workstation's disk has room for 100 more."},
+    };
+    for (const auto &[room, advice] : shortOf) {
+        EXPECT_EQ(qorvanta::backup::unpackArchive(folder.filePath("empties_1.tar"), folders, target, room, {}),
+                  "There is not enough free space to restore the backup. " + advice);
+        EXPECT_FALSE(QFileInfo::exists(target));
     }
 
     // Links write nothing of their own and so declare nothing: they are no part of a backup.
@@ -237,7 +256,7 @@ TEST(Backup, RefusesAnArchiveThatWouldNotFitBeforeWritingAnything)
         const QString linked = folder.filePath(name + "_1.tar");
         run("tar", {"-czf", linked, "-C", folder.filePath("links"), "config/application-ecs/file",
                     "config/application-ecs/" + name});
-        EXPECT_EQ(qorvanta::backup::unpackArchive(linked, folders, target, 1 << 20, {}),
+        EXPECT_EQ(qorvanta::backup::unpackArchive(linked, folders, target, bytes(1 << 20), {}),
                   "The archive holds a file that does not belong in a backup.")
             << name.toStdString();
         EXPECT_FALSE(QFileInfo::exists(target + "/config/application-ecs/" + name));
@@ -245,7 +264,53 @@ TEST(Backup, RefusesAnArchiveThatWouldNotFitBeforeWritingAnything)
     }
 
     // With room for it, it is unpacked, and then found to lack its checksum.
-    EXPECT_EQ(qorvanta::backup::unpackArchive(archive, folders, target, 5 << 20, {}),
+    EXPECT_EQ(qorvanta::backup::unpackArchive(archive, folders, target, bytes(5 << 20), {}),
               "The backup is damaged or incomplete.");
     EXPECT_EQ(QFileInfo(target + "/config/application-ecs/zeros").size(), 4 << 20);
+}
+
+namespace {
+
+qint64 freeEntriesOn(const QString &folder)
+{
+    struct statvfs disk {
+    };
+    ::statvfs(QFile::encodeName(folder), &disk);
+    return qint64(disk.f_favail);
+}
+
+} // namespace
+
+TEST(OnSmallDisks, DISABLED_ABackupOfMoreFilesThanTheDiskTakesIsRefusedBeforeAnythingIsWritten)
+{
+    const QTemporaryDir folder;
+    QStringList empties = {"-czf", folder.filePath("empties_1.tar"), "-C", folder.path()};
+    for (int i = 0; i < 3300; ++i) {
+        empties << QString("config/application-ecs/empty%1").arg(i);
+        test::writeFile(folder.filePath(empties.last()), "");
+    }
+    run("tar", empties);
+    const QString disk = folder.filePath("disk");
+    ASSERT_TRUE(QDir().mkpath(disk));
+    // Bytes enough for the files, but not entries.
+    const test::SmallDisk small(disk, "size=64m,nr_inodes=3200");
+    ASSERT_TRUE(small.mounted());
+    const qint64 entries = freeEntriesOn(disk);
+    const support::DiskRoom room = support::roomOn(disk);
+    ASSERT_EQ(room.entries, entries);
+
+    EXPECT_EQ(qorvanta::backup::unpackArchive(folder.filePath("empties_1.tar"), {"config/application-ecs"},
+                                              disk + "/unpacked", room, {}),
+              QString("There is not enough free space to restore the backup. It holds 3302 files and folders, and "
+                      "this workstation's disk has room for %1 more.")
+                  .arg(entries));
+    EXPECT_EQ(freeEntriesOn(disk), entries) << "nothing is written";
+}
+
+TEST(SmallDisks, RefuseBackupsThatDoNotFit)
+{
+    if (!test::canMountOwnDisks())
+        GTEST_SKIP() << "this machine lets no process mount file systems of its own";
+    const test::Outcome outcome = test::runTestsInOwnMounts("OnSmallDisks.*");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output.data();
 }

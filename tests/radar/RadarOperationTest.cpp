@@ -281,7 +281,13 @@ TEST_F(Radar, RecordingGrowsAndIsExportedAndDeleted)
 
     records.selectAll();
     const QString medium = h.addMedium();
-    EXPECT_EQ(exportTo(medium), "Export completed successfully.");
+    h.click("radarRecordExport");
+    ASSERT_TRUE(test::waitFor([&] { return h.item("radarExportDialog").scale() == 1; }));
+    EXPECT_TRUE(h.shows(QFileInfo(medium).fileName())) << "the medium by its name";
+    EXPECT_FALSE(h.shows(medium));
+    h.click("radarExportDialog/dialogApply");
+    sweep();
+    EXPECT_EQ(outcomes.last().first(), "Export completed successfully.");
     EXPECT_EQ(QDir(medium + "/RadarRecords").entryList(QDir::Files).size(), 1);
     EXPECT_EQ(exportTo(medium), "An error occurred while exporting a file.");
     EXPECT_EQ(exportTo(""), "An error occurred while exporting. Failed to create directory");

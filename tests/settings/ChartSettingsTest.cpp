@@ -89,12 +89,15 @@ TEST(ChartStore, Presets)
     const QString presets = h.settingsDir() + "presets/";
     test::writeFile(presets + "old.json", R"({"version": 0})");
     ASSERT_TRUE(QFile::link("/proc/self/mem", presets + "unreadable.json"));
+    // Far larger than any preset, as a backup may bring: neither parsed nor removed.
+    test::writeFile(presets + "huge.json", R"({"version": 1})" + QByteArray(2 << 20, ' '));
     h.restart();
     chart = store<ChartSettings>();
     EXPECT_EQ(get(ChartSettings::CHART_OBJECTS_CURRENT_PRESET).toString(), "bare");
     EXPECT_THAT(chart->getChartObjectsPresetsList(), ElementsAre("Base", "Full", "Standard", "bare"));
     EXPECT_FALSE(QFile::exists(presets + "old.json"));
     EXPECT_TRUE(QFile::exists(presets + "unreadable.json"));
+    EXPECT_TRUE(QFile::exists(presets + "huge.json"));
 
     ASSERT_TRUE(chart->removeChartObjectsPreset("bare"));
     ASSERT_TRUE(chart->loadSettings());

@@ -87,6 +87,8 @@ TEST_F(Store, DamagedFilesAreMendedFromTheDefaults)
         {"{\"ECONOMIC_SPEED\": 9", VesselSettings::LENGTH, 6},
         {QJsonDocument(gaps).toJson(), 2, 9},
         {QJsonDocument(good).toJson() + QByteArray(8, '\0'), 0, 9},
+        // Far larger than any store's file, as a backup from a medium may bring: not even parsed.
+        {QJsonDocument(good).toJson() + QByteArray(2 << 20, ' '), VesselSettings::LENGTH, 6},
     };
     for (const auto &[content, restored, speed] : cases) {
         SCOPED_TRACE(content.left(30).constData());
@@ -197,6 +199,20 @@ TEST_F(Store, AValueOfAnotherTypeIsKeptWhereItReadsAsTheKeysAndTheRestTakesTheDe
         }
         QFile::remove(dir + file);
     }
+}
+
+TEST_F(Store, AWholeNumberInATextKeepsEveryDigit)
+{
+    // Past 2^53 a double rounds to a neighbour, so a number made text through one would be another number.
+    const QString big = "9007199254740993";
+    QByteArray content = test::readFile(":/Brix/defaults_settings/vessel.json");
+    content.replace(R"("CALL_SIGN": "")", R"("CALL_SIGN": )" + big.toLatin1());
+    test::writeFile(vesselFile, content);
+    VesselSettings vessel(dir);
+    ASSERT_TRUE(vessel.loadSettings());
+    EXPECT_EQ(vessel.getSetting(VesselSettings::CALL_SIGN), big);
+    vessel.saveSettings();
+    EXPECT_EQ(test::readJson(vesselFile)["CALL_SIGN"], big);
 }
 
 TEST_F(Store, EveryDefaultKeepsItsRule)

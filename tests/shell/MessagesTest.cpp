@@ -24,6 +24,21 @@ TEST(Messages, ExpireByTheirOwnLifetime)
     EXPECT_EQ(messages.currentMessage(), "");
 }
 
+TEST(Messages, DoNotAgeWhileTheScreenIsCovered)
+{
+    gui::MessagesModel messages;
+    messages.setHeld(true);
+    messages.addMessage("under the agreement", 5);
+    support::Clock::advance(60'000);
+    EXPECT_EQ(messages.currentMessage(), "under the agreement");
+
+    messages.setHeld(false);
+    support::Clock::advance(4000);
+    EXPECT_EQ(messages.currentMessage(), "under the agreement");
+    support::Clock::advance(1000);
+    EXPECT_EQ(messages.currentMessage(), "");
+}
+
 TEST(Messages, AreListedByKey)
 {
     gui::MessagesModel messages;
@@ -82,4 +97,19 @@ TEST(Messages, StandOnAnOpaqueGround)
         test::settle();
         EXPECT_EQ(h.grab().copy(box), before) << name;
     }
+}
+
+/// However many conditions stand at once, the menu button stays free to press; the list scrolls.
+TEST(Messages, StandingOnesLeaveTheMenuButtonFree)
+{
+    test::Harness h;
+    for (int i = 0; i < 60; ++i)
+        showPermanentMessage(QString("key %1").arg(i), QString("condition %1").arg(i), true);
+    test::settle();
+    const QQuickItem &widget = h.item("permanentMessageWidget");
+    const QQuickItem &menu = h.item("buttonMenu");
+    EXPECT_LT(widget.mapToScene({0, widget.height()}).y(), menu.mapToScene({}).y());
+    EXPECT_TRUE(h.texts("permanentMessageWidget").contains("condition 0"));
+    h.click("buttonMenu");
+    EXPECT_TRUE(h.isShown("mainMenu"));
 }

@@ -1,10 +1,10 @@
 #include "host/engine/senc/Archives.h"
 
 #include "platform/support/AtomicFile.h"
+#include "platform/support/DiskUse.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QStorageInfo>
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -22,6 +22,7 @@ constexpr size_t kBlockBytes = 64 << 10;
 constexpr qint64 kLargestInMemoryBytes = 64 << 20;
 /// Unpacking stops short of filling the disk that the logbook writes to.
 constexpr qint64 kReservedDiskBytes = 64 << 20;
+constexpr qint64 kReservedEntries = 4096;
 /// Chart files compress to about a third, and the texts, pictures and documents beside them rarely to less than a
 /// tenth. An archive that would unpack to far more than that is made to fill the disk. No single entry is bounded: an
 /// exchange set may carry pictures and documents larger than any chart file.
@@ -44,13 +45,24 @@ public:
 
     bool next()
     {
-        while (!failed() && m_status != ARCHIVE_EOF) {
-            m_status = archive_read_next_header(m_archive.get(), &m_entry);
-            if (!failed() && m_status != ARCHIVE_EOF && archive_entry_filetype(m_entry) == AE_IFREG)
+        while (nextEntry()) {
+            if (isFile())
                 return true;
         }
         return false;
     }
+
+    /// Also folders, links and the rest.
+    bool nextEntry()
+    {
+        if (failed() || m_status == ARCHIVE_EOF)
+            return false;
+        m_status = archive_read_next_header(m_archive.get(), &m_entry);
+        return !failed() && m_status != ARCHIVE_EOF;
+    }
+
+    bool isFile() const { return archive_entry_filetype(m_entry) == AE_IFREG; }
+    bool isFolder() const { return archive_entry_filetype(m_entry) == AE_IFDIR; }
 
     /// What the entry says of its own size, when it says anything.
     std::optional<qint64> declaredSize() const
@@ -101,6 +113,12 @@ private:
     int m_status = ARCHIVE_OK;
 };
 
+/// Whether something else filled the disk while the archive was unpacked.
+bool isFull(const support::DiskRoom &room)
+{
+    return room.bytes < support::DiskUse::kBlockBytes || room.entries < 1;
+}
+
 } // namespace
 
 bool staysInside(const QString &path)
@@ -113,45 +131,60 @@ QString unpack(const QString &archivePath, const QString &folder)
 {
     const QString noSpace = QStringLiteral("There is not enough free space to unpack the archive.");
     const QString tooLarge = QStringLiteral("The archive is refused: it would unpack to far more than charts take.");
-    const qint64 freeBytes = QStorageInfo(folder).bytesAvailable() - kReservedDiskBytes;
+    const support::DiskRoom room = support::roomOn(folder, {kReservedDiskBytes, kReservedEntries});
     const qint64 largestBytes = std::max(kLargestExpansion * QFileInfo(archivePath).size(), kLargestInMemoryBytes);
+    const auto count = [](support::DiskUse &use, const Reader &reader) {
+        const QString name = reader.name().replace('\\', '/');
+        if (reader.isFolder())
+            use.addFolder(name);
+        else if (reader.isFile())
+            use.addFile(name, reader.declaredSize().value_or(0));
+    };
 
-    // What the entries declare is known before anything is written; what they hold is counted while they are.
-    qint64 declaredBytes = 0;
-    for (Reader reader(archivePath); reader.next();) {
-        declaredBytes += reader.declaredSize().value_or(0);
-        if (declaredBytes > largestBytes)
+    // What the entries take by what they declare, each at least a block and an entry of the disk, is known before
+    // anything is written; what they hold is counted while they are.
+    support::DiskUse declared;
+    for (Reader reader(archivePath); reader.nextEntry();) {
+        count(declared, reader);
+        if (declared.total().bytes > largestBytes)
             return tooLarge;
     }
-    if (declaredBytes > freeBytes)
+    if (declared.total().bytes > room.bytes || declared.total().entries > room.entries)
         return noSpace;
 
     qint64 writtenBytes = 0;
+    support::DiskUse unpacked;
     Reader reader(archivePath);
     while (reader.next()) {
         const QString name = reader.name().replace('\\', '/');
         if (!staysInside(name))
             return QStringLiteral("The archive is refused: its entry \"%1\" leads out of it.").arg(name);
+        // The archive may have changed since it was measured.
+        count(unpacked, reader);
+        if (unpacked.total().entries > room.entries)
+            return noSpace;
 
         const QString path = folder + '/' + name;
         QDir().mkpath(QFileInfo(path).path());
-        const std::optional<qint64> declared = reader.declaredSize();
-        const qint64 spaceBytes = freeBytes - writtenBytes;
-        const qint64 allowedBytes =
-            std::min({declared.value_or(std::numeric_limits<qint64>::max()), spaceBytes, largestBytes - writtenBytes});
+        const std::optional<qint64> declaredBytes = reader.declaredSize();
+        const qint64 spaceBytes = room.bytes - writtenBytes;
+        const qint64 allowedBytes = std::min(
+            {declaredBytes.value_or(std::numeric_limits<qint64>::max()), spaceBytes, largestBytes - writtenBytes});
         qint64 budgetBytes = allowedBytes;
         const auto written =
             support::writeFile(path, [&](QFileDevice &file) { return reader.copyTo(file, budgetBytes); });
         writtenBytes += allowedBytes - budgetBytes;
         if (budgetBytes < 0 && allowedBytes == spaceBytes)
             return noSpace;
-        if (budgetBytes < 0 && declared && allowedBytes == *declared)
+        if (budgetBytes < 0 && declaredBytes && allowedBytes == *declaredBytes)
             return QStringLiteral("The archive is refused: its entry \"%1\" holds more than it declares.").arg(name);
         if (budgetBytes < 0)
             return tooLarge;
+        if (!written && reader.error().isEmpty() && isFull(support::roomOn(folder)))
+            return noSpace;
         if (!written)
             return QStringLiteral("%1 cannot be unpacked: %2")
-                .arg(name, reader.error().isEmpty() ? written.error : reader.error());
+                .arg(name, reader.error().isEmpty() ? written.error.section(": ", -1) : reader.error());
     }
     return reader.failed() ? QStringLiteral("The archive cannot be read: %1").arg(reader.error()) : QString();
 }

@@ -16,6 +16,7 @@ namespace host {
 namespace {
 
 const QString kCatalogueName = QStringLiteral("CATALOG.031");
+const QString kDamagedCatalogue = QStringLiteral("The catalogue of the exchange set is damaged.");
 constexpr int kLeaderBytes = 24;
 /// An exchange set keeps a file at most this far below its catalogue: producer, cell, edition, update.
 constexpr int kDeepestFolder = 4;
@@ -28,9 +29,16 @@ bool isChartFileName(const QString &name)
     return kName.match(name).hasMatch();
 }
 
+/// Whatever bears the catalogue's name counts, so that a folder or a link of that name cannot pass the set's cells off
+/// as loose ones, which are installed without the catalogue's checksums.
 bool holdsCatalogue(const QDir &folder)
 {
-    return !folder.entryList({kCatalogueName}, QDir::Files).isEmpty();
+    return !folder.entryList({kCatalogueName}, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).isEmpty();
+}
+
+bool isPlainFile(const QFileInfo &entry)
+{
+    return entry.isFile() && !entry.isSymLink();
 }
 
 /// The folder of the exchange set's catalogue, if the folder lies in one.
@@ -55,15 +63,21 @@ class SourceReader
 public:
     explicit SourceReader(const QString &folder)
     {
-        for (QDirIterator files(folder, QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories);
-             files.hasNext();) {
-            const QString path = QDir::cleanPath(files.next());
-            m_files.insert(path.toUpper(), path);
+        for (QDirIterator entries(folder, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
+                                  QDirIterator::Subdirectories);
+             entries.hasNext();) {
+            const QString path = QDir::cleanPath(entries.next());
+            if (isPlainFile(entries.fileInfo()))
+                m_files.insert(path.toUpper(), path);
+            else if (entries.fileName().toUpper() == kCatalogueName)
+                m_catalogueIsDamaged = true;
         }
     }
 
     ChartSource read()
     {
+        if (m_catalogueIsDamaged)
+            return {{}, kDamagedCatalogue};
         QStringList setFolders;
         for (const QString &path : std::as_const(m_files)) {
             if (QFileInfo(path).fileName().toUpper() != kCatalogueName)
@@ -96,7 +110,7 @@ private:
     {
         const auto entries = readExchangeCatalogue(cataloguePath);
         if (!entries)
-            return QStringLiteral("The catalogue of the exchange set is damaged.");
+            return kDamagedCatalogue;
         for (const CatalogueEntry &entry : *entries) {
             if (!archives::staysInside(entry.path))
                 return QStringLiteral("The catalogue is refused: its entry \"%1\" leads out of the exchange set.")
@@ -104,7 +118,11 @@ private:
             const QString path = QFileInfo(cataloguePath).path() + '/' + entry.path;
             if (isChartFileName(QFileInfo(path).fileName()))
                 addChartFile(path, entry.checksum);
-            else if (entry.checksum && entry.path.toUpper() != kCatalogueName)
+            else if (entry.path.toUpper() == kCatalogueName)
+                continue;
+            else if (find(path).isEmpty())
+                m_source.absentFiles << QString(entry.path).replace('\\', '/');
+            else if (entry.checksum)
                 checkAttachment(find(path), *entry.checksum);
         }
         return {};
@@ -124,6 +142,7 @@ private:
             m_damaged[QFileInfo(path).path()] << QFileInfo(path).fileName();
     }
 
+    bool m_catalogueIsDamaged = false;
     QMap<QString, QString> m_files;       ///< by their path in upper case
     QMap<QString, QStringList> m_damaged; ///< by folder
     ChartSource m_source;

@@ -26,7 +26,8 @@ struct OfferedCell {
 /// The cells below a folder: those that the catalogues of its exchange sets list, and the loose ones outside them.
 struct ChartSource {
     std::map<QString, OfferedCell> cells;
-    QString error; ///< why none of it may be installed
+    QString error;                ///< why none of it may be installed
+    QStringList absentFiles = {}; ///< besides the cells' own files, those that a catalogue lists and the set lacks
 
     /// The cells below a folder, or the one cell of a base file with its updates. A cell that lies in an exchange set
     /// is offered as that set offers it. Blocks; any thread.

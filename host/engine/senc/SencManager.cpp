@@ -147,6 +147,11 @@ bool SencManager::installFolder(const QString &folder, const QString &dataSet, C
     for (const auto &[name, offer] : source.cells)
         CellInstaller(*m_library, *m_licences, dataSet, name).install(offer, results);
     results.result = InstallationResult::ChartInstalled;
+    if (!source.absentFiles.isEmpty()) {
+        results.result = InstallationResult::ExchangeSetIncomplete;
+        results.log << QStringLiteral("The catalogue lists files that are not in the exchange set: %1.")
+                           .arg(source.absentFiles.join(", "));
+    }
     announce(std::ranges::any_of(results.cells, &CellInstallationResult::installed), Events::ChartsChanged);
     return true;
 }

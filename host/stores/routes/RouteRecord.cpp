@@ -65,8 +65,8 @@ void fields(Of<Route>, auto &&field)
     field("waypoints", &Route::waypoints);
     field("checkStatus", &Route::checkStatus);
     field("checkSettings", &Route::checkSettings);
-    field("validityStart", &Route::validityStart);
-    field("validityStop", &Route::validityStop);
+    field("validityStartMs", &Route::validityStartMs);
+    field("validityStopMs", &Route::validityStopMs);
 }
 
 template <class T>

@@ -31,6 +31,17 @@ std::int64_t timeOf(const QString &text)
     return time.isValid() ? time.toSecsSinceEpoch() : 0;
 }
 
+/// To the millisecond; nothing for a text that is no date with a time of day.
+std::optional<std::int64_t> instantOf(const QString &text)
+{
+    if (!text.contains('T'))
+        return std::nullopt;
+    QDateTime time = QDateTime::fromString(text.trimmed(), Qt::ISODate);
+    if (time.timeSpec() == Qt::LocalTime)
+        time.setTimeSpec(Qt::UTC);
+    return time.isValid() ? std::optional(time.toMSecsSinceEpoch()) : std::nullopt;
+}
+
 /// In a file a leg, with its speed, belongs to the waypoint at which it ends; the reader gathers them that way and
 /// moves them to the waypoint at which they start when it is done.
 class Reader
@@ -132,8 +143,8 @@ private:
     void readRouteInfo()
     {
         m_route.name = text("routeName").toStdWString();
-        m_route.validityStart = timeOf(text("validityPeriodStart"));
-        m_route.validityStop = timeOf(text("validityPeriodStop"));
+        m_route.validityStartMs = instantOf(text("validityPeriodStart"));
+        m_route.validityStopMs = instantOf(text("validityPeriodStop"));
     }
 
     void readWaypoints()

@@ -40,6 +40,12 @@ QString time(std::int64_t seconds)
     return seconds == 0 ? QString() : QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(Qt::ISODate);
 }
 
+/// With its milliseconds where it has any.
+QString instant(std::int64_t ms)
+{
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(ms % 1000 == 0 ? Qt::ISODate : Qt::ISODateWithMs);
+}
+
 QString flag(bool value)
 {
     return value ? "true" : "false";
@@ -182,10 +188,10 @@ std::optional<QByteArray> write(const Route &route)
         const Element root(xml, "route", {{"xmlns", "http://www.cirm.org/RTZ/1/2"}, {"version", "1.2"}});
         xml.writeEmptyElement("routeInfo");
         xml.writeAttribute("routeName", text(route.name)); // the schema asks for one, if empty
-        for (const auto &[name, seconds] : {std::pair("validityPeriodStart", route.validityStart),
-                                            std::pair("validityPeriodStop", route.validityStop)}) {
-            if (seconds != 0)
-                xml.writeAttribute(name, time(seconds));
+        for (const auto &[name, ms] : {std::pair("validityPeriodStart", route.validityStartMs),
+                                       std::pair("validityPeriodStop", route.validityStopMs)}) {
+            if (ms)
+                xml.writeAttribute(name, instant(*ms));
         }
         writeWaypoints(xml, route.waypoints);
         writeSchedule(xml, route);

@@ -234,6 +234,13 @@ QRVWindow {
         active: sdkView.isScreenBlocked
     }
 
+    // What came while the agreement was open is read once it is accepted.
+    Binding {
+        target: MessagesModel
+        property: "held"
+        value: sdkView.isScreenBlocked
+    }
+
     LicenseDialog {
         id: licenseDialog
         anchors.centerIn: parent

@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QRegularExpression>
-#include <QStorageInfo>
 #include <QTemporaryDir>
 
 namespace qorvanta::ecs {
@@ -17,7 +16,7 @@ using application_settings::ApplicationPaths;
 
 constexpr const char *kTimeFormat = "hhmmss-ddMMyyyy";
 /// A restore stops short of filling the disk that the logbook and the stores write to.
-constexpr qint64 kReservedDiskBytes = 64 << 20;
+constexpr support::DiskRoom kReservedDisk = {64 << 20, 4096};
 
 struct SearchResult {
     QStringList media;
@@ -70,7 +69,7 @@ QString stage(const ApplicationPaths &paths, const QString &archive, const std::
         return work.errorString();
     // Until the next start the backup lies beside what it replaces.
     const QString unpacked = work.filePath("unpacked");
-    const qint64 room = QStorageInfo(work.path()).bytesAvailable() - kReservedDiskBytes;
+    const support::DiskRoom room = support::roomOn(work.path(), kReservedDisk);
     if (const QString error = backup::unpackArchive(archive, folderNames, unpacked, room, stop); !error.isEmpty())
         return error;
 

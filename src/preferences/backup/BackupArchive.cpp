@@ -1,6 +1,7 @@
 #include "preferences/backup/BackupArchive.h"
 
 #include "platform/support/AtomicFile.h"
+#include "platform/support/DiskUse.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -95,15 +96,19 @@ QString damaged()
     return QObject::tr("The backup is damaged or incomplete.");
 }
 
-/// `missingBytes` is how much more room the backup needs, when that is known.
-QString noRoom(qint64 missingBytes = 0)
+/// With what the backup takes and the room it has, says how much more it needs.
+QString noRoom(const support::DiskRoom &need = {}, const support::DiskRoom &room = {})
 {
-    const QString text = QObject::tr("There is not enough free space to restore the backup.");
     constexpr qint64 kMegabyte = 1 << 20;
-    return missingBytes <= 0 ? text
-                             : text + ' ' +
-                                   QObject::tr("Free at least %1 MB more on this workstation's disk and try again.")
-                                       .arg((missingBytes + kMegabyte - 1) / kMegabyte);
+    QString text = QObject::tr("There is not enough free space to restore the backup.");
+    if (need.bytes > room.bytes)
+        text += ' ' + QObject::tr("Free at least %1 MB more on this workstation's disk and try again.")
+                          .arg((need.bytes - std::max<qint64>(0, room.bytes) + kMegabyte - 1) / kMegabyte);
+    if (need.entries > room.entries)
+        text += ' ' + QObject::tr("It holds %1 files and folders, and this workstation's disk has room for %2 more.")
+                          .arg(need.entries)
+                          .arg(std::max<qint64>(0, room.entries));
+    return text;
 }
 
 Archive openArchive(const QString &path)
@@ -116,44 +121,28 @@ Archive openArchive(const QString &path)
     return tar;
 }
 
-/// What an entry takes of the disk: its data in whole blocks, and at least one block, since an empty file takes room
-/// too; and a block for each folder that it is the first to need. Entries come in the order of the archive.
-class DiskUse
+void count(support::DiskUse &use, archive_entry *entry)
 {
-public:
-    qint64 of(archive_entry *entry)
-    {
-        QStringList folder = QString::fromUtf8(archive_entry_pathname(entry)).split('/');
-        folder.removeLast();
-        int known = 0;
-        while (known < folder.size() && known < m_folder.size() && folder[known] == m_folder[known])
-            ++known;
-        m_folder = folder;
-        const qint64 blocks = (std::max<qint64>(0, archive_entry_size(entry)) + kDiskBlockBytes - 1) / kDiskBlockBytes;
-        return (std::max<qint64>(1, blocks) + folder.size() - known) * kDiskBlockBytes;
-    }
+    const QString name = QString::fromUtf8(archive_entry_pathname(entry));
+    if (archive_entry_filetype(entry) == AE_IFDIR)
+        use.addFolder(name);
+    else
+        use.addFile(name, archive_entry_size(entry));
+}
 
-private:
-    static constexpr qint64 kDiskBlockBytes = 4096;
-    QStringList m_folder;
-};
-
-/// What the entries take of the disk by what they say they hold, counted until it passes `roomBytes`; nothing when the
-/// archive is damaged. Only the headers are read, so an archive that would fill the disk is known before anything is
-/// written.
-std::optional<qint64> declaredBytes(const QString &path, qint64 roomBytes, const std::stop_token &stop)
+/// What all the entries take of the disk by what they say they hold; nothing when the archive is damaged. Only the
+/// headers are read, so an archive that would fill the disk is known before anything is written.
+std::optional<support::DiskRoom> declaredUse(const QString &path, const std::stop_token &stop)
 {
     const Archive tar = openArchive(path);
     if (!tar)
         return std::nullopt;
-    qint64 total = 0;
-    DiskUse use;
+    support::DiskUse use;
     archive_entry *entry = nullptr;
     int status = ARCHIVE_OK;
-    while (total <= roomBytes && !stop.stop_requested() &&
-           (status = archive_read_next_header(tar.get(), &entry)) == ARCHIVE_OK)
-        total += use.of(entry);
-    return status == ARCHIVE_OK || status == ARCHIVE_EOF ? std::optional(total) : std::nullopt;
+    while (!stop.stop_requested() && (status = archive_read_next_header(tar.get(), &entry)) == ARCHIVE_OK)
+        count(use, entry);
+    return status == ARCHIVE_OK || status == ARCHIVE_EOF ? std::optional(use.total()) : std::nullopt;
 }
 
 /// No more than the `declaredBytes` of the entry's header is written, whatever its data holds.
@@ -186,17 +175,15 @@ QString writeArchive(const QString &path, const std::vector<Folder> &folders, co
     return written ? QString() : QObject::tr("The backup could not be written to the medium.");
 }
 
-QString unpackArchive(const QString &path, const QStringList &folderNames, const QString &target, qint64 roomBytes,
-                      const std::stop_token &stop)
+QString unpackArchive(const QString &path, const QStringList &folderNames, const QString &target,
+                      const support::DiskRoom &room, const std::stop_token &stop)
 {
-    const std::optional<qint64> declared = declaredBytes(path, roomBytes, stop);
+    const std::optional<support::DiskRoom> declared = declaredUse(path, stop);
     if (!declared)
         return damaged();
-    if (*declared > roomBytes)
-        return noRoom(*declared - roomBytes);
-    // No more than the headers said, whatever the data holds.
-    qint64 budgetBytes = *declared;
-    DiskUse use;
+    if (declared->bytes > room.bytes || declared->entries > room.entries)
+        return noRoom(*declared, room);
+    support::DiskUse use;
 
     const Archive tar = openArchive(path);
     if (!tar)
@@ -211,8 +198,9 @@ QString unpackArchive(const QString &path, const QStringList &folderNames, const
         if (!isFileInside(entry, name, folderNames))
             return QObject::tr("The archive holds a file that does not belong in a backup.");
 
-        // The archive may have changed since it was measured.
-        if ((budgetBytes -= use.of(entry)) < 0)
+        // The archive may have changed since it was measured: no more than the headers said, whatever the data holds.
+        count(use, entry);
+        if (use.total().bytes > declared->bytes || use.total().entries > declared->entries)
             return noRoom();
         checksum.addData(name.toUtf8());
         if (const QString error = unpackFile(tar.get(), target + '/' + name, checksum, archive_entry_size(entry));

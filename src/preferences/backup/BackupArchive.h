@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/backup/IDataSnapshot.h"
+#include "platform/support/DiskUse.h"
 
 #include <QStringList>
 
@@ -14,9 +15,9 @@ namespace qorvanta::backup {
 QString writeArchive(const QString &path, const std::vector<Folder> &folders, const std::stop_token &stop);
 
 /// Unpacks into `target`, and refuses an archive that is damaged, holds anything outside the named folders, or would
-/// take more than `roomBytes`. That is known before anything is written. After a failure `target` may hold a part of
-/// it.
-QString unpackArchive(const QString &path, const QStringList &folderNames, const QString &target, qint64 roomBytes,
-                      const std::stop_token &stop);
+/// take more than the room, in bytes or in entries of the disk. That is known before anything is written. After a
+/// failure `target` may hold a part of it.
+QString unpackArchive(const QString &path, const QStringList &folderNames, const QString &target,
+                      const support::DiskRoom &room, const std::stop_token &stop);
 
 } // namespace qorvanta::backup

@@ -48,15 +48,23 @@ Item {
     }
 
     Column {
+        id: messageColumn
         objectName: "columnMessages"
         anchors { top: parent.top; right: parent.right; margins: 2 }
         spacing: 2
 
         AlertMostDangerousView { objectName: "alertMostDangerousView"; anchors.right: parent.right }
         MessageWidget { objectName: "temproraryMessageWidget"; anchors.right: parent.right }
-        PermanentMessageWidget { objectName: "permanentMessageWidget"; anchors.right: parent.right }
+        PermanentMessageWidget {
+            objectName: "permanentMessageWidget"
+            anchors.right: parent.right
+            // Clear of the menu button, however many conditions stand at once.
+            maxHeight: Math.max(0, menuButton.y - menuButton.anchors.margins - messageColumn.y - y
+                                - (anchorWatch.visible ? anchorWatch.height + messageColumn.spacing : 0))
+        }
 
         AnchorWatchStatus {
+            id: anchorWatch
             anchors.right: parent.right
             onStopRequested: sdkView.openAnchorWatchStopDialog()
         }

@@ -12,6 +12,7 @@ SencPage {
     property bool installing: false
     property bool _cancelling: false
     property bool _searched: false
+    property bool _searchAgain: false
     property var _media: []
     property string _outcome
 
@@ -61,9 +62,31 @@ SencPage {
         searchRequested();
     }
 
+    // What the media held is looked for again as they come and go; an installation that runs finishes first.
+    function _lookAgain() {
+        if (installing) {
+            _searchAgain = true;
+        } else if (SencModel.isSearching) {
+            _searchAgain = true;
+            SencModel.cancelSearch();
+        } else {
+            _search();
+        }
+    }
+
     busy: SencModel.isSearching || installing
     onLeaving: SencModel.cancelSearch()
-    Component.onCompleted: _search()
+    onInstallingChanged: {
+        if (!installing && _searchAgain && !SencModel.isSearching) {
+            _searchAgain = false;
+            _search();
+        }
+    }
+    Component.onCompleted: {
+        SencModel.followMedia(true);
+        _search();
+    }
+    Component.onDestruction: SencModel.followMedia(false)
 
     actions: [
         BarButtonVimera {
@@ -132,7 +155,13 @@ SencPage {
                 return;
             page._searched = !page._cancelling;
             page._cancelling = false;
+            if (page._searchAgain && !page.installing) {
+                page._searchAgain = false;
+                page._search();
+            }
         }
+
+        function onMediaChanged() { page._lookAgain(); }
 
         function onShowInfo(info) {
             page._outcome = page._outcome === "" ? info : page._outcome + "\n" + info;

@@ -63,7 +63,7 @@ Item {
             text: qsTr("Export")
             enabled: page.canUseSelection
             onClicked: {
-                exportDialog.model = LogbookModel.getExportMedia();
+                exportDialog.media = LogbookModel.getExportMedia();
                 exportDialog.open();
             }
         }
@@ -106,13 +106,12 @@ Item {
         }
     }
 
-    ComboBoxDialog {
+    MediaDialog {
         id: exportDialog
         objectName: "radarExportDialog"
-        title: qsTr("Select a device to export:")
         applyText: qsTr("Export selected")
         onApply: {
-            RadarRecordModel.exportSelected(currentText);
+            RadarRecordModel.exportSelected(chosenPath);
             close();
         }
         onCancel: close()
