@@ -9,6 +9,7 @@
 #include "host/engine/ChartEngine.h"
 #include "host/engine/chart/ChartLibrary.h"
 #include "host/engine/portrayal/Palette.h"
+#include "host/stores/Sqlite.h"
 #include "platform/support/Clock.h"
 #include "shell/MessagesModel.h"
 #include "support/ChartView.h"
@@ -259,6 +260,21 @@ TEST_F(ChartsPanel, TheCommandLineNamesADataSetAsThePanelWouldAndKeepsOneThatItN
     EXPECT_TRUE(charts().find("Baygnp_exe", "AA5HARBR"));
     EXPECT_TRUE(charts().find("Old harbour", "AA5OLD"));
     EXPECT_FALSE(charts().dataSets().contains("Old_harbour"));
+}
+
+TEST_F(ChartsPanel, ACatalogueRowThatIsLeftOutIsShownAsItReads)
+{
+    const QString given = QDir::cleanPath(h.home() + "/../given");
+    h.stop();
+    h.start({"--charts", writeSet(given + "/Harbour/ENC_ROOT", harbour())});
+    const qint64 id = charts().find("Harbour", "AA5HARBR")->id;
+    h.stop();
+    host::Sqlite(h.home() + "/data/charts/catalogue.db")
+        .execute("UPDATE cells SET path = ? WHERE id = ?", {"cells/../Bay\u202Egnp.exe\n.000", id});
+    h.start();
+    EXPECT_TRUE(h.shows("cells/../Baygnp.exe .000 (cell AA5HARBR of dataset Harbour)"));
+    for (const QString &text : h.texts())
+        EXPECT_FALSE(text.contains(QChar(0x202E))) << text.toStdString();
 }
 
 TEST_F(ChartsPanel, TheOutcomeOfTheCommandLineIsShownOnceTheAgreementIsAccepted)

@@ -171,11 +171,13 @@ void RouteTransferModel::sendRouteToReceivers(int routeIndex, const QStringList 
     RouteSP route;
     ECS_REQUIRE(list->getRouteByIndex(routeIndex, route), "Failed to get route", return);
     ECS_REQUIRE(isFileName(nameOf(*route)), "The route name cannot be a file name", return);
-    const QString folder = newSentFolder();
-    ECS_REQUIRE(database->exportRoute(*route, support::systemPath(folder), isZip), "Failed to create temp route rtz",
-                QDir().rmdir(support::systemPath(folder));
-                return);
     ECS_REQUIRE(isActiveRouteSensor(), "No working route sensor", return);
+    // Only this sending's file lies in it, and nothing but a pending write keeps it.
+    const QString folder = newSentFolder();
+    const auto removeFolder = [&folder] { QDir(support::systemPath(folder)).removeRecursively(); };
+    ECS_REQUIRE(database->exportRoute(*route, support::systemPath(folder), isZip), "Failed to create temp route rtz",
+                removeFolder();
+                return);
 
     Entry entry;
     entry.TransferStatus = Entry::Waiting;
@@ -184,6 +186,7 @@ void RouteTransferModel::sendRouteToReceivers(int routeIndex, const QStringList 
     entry.RouteChangedTime = route->timeChanged;
     entry.PathToFile = spoolPath(folder, fileNameOf(entry.RouteName), isZip);
     entry.TimeSent = support::Clock::now().toSecsSinceEpoch();
+    bool isWaited = false;
     for (const QString &sfi : receiversList) {
         entry.ReceiverSfi = sfi;
         entry.MessageId = static_cast<qint64>(writeTo(sfi, entry.PathToFile.toStdString(), fileOptions(isZip)));
@@ -191,27 +194,38 @@ void RouteTransferModel::sendRouteToReceivers(int routeIndex, const QStringList 
             continue;
         ECS_TRACE << "SEND ROUTE: " << entry.RouteName << " TO SFI: " << sfi << " msg id: " << entry.MessageId;
         prepend(m_sent, entry);
+        isWaited = true;
     }
+    if (!isWaited)
+        removeFolder();
     saveJson(m_sent);
 }
 
 void RouteTransferModel::updateSendRouteStatus(const sensors::SensorWriteStatus &status)
 {
-    if (!status.success || status.messageId == 0)
+    if (status.messageId == 0)
         return;
     const auto entry = std::ranges::find_if(m_sent.entries, [&](const Entry &sent) {
         return sent.MessageId == static_cast<qint64>(status.messageId) && !sent.IsProcessed;
     });
     if (entry == m_sent.entries.end())
         return;
+    // A send that failed is over too: the entry stays as it was, but its file is no longer needed for it.
+    const auto release = [&] {
+        entry->MessageId = Entry::kWritten;
+        checkRouteToDelete(*entry);
+        saveJson(m_sent);
+    };
+    if (!status.success)
+        return release();
 
     const std::string sentence = createRrtSentence(*entry);
-    ECS_REQUIRE(!sentence.empty(), "Failed to create RRT", return);
+    ECS_REQUIRE(!sentence.empty(), "Failed to create RRT", return release());
     ECS_TRACE << "SOMETHING: " << blockIdOf(status.meiProperties);
     const sensors::WriteOptions options{
         {WriteOption::IsFile, false},
         {WriteOption::BlockReference, blockReference(status.meiProperties).toStdString()}};
-    ECS_REQUIRE(writeTo(entry->ReceiverSfi, sentence, options) != 0, "Failed to send RRT", return);
+    ECS_REQUIRE(writeTo(entry->ReceiverSfi, sentence, options) != 0, "Failed to send RRT", return release());
 
     ECS_TRACE << "SEND RRT FOR ROUTE " << entry->RouteName << " TO SFI " << entry->ReceiverSfi;
     entry->TransferStatus = Entry::Waiting;
