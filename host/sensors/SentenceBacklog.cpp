@@ -81,6 +81,7 @@ std::optional<SentenceBacklog::Dropped> SentenceBacklog::add(Entry entry)
     if (!dropped && m_entries.size() >= kCapacity)
         dropped = remove(m_entries.begin());
     m_dropCount += dropped.has_value();
+    m_hasDropped |= dropped.has_value();
 
     const std::string kind = entry.kind;
     m_entries.push_back(std::move(entry));

@@ -54,6 +54,8 @@ public:
     bool isFull() const { return m_entries.size() >= kFull; }
     /// How many had to give way since the last call.
     std::uint64_t takeDropCount() { return std::exchange(m_dropCount, 0); }
+    /// Whether any had to give way since the last call.
+    bool takeHasDropped() { return std::exchange(m_hasDropped, false); }
 
 private:
     using Entries = std::list<Entry>;
@@ -66,6 +68,7 @@ private:
     /// The newest waiting entry of each kind.
     std::map<std::string, Entries::iterator> m_newestOfKind;
     std::uint64_t m_dropCount = 0;
+    bool m_hasDropped = false;
 };
 
 /// What a newer sentence makes needless: a measurement of the same sentence from the same source, or a one-part AIS

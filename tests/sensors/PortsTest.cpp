@@ -1,6 +1,7 @@
 #include "host/sensors/Sentence.h"
 #include "host/sensors/SentenceBacklog.h"
 #include "host/sensors/ports/ReplayPort.h"
+#include "platform/framework/StoreWrites.h"
 #include "platform/nmea/NmeaSentences.h"
 #include "sensors/SensorRig.h"
 
@@ -117,6 +118,25 @@ TEST(Flood, OverUdpOnlyTheNewestFixesGetThroughAndTheDropIsReported)
     EXPECT_THAT(rig.events.take<SensorTrouble>(Events::SensorTroubleAdded),
                 testing::Contains(
                     SensorTrouble{"GPS1", SensorTrouble::Kind::UnreliableSentence, SensorDatatype::Unknown, "GLL"}));
+
+    // The window says so in a message of its own, until the source has sent no more than can be taken for a while.
+    const std::string source = QString("udp:%1").arg(port).toStdString();
+    const auto takeNotices = [&] {
+        auto notices = rig.events.take<StoreWrites>(Events::StoreWrites);
+        std::erase_if(notices, [](const StoreWrites &writes) { return !writes.isStandalone; });
+        return notices;
+    };
+    support::Clock::advance(1000);
+    auto notices = takeNotices();
+    ASSERT_EQ(notices.size(), 1U);
+    EXPECT_EQ(notices[0].error, source + ": sentences dropped: the source sends faster than they can be taken");
+    support::Clock::advance(5000);
+    EXPECT_THAT(takeNotices(), testing::IsEmpty());
+    support::Clock::advance(6000);
+    notices = takeNotices();
+    ASSERT_EQ(notices.size(), 1U);
+    EXPECT_EQ(notices[0].error, "");
+    EXPECT_EQ(notices[0].source, "sensors " + source);
 }
 
 /// Writes the messages again and again straight to a descriptor that takes what it can, until it has taken nothing for
