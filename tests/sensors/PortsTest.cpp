@@ -236,6 +236,22 @@ TEST(Flood, ASentenceMakesOnlyOneOfItsOwnKindNeedless)
          {"!AIVDM,2,1,1,A,55?MbV02;H;s<HtKR20EHE:0@T4@Dn22222222,0*00", "!AIVDM,1,1,,A,1,0*00"})
         EXPECT_EQ(kind(alone), "") << alone;
     EXPECT_EQ(kind("$GPGLL,0100.00,N,00000.00,E,120000,A,A*00"), "GPGLL");
+
+    // Each of these says what the other does not.
+    const std::pair<std::string, std::string> kOthers[] = {
+        {"$WIMWV,45.0,R,10.0,N,A*00", "$WIMWV,50.0,T,8.0,N,A*00"},
+        {"\\s:GPS01*00\\$GPGLL,0100.00,N,00000.00,E,120000,A,A*00",
+         "\\s:GPS02*00\\$GPGLL,0100.00,N,00000.00,E,120000,A,A*00"},
+    };
+    for (const auto &[one, other] : kOthers)
+        EXPECT_NE(kind(one), kind(other)) << one;
+    // A safety text, a binary message, an acknowledgement: a later one of the same station never replaces them.
+    for (const std::string &message :
+         {"!AIVDM,1,1,,A,>5RTgt0PAso;90TKcjM8h6g208CQ,0*00", "!AIVDM,1,1,,A,85RTgt0PAso;90TKcjM8h6g208CQ,0*00",
+          "!AIVDM,1,1,,A,<5RTgt0PAso;90TKcjM8h6g208CQ,0*00", "!AIVDM,1,1,,A,75RTgt0PAso;90TKcjM8h6g208CQ,0*00",
+          "!AIVDM,1,1,,A,65RTgt0PAso;90TKcjM8h6g208CQ,0*00"})
+        EXPECT_EQ(kind(message), "") << message;
+    EXPECT_NE(kind("!AIVDM,1,1,,A,45RTgt0PAso;90TKcjM8h6g208CQ,0*00"), "") << "a base station's report";
     const auto track = host::Sentence::parse("$RATTM,02,1.43,170.5,T,0.16,264.4,T,1.42,36.9,N,,T,,,M*2A");
     EXPECT_EQ(host::sentenceKind(*track, SensorDatatype::ArpaTtm), "") << "each target's message tells its own";
 }
