@@ -15,7 +15,9 @@
 #include <QUdpSocket>
 
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
+#include <thread>
 
 namespace test {
 namespace {
@@ -216,6 +218,43 @@ TEST(Flood, OverASerialLineTheSenderIsHeldBackAndNothingIsLost)
         [[maybe_unused]] const auto written = ::write(descriptor, fix.constData(), std::size_t(fix.size()));
     });
     close(descriptor);
+}
+
+/// A flood on one port leaves the others their turn: the ports share a thread.
+TEST(Flood, OverUdpLeavesTheOtherPortsTheirTurn)
+{
+    const quint16 floodedPort = test::freeUdpPort();
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    SensorRig rig({QString("udp:%1").arg(floodedPort), QString("tcp:127.0.0.1:%1").arg(server.serverPort())});
+    ASSERT_TRUE(waitFor([&] { return server.hasPendingConnections(); }));
+    QTcpSocket *client = server.nextPendingConnection();
+
+    const std::string heading = finishSentence("$HEHDT,90.0,T");
+    const auto flooding = [&](const std::stop_token &stop) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(floodedPort);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!stop.stop_requested() && std::chrono::steady_clock::now() < end)
+            sendto(socket, heading.data(), heading.size(), 0, reinterpret_cast<sockaddr *>(&address), sizeof address);
+        close(socket);
+    };
+    // More senders than the port can read.
+    std::vector<std::jthread> senders;
+    for (int i = 0; i < 4; ++i)
+        senders.emplace_back(flooding);
+    ASSERT_TRUE(waitFor([&] { return !rig.take<CompassHeading>().empty(); }));
+
+    QElapsedTimer sinceFix;
+    sinceFix.start();
+    EXPECT_TRUE(moves(rig, 1, [&](const QByteArray &fix) {
+        client->write(fix);
+        client->waitForBytesWritten();
+    }));
+    EXPECT_LT(sinceFix.elapsed(), 2000);
 }
 
 TEST(Flood, ASentenceMakesOnlyOneOfItsOwnKindNeedless)
