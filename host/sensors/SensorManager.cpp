@@ -246,6 +246,7 @@ std::optional<SentenceBacklog::Entry> SensorManager::admitSentence(const std::st
         return std::nullopt;
 
     SentenceBacklog::Entry entry{.kind = sentenceKind(sentence, records.front()->dataType()),
+                                 .part = sentencePart(sentence),
                                  .sensor = sensor->config,
                                  .formatter = std::string(sentence.formatter()),
                                  .mainRecord = records.front()};

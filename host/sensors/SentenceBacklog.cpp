@@ -11,6 +11,9 @@ using namespace qorvanta::sensors;
 namespace {
 
 constexpr int kAisPartCountField = 1;
+constexpr int kAisPartNumberField = 2;
+constexpr int kAisSequenceIdField = 3;
+constexpr int kAisChannelField = 4;
 constexpr int kAisPayloadField = 5;
 constexpr int kAisCharacterBits = 6;
 
@@ -111,17 +114,48 @@ std::string sentenceKind(const Sentence &sentence, SensorDatatype mainDataType)
     return kind;
 }
 
+std::optional<SentenceBacklog::Part> sentencePart(const Sentence &sentence)
+{
+    const std::string_view formatter = sentence.formatter();
+    const auto count = sentence.integer(kAisPartCountField);
+    const auto number = sentence.integer(kAisPartNumberField);
+    if ((formatter != "VDM" && formatter != "VDO") || !count || !number || *count < 2)
+        return std::nullopt;
+    // As the AIS decoder tells the messages apart.
+    const std::string message = std::string(sentence.talker()).append(formatter) + sentence.letter(kAisPartCountField) +
+                                sentence.letter(kAisSequenceIdField) + sentence.letter(kAisChannelField);
+    return SentenceBacklog::Part{message, int(*number), int(*count)};
+}
+
+bool SentenceBacklog::isBroken(const Entry &entry) const
+{
+    return entry.part && entry.part->number > 1 && m_brokenMessages.contains(entry.part->message);
+}
+
 std::optional<SentenceBacklog::Dropped> SentenceBacklog::add(Entry entry)
 {
+    // A message of several parts is of no use without one of them: once one had to give way, the parts that follow
+    // go too, until the first part of the next message of that number, so that no part is ever joined to another
+    // message's.
+    if (entry.part && entry.part->number == 1)
+        m_brokenMessages.erase(entry.part->message);
+
     std::optional<Dropped> dropped;
     if (m_entries.size() >= kCrowded && !entry.kind.empty()) {
         if (const auto same = m_newestOfKind.find(entry.kind); same != m_newestOfKind.end())
             dropped = remove(same->second);
     }
-    if (!dropped && m_entries.size() >= kCapacity)
+    if (!dropped && !isBroken(entry) && m_entries.size() >= kCapacity)
         dropped = remove(m_entries.begin());
     m_dropCount += dropped.has_value();
     m_hasDropped |= dropped.has_value();
+
+    // The room made for it may have been that of its own message's first part.
+    if (isBroken(entry)) {
+        ++m_dropCount;
+        m_hasDropped = true;
+        return dropped ? dropped : Dropped{entry.sensor.id, entry.formatter};
+    }
 
     const std::string kind = entry.kind;
     m_entries.push_back(std::move(entry));
@@ -145,7 +179,23 @@ SentenceBacklog::Dropped SentenceBacklog::remove(Entries::iterator entry)
 {
     forget(entry);
     Dropped dropped{entry->sensor.id, entry->formatter};
-    m_entries.erase(entry);
+    const std::optional<Part> part = entry->part;
+    auto next = m_entries.erase(entry);
+    if (!part)
+        return dropped;
+    m_brokenMessages.insert(part->message);
+    while (next != m_entries.end() &&
+           !(next->part && next->part->message == part->message && next->part->number == 1)) {
+        if (isBroken(*next)) {
+            next = m_entries.erase(next);
+            ++m_dropCount;
+        } else {
+            ++next;
+        }
+    }
+    // A message of that number that begins after it is whole so far.
+    if (next != m_entries.end())
+        m_brokenMessages.erase(part->message);
     return dropped;
 }
 

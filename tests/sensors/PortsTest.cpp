@@ -295,6 +295,50 @@ TEST(Flood, ASentenceMakesOnlyOneOfItsOwnKindNeedless)
     EXPECT_EQ(host::sentenceKind(*track, SensorDatatype::ArpaTtm), "") << "each target's message tells its own";
 }
 
+// However full the backlog, no part of a message of several is taken without the parts before it.
+TEST(Flood, AMessageOfSeveralPartsGoesWhole)
+{
+    const auto entry = [](const std::string &line) {
+        const auto sentence = host::Sentence::parse(line);
+        return host::SentenceBacklog::Entry{.part = host::sentencePart(*sentence), .formatter = line};
+    };
+    const std::string first = "!AIVDM,2,1,3,A,55?MbV02;H;s<HtKR20EHE:0@T4@Dn2222222216L961O5Gf0NSQEp6ClRp8,0*00";
+    const std::string second = "!AIVDM,2,2,3,A,88888888880,2*00";
+    const std::string other = "!AIVDM,2,2,3,A,00000000000,2*00"; // the second part of another station's message
+    const std::string single = "!AIVDM,1,1,,A,15RTgt0PAso;90TKcjM8h6g208CQ,0*4A";
+
+    host::SentenceBacklog backlog;
+    backlog.add(entry(first));
+    for (std::size_t i = 1; i < host::SentenceBacklog::kCapacity; ++i)
+        backlog.add(entry(single));
+    backlog.add(entry(second)); // the first part gives way for it, and it goes too
+    backlog.add(entry(other));
+    std::vector<std::string> taken;
+    for (const auto &waiting : backlog.take(host::SentenceBacklog::kCapacity))
+        taken.push_back(waiting.formatter);
+    EXPECT_EQ(std::ranges::count(taken, second), 0);
+    EXPECT_EQ(std::ranges::count(taken, other), 0) << "no part comes alone";
+    EXPECT_EQ(std::ranges::count(taken, single), int(host::SentenceBacklog::kCapacity) - 1);
+
+    backlog.add(entry(first));
+    backlog.add(entry(second));
+    taken.clear();
+    for (const auto &waiting : backlog.take(2))
+        taken.push_back(waiting.formatter);
+    EXPECT_THAT(taken, ElementsAre(first, second)) << "the next message of that number is whole";
+
+    // Its first part gives way while the first part of the next message of that number waits.
+    backlog.add(entry(first));
+    for (std::size_t i = 1; i < host::SentenceBacklog::kCapacity - 1; ++i)
+        backlog.add(entry(single));
+    backlog.add(entry(first));
+    backlog.add(entry(second));
+    taken.clear();
+    for (const auto &waiting : backlog.take(host::SentenceBacklog::kCapacity))
+        taken.push_back(waiting.formatter);
+    EXPECT_THAT(std::vector(taken.end() - 2, taken.end()), ElementsAre(first, second));
+}
+
 TEST(Replay, KeepsTheRecordingsPace)
 {
     const auto delays = [](const Texts &lines) {
