@@ -105,6 +105,32 @@ double medianMs(int runs, const std::function<void()> &work)
     return timesMs[timesMs.size() / 2];
 }
 
+double medianOfBatchesMs(int batches, double batchMs, const std::function<void()> &work)
+{
+    // Each run is timed alone and followed by the events that it posted, as in the running program.
+    const auto timeMs = [&work](int runs) {
+        qint64 nanoseconds = 0;
+        for (int run = 0; run < runs; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            work();
+            nanoseconds += timer.nsecsElapsed();
+            QCoreApplication::processEvents();
+        }
+        return nanoseconds / 1e6;
+    };
+    int runs = 1;
+    if (!quick) {
+        while (timeMs(runs) < batchMs)
+            runs *= 2;
+    }
+    std::vector<double> timesMs(quick ? 1 : batches);
+    for (double &runTimeMs : timesMs)
+        runTimeMs = timeMs(runs) / runs;
+    std::ranges::sort(timesMs);
+    return timesMs[timesMs.size() / 2];
+}
+
 bool registerBenchmark(const char *name, double bar, Figure (*measure)())
 {
     return benchmarks().emplace(name, Benchmark{bar, measure}).second;

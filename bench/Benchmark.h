@@ -26,6 +26,11 @@ bool isQuick();
 /// The median time of `work` over that many runs (one when quick), after one run to warm up.
 double medianMs(int runs, const std::function<void()> &work);
 
+/// The time of one run of `work` that is over in well under a millisecond: the median over that many batches (one
+/// when quick), each of as many runs as last at least `batchMs` together, so that no pause of the system between
+/// two runs weighs on the figure. The events that a run posts are dealt with after it, untimed.
+double medianOfBatchesMs(int batches, double batchMs, const std::function<void()> &work);
+
 bool registerBenchmark(const char *name, double bar, Figure (*measure)());
 
 } // namespace bench

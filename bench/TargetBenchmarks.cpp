@@ -98,10 +98,11 @@ HALCYRA_BENCHMARK(targets_table, 15)
 {
     BusyWaters waters;
     auto &table = waters.harness.model<gui::TargetsTableModel>();
-    waters.harness.evaluate("sdkView.showBasementWidget('TargetsTableWidget')");
+    // The model alone: an open page would add its visible rows, as many with 200 targets as with 2,000. Each refresh
+    // takes a fraction of a millisecond, so it is timed over many.
     const auto measure = [&](size_t count) {
         waters.growTo(count);
-        return bench::medianMs(21, [&] { table.refresh(); });
+        return bench::medianOfBatchesMs(15, 100, [&] { table.refresh(); });
     };
     const double reference = measure(kManyTargets / 10);
     return {measure(kManyTargets), reference, "ms"};

@@ -34,6 +34,8 @@ constexpr char kListedSensorsFile[] = "listed-sensors.json";
 constexpr std::int64_t kTakeIntervalMs = 20;
 constexpr std::size_t kTakenAtOnce = SentenceBacklog::kFull;
 constexpr std::int64_t kDropReportIntervalMs = 10'000;
+/// A source that has dropped nothing for this long is no longer said to be too fast: as long as the sensor trouble.
+constexpr std::int64_t kDropNoticeMs = 10'000;
 
 template <typename T>
 T option(const WriteOptions &options, WriteOption key)
@@ -244,6 +246,7 @@ std::optional<SentenceBacklog::Entry> SensorManager::admitSentence(const std::st
         return std::nullopt;
 
     SentenceBacklog::Entry entry{.kind = sentenceKind(sentence, records.front()->dataType()),
+                                 .part = sentencePart(sentence),
                                  .sensor = sensor->config,
                                  .formatter = std::string(sentence.formatter()),
                                  .mainRecord = records.front()};
@@ -325,6 +328,30 @@ void SensorManager::reportDrops(std::int64_t nowMs)
         if (const std::uint64_t count = backlog.takeDropCount())
             HOST_LOG(Warning) << source << ": " << count
                               << " sentences dropped, as they came faster than they could be shown";
+    }
+}
+
+/// Needs the lock. The window says which source loses sentences, in words of its own, until it has lost none for a
+/// while.
+void SensorManager::showDrops(std::int64_t nowMs)
+{
+    for (auto &[source, backlog] : m_backlogs) {
+        const bool hasDropped = backlog.takeHasDropped();
+        const auto shown = m_droppingSources.find(source);
+        const bool isShown = shown != m_droppingSources.end();
+        if (hasDropped)
+            m_droppingSources.insert_or_assign(source, nowMs);
+        const bool isOver = isShown && !hasDropped && nowMs - shown->second >= kDropNoticeMs;
+        if (isOver)
+            m_droppingSources.erase(shown);
+        if (isShown ? !isOver : !hasDropped)
+            continue;
+        const std::string text =
+            hasDropped ? source + ": sentences dropped: the source sends faster than they can be taken" : "";
+        m_dispatcher->post(Events::StoreWrites, StoreWrites{.store = DataStore::Settings,
+                                                            .error = text,
+                                                            .source = "sensors " + source,
+                                                            .isStandalone = true});
     }
 }
 
@@ -425,6 +452,7 @@ void SensorManager::onTick()
     reckon();
     postManualValues();
     reportDrops(nowMs);
+    showDrops(nowMs);
     if (m_manual.input.position.inUse && nowMs - m_lastSaveMs >= kReckoningSaveIntervalMs)
         saveManualInput();
 }

@@ -102,6 +102,7 @@ private:
     void deliver(const SentenceBacklog::Entry &entry);
     void scheduleTake();
     void reportDrops(std::int64_t nowMs);
+    void showDrops(std::int64_t nowMs);
 
     /// On the GUI thread: a share of each backlog.
     void takeBacklogs();
@@ -136,6 +137,8 @@ private:
     bool m_isTakeDue = false;
     std::int64_t m_lastTakeMs = 0;
     std::int64_t m_lastDropReportMs = 0;
+    /// The sources that the window says drop sentences, with when they last did.
+    std::map<std::string, std::int64_t> m_droppingSources;
 
     support::Timer m_timer;
     QObject m_guiContext; ///< on the GUI thread, which takes the backlogs

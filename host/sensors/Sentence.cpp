@@ -119,6 +119,20 @@ bool Sentence::split(std::string_view fields)
     return true;
 }
 
+std::string_view Sentence::tagSource() const
+{
+    const std::size_t tagBlock = m_prefix.find('\\');
+    if (tagBlock == std::string_view::npos)
+        return {};
+    for (const std::string_view marker : {"\\s:", ",s:"}) {
+        if (const std::size_t at = m_prefix.find(marker, tagBlock); at != std::string_view::npos) {
+            const std::string_view value = m_prefix.substr(at + marker.size());
+            return value.substr(0, value.find_first_of(",*\\"));
+        }
+    }
+    return {};
+}
+
 std::optional<std::int64_t> Sentence::timeStampMs() const
 {
     const std::size_t tagBlock = m_prefix.find('\\');

@@ -25,6 +25,8 @@ public:
     Checksum checksum() const { return m_checksum; }
     /// When it was recorded, if its line says so; since the epoch.
     std::optional<std::int64_t> timeStampMs() const;
+    /// Who made it, as its TAG block says; empty without one.
+    std::string_view tagSource() const;
 
     // Fields count from 1, as in the standard. One that is empty, malformed or beyond the end gives "", 0, NaN or
     // nothing.

@@ -11,6 +11,9 @@ using namespace qorvanta::sensors;
 namespace {
 
 constexpr int kAisPartCountField = 1;
+constexpr int kAisPartNumberField = 2;
+constexpr int kAisSequenceIdField = 3;
+constexpr int kAisChannelField = 4;
 constexpr int kAisPayloadField = 5;
 constexpr int kAisCharacterBits = 6;
 
@@ -42,6 +45,36 @@ std::optional<std::uint32_t> aisBits(std::string_view payload, int start, int wi
     return std::uint32_t(value & ((1ULL << width) - 1));
 }
 
+/// The reports that a station makes again and again, each saying all that its last one of the same purpose said. The
+/// others (safety texts, binary messages, acknowledgements, interrogations, ...) each tell something of their own.
+enum class AisReport : std::uint32_t {
+    ClassAScheduled = 1,
+    ClassAAssigned = 2,
+    ClassAInterrogated = 3,
+    BaseStation = 4,
+    StaticAndVoyage = 5,
+    SarAircraft = 9,
+    ClassB = 18,
+    ClassBExtended = 19,
+    AidToNavigation = 21,
+    ClassBStatic = 24,
+    LongRange = 27,
+};
+constexpr AisReport kRepeatedReports[] = {
+    AisReport::ClassAScheduled, AisReport::ClassAAssigned,  AisReport::ClassAInterrogated,
+    AisReport::BaseStation,     AisReport::StaticAndVoyage, AisReport::SarAircraft,
+    AisReport::ClassB,          AisReport::ClassBExtended,  AisReport::AidToNavigation,
+    AisReport::ClassBStatic,    AisReport::LongRange,
+};
+
+/// Where the message type, the station and the part of a static report of class B lie in the payload, in bits.
+constexpr int kAisTypeStart = 0;
+constexpr int kAisTypeWidth = 6;
+constexpr int kAisMmsiStart = 8;
+constexpr int kAisMmsiWidth = 30;
+constexpr int kAisStaticPartStart = 38;
+constexpr int kAisStaticPartWidth = 2;
+
 /// A report of one part names its station and its purpose: the three position reports of class A are one purpose,
 /// and the two halves of a static report of class B are two.
 std::string aisKind(const Sentence &sentence)
@@ -49,16 +82,19 @@ std::string aisKind(const Sentence &sentence)
     if (sentence.field(kAisPartCountField) != "1")
         return {};
     const std::string_view payload = sentence.field(kAisPayloadField);
-    const auto type = aisBits(payload, 0, 6);
-    const auto mmsi = aisBits(payload, 8, 30);
-    if (!type || !mmsi)
+    const auto type = aisBits(payload, kAisTypeStart, kAisTypeWidth);
+    const auto mmsi = aisBits(payload, kAisMmsiStart, kAisMmsiWidth);
+    if (!type || !mmsi || !std::ranges::count(kRepeatedReports, AisReport(*type)))
         return {};
-    const bool isClassAPosition = *type >= 1 && *type <= 3;
-    std::string purpose = std::to_string(isClassAPosition ? 1 : *type);
-    if (*type == 24)
-        purpose += '/' + std::to_string(aisBits(payload, 38, 2).value_or(0));
+    const bool isClassAPosition = AisReport(*type) <= AisReport::ClassAInterrogated;
+    std::string purpose = std::to_string(isClassAPosition ? std::uint32_t(AisReport::ClassAScheduled) : *type);
+    if (AisReport(*type) == AisReport::ClassBStatic)
+        purpose += '/' + std::to_string(aisBits(payload, kAisStaticPartStart, kAisStaticPartWidth).value_or(0));
     return std::string(sentence.formatter()) + ':' + std::to_string(*mmsi) + ':' + purpose;
 }
+
+/// Sentences that carry two measurements apart, told by a field: the wind relative to the ship and the true wind.
+constexpr std::pair<std::string_view, int> kMeasurementsByField[] = {{"MWV", 2}};
 
 } // namespace
 
@@ -68,19 +104,58 @@ std::string sentenceKind(const Sentence &sentence, SensorDatatype mainDataType)
         return aisKind(sentence);
     if (!isMeasurement(mainDataType))
         return {};
-    return std::string(sentence.talker()).append(sentence.formatter());
+    // Behind a multiplexer, a TAG block names the sensor that made it.
+    std::string kind = sentence.tagSource().empty() ? "" : std::string(sentence.tagSource()) + '/';
+    kind.append(sentence.talker()).append(sentence.formatter());
+    for (const auto &[formatter, field] : kMeasurementsByField) {
+        if (sentence.formatter() == formatter)
+            kind.append("/").append(sentence.field(field));
+    }
+    return kind;
+}
+
+std::optional<SentenceBacklog::Part> sentencePart(const Sentence &sentence)
+{
+    const std::string_view formatter = sentence.formatter();
+    const auto count = sentence.integer(kAisPartCountField);
+    const auto number = sentence.integer(kAisPartNumberField);
+    if ((formatter != "VDM" && formatter != "VDO") || !count || !number || *count < 2)
+        return std::nullopt;
+    // As the AIS decoder tells the messages apart.
+    const std::string message = std::string(sentence.talker()).append(formatter) + sentence.letter(kAisPartCountField) +
+                                sentence.letter(kAisSequenceIdField) + sentence.letter(kAisChannelField);
+    return SentenceBacklog::Part{message, int(*number), int(*count)};
+}
+
+bool SentenceBacklog::isBroken(const Entry &entry) const
+{
+    return entry.part && entry.part->number > 1 && m_brokenMessages.contains(entry.part->message);
 }
 
 std::optional<SentenceBacklog::Dropped> SentenceBacklog::add(Entry entry)
 {
+    // A message of several parts is of no use without one of them: once one had to give way, the parts that follow
+    // go too, until the first part of the next message of that number, so that no part is ever joined to another
+    // message's.
+    if (entry.part && entry.part->number == 1)
+        m_brokenMessages.erase(entry.part->message);
+
     std::optional<Dropped> dropped;
     if (m_entries.size() >= kCrowded && !entry.kind.empty()) {
         if (const auto same = m_newestOfKind.find(entry.kind); same != m_newestOfKind.end())
             dropped = remove(same->second);
     }
-    if (!dropped && m_entries.size() >= kCapacity)
+    if (!dropped && !isBroken(entry) && m_entries.size() >= kCapacity)
         dropped = remove(m_entries.begin());
     m_dropCount += dropped.has_value();
+    m_hasDropped |= dropped.has_value();
+
+    // The room made for it may have been that of its own message's first part.
+    if (isBroken(entry)) {
+        ++m_dropCount;
+        m_hasDropped = true;
+        return dropped ? dropped : Dropped{entry.sensor.id, entry.formatter};
+    }
 
     const std::string kind = entry.kind;
     m_entries.push_back(std::move(entry));
@@ -104,7 +179,23 @@ SentenceBacklog::Dropped SentenceBacklog::remove(Entries::iterator entry)
 {
     forget(entry);
     Dropped dropped{entry->sensor.id, entry->formatter};
-    m_entries.erase(entry);
+    const std::optional<Part> part = entry->part;
+    auto next = m_entries.erase(entry);
+    if (!part)
+        return dropped;
+    m_brokenMessages.insert(part->message);
+    while (next != m_entries.end() &&
+           !(next->part && next->part->message == part->message && next->part->number == 1)) {
+        if (isBroken(*next)) {
+            next = m_entries.erase(next);
+            ++m_dropCount;
+        } else {
+            ++next;
+        }
+    }
+    // A message of that number that begins after it is whole so far.
+    if (next != m_entries.end())
+        m_brokenMessages.erase(part->message);
     return dropped;
 }
 

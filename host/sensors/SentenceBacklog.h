@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,8 +31,16 @@ public:
     static constexpr std::size_t kCapacity = 512;
 
     /// One sentence: what it delivers, and what the raw-sentence log keeps of it.
+    /// Where a sentence lies in a message of several.
+    struct Part {
+        std::string message; ///< the same for all parts of one message
+        int number = 0;
+        int count = 0;
+    };
+
     struct Entry {
         std::string kind; ///< empty for one that no later sentence makes needless
+        std::optional<Part> part;
         qorvanta::sensors::SensorConfig sensor;
         std::string formatter;
         std::shared_ptr<qorvanta::sensors::SensorData> mainRecord;
@@ -54,6 +63,8 @@ public:
     bool isFull() const { return m_entries.size() >= kFull; }
     /// How many had to give way since the last call.
     std::uint64_t takeDropCount() { return std::exchange(m_dropCount, 0); }
+    /// Whether any had to give way since the last call.
+    bool takeHasDropped() { return std::exchange(m_hasDropped, false); }
 
 private:
     using Entries = std::list<Entry>;
@@ -62,14 +73,22 @@ private:
     /// Takes the entry out of the index of kinds, before it leaves.
     void forget(Entries::iterator entry);
 
+    /// Whether a part before it had to give way, so that it is of no use.
+    bool isBroken(const Entry &entry) const;
+
     Entries m_entries;
+    /// The messages of several parts of which one had to give way, by the number that the parts of each share.
+    std::set<std::string> m_brokenMessages;
     /// The newest waiting entry of each kind.
     std::map<std::string, Entries::iterator> m_newestOfKind;
     std::uint64_t m_dropCount = 0;
+    bool m_hasDropped = false;
 };
 
 /// What a newer sentence makes needless: a measurement of the same sentence from the same source, or a one-part AIS
 /// report of the same station and purpose. Messages that each tell something of their own have no kind.
 std::string sentenceKind(const Sentence &sentence, qorvanta::sensors::SensorDatatype mainDataType);
+/// Where an AIS sentence lies in a message of several parts; nothing for one that is whole by itself.
+std::optional<SentenceBacklog::Part> sentencePart(const Sentence &sentence);
 
 } // namespace host

@@ -13,6 +13,7 @@ struct StoreWrites {
     /// Which of the store's files, where it has several that fail and recover apart.
     std::string source = {};
     /// `error` is said in full, in a message of its own, until the source reports again with none: a file that is
-    /// there but cannot be read, or is damaged, and is therefore kept as it is; or a home without room.
+    /// there but cannot be read, or is damaged, and is therefore kept as it is; a home without room; or a sensor source
+    /// that sends faster than its sentences can be taken.
     bool isStandalone = false;
 };

@@ -108,7 +108,10 @@ void SencWidgetModel::initialize()
                [this](SACertsModel::ListedPermits permits) { m_certificates->takePermits(std::move(permits)); });
     for (const HostChartInstallation &installation : senc->takeHostInstallations())
         processHostInstallation(installation);
-    if (const QStringList refused = senc->takeRefusedCatalogueRows(); !refused.isEmpty()) {
+    if (QStringList refused = senc->takeRefusedCatalogueRows(); !refused.isEmpty()) {
+        // Each row is as the catalogue stored it, so one may not break the list or read otherwise.
+        for (QString &row : refused)
+            row = support::shownNameOf(row);
         const QString reason =
             tr("The chart catalogue placed these charts outside the chart folder. They were left out, "
                "and nothing there was touched:");

@@ -15,7 +15,8 @@ void MediaWatch::follow(bool following)
     if (m_followers == 0) {
         m_timer.stop();
     } else if (!m_timer.isActive()) {
-        takeAsSeen();
+        // What came or went while nobody followed is told at once, against what a page last looked at.
+        look();
         m_timer.start(kLookIntervalMs);
     }
 }

@@ -17,7 +17,8 @@ public:
 
     explicit MediaWatch(QObject *parent = nullptr);
 
-    /// Calls of true and false are counted, so that each follower may stop on its own.
+    /// Calls of true and false are counted, so that each follower may stop on its own. Nothing is looked at while
+    /// nobody follows.
     void follow(bool following);
     /// The media now connected are those that a page has looked at; only a change from them is told.
     void takeAsSeen();

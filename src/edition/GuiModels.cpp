@@ -44,6 +44,7 @@
 #include "shell/MessagesModel.h"
 #include "shell/PasswordController.h"
 #include "shell/TableViewManager.h"
+#include "shell/TintedImages.h"
 #include "shell/TooltipController.h"
 #include "targets/AisModel.h"
 #include "targets/TargetsTableModel.h"
@@ -114,6 +115,7 @@ bool GuiBase::initialize(QQmlApplicationEngine *engine)
     ECS_REQUIRE(context, "context is nullptr", return false);
 
     context->setContextProperty("Gui", this);
+    engine->addImageProvider(TintedImages::kName, new TintedImages);
     if (auto *logbook = model<LogbookModel>())
         logbook->initialize(context);
     else

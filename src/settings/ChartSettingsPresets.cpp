@@ -63,12 +63,15 @@ bool ChartSettings::readChartObjectsPresets()
         m_presets.insert(info.baseName(), info.filePath());
 
     for (const QFileInfo &info : QDir(m_userPresetsDir).entryInfoList(QDir::Files)) {
+        // Two files may show as one name, or as a standard preset's; the first keeps it, and the other stays unused.
+        const QString name = support::shownNameOf(info.baseName());
+        ECS_REQUIRE(!m_presets.contains(name), "Preset file shown under a name taken: " << info.filePath(), continue);
         QFile file(info.filePath());
         // A file that merely cannot be opened may be a good preset, so it stays.
         ECS_REQUIRE(file.open(QIODevice::ReadOnly), "Failed to open preset file", continue);
         ECS_REQUIRE(file.size() <= kLargestPresetBytes, "Preset file too large: " << info.filePath(), continue);
         if (isPresetVersionLast(file))
-            m_presets.insert(support::shownNameOf(info.baseName()), info.filePath());
+            m_presets.insert(name, info.filePath());
         else if (file.error() == QFile::NoError)
             file.remove();
     }

@@ -9,6 +9,7 @@
 #include "host/engine/ChartEngine.h"
 #include "host/engine/chart/ChartLibrary.h"
 #include "host/engine/portrayal/Palette.h"
+#include "host/stores/Sqlite.h"
 #include "platform/support/Clock.h"
 #include "shell/MessagesModel.h"
 #include "support/ChartView.h"
@@ -187,6 +188,19 @@ TEST_F(ChartsPanel, TheInstallPageFollowsTheMediaAsTheyComeAndGo)
     QDir(stick).removeRecursively();
     waitForMedia();
     EXPECT_THAT(h.texts("sencStatus"), ElementsAre("No removable medium is connected."));
+
+    // Out of sight it neither looks at the media nor walks them, and once shown again it lists what came meanwhile.
+    h.evaluate("sdkView.basement.close()");
+    QSignalSpy searches(&model(), &SencWidgetModel::isSearchingChanged);
+    QDir().mkpath(stick);
+    writeSet(stick + "/ENC_ROOT", harbour());
+    waitForMedia();
+    h.advance(60'000);
+    settle();
+    EXPECT_EQ(searches.count(), 0) << "the page is not shown";
+    open();
+    waitForMedia();
+    EXPECT_THAT(h.texts("sencHits"), ElementsAre("stick › ENC_ROOT", "Type: ENC   Encryption: Unencrypted"));
 }
 
 TEST_F(ChartsPanel, InstallsTheChartsOfTheCommandLineAsThePanelDoesAndSaysHowItWent)
@@ -248,6 +262,21 @@ TEST_F(ChartsPanel, TheCommandLineNamesADataSetAsThePanelWouldAndKeepsOneThatItN
     EXPECT_FALSE(charts().dataSets().contains("Old_harbour"));
 }
 
+TEST_F(ChartsPanel, ACatalogueRowThatIsLeftOutIsShownAsItReads)
+{
+    const QString given = QDir::cleanPath(h.home() + "/../given");
+    h.stop();
+    h.start({"--charts", writeSet(given + "/Harbour/ENC_ROOT", harbour())});
+    const qint64 id = charts().find("Harbour", "AA5HARBR")->id;
+    h.stop();
+    host::Sqlite(h.home() + "/data/charts/catalogue.db")
+        .execute("UPDATE cells SET path = ? WHERE id = ?", {"cells/../Bay\u202Egnp.exe\n.000", id});
+    h.start();
+    EXPECT_TRUE(h.shows("cells/../Baygnp.exe .000 (cell AA5HARBR of dataset Harbour)"));
+    for (const QString &text : h.texts())
+        EXPECT_FALSE(text.contains(QChar(0x202E))) << text.toStdString();
+}
+
 TEST_F(ChartsPanel, TheOutcomeOfTheCommandLineIsShownOnceTheAgreementIsAccepted)
 {
     const QString set = writeSet(QDir::cleanPath(h.home() + "/../given/Harbour/ENC_ROOT"), harbour());
@@ -272,13 +301,19 @@ TEST_F(ChartsPanel, AnArchiveOfTheCommandLineIsReportedOnlyWhenItBringsSomething
 {
     const QString given = QDir::cleanPath(h.home() + "/../given");
     const QString zip = given + "/Bay.zip";
-    writeFile(zip, zipOf(filesIn(writeSet(given + "/unpacked/ENC_ROOT", harbour()) + "/..")));
+    // Its catalogue also lists a file that the set lacks, as published sets do: that is told once, with the cells.
+    host::demo::CellBuilder cell = harbour();
+    cell.textFile("AAREADME.TXT", "About this exchange set.");
+    const QString set = writeSet(given + "/unpacked/ENC_ROOT", cell);
+    QFile::remove(set + "/AA5HARBR/AAREADME.TXT");
+    writeFile(zip, zipOf(filesIn(set + "/..")));
 
     h.stop();
     h.start({"--charts", zip});
     ASSERT_TRUE(charts().find("Bay", "AA5HARBR"));
     const QStringList lines = journal();
     EXPECT_THAT(lines, testing::Contains("Cell AA5HARBR edition 1 update 0 installed without warnings and errors."));
+    EXPECT_THAT(lines.join('\n').toStdString(), testing::HasSubstr("AA5HARBR/AAREADME.TXT"));
 
     h.restart();
     h.advance(1000);

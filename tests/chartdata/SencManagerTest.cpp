@@ -382,6 +382,31 @@ TEST(OnSmallDisks, DISABLED_ArchivesThatDoNotFitAreRefusedBeforeAnythingIsWritte
     EXPECT_EQ(QStorageInfo(disk).bytesAvailable(), bytes) << "nothing is written";
 }
 
+TEST(OnSmallDisks, DISABLED_ACellThatNoLongerFitsIsRefusedInPlainWords)
+{
+    const QTemporaryDir folder;
+    const QString disk = folder.filePath("library");
+    ASSERT_TRUE(QDir().mkpath(disk));
+    const SmallDisk small(disk, "size=4m");
+    ASSERT_TRUE(small.mounted());
+    auto library = std::make_shared<host::ChartLibrary>(disk);
+    host::SencManager senc(library, disk, Supplier::kHardwareId, [](Events, std::any) {});
+    const QString set = writeSet(folder.filePath("source"), harbour());
+    // The disk fills while the catalogue stays as it was.
+    QFile filler(disk + "/filler");
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    while (filler.write(QByteArray(64 << 10, 'x')) > 0 && filler.flush()) {
+    }
+    filler.close();
+
+    ChartInstallationResults results;
+    ASSERT_TRUE(senc.installCharts(set, "Own", results));
+    EXPECT_FALSE(results.cells.at(0).installed);
+    EXPECT_THAT(results.log.join('\n').toStdString(), testing::Not(testing::HasSubstr(disk.toStdString())))
+        << "a reason names no folder of the workstation";
+    EXPECT_THAT(results.log.join('\n').toStdString(), testing::HasSubstr("No space left on device"));
+}
+
 TEST(SmallDisks, RefuseArchivesThatDoNotFit)
 {
     if (!canMountOwnDisks())

@@ -245,6 +245,47 @@ TEST_F(ChartLibraryTest, LeavesOutStoredPathsThatLeadOutOfTheFolderOfCells)
     }
 }
 
+TEST_F(ChartLibraryTest, KeepsTheFilesOfARowThatItLeavesOut)
+{
+    const auto cell = sea("AA5TWO", 10000, box(11, 20, 11.1, 20.1), 10);
+    const CellRecordPtr victim = install(cell);
+    ASSERT_TRUE(victim);
+    const QString source = write(cell);
+    const QString own = QFileInfo(victim->source.path).dir().dirName();
+    const QString rows[] = {"cells/" + own + "/x/AA5TWO.000", "cells/x/../" + own + "/AA5TWO.000"};
+    for (const QString &row : rows) {
+        library.reset();
+        const QString file = QDir::cleanPath(folder.filePath("library/" + row));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()) && QDir().mkpath(folder.filePath("library/cells/x")));
+        ASSERT_TRUE(QFile::copy(source, file) || QFile::exists(file));
+        ASSERT_TRUE(Sqlite(folder.filePath("library/catalogue.db"))
+                        .execute("INSERT INTO cells (path, dataset, name) VALUES (?, 'Test', 'AA5TWO')", {row}));
+        ASSERT_TRUE(
+            Sqlite(folder.filePath("library/catalogue.db")).execute("DELETE FROM cells WHERE id = ?", {victim->id}));
+        restart();
+        EXPECT_THAT(library->takeRefusedRows(), ElementsAre(row + " (cell AA5TWO of dataset Test)"));
+        EXPECT_TRUE(QFile::exists(file)) << qPrintable(row);
+    }
+}
+
+TEST_F(ChartLibraryTest, RemovesACellsFolderOnlyWithTheLastCellInIt)
+{
+    const CellRecordPtr one = install(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10));
+    const CellRecordPtr two = install(sea("AA5TWO", 10000, box(11, 20, 11.1, 20.1), 10));
+    ASSERT_TRUE(one && two);
+    const QString shared = QFileInfo(one->source.path).dir().dirName();
+    const QString moved = QFileInfo(one->source.path).dir().filePath("AA5TWO.000");
+    ASSERT_TRUE(QFile::copy(two->source.path, moved));
+    library.reset();
+    ASSERT_TRUE(Sqlite(folder.filePath("library/catalogue.db"))
+                    .execute("UPDATE cells SET path = ? WHERE id = ?", {"cells/" + shared + "/AA5TWO.000", two->id}));
+    restart();
+    ASSERT_TRUE(library->removeCell(one->id));
+    EXPECT_TRUE(QFile::exists(moved));
+    ASSERT_TRUE(library->removeCell(two->id));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(moved).path()));
+}
+
 TEST(ChartLibrary, NamesADataSetAfterItsFolderAsTheOperatorCouldHave)
 {
     const QTemporaryDir given;

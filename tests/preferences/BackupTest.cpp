@@ -239,7 +239,9 @@ TEST(Backup, RefusesAnArchiveThatWouldNotFitBeforeWritingAnything)
     // folders and the 2 above them, a block and an entry each.
     const std::pair<support::DiskRoom, QString> shortOf[] = {
         {bytes(64 << 10), "Free at least 3 MB more on this workstation's disk and try again."},
-        {{1 << 30, 100}, "It holds 602 files and folders, and this workstation's disk has room for 100 more."},
+        {{1 << 30, 100},
+         "It holds 602 files and folders: remove at least 502 files or folders from this workstation's disk and try "
+         "again."},
     };
     for (const auto &[room, advice] : shortOf) {
         EXPECT_EQ(qorvanta::backup::unpackArchive(folder.filePath("empties_1.tar"), folders, target, room, {}),
@@ -296,14 +298,16 @@ TEST(OnSmallDisks, DISABLED_ABackupOfMoreFilesThanTheDiskTakesIsRefusedBeforeAny
     const test::SmallDisk small(disk, "size=64m,nr_inodes=3200");
     ASSERT_TRUE(small.mounted());
     const qint64 entries = freeEntriesOn(disk);
-    const support::DiskRoom room = support::roomOn(disk);
-    ASSERT_EQ(room.entries, entries);
+    // Less what the restore keeps free for the logbook and the stores: what it says to free covers that too.
+    constexpr qint64 kReservedEntries = 100;
+    const support::DiskRoom room = support::roomOn(disk, {0, kReservedEntries});
+    ASSERT_EQ(room.entries, entries - kReservedEntries);
 
     EXPECT_EQ(qorvanta::backup::unpackArchive(folder.filePath("empties_1.tar"), {"config/application-ecs"},
                                               disk + "/unpacked", room, {}),
-              QString("There is not enough free space to restore the backup. It holds 3302 files and folders, and "
-                      "this workstation's disk has room for %1 more.")
-                  .arg(entries));
+              QString("There is not enough free space to restore the backup. It holds 3302 files and folders: remove "
+                      "at least %1 files or folders from this workstation's disk and try again.")
+                  .arg(3302 - entries + kReservedEntries));
     EXPECT_EQ(freeEntriesOn(disk), entries) << "nothing is written";
 }
 

@@ -143,6 +143,7 @@ TEST_F(RouteEditing, ANameIsShownInTheOrderInWhichItIsStored)
     store().addRoute(route);
     openRoutes(h);
     EXPECT_TRUE(waitFor([&] { return h.shows("Baygnp.exe"); }));
+    EXPECT_EQ(cell(list(), 0, RoutesListModel::FromRole), "Quay 1") << "where the route starts";
     h.click("routeRow0");
     h.click("shareToggle");
     ASSERT_TRUE(waitFor([&] { return h.item("shareUsb").opacity() == 1; }));

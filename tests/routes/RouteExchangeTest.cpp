@@ -157,6 +157,19 @@ TEST_F(RouteExchange, RoutesWhoseNamesMakeOneFileNameAreSentInFilesOfTheirOwn)
     })) << "each file goes once it is sent";
 }
 
+TEST_F(RouteExchange, ASendThatWentNowhereLeavesNoFileBehind)
+{
+    // No station answers to this SFI, so no write of the file is accepted.
+    store().addRoute(cornerRoute());
+    exchange().sendRouteToReceivers(0, {"bad sfi"}, false);
+    ASSERT_EQ(exchange().rowCount(), 0);
+    exchange().setIsReceivedPage(false);
+    ASSERT_TRUE(waitFor([&] { return exchange().rowCount() == 1; })) << "listed once its file is written";
+    EXPECT_TRUE(
+        waitFor([] { return QDir(support::systemPath("/opt/qorvanta/ordane/var/spool/sentRoutes")).isEmpty(); }));
+    EXPECT_EQ(cell(exchange(), 0, RouteTransferModel::StatusRole), Entry::Waiting);
+}
+
 TEST_F(RouteExchange, ReceivedRoutesOfOneNameWaitSideBySide)
 {
     Route shorter = *cornerRoute();
@@ -320,6 +333,62 @@ TEST_F(RouteExchange, AListFollowsNoFileOutsideTheExchangesFolder)
     EXPECT_TRUE(exchange().rejectRoute(0));
     EXPECT_EQ(sentenceAtPeer().intendedAppStatus, 'V');
     EXPECT_EQ(readFile(victim), "kept");
+}
+
+TEST_F(RouteExchange, AFileWhoseInformationNeverCameIsNoAlarmAtTheNextStart)
+{
+    // The file arrives, but the sentence that tells of it does not; the next route's is saved with it.
+    ASSERT_TRUE(app().getRoutesDatabaseManager()->exportRoute(*cornerRoute(), peer.folder.path(), false));
+    peer.manager->writeData("Routes", peer.folder.filePath("Corner.rtz").toStdString(),
+                            {{WriteOption::IsFile, true},
+                             {WriteOption::Destinations, std::vector<std::string>{"EI0001"}},
+                             {WriteOption::ContentType, std::string("application/xml")}});
+    ASSERT_TRUE(waitFor([&] { return exchange().rowCount() == 1; }));
+    peerSends(*cornerRoute(), "Second");
+    EXPECT_EQ(sentenceAtPeer().intendedAppStatus, 'P');
+    ASSERT_EQ(exchange().rowCount(), 2);
+    h.restart();
+    enableRouteExchange(h);
+    h.showPage("common/qml/Routes/RoutesTransferPage.qml");
+    EXPECT_TRUE(h.shows("Second"));
+    EXPECT_FALSE(h.shows("left alone"));
+}
+
+TEST_F(RouteExchange, AListOfSentRoutesWithTheirFilesSideBySideStillWorks)
+{
+    // As sends were kept before each had a folder of its own.
+    const QString spool = support::systemPath("/opt/qorvanta/ordane/var/spool/sentRoutes");
+    writeFile(spool + "/Corner.rtz", "pending");
+    QJsonArray list;
+    for (const qint64 messageId : {qint64(7), qint64(Entry::kWritten)}) {
+        Entry entry;
+        entry.RouteName = "Corner";
+        entry.RouteVersion = 0;
+        entry.ReceiverSfi = "EI0002";
+        entry.TransferStatus = Entry::Waiting;
+        entry.PathToFile = spool + "/Corner.rtz";
+        entry.IsProcessed = messageId == Entry::kWritten;
+        entry.MessageId = messageId;
+        list.append(rtstructToJson(entry));
+    }
+    h.stop();
+    writeFile(h.home() + "/config/routes_plugin/sentRoutes.json", QJsonDocument(list).toJson());
+    h.start();
+    enableRouteExchange(h);
+    h.showPage("common/qml/Routes/RoutesTransferPage.qml");
+    exchange().setIsReceivedPage(false);
+    EXPECT_TRUE(h.shows("Corner"));
+    EXPECT_FALSE(h.shows("left alone"));
+
+    NmeaRRT answer;
+    answer.intendedAppStatus = NmeaRRT::IntendedAppStatus::Accepted;
+    peerSays(answer, "Corner");
+    EXPECT_TRUE(reaches(Entry::Received));
+    const QJsonArray saved =
+        QJsonDocument::fromJson(readFile(h.home() + "/config/routes_plugin/sentRoutes.json")).array();
+    ASSERT_EQ(saved.size(), 2);
+    EXPECT_EQ(saved[1]["PathToFile"].toString(), spool + "/Corner.rtz");
+    EXPECT_EQ(readFile(spool + "/Corner.rtz"), "pending") << "a write of it is still outstanding";
 }
 
 TEST(RouteExchangeRecord, KeepsLargeNumbersAndRefusesDamagedEntries)

@@ -1,6 +1,7 @@
 #include "host/sensors/Sentence.h"
 #include "host/sensors/SentenceBacklog.h"
 #include "host/sensors/ports/ReplayPort.h"
+#include "platform/framework/StoreWrites.h"
 #include "platform/nmea/NmeaSentences.h"
 #include "sensors/SensorRig.h"
 
@@ -14,7 +15,9 @@
 #include <QUdpSocket>
 
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
+#include <thread>
 
 namespace test {
 namespace {
@@ -117,6 +120,25 @@ TEST(Flood, OverUdpOnlyTheNewestFixesGetThroughAndTheDropIsReported)
     EXPECT_THAT(rig.events.take<SensorTrouble>(Events::SensorTroubleAdded),
                 testing::Contains(
                     SensorTrouble{"GPS1", SensorTrouble::Kind::UnreliableSentence, SensorDatatype::Unknown, "GLL"}));
+
+    // The window says so in a message of its own, until the source has sent no more than can be taken for a while.
+    const std::string source = QString("udp:%1").arg(port).toStdString();
+    const auto takeNotices = [&] {
+        auto notices = rig.events.take<StoreWrites>(Events::StoreWrites);
+        std::erase_if(notices, [](const StoreWrites &writes) { return !writes.isStandalone; });
+        return notices;
+    };
+    support::Clock::advance(1000);
+    auto notices = takeNotices();
+    ASSERT_EQ(notices.size(), 1U);
+    EXPECT_EQ(notices[0].error, source + ": sentences dropped: the source sends faster than they can be taken");
+    support::Clock::advance(5000);
+    EXPECT_THAT(takeNotices(), testing::IsEmpty());
+    support::Clock::advance(6000);
+    notices = takeNotices();
+    ASSERT_EQ(notices.size(), 1U);
+    EXPECT_EQ(notices[0].error, "");
+    EXPECT_EQ(notices[0].source, "sensors " + source);
 }
 
 /// Writes the messages again and again straight to a descriptor that takes what it can, until it has taken nothing for
@@ -198,6 +220,43 @@ TEST(Flood, OverASerialLineTheSenderIsHeldBackAndNothingIsLost)
     close(descriptor);
 }
 
+/// A flood on one port leaves the others their turn: the ports share a thread.
+TEST(Flood, OverUdpLeavesTheOtherPortsTheirTurn)
+{
+    const quint16 floodedPort = test::freeUdpPort();
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    SensorRig rig({QString("udp:%1").arg(floodedPort), QString("tcp:127.0.0.1:%1").arg(server.serverPort())});
+    ASSERT_TRUE(waitFor([&] { return server.hasPendingConnections(); }));
+    QTcpSocket *client = server.nextPendingConnection();
+
+    const std::string heading = finishSentence("$HEHDT,90.0,T");
+    const auto flooding = [&](const std::stop_token &stop) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(floodedPort);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!stop.stop_requested() && std::chrono::steady_clock::now() < end)
+            sendto(socket, heading.data(), heading.size(), 0, reinterpret_cast<sockaddr *>(&address), sizeof address);
+        close(socket);
+    };
+    // More senders than the port can read.
+    std::vector<std::jthread> senders;
+    for (int i = 0; i < 4; ++i)
+        senders.emplace_back(flooding);
+    ASSERT_TRUE(waitFor([&] { return !rig.take<CompassHeading>().empty(); }));
+
+    QElapsedTimer sinceFix;
+    sinceFix.start();
+    EXPECT_TRUE(moves(rig, 1, [&](const QByteArray &fix) {
+        client->write(fix);
+        client->waitForBytesWritten();
+    }));
+    EXPECT_LT(sinceFix.elapsed(), 2000);
+}
+
 TEST(Flood, ASentenceMakesOnlyOneOfItsOwnKindNeedless)
 {
     const auto kind = [](const std::string &line) {
@@ -216,8 +275,68 @@ TEST(Flood, ASentenceMakesOnlyOneOfItsOwnKindNeedless)
          {"!AIVDM,2,1,1,A,55?MbV02;H;s<HtKR20EHE:0@T4@Dn22222222,0*00", "!AIVDM,1,1,,A,1,0*00"})
         EXPECT_EQ(kind(alone), "") << alone;
     EXPECT_EQ(kind("$GPGLL,0100.00,N,00000.00,E,120000,A,A*00"), "GPGLL");
+
+    // Each of these says what the other does not.
+    const std::pair<std::string, std::string> kOthers[] = {
+        {"$WIMWV,45.0,R,10.0,N,A*00", "$WIMWV,50.0,T,8.0,N,A*00"},
+        {"\\s:GPS01*00\\$GPGLL,0100.00,N,00000.00,E,120000,A,A*00",
+         "\\s:GPS02*00\\$GPGLL,0100.00,N,00000.00,E,120000,A,A*00"},
+    };
+    for (const auto &[one, other] : kOthers)
+        EXPECT_NE(kind(one), kind(other)) << one;
+    // A safety text, a binary message, an acknowledgement: a later one of the same station never replaces them.
+    for (const std::string &message :
+         {"!AIVDM,1,1,,A,>5RTgt0PAso;90TKcjM8h6g208CQ,0*00", "!AIVDM,1,1,,A,85RTgt0PAso;90TKcjM8h6g208CQ,0*00",
+          "!AIVDM,1,1,,A,<5RTgt0PAso;90TKcjM8h6g208CQ,0*00", "!AIVDM,1,1,,A,75RTgt0PAso;90TKcjM8h6g208CQ,0*00",
+          "!AIVDM,1,1,,A,65RTgt0PAso;90TKcjM8h6g208CQ,0*00"})
+        EXPECT_EQ(kind(message), "") << message;
+    EXPECT_NE(kind("!AIVDM,1,1,,A,45RTgt0PAso;90TKcjM8h6g208CQ,0*00"), "") << "a base station's report";
     const auto track = host::Sentence::parse("$RATTM,02,1.43,170.5,T,0.16,264.4,T,1.42,36.9,N,,T,,,M*2A");
     EXPECT_EQ(host::sentenceKind(*track, SensorDatatype::ArpaTtm), "") << "each target's message tells its own";
+}
+
+// However full the backlog, no part of a message of several is taken without the parts before it.
+TEST(Flood, AMessageOfSeveralPartsGoesWhole)
+{
+    const auto entry = [](const std::string &line) {
+        const auto sentence = host::Sentence::parse(line);
+        return host::SentenceBacklog::Entry{.part = host::sentencePart(*sentence), .formatter = line};
+    };
+    const std::string first = "!AIVDM,2,1,3,A,55?MbV02;H;s<HtKR20EHE:0@T4@Dn2222222216L961O5Gf0NSQEp6ClRp8,0*00";
+    const std::string second = "!AIVDM,2,2,3,A,88888888880,2*00";
+    const std::string other = "!AIVDM,2,2,3,A,00000000000,2*00"; // the second part of another station's message
+    const std::string single = "!AIVDM,1,1,,A,15RTgt0PAso;90TKcjM8h6g208CQ,0*4A";
+
+    host::SentenceBacklog backlog;
+    backlog.add(entry(first));
+    for (std::size_t i = 1; i < host::SentenceBacklog::kCapacity; ++i)
+        backlog.add(entry(single));
+    backlog.add(entry(second)); // the first part gives way for it, and it goes too
+    backlog.add(entry(other));
+    std::vector<std::string> taken;
+    for (const auto &waiting : backlog.take(host::SentenceBacklog::kCapacity))
+        taken.push_back(waiting.formatter);
+    EXPECT_EQ(std::ranges::count(taken, second), 0);
+    EXPECT_EQ(std::ranges::count(taken, other), 0) << "no part comes alone";
+    EXPECT_EQ(std::ranges::count(taken, single), int(host::SentenceBacklog::kCapacity) - 1);
+
+    backlog.add(entry(first));
+    backlog.add(entry(second));
+    taken.clear();
+    for (const auto &waiting : backlog.take(2))
+        taken.push_back(waiting.formatter);
+    EXPECT_THAT(taken, ElementsAre(first, second)) << "the next message of that number is whole";
+
+    // Its first part gives way while the first part of the next message of that number waits.
+    backlog.add(entry(first));
+    for (std::size_t i = 1; i < host::SentenceBacklog::kCapacity - 1; ++i)
+        backlog.add(entry(single));
+    backlog.add(entry(first));
+    backlog.add(entry(second));
+    taken.clear();
+    for (const auto &waiting : backlog.take(host::SentenceBacklog::kCapacity))
+        taken.push_back(waiting.formatter);
+    EXPECT_THAT(std::vector(taken.end() - 2, taken.end()), ElementsAre(first, second));
 }
 
 TEST(Replay, KeepsTheRecordingsPace)

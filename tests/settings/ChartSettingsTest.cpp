@@ -91,6 +91,8 @@ TEST(ChartStore, Presets)
     ASSERT_TRUE(QFile::link("/proc/self/mem", presets + "unreadable.json"));
     // Far larger than any preset, as a backup may bring: neither parsed nor removed.
     test::writeFile(presets + "huge.json", R"({"version": 1})" + QByteArray(2 << 20, ' '));
+    // Shown as it reads, this name is that of a standard preset, which it must not stand in for.
+    test::writeFile(presets + "Base\u200B.json", R"({"version": 1, "shadow": true})");
     h.restart();
     chart = store<ChartSettings>();
     EXPECT_EQ(get(ChartSettings::CHART_OBJECTS_CURRENT_PRESET).toString(), "bare");
@@ -98,6 +100,9 @@ TEST(ChartStore, Presets)
     EXPECT_FALSE(QFile::exists(presets + "old.json"));
     EXPECT_TRUE(QFile::exists(presets + "unreadable.json"));
     EXPECT_TRUE(QFile::exists(presets + "huge.json"));
+    QJsonDocument base;
+    ASSERT_TRUE(chart->readChartObjectsPreset("Base", base));
+    EXPECT_FALSE(base.object().contains("shadow"));
 
     ASSERT_TRUE(chart->removeChartObjectsPreset("bare"));
     ASSERT_TRUE(chart->loadSettings());

@@ -1,4 +1,5 @@
 #include "settings/Settings.h"
+#include "shell/TintedImages.h"
 #include "support/Harness.h"
 
 #include <QDirIterator>
@@ -118,6 +119,42 @@ TEST(Resources, EveryNamedColourExists)
     ASSERT_FALSE(names.isEmpty());
     for (const QString &name : names)
         EXPECT_EQ(harness.evaluate(name).userType(), QMetaType::QColor) << qPrintable(name);
+}
+
+TEST(Resources, TintedIconsKeepTheirShapeInTheirColour)
+{
+    qorvanta::ecs::gui::TintedImages images;
+    const QImage plain = QImage(":/icons/power.svg").convertToFormat(QImage::Format_ARGB32);
+    struct Case {
+        QString colour;
+        QUrl url;
+        QSize asked, given;
+    };
+    const Case cases[] = {
+        {"ff8000", QUrl("qrc:/icons/power.svg"), {}, plain.size()},
+        {"80ff8000", QUrl("qrc:/icons/power.svg"), plain.size(), plain.size()},
+        {"ff8000", QUrl("qrc:/icons/power.svg"), plain.size() * 3, plain.size() * 3},
+        {"ff8000", QUrl::fromLocalFile(test::sourcePath("resources/icons/render.py")), {}, {0, 0}},
+        {"no colour", QUrl("qrc:/icons/power.svg"), {}, {0, 0}},
+    };
+    for (const Case &c : cases) {
+        QSize size;
+        const QImage tinted = images.requestImage(c.colour + '/' + c.url.toString(QUrl::FullyEncoded), &size, c.asked)
+                                  .convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(tinted.size(), c.given) << qPrintable(c.colour + ' ' + c.url.toString());
+        if (tinted.size() != plain.size())
+            continue;
+        EXPECT_EQ(size, tinted.size());
+        const QColor colour('#' + c.colour);
+        for (int y = 0; y < plain.height(); ++y) {
+            for (int x = 0; x < plain.width(); ++x) {
+                const QColor shown = tinted.pixelColor(x, y);
+                ASSERT_NEAR(shown.alpha(), plain.pixelColor(x, y).alpha() * colour.alphaF(), 1) << x << ',' << y;
+                if (shown.alpha() > 64)
+                    ASSERT_NEAR(shown.red(), colour.red(), 8) << x << ',' << y;
+            }
+        }
+    }
 }
 
 } // namespace

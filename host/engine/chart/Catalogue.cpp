@@ -96,11 +96,11 @@ Catalogue::Catalogue(const QString &directory)
         m_database.execute(statement);
 }
 
-std::optional<ChartSnapshot::Contents> Catalogue::read(QStringList *refused)
+std::optional<ChartSnapshot::Contents> Catalogue::read(std::vector<Refusal> *refused)
 {
     ChartSnapshot::Contents contents;
     QVariantList refusedIds;
-    QStringList refusals;
+    std::vector<Refusal> refusals;
     const auto addName = [&](const QVariantList &row) { contents.dataSets << row[0].toString(); };
     const auto addCell = [&](const QVariantList &row) {
         if (isStoredCellPath(row[Path].toString())) {
@@ -108,7 +108,7 @@ std::optional<ChartSnapshot::Contents> Catalogue::read(QStringList *refused)
             return;
         }
         refusedIds << row[Id];
-        refusals << refusalOf(row);
+        refusals.push_back({row[Path].toString(), refusalOf(row)});
     };
     if (!m_database.execute("SELECT name FROM datasets", {}, addName) ||
         !m_database.execute("SELECT * FROM cells", {}, addCell))
@@ -117,7 +117,7 @@ std::optional<ChartSnapshot::Contents> Catalogue::read(QStringList *refused)
     for (const QVariant &id : refusedIds)
         removeCell(id.toLongLong());
     if (refused)
-        *refused = refusals;
+        *refused = std::move(refusals);
     return contents;
 }
 

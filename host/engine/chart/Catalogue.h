@@ -23,9 +23,14 @@ public:
 
     QString error() const { return m_database.error(); }
     void observeWrites(Sqlite::WriteObserver observer) { m_database.observeWrites(std::move(observer)); }
+    /// A cell that was left out: its stored path, and the row told for the operator.
+    struct Refusal {
+        QString path;
+        QString text;
+    };
     /// A cell whose stored path leads anywhere but into a folder of its own in the folder of cells (a restored backup
     /// can hold anything) is left out, never followed, and taken from the catalogue; `refused` tells of each.
-    std::optional<ChartSnapshot::Contents> read(QStringList *refused = nullptr);
+    std::optional<ChartSnapshot::Contents> read(std::vector<Refusal> *refused = nullptr);
 
     bool transaction(const std::function<bool()> &work) { return m_database.transaction(work); }
     bool addDataSet(const QString &name);

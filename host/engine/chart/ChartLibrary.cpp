@@ -31,6 +31,18 @@ QString ownFolderOf(const CellRecord &record, const QString &cellsDirectory)
     return isOwn ? folder : QString();
 }
 
+/// The folders among the cells that a stored path, relative to the catalogue's folder, passes through as it reads or
+/// leads to, so that a row that is left out has none of its files removed with the folders that no cell lists.
+QSet<QString> cellFoldersOf(const QString &relativePath)
+{
+    QSet<QString> folders;
+    for (const QString &path : {relativePath, QDir::cleanPath(relativePath)}) {
+        if (const QStringList steps = path.split('/'); steps.size() > 2 && steps[0] == kCellsFolderName)
+            folders << steps[1];
+    }
+    return folders;
+}
+
 /// Some media show names in lower case. The library's are in upper case, so that a cell's files belong together
 /// wherever each came from.
 QString storedNameOf(const QString &path)
@@ -43,13 +55,14 @@ QString cellNameOf(const QString &path)
     return QFileInfo(storedNameOf(path)).completeBaseName();
 }
 
-/// The reason for a failure, or nothing.
+/// The reason for a failure, or nothing. It names the file and not the folders, which are the library's own or a
+/// temporary one, and tell the operator nothing.
 QString copyInto(const QDir &folder, const QStringList &files)
 {
     for (const QString &file : files) {
         const QString name = storedNameOf(file);
         if (const support::WriteResult result = support::copyFile(file, folder.filePath(name)); !result)
-            return QStringLiteral("%1 cannot be copied: %2").arg(name, result.error);
+            return QStringLiteral("%1 cannot be copied: %2").arg(name, result.error.section(": ", -1));
     }
     return {};
 }
@@ -85,16 +98,21 @@ ChartLibrary::ChartLibrary(const QString &directory, size_t cacheBytes, QObject 
 {
     m_cache->setFailureHandler([this](const QString &name, const QString &error) { emit cellFailed(name, error); });
 
-    std::optional<ChartSnapshot::Contents> contents = m_catalogue->read(&m_refusedRows);
+    std::vector<Catalogue::Refusal> refused;
+    std::optional<ChartSnapshot::Contents> contents = m_catalogue->read(&refused);
     if (!contents) {
         HOST_LOG(Error) << "the chart catalogue cannot be read: " << m_catalogue->error();
         return;
     }
-    for (const QString &row : std::as_const(m_refusedRows))
+    QSet<QString> named;
+    for (const Catalogue::Refusal &row : refused) {
         HOST_LOG(Error) << "The chart catalogue named a file outside the folder of cells, which was left alone: "
-                        << row;
+                        << row.text;
+        m_refusedRows << row.text;
+        named += cellFoldersOf(row.path);
+    }
     m_current->set(ChartSnapshot(std::move(*contents), m_cache));
-    removeUnlistedFolders();
+    removeUnlistedFolders(named);
 }
 
 ChartLibrary::~ChartLibrary()
@@ -275,10 +293,15 @@ bool ChartLibrary::change(const Edit &edit)
 
         const ChartSnapshot after(std::move(contents), m_cache);
         m_current->set(after);
+        // A restored catalogue may place two cells in one folder: it goes only with the last of them.
+        QSet<QString> kept;
+        for (const CellRecordPtr &cell : after.cells())
+            kept << ownFolderOf(*cell, m_cellsDirectory);
         for (const CellRecordPtr &cell : before.cells()) {
             const CellRecordPtr successor = after.find(cell->id);
             const QString folder = ownFolderOf(*cell, m_cellsDirectory);
-            if ((!successor || successor->source.path != cell->source.path) && !folder.isEmpty())
+            if ((!successor || successor->source.path != cell->source.path) && !folder.isEmpty() &&
+                !kept.contains(folder))
                 QDir(folder).removeRecursively();
         }
     }
@@ -301,10 +324,10 @@ bool ChartLibrary::changeCells(const std::vector<qint64> &cellIds, const std::fu
 }
 
 /// Clears away what an installation or a removal left behind when it was killed.
-void ChartLibrary::removeUnlistedFolders() const
+void ChartLibrary::removeUnlistedFolders(const QSet<QString> &kept) const
 {
     const ChartSnapshot charts = snapshot();
-    QSet<QString> listed;
+    QSet<QString> listed = kept;
     for (const CellRecordPtr &cell : charts.cells())
         listed << folderNameOf(*cell);
 

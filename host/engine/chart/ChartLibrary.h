@@ -89,7 +89,8 @@ private:
     bool changeCells(const std::vector<qint64> &cellIds, const std::function<void(CellRecord &)> &edit);
     /// The reason for a failure, or nothing.
     QString enter(CellRecord record);
-    void removeUnlistedFolders() const;
+    /// Keeps the folders of `kept` too.
+    void removeUnlistedFolders(const QSet<QString> &kept) const;
 
     QString m_cellsDirectory;
     std::mutex m_changeMutex;

@@ -147,12 +147,15 @@ bool SencManager::installFolder(const QString &folder, const QString &dataSet, C
     for (const auto &[name, offer] : source.cells)
         CellInstaller(*m_library, *m_licences, dataSet, name).install(offer, results);
     results.result = InstallationResult::ChartInstalled;
-    if (!source.absentFiles.isEmpty()) {
+    // Told with the cells that came, as each cell tells of the files it lacks: a set that brings nothing new, given
+    // again, has nothing to report, and a set of which nothing is installed is not said to have failed for this.
+    const bool installed = std::ranges::any_of(results.cells, &CellInstallationResult::installed);
+    if (installed && !source.absentFiles.isEmpty()) {
         results.result = InstallationResult::ExchangeSetIncomplete;
         results.log << QStringLiteral("The catalogue lists files that are not in the exchange set: %1.")
                            .arg(source.absentFiles.join(", "));
     }
-    announce(std::ranges::any_of(results.cells, &CellInstallationResult::installed), Events::ChartsChanged);
+    announce(installed, Events::ChartsChanged);
     return true;
 }
 

@@ -14,6 +14,8 @@ constexpr std::size_t kMaxUdpSenders = 64;
 constexpr qint64 kMaxUnsentBytes = 64 * 1024;
 constexpr qint64 kConnectTimeoutMs = 10'000;
 constexpr int kKeepAliveSeconds = 2;
+/// The ports share one thread: a flood on one is read a share at a time, so that the others are read in between.
+constexpr int kMostDatagramsAtOnce = 256;
 /// What a stream holds for us while we read no more; the system buffers as much again, so a sender that is held back
 /// is only a few hundred sentences ahead of what is shown.
 constexpr qint64 kReadBufferBytes = 16 * 1024;
@@ -48,7 +50,8 @@ void UdpListener::readDatagrams()
 {
     // A sender on UDP cannot be made to wait: the owner drops the oldest lines when it has too many.
     const auto onLine = [this](std::string_view line) { listener().onLine(line, {}); };
-    while (m_socket.hasPendingDatagrams()) {
+    // What is left is announced again once the other ports have had their turn.
+    for (int read = 0; read < kMostDatagramsAtOnce && m_socket.hasPendingDatagrams(); ++read) {
         const QNetworkDatagram datagram = m_socket.receiveDatagram();
         if (m_splitters.size() > kMaxUdpSenders)
             m_splitters.clear();

@@ -105,9 +105,10 @@ QString noRoom(const support::DiskRoom &need = {}, const support::DiskRoom &room
         text += ' ' + QObject::tr("Free at least %1 MB more on this workstation's disk and try again.")
                           .arg((need.bytes - std::max<qint64>(0, room.bytes) + kMegabyte - 1) / kMegabyte);
     if (need.entries > room.entries)
-        text += ' ' + QObject::tr("It holds %1 files and folders, and this workstation's disk has room for %2 more.")
+        text += ' ' + QObject::tr("It holds %1 files and folders: remove at least %2 files or folders from this "
+                                  "workstation's disk and try again.")
                           .arg(need.entries)
-                          .arg(std::max<qint64>(0, room.entries));
+                          .arg(need.entries - std::max<qint64>(0, room.entries));
     return text;
 }
 

@@ -95,11 +95,13 @@ void RouteTransferModel::readJson(List &list)
         Entry entry;
         if (!jsonToRTStruct(element.toObject(), entry))
             continue;
-        // The entry stays, but a file that lies elsewhere is neither read, moved nor deleted.
+        // The entry stays, but a file that lies elsewhere is neither read, moved nor deleted. A received file whose
+        // information never came lies where the host put it: that is no fault of the list, and has no name to tell.
         if (!entry.PathToFile.isEmpty() && !isSpoolPath(list, entry.PathToFile)) {
             ECS_ERROR << list.fileName
                       << " names a file outside the exchange's folder, which is left alone: " << entry.PathToFile;
-            refused << support::shownNameOf(entry.RouteName);
+            if (&list == &m_sent || entry.IsProcessed)
+                refused << support::shownNameOf(entry.RouteName);
             entry.PathToFile.clear();
         }
         list.entries.push_back(std::move(entry));

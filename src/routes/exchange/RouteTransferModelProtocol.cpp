@@ -171,27 +171,29 @@ void RouteTransferModel::sendRouteToReceivers(int routeIndex, const QStringList 
     RouteSP route;
     ECS_REQUIRE(list->getRouteByIndex(routeIndex, route), "Failed to get route", return);
     ECS_REQUIRE(isFileName(nameOf(*route)), "The route name cannot be a file name", return);
+    ECS_REQUIRE(isActiveRouteSensor(), "No working route sensor", return);
 
     Entry entry;
     entry.TransferStatus = Entry::Waiting;
     entry.RouteName = nameOf(*route);
     entry.RouteVersion = route->version;
     entry.RouteChangedTime = route->timeChanged;
-    const QString folder = newSentFolder();
-    entry.PathToFile = spoolPath(folder, fileNameOf(entry.RouteName), isZip);
+    // Only this sending's file lies in it, and nothing but a pending write keeps it.
+    const QString spooled = newSentFolder();
+    entry.PathToFile = spoolPath(spooled, fileNameOf(entry.RouteName), isZip);
+    const QString folder = support::systemPath(spooled);
     // A long route takes a while to write, so it is written on the pool, from a copy: the operator may edit it
     // meanwhile.
-    const auto write = [database, folder = support::systemPath(folder), basis = std::make_shared<const Route>(*route),
-                        isZip] {
+    const auto write = [database, folder, basis = std::make_shared<const Route>(*route), isZip] {
         if (database->exportRoute(*basis, folder, isZip))
             return true;
-        QDir().rmdir(folder);
+        QDir(folder).removeRecursively();
         return false;
     };
-    m_jobs.run(write, [this, entry, receiversList, isZip](bool isWritten) mutable {
+    m_jobs.run(write, [this, entry, folder, receiversList, isZip](bool isWritten) mutable {
         ECS_REQUIRE(isWritten, "Failed to create temp route rtz", return);
-        ECS_REQUIRE(isActiveRouteSensor(), "No working route sensor", return);
         entry.TimeSent = support::Clock::now().toSecsSinceEpoch();
+        bool isWaited = false;
         for (const QString &sfi : receiversList) {
             entry.ReceiverSfi = sfi;
             entry.MessageId = static_cast<qint64>(writeTo(sfi, entry.PathToFile.toStdString(), fileOptions(isZip)));
@@ -199,28 +201,39 @@ void RouteTransferModel::sendRouteToReceivers(int routeIndex, const QStringList 
                 continue;
             ECS_TRACE << "SEND ROUTE: " << entry.RouteName << " TO SFI: " << sfi << " msg id: " << entry.MessageId;
             prepend(m_sent, entry);
+            isWaited = true;
         }
+        if (!isWaited)
+            QDir(folder).removeRecursively();
         saveJson(m_sent);
     });
 }
 
 void RouteTransferModel::updateSendRouteStatus(const sensors::SensorWriteStatus &status)
 {
-    if (!status.success || status.messageId == 0)
+    if (status.messageId == 0)
         return;
     const auto entry = std::ranges::find_if(m_sent.entries, [&](const Entry &sent) {
         return sent.MessageId == static_cast<qint64>(status.messageId) && !sent.IsProcessed;
     });
     if (entry == m_sent.entries.end())
         return;
+    // A send that failed is over too: the entry stays as it was, but its file is no longer needed for it.
+    const auto release = [&] {
+        entry->MessageId = Entry::kWritten;
+        checkRouteToDelete(*entry);
+        saveJson(m_sent);
+    };
+    if (!status.success)
+        return release();
 
     const std::string sentence = createRrtSentence(*entry);
-    ECS_REQUIRE(!sentence.empty(), "Failed to create RRT", return);
+    ECS_REQUIRE(!sentence.empty(), "Failed to create RRT", return release());
     ECS_TRACE << "SOMETHING: " << blockIdOf(status.meiProperties);
     const sensors::WriteOptions options{
         {WriteOption::IsFile, false},
         {WriteOption::BlockReference, blockReference(status.meiProperties).toStdString()}};
-    ECS_REQUIRE(writeTo(entry->ReceiverSfi, sentence, options) != 0, "Failed to send RRT", return);
+    ECS_REQUIRE(writeTo(entry->ReceiverSfi, sentence, options) != 0, "Failed to send RRT", return release());
 
     ECS_TRACE << "SEND RRT FOR ROUTE " << entry->RouteName << " TO SFI " << entry->ReceiverSfi;
     entry->TransferStatus = Entry::Waiting;

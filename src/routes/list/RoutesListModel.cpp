@@ -24,7 +24,7 @@ namespace {
 QString placeText(const Waypoint &waypoint)
 {
     if (!waypoint.name.empty())
-        return QString::fromStdWString(waypoint.name);
+        return support::shownNameOf(QString::fromStdWString(waypoint.name));
     return ecsUtils::latToStr(waypoint.coordinate.latitude()) + ' ' +
            ecsUtils::lonToStr(waypoint.coordinate.longitude());
 }

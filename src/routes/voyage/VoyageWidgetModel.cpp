@@ -246,7 +246,8 @@ QStringList VoyageWidgetModel::getWpList() const
 {
     QStringList names;
     for (const Waypoint &waypoint : m_route.waypoints)
-        names << (waypoint.name.empty() ? QString::number(names.size() + 1) : QString::fromStdWString(waypoint.name));
+        names << (waypoint.name.empty() ? QString::number(names.size() + 1)
+                                        : support::shownNameOf(QString::fromStdWString(waypoint.name)));
     return names;
 }
 
@@ -259,7 +260,7 @@ QString VoyageWidgetModel::destination() const
 {
     if (m_route.waypoints.empty() || m_route.waypoints.back().name.empty())
         return tr("Unknown");
-    return QString::fromStdWString(m_route.waypoints.back().name);
+    return support::shownNameOf(QString::fromStdWString(m_route.waypoints.back().name));
 }
 
 int VoyageWidgetModel::voyageCheckStatus() const

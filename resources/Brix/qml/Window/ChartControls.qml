@@ -17,6 +17,8 @@ Item {
 
     function toggleMenu() { isMenuShown = !isMenuShown; }
 
+    onIsMenuShownChanged: if (isMenuShown) menu.active = true
+
     // Even when hidden, a painted item of this size would hold a picture and a texture.
     Loader {
         anchors.fill: parent
@@ -106,9 +108,12 @@ Item {
         visible: controls.isMenuShown
     }
 
-    MenuWidget {
-        objectName: "mainMenu"
+    // The menu is made the first time it is opened: on many voyages it never is.
+    Loader {
+        id: menu
         anchors { right: leftButtons.left; rightMargin: 10; bottom: menuButton.bottom }
+        active: false
         visible: controls.isMenuShown
+        sourceComponent: MenuWidget { objectName: "mainMenu" }
     }
 }

@@ -13,31 +13,49 @@ Item {
         QRVWindow.ObjectinspectorState, QRVWindow.POIState, QRVWindow.ARPAState]
     readonly property var radarModeTools: [QRVWindow.ViewingState, QRVWindow.ObjectinspectorState, QRVWindow.ERBLState,
         QRVWindow.ARPAState]
+    property var tools: chartModeTools
+    property int currentTool: -1
 
     function chooseTool(tool) {
-        if (touchRectMenu.currentStateType === QRVWindow.UserMarkerState)
+        if (currentTool === QRVWindow.UserMarkerState)
             rightLayout.closeWidget();
         if (tool === QRVWindow.UserMarkerState)
             rightLayout.openWidget("Markers", true);
         sdkView.activateState(tool);
-        touchRectMenu.currentStateType = tool;
-        touchRectMenu.visible = false;
+        currentTool = tool;
+        if (touchRectMenu.made)
+            touchRectMenu.made.visible = false;
+    }
+
+    // A popup is made the first time it is asked for, and kept: most are never opened during a voyage.
+    component OnDemand: QtObject {
+        property Component component
+        property Item made: null
+
+        function get() {
+            if (!made)
+                made = component.createObject(popups);
+            return made;
+        }
     }
 
     Connections {
         target: sdkView
 
-        function onOpenRadialMenu(pos) { touchRectMenu.openInCoords(pos.x, pos.y); }
-        function onCloseRadialMenu() { touchRectMenu.close(); }
-        function onShowObjectSelectionMenu(pos, elements) { selectionMenu.open(pos.x + 20 * sf, pos.y, elements); }
-        function onCloseObjectSelectionMenu() { selectionMenu.close(); }
-        function onHideCustomButton() { customButton.visible = false; }
-        function onShowPoiEditWidget(pos, number) { poiMapWidget.show(pos.x, pos.y, number); }
-        function onBasementShowed() { poiMapWidget.hide(); }
+        function onOpenRadialMenu(pos) { touchRectMenu.get().openInCoords(pos.x, pos.y); }
+        function onCloseRadialMenu() { if (touchRectMenu.made) touchRectMenu.made.close(); }
+        function onShowObjectSelectionMenu(pos, elements) {
+            selectionMenu.get().open(pos.x + 20 * sf, pos.y, elements);
+        }
+        function onCloseObjectSelectionMenu() { if (selectionMenu.made) selectionMenu.made.close(); }
+        function onHideCustomButton() { if (customButton.made) customButton.made.visible = false; }
+        function onShowPoiEditWidget(pos, number) { poiMapWidget.get().show(pos.x, pos.y, number); }
+        function onBasementShowed() { if (poiMapWidget.made) poiMapWidget.made.hide(); }
 
         function onShowCustomButton(pos, text) {
-            customButton.text = text;
-            customButton.showAt(pos.x, pos.y);
+            const button = customButton.get();
+            button.text = text;
+            button.showAt(pos.x, pos.y);
         }
     }
 
@@ -45,7 +63,7 @@ Item {
         target: AppModeManager
 
         function onAppModeChanged(mode) {
-            touchRectMenu.buttons = mode === AppModes.Radar ? popups.radarModeTools : popups.chartModeTools;
+            popups.tools = mode === AppModes.Radar ? popups.radarModeTools : popups.chartModeTools;
         }
     }
 
@@ -53,54 +71,68 @@ Item {
         target: Targets
 
         function onSetAISActivateVisible(activate, x, y, foid, visible) {
-            aisButton.activate = activate;
-            aisButton.foid = foid;
-            if (visible)
-                aisButton.showAt(x - aisButton.width / 2, y - aisButton.height / 2 - 30);
-            else
-                aisButton.visible = false;
+            if (!visible) {
+                if (aisButton.made)
+                    aisButton.made.visible = false;
+                return;
+            }
+            const button = aisButton.get();
+            button.activate = activate;
+            button.foid = foid;
+            button.showAt(x - button.width / 2, y - button.height / 2 - 30);
         }
     }
 
-    RadialStateMenu {
+    OnDemand {
         id: touchRectMenu
-        objectName: "radialMenu"
-        maxHeight: 230 * sf
-        buttons: popups.chartModeTools
-        onSelectedState: popups.chooseTool(stateType)
+        component: RadialStateMenu {
+            objectName: "radialMenu"
+            maxHeight: 230 * sf
+            buttons: popups.tools
+            currentStateType: popups.currentTool
+            onSelectedState: popups.chooseTool(stateType)
+        }
     }
 
-    ContextMenu {
+    OnDemand {
         id: selectionMenu
-        objectName: "objectSelectionMenu"
-        parentWidth: popups.width
-        parentHeight: popups.height
-        onItemPicked: sdkView.objectSelectionMenuSelected(index)
+        component: ContextMenu {
+            objectName: "objectSelectionMenu"
+            parentWidth: popups.width
+            parentHeight: popups.height
+            onItemPicked: sdkView.objectSelectionMenuSelected(index)
+        }
     }
 
-    ChartActionButton {
+    OnDemand {
         id: customButton
-        objectName: "customButton"
-        text: qsTr("Delete")
-        onClicked: sdkView.customButtonClicked()
+        component: ChartActionButton {
+            objectName: "customButton"
+            text: qsTr("Delete")
+            onClicked: sdkView.customButtonClicked()
+        }
     }
 
-    ChartActionButton {
+    OnDemand {
         id: aisButton
-        objectName: "aisActivateButton"
+        component: ChartActionButton {
+            objectName: "aisActivateButton"
 
-        property bool activate: true
-        property int foid: 0
+            property bool activate: true
+            property int foid: 0
 
-        text: activate ? qsTr("Activate") : qsTr("Deactivate")
-        onClicked: Targets.setTargetActive(foid, activate)
+            text: activate ? qsTr("Activate") : qsTr("Deactivate")
+            onClicked: Targets.setTargetActive(foid, activate)
+        }
     }
 
-    PoiMapWidget {
+    OnDemand {
         id: poiMapWidget
-        objectName: "poiMapWidget"
-        onConfirmationNeeded: activateVoyageDialog.open()
-        onNumberChanged: activateVoyageDialog.close()
+        component: PoiMapWidget {
+            objectName: "poiMapWidget"
+            onConfirmationNeeded: activateVoyageDialog.open()
+            onNumberChanged: activateVoyageDialog.close()
+        }
     }
 
     SimpleDialog {
@@ -110,9 +142,10 @@ Item {
         applyText: qsTr("Activate")
         onCancel: close()
         onApply: {
-            if (poiMapWidget.number !== -1) {
-                Gui.addMessage(POIModel.createRouteToPoi(poiMapWidget.index));
-                poiMapWidget.hide();
+            const card = poiMapWidget.made;
+            if (card && card.number !== -1) {
+                Gui.addMessage(POIModel.createRouteToPoi(card.index));
+                card.hide();
             }
             close();
         }

@@ -102,6 +102,19 @@ Item {
         Item { Layout.fillWidth: true }
     }
 
+    // A page is made the first time it is shown, and kept. Most are never shown; and as the sensors come at start,
+    // several pages are chosen in turn within a moment, so a page is made only once it is still chosen afterwards.
+    component SidePage: Loader {
+        id: page
+
+        readonly property bool isCurrent: stack.children[stack.currentIndex] === page
+
+        function _follow() { active = active || isCurrent; }
+
+        active: false
+        onIsCurrentChanged: Qt.callLater(_follow)
+    }
+
     // In the order of `Page`.
     StackLayout {
         id: stack
@@ -109,12 +122,12 @@ Item {
         clip: true
 
         Item {}
-        VoyageArrow { arrowHeight: height / 6.5 }
-        EchoDiagramWidget { objectName: "echoDiagram" }
-        AISTargetWidget { objectName: "aisTArgetInfo"; showAdditionalInfoButtons: false }
-        RadarTargetWidget { objectName: "radarTargetInfo" }
-        RadarModeControls { objectName: "radarMode" }
-        WindWidget { objectName: "weatherWidget" }
-        UswStationTargetWidget { objectName: "uswTargetInfo" }
+        SidePage { sourceComponent: VoyageArrow { arrowHeight: height / 6.5 } }
+        SidePage { sourceComponent: EchoDiagramWidget { objectName: "echoDiagram" } }
+        SidePage { sourceComponent: AISTargetWidget { objectName: "aisTArgetInfo"; showAdditionalInfoButtons: false } }
+        SidePage { sourceComponent: RadarTargetWidget { objectName: "radarTargetInfo" } }
+        SidePage { sourceComponent: RadarModeControls { objectName: "radarMode" } }
+        SidePage { sourceComponent: WindWidget { objectName: "weatherWidget" } }
+        SidePage { sourceComponent: UswStationTargetWidget { objectName: "uswTargetInfo" } }
     }
 }

@@ -1,10 +1,11 @@
 import QtQuick 2.15
 
-// Draws the shape of an image in one colour. The image is rasterised at the size it is shown at.
+// Draws the shape of an image in one colour. The image is rasterised at the size it is shown at, and tinted as it is
+// read, so that an icon is a plain picture and needs no shader of its own.
 Item {
     id: control
 
-    property alias source: image.source
+    property alias source: original.source
     property alias fillMode: image.fillMode
     property alias sourceSize: image.sourceSize
     property color color: styles.bottomWidget.colorText
@@ -14,37 +15,22 @@ Item {
     implicitHeight: original.implicitHeight
     opacity: enabled ? 1 : 0.5
 
-    // Gives the natural size, which `image` forgets once it follows the item's.
+    // Gives the natural size, which `image` does not have, as it follows the item's.
     Image {
         id: original
         visible: false
-        source: image.source
     }
 
     Image {
         id: image
-        visible: false
+        anchors.centerIn: parent
         width: Math.max(1, Math.round(control.width) - 2 * control.imageMargins)
         height: Math.max(1, Math.round(control.height) - 2 * control.imageMargins)
+        visible: control.width > 0 && control.height > 0
         sourceSize: Qt.size(width, height)
         fillMode: Image.PreserveAspectFit
-    }
-
-    // Reads the image's own texture: no off-screen buffer per icon, which counts in long tables.
-    ShaderEffect {
-        readonly property Image source: image
-        readonly property color tint: control.color
-
-        anchors.centerIn: parent
-        width: Math.round(image.paintedWidth)
-        height: Math.round(image.paintedHeight)
-        visible: image.status === Image.Ready && control.width > 0 && control.height > 0
-        supportsAtlasTextures: true
-        fragmentShader: "
-            varying highp vec2 qt_TexCoord0;
-            uniform sampler2D source;
-            uniform lowp vec4 tint;
-            uniform lowp float qt_Opacity;
-            void main() { gl_FragColor = tint * texture2D(source, qt_TexCoord0).a * qt_Opacity; }"
+        // The colour without its "#", which would end a web address.
+        source: String(original.source) === "" ? ""
+                : "image://tinted/" + String(control.color).substring(1) + "/" + original.source
     }
 }

@@ -15,6 +15,9 @@ Item {
         return value === undefined || value === null || value === "" ? qsTr("No data") : String(value);
     }
 
+    // The page may be made after the target was selected.
+    Component.onCompleted: if (isActive) info = RadarTargetModel.getSelectedTargetData()
+
     Connections {
         target: Targets
 

@@ -13,6 +13,7 @@ SencPage {
     property bool _cancelling: false
     property bool _searched: false
     property bool _searchAgain: false
+    property bool _following: false
     property var _media: []
     property string _outcome
 
@@ -62,6 +63,13 @@ SencPage {
         searchRequested();
     }
 
+    function _follow(following) {
+        if (following === _following)
+            return;
+        _following = following;
+        SencModel.followMedia(following);
+    }
+
     // What the media held is looked for again as they come and go; an installation that runs finishes first.
     function _lookAgain() {
         if (installing) {
@@ -82,11 +90,14 @@ SencPage {
             _search();
         }
     }
+    // Only while the page is shown: out of sight nothing looks at the media, and what came meanwhile is told once it
+    // is shown again.
+    onVisibleChanged: _follow(visible)
     Component.onCompleted: {
-        SencModel.followMedia(true);
         _search();
+        _follow(visible);
     }
-    Component.onDestruction: SencModel.followMedia(false)
+    Component.onDestruction: _follow(false)
 
     actions: [
         BarButtonVimera {
