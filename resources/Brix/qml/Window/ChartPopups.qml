@@ -23,7 +23,7 @@ Item {
             rightLayout.openWidget("Markers", true);
         sdkView.activateState(tool);
         currentTool = tool;
-        radialMenu.made.visible = false;
+        touchRectMenu.made.visible = false;
     }
 
     // A popup is made the first time it is asked for, and kept: most are never opened during a voyage.
@@ -41,8 +41,8 @@ Item {
     Connections {
         target: sdkView
 
-        function onOpenRadialMenu(pos) { radialMenu.get().openInCoords(pos.x, pos.y); }
-        function onCloseRadialMenu() { if (radialMenu.made) radialMenu.made.close(); }
+        function onOpenRadialMenu(pos) { touchRectMenu.get().openInCoords(pos.x, pos.y); }
+        function onCloseRadialMenu() { if (touchRectMenu.made) touchRectMenu.made.close(); }
         function onShowObjectSelectionMenu(pos, elements) {
             selectionMenu.get().open(pos.x + 20 * sf, pos.y, elements);
         }
@@ -83,7 +83,7 @@ Item {
     }
 
     OnDemand {
-        id: radialMenu
+        id: touchRectMenu
         component: RadialStateMenu {
             objectName: "radialMenu"
             maxHeight: 230 * sf
