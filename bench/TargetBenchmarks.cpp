@@ -98,8 +98,9 @@ HALCYRA_BENCHMARK(targets_table, 15)
 {
     BusyWaters waters;
     auto &table = waters.harness.model<gui::TargetsTableModel>();
-    // The model alone: an open page would add its visible rows, as many with 200 targets as with 2,000. Each refresh
-    // takes a fraction of a millisecond, so it is timed over many.
+    // The model alone: an open page updates its visible rows at each refresh, five milliseconds or more at either
+    // count, which would bury how the model's own work grows. With 200 targets a refresh of the model takes a fraction
+    // of a millisecond, so each side is timed over many.
     const auto measure = [&](size_t count) {
         waters.growTo(count);
         return bench::medianOfBatchesMs(15, 100, [&] { table.refresh(); });
