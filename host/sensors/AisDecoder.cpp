@@ -1,5 +1,6 @@
 #include "host/sensors/AisDecoder.h"
 
+#include "host/sensors/AisPayload.h"
 #include "host/sensors/Sentence.h"
 
 #include <algorithm>
@@ -8,82 +9,15 @@
 
 namespace host {
 
+using namespace ais;
+
 namespace {
 
-constexpr int kCharacterBits = 6;
 constexpr int kMaxParts = 9;
 /// Sequence ids are soon used again; after this many sentences a part must belong to another message.
 constexpr std::uint64_t kLongestGapBetweenParts = 50;
 constexpr double kFineUnitsPerDegree = 600'000;
 constexpr double kCoarseUnitsPerDegree = 600;
-
-/// The payload as a string of bits; those beyond its end read as 0.
-class Bits
-{
-public:
-    bool load(std::string_view payload, int fillBits)
-    {
-        if (payload.size() > kMaxCharacters)
-            return false;
-        for (std::size_t i = 0; i < payload.size(); ++i) {
-            const char c = payload[i];
-            if (c < '0' || c > 'w' || (c > 'W' && c < '`'))
-                return false;
-            m_characters[i] = static_cast<std::uint8_t>(c <= 'W' ? c - '0' : c - '`' + 40);
-        }
-        m_size = int(payload.size()) * kCharacterBits - fillBits;
-        return true;
-    }
-
-    int size() const { return m_size; }
-    bool flag(int start) const { return number(start, 1); }
-
-    int number(int start, int width) const
-    {
-        const int last = (start + width - 1) / kCharacterBits;
-        std::uint64_t value = 0;
-        for (int i = start / kCharacterBits; i <= last; ++i)
-            value = value << kCharacterBits | m_characters[i];
-        value >>= (last + 1) * kCharacterBits - (start + width);
-        return static_cast<int>(value & ((1ULL << width) - 1));
-    }
-
-    int signedNumber(int start, int width) const { return number(start, width) - (flag(start) ? 1 << width : 0); }
-
-    /// The field divided by `divisor`; empty from the value `unavailable` upwards.
-    std::optional<double> measure(int start, int width, int unavailable, double divisor = 1) const
-    {
-        const int value = number(start, width);
-        return value < unavailable ? std::optional(value / divisor) : std::nullopt;
-    }
-
-    /// Up to `length` characters, ending at the first '@'.
-    std::string paddedText(int start, int length) const
-    {
-        std::string text;
-        for (int at = start; int(text.size()) < length && at + kCharacterBits <= m_size; at += kCharacterBits) {
-            const int code = number(at, kCharacterBits);
-            if (code == 0)
-                break;
-            text += static_cast<char>(code < 32 ? '@' + code : code);
-        }
-        return text;
-    }
-
-    std::string text(int start, int length) const { return trimmedRight(paddedText(start, length)); }
-
-    static std::string trimmedRight(std::string text)
-    {
-        text.erase(text.find_last_not_of(' ') + 1);
-        return text;
-    }
-
-private:
-    static constexpr std::size_t kMaxCharacters = 180; // five slots
-
-    std::array<std::uint8_t, kMaxCharacters> m_characters{};
-    int m_size = 0;
-};
 
 void setPosition(AisMessage &message, double latitude, double longitude)
 {
@@ -263,8 +197,6 @@ std::optional<AisMessage> decodePayload(std::string_view payload, int fillBits, 
     return message;
 }
 
-enum Field { PartCount = 1, Part, SequenceId, Channel, Payload, FillBits };
-
 } // namespace
 
 std::optional<AisMessage> AisDecoder::decode(std::string_view line)
@@ -295,8 +227,7 @@ std::optional<std::string> AisDecoder::assemble(const Sentence &sentence, std::i
         return m_sentenceCount - entry.second.lastSeen > kLongestGapBetweenParts;
     });
 
-    const std::string key = std::string(sentence.talker()).append(sentence.formatter()) + sentence.letter(PartCount) +
-                            sentence.letter(SequenceId) + sentence.letter(Channel);
+    const std::string key = messageKey(sentence);
     Unfinished &message = m_unfinished[key];
     if (part == 1) {
         message.payload.clear();

@@ -1,5 +1,6 @@
 #include "host/sensors/SentenceBacklog.h"
 
+#include "host/sensors/AisPayload.h"
 #include "host/sensors/Sentence.h"
 
 #include <algorithm>
@@ -9,13 +10,6 @@ namespace host {
 using namespace qorvanta::sensors;
 
 namespace {
-
-constexpr int kAisPartCountField = 1;
-constexpr int kAisPartNumberField = 2;
-constexpr int kAisSequenceIdField = 3;
-constexpr int kAisChannelField = 4;
-constexpr int kAisPayloadField = 5;
-constexpr int kAisCharacterBits = 6;
 
 /// Measurements are made again and again; each new one says all that the one before it said.
 bool isMeasurement(SensorDatatype dataType)
@@ -28,21 +22,10 @@ bool isMeasurement(SensorDatatype dataType)
     return std::ranges::count(kMeasurements, dataType) > 0;
 }
 
-/// The first `width` bits from `start` of an AIS payload, or nothing where it is too short or not AIS.
-std::optional<std::uint32_t> aisBits(std::string_view payload, int start, int width)
+/// The `width` bits from `start` of an AIS payload, or nothing where it is too short.
+std::optional<std::uint32_t> aisBits(const ais::Bits &bits, int start, int width)
 {
-    std::uint64_t value = 0;
-    const int last = (start + width - 1) / kAisCharacterBits;
-    if (last >= int(payload.size()))
-        return std::nullopt;
-    for (int i = start / kAisCharacterBits; i <= last; ++i) {
-        const char c = payload[std::size_t(i)];
-        if (c < '0' || c > 'w' || (c > 'W' && c < '`'))
-            return std::nullopt;
-        value = value << kAisCharacterBits | std::uint64_t(c <= 'W' ? c - '0' : c - '`' + 40);
-    }
-    value >>= (last + 1) * kAisCharacterBits - (start + width);
-    return std::uint32_t(value & ((1ULL << width) - 1));
+    return bits.size() >= start + width ? std::optional(std::uint32_t(bits.number(start, width))) : std::nullopt;
 }
 
 /// The reports that a station makes again and again, each saying all that its last one of the same purpose said. The
@@ -79,9 +62,9 @@ constexpr int kAisStaticPartWidth = 2;
 /// and the two halves of a static report of class B are two.
 std::string aisKind(const Sentence &sentence)
 {
-    if (sentence.field(kAisPartCountField) != "1")
+    ais::Bits payload;
+    if (sentence.field(ais::PartCount) != "1" || !payload.load(sentence.field(ais::Payload), 0))
         return {};
-    const std::string_view payload = sentence.field(kAisPayloadField);
     const auto type = aisBits(payload, kAisTypeStart, kAisTypeWidth);
     const auto mmsi = aisBits(payload, kAisMmsiStart, kAisMmsiWidth);
     if (!type || !mmsi || !std::ranges::count(kRepeatedReports, AisReport(*type)))
@@ -117,14 +100,11 @@ std::string sentenceKind(const Sentence &sentence, SensorDatatype mainDataType)
 std::optional<SentenceBacklog::Part> sentencePart(const Sentence &sentence)
 {
     const std::string_view formatter = sentence.formatter();
-    const auto count = sentence.integer(kAisPartCountField);
-    const auto number = sentence.integer(kAisPartNumberField);
+    const auto count = sentence.integer(ais::PartCount);
+    const auto number = sentence.integer(ais::Part);
     if ((formatter != "VDM" && formatter != "VDO") || !count || !number || *count < 2)
         return std::nullopt;
-    // As the AIS decoder tells the messages apart.
-    const std::string message = std::string(sentence.talker()).append(formatter) + sentence.letter(kAisPartCountField) +
-                                sentence.letter(kAisSequenceIdField) + sentence.letter(kAisChannelField);
-    return SentenceBacklog::Part{message, int(*number), int(*count)};
+    return SentenceBacklog::Part{ais::messageKey(sentence), int(*number), int(*count)};
 }
 
 bool SentenceBacklog::isBroken(const Entry &entry) const
