@@ -2,6 +2,7 @@
 #include "platform/support/BackgroundJobs.h"
 #include "platform/support/Clock.h"
 #include "platform/support/FileNames.h"
+#include "platform/support/Removal.h"
 #include "platform/support/Timer.h"
 #include "support/TestSupport.h"
 
@@ -31,6 +32,27 @@ TEST(AtomicFile, ReplacesAReadOnlyFileAndKeepsItAfterAFailure)
     EXPECT_FALSE(writeFile(folder.filePath("absent/file"), "text"));
     EXPECT_EQ(test::readFile(path), "new");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"file"});
+}
+
+TEST(Removal, RemovesLinksAsLinksAndNeverWhatTheyPointTo)
+{
+    const QTemporaryDir home;
+    const QTemporaryDir elsewhere;
+    test::writeFile(elsewhere.filePath("kept/file"), "kept");
+    const QString tree = home.filePath("tree");
+    test::writeFile(tree + "/inner/file", "gone");
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("kept"), tree + "/inner/folder-link"));
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("kept/file"), tree + "/file-link"));
+    const QString topLink = home.filePath("top-link");
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("kept"), topLink));
+
+    EXPECT_TRUE(removeTree(topLink));
+    EXPECT_TRUE(removeTree(tree));
+    EXPECT_TRUE(removeTree(home.filePath("absent")));
+
+    EXPECT_FALSE(QFileInfo(topLink).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(tree));
+    EXPECT_EQ(test::readFile(elsewhere.filePath("kept/file")), "kept");
 }
 
 TEST(FileNames, ReadAsTheyAreAndStayInTheirFolder)
