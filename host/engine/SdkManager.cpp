@@ -67,6 +67,8 @@ SdkManager::SdkManager(const QString &chartsDirectory, EventPoster post, const Q
       m_groundCheck(std::make_unique<GroundCheckManager>(m_library->current())),
       m_radarOverlay(std::make_shared<OverlayManager>())
 {
+    for (StoreWrites &report : m_library->takeCatalogueReports())
+        addStoreWrites(std::move(report));
     if (const Licences &licences = m_senc->licences(); !licences.readError().isEmpty()) {
         addStoreWrites(unreadableReport(DataStore::Charts, licences.path(), licences.readError(),
                                         "no permit or certificate can be used or installed until it can be read"));

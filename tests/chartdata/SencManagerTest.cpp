@@ -523,6 +523,100 @@ TEST_F(Senc, KeepsACancelledCellAsWithdrawn)
     EXPECT_FALSE(record()->state.withdrawn);
 }
 
+TEST_F(Senc, ListsEveryCellAgainFromItsFolderWhenTheCatalogueIsLostOrCannotBeRead)
+{
+    // An encrypted cell whose permit came once, a withdrawn one, and one with the updates that lie beside it.
+    const Supplier supplier;
+    const QDateTime now = support::Clock::now();
+    const QString protectedSet = setOf(harbour(2));
+    supplier.protect(protectedSet);
+    ASSERT_EQ(installCertificate(supplier.certificate(now.addYears(1))), CertificateInstalled);
+    ASSERT_EQ(installPermit(Supplier::permit("AA5HARBR", now.date().addYears(1))), PermitInstalled);
+    ASSERT_EQ(install(protectedSet), NotAuthenticatedByIho);
+    ASSERT_TRUE(senc->installCharts(setOf(harbour(1, 1, "AA5GONE")), "Bay", results));
+    ASSERT_TRUE(senc->installCharts(looseFiles(harbour(2, 0, "AA5GONE"), {2}), "Bay", results));
+    ASSERT_TRUE(senc->installCharts(setOf(harbour(3, 1, "AA5NEXT")), "Bay", results));
+    const auto listing = [this] {
+        QStringList rows;
+        for (const host::CellRecordPtr &cell : library->snapshot().cells()) {
+            const host::CellPtr loaded = library->snapshot().load(*cell);
+            rows << QStringLiteral("%1 %2 edition %3 update %4 encrypted %5 withdrawn %6 permit %7 features %8")
+                        .arg(cell->dataSet, cell->info.name)
+                        .arg(cell->info.edition)
+                        .arg(cell->info.updateNumber)
+                        .arg(cell->source.encrypted)
+                        .arg(cell->state.withdrawn)
+                        .arg(cell->state.permitExpiryMs > 0)
+                        .arg(loaded ? int(loaded->features().size()) : -1);
+        }
+        rows.sort();
+        return rows;
+    };
+    const QStringList installed = listing();
+    ASSERT_EQ(installed.size(), 3);
+    const QString catalogue = folder.filePath("library/catalogue.db");
+    const QString cells = folder.filePath("library/cells");
+    const Files files = filesIn(cells);
+
+    const std::pair<const char *, std::function<void()>> losses[] = {
+        {"zero bytes", [&] { QFile::resize(catalogue, 0); }},
+        {"missing", [&] { QFile::remove(catalogue); }},
+        {"damaged", [&] { writeFile(catalogue, "SQLite format 3 and then nothing that makes sense"); }},
+    };
+    for (const auto &[loss, spoil] : losses) {
+        SCOPED_TRACE(loss);
+        senc.reset();
+        library.reset();
+        spoil();
+        const QByteArray spoilt = readFile(catalogue);
+        restart();
+        EXPECT_EQ(listing(), installed);
+        EXPECT_EQ(filesIn(cells), files);
+        const std::vector<StoreWrites> told = library->takeCatalogueReports();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_TRUE(told[0].isStandalone);
+        restart();
+        EXPECT_EQ(listing(), installed) << "after the next start";
+        EXPECT_EQ(filesIn(cells), files);
+        if (std::string_view(loss) == "damaged") {
+            EXPECT_THAT(told[0].error,
+                        testing::HasSubstr((catalogue + " is damaged: file is not a database. It is kept "
+                                                        "as it is; the 3 cells found in the library are "
+                                                        "shown, and no change to the charts can be saved")
+                                               .toStdString()));
+            EXPECT_FALSE(library->setVisible({library->snapshot().cells().at(0)->id}, false));
+            EXPECT_EQ(install(setOf(harbour(0, 1, "AA5MORE"))), ChartFailed);
+            EXPECT_EQ(readFile(catalogue), spoilt);
+        } else {
+            EXPECT_EQ(told[0].error,
+                      (QStringLiteral("The chart catalogue %1 was empty or missing: the 3 cells found in "
+                                      "the library are shown, listed again from their folders.")
+                           .arg(catalogue))
+                          .toStdString());
+            EXPECT_THAT(library->takeCatalogueReports(), testing::IsEmpty());
+        }
+    }
+
+    // Its permits cannot be read at the start that finds the catalogue lost: it is listed all the same, and read once
+    // they can be.
+    const QString licences = folder.filePath("library/licences.json");
+    senc.reset();
+    library.reset();
+    QFile::remove(catalogue);
+    QFile::rename(licences, licences + ".away");
+    restart();
+    EXPECT_THAT(listing(),
+                testing::Contains("Own AA5HARBR edition 0 update 0 encrypted 1 withdrawn 0 permit 0 features -1"));
+    const std::vector<StoreWrites> told = library->takeCatalogueReports();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_THAT(told[0].error, testing::HasSubstr("(AA5HARBR cannot be read yet and is listed by its name alone)"));
+    senc.reset();
+    QFile::rename(licences + ".away", licences);
+    restart();
+    EXPECT_EQ(listing(), installed);
+    EXPECT_EQ(filesIn(cells), files);
+}
+
 TEST_F(Senc, InstallsProtectedChartsOnlyWhenEverythingIsInOrder)
 {
     const Supplier supplier, stranger;

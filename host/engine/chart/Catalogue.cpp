@@ -90,7 +90,7 @@ bool isStoredCellPath(const QString &relativePath)
 }
 
 Catalogue::Catalogue(const QString &directory)
-    : m_directory(directory), m_database(m_directory.filePath("catalogue.db"))
+    : m_directory(directory), m_database(m_directory.filePath(kCatalogueFileName))
 {
     for (const char *statement : kSchema)
         m_database.execute(statement);

@@ -9,6 +9,7 @@ namespace host {
 
 /// The folder of the catalogue's folder that holds the cells, each in a folder of its own.
 inline const QString kCellsFolderName = QStringLiteral("cells");
+inline const QString kCatalogueFileName = QStringLiteral("catalogue.db");
 
 /// Whether a path, relative to the catalogue's folder, names a file in a folder of its own in the folder of cells, as
 /// an installation stores it. Any thread.

@@ -3,12 +3,18 @@
 #include "host/engine/chart/Catalogue.h"
 #include "host/engine/chart/CellCache.h"
 #include "host/engine/chart/CellFolder.h"
+#include "host/engine/chart/FileIdentity.h"
+#include "host/engine/senc/ChartSource.h"
 #include "host/framework/Logger.h"
+#include "host/framework/OwnFile.h"
 #include "platform/support/AtomicFile.h"
 #include "platform/support/FileNames.h"
+#include "platform/support/Removal.h"
 
 #include <QSet>
 #include <QTemporaryDir>
+
+#include <map>
 
 namespace host {
 
@@ -55,6 +61,32 @@ QString cellNameOf(const QString &path)
     return QFileInfo(storedNameOf(path)).completeBaseName();
 }
 
+/// Beside a cell's files, in lower case as none of theirs is, the name of the dataset that the cell was installed in:
+/// what the catalogue says of it, so that a catalogue that has been lost can be made again.
+const QString kDataSetFile = QStringLiteral(".dataset");
+/// Where a lost catalogue's cells go that tell no dataset of their own.
+const QString kRecoveredDataSet = QStringLiteral("Recovered");
+
+QString dataSetInFolder(const QDir &folder)
+{
+    constexpr qint64 kLongestBytes = 1024;
+    const QFileInfo file(folder.filePath(kDataSetFile));
+    if (!file.isFile() || file.isSymLink() || file.size() > kLongestBytes)
+        return kRecoveredDataSet;
+    const QString name = QString::fromUtf8(support::readFile(file.filePath()).value_or(QByteArray()));
+    return !name.isEmpty() && name == support::shownNameOf(name) ? name : kRecoveredDataSet;
+}
+
+/// Why the catalogue cannot be read, and whether it is there but may not be read rather than damaged.
+std::pair<bool, QString> catalogueProblemOf(const QString &path, const QString &databaseError)
+{
+    if (QFileInfo(path).isDir())
+        return {true, QStringLiteral("a folder is in its place")};
+    if (QFile file(path); !file.open(QIODevice::ReadOnly))
+        return {true, file.errorString()};
+    return {false, databaseError};
+}
+
 /// The reason for a failure, or nothing. It names the file and not the folders, which are the library's own or a
 /// temporary one, and tell the operator nothing.
 QString copyInto(const QDir &folder, const QStringList &files)
@@ -92,6 +124,7 @@ bool put(CellRecord record, Catalogue &catalogue, ChartSnapshot::Contents &conte
 ChartLibrary::ChartLibrary(const QString &directory, size_t cacheBytes, QObject *parent)
     : QObject(parent),
       m_cellsDirectory(QDir(directory).absoluteFilePath(kCellsFolderName)),
+      m_cataloguePath(QDir(directory).absoluteFilePath(kCatalogueFileName)),
       m_catalogue(std::make_unique<Catalogue>(QDir(directory).absolutePath())),
       m_cache(std::make_shared<CellCache>(cacheBytes)),
       m_current(std::make_shared<CurrentCharts>())
@@ -101,7 +134,10 @@ ChartLibrary::ChartLibrary(const QString &directory, size_t cacheBytes, QObject 
     std::vector<Catalogue::Refusal> refused;
     std::optional<ChartSnapshot::Contents> contents = m_catalogue->read(&refused);
     if (!contents) {
+        // Nothing is written to it from now on, so that what it holds is still there once it can be read again.
         HOST_LOG(Error) << "the chart catalogue cannot be read: " << m_catalogue->error();
+        m_catalogueState = CatalogueState::Kept;
+        m_catalogueProblem = m_catalogue->error();
         return;
     }
     QSet<QString> named;
@@ -111,8 +147,13 @@ ChartLibrary::ChartLibrary(const QString &directory, size_t cacheBytes, QObject 
         m_refusedRows << row.text;
         named += cellFoldersOf(row.path);
     }
+    // What a cut-short write, a full disk or a lost file leaves lists no cell, though every cell may still be there.
+    const bool listsNone = contents->cells.empty() && refused.empty();
     m_current->set(ChartSnapshot(std::move(*contents), m_cache));
-    removeUnlistedFolders(named);
+    if (listsNone)
+        m_catalogueState = CatalogueState::Empty;
+    else
+        removeUnlistedFolders(named);
 }
 
 ChartLibrary::~ChartLibrary()
@@ -141,6 +182,142 @@ void ChartLibrary::setFileReader(FileReader reader)
 {
     m_cache->setReader(std::move(reader));
     change([](Catalogue &, ChartSnapshot::Contents &) { return true; });
+}
+
+std::vector<StoreWrites> ChartLibrary::takeCatalogueReports()
+{
+    const std::lock_guard lock(m_changeMutex);
+    return std::exchange(m_catalogueReports, {});
+}
+
+CellRecord ChartLibrary::recordInFolder(const QString &basePath) const
+{
+    CellRecord record{0, dataSetInFolder(QFileInfo(basePath).dir()), {basePath}, {}, {}, {}};
+    record.info.name = cellNameOf(basePath);
+    if (QFile base(basePath); base.open(QIODevice::ReadOnly))
+        record.source.encrypted = looksEncrypted(base.read(1024));
+
+    // An update that cannot be read, or one that cancels the cell, ends what counts of those beside it.
+    QList<int> lastUpdates;
+    for (const QString &update : updateFilesOf(basePath))
+        lastUpdates.prepend(QFileInfo(update).suffix().toInt() - 1);
+    lastUpdates.prepend(CellSource::kAllUpdates);
+    for (const int lastUpdate : lastUpdates) {
+        CellSource source = record.source;
+        source.lastUpdate = lastUpdate;
+        const CellReading reading = m_cache->read(source);
+        if (!reading.cell) {
+            HOST_LOG(Warning) << "Chart " << record.info.name << " in the library: " << reading.error;
+            continue;
+        }
+        record.info = reading.cell->info();
+        record.source.lastUpdate = record.info.updateNumber;
+        record.state.latestUpdate = record.info.updateNumber;
+        const QString next =
+            QStringLiteral("%1.%2").arg(basePath.chopped(4)).arg(record.info.updateNumber + 1, 3, 10, QChar('0'));
+        QString error;
+        const std::optional<QByteArray> bytes =
+            QFileInfo::exists(next) ? m_cache->reader()(source, next, error) : std::nullopt;
+        const std::optional<FileIdentity> identity = bytes ? identify(*bytes) : std::nullopt;
+        record.state.withdrawn = identity && identity->edition == 0;
+        break;
+    }
+    return record;
+}
+
+void ChartLibrary::recoverCells(const std::function<void(CellRecord &)> &complete)
+{
+    if (m_catalogueState == CatalogueState::Listing)
+        return completeUnreadCells(complete);
+
+    // The newest of each cell, should a killed replacement have left an older one beside it.
+    std::map<std::pair<QString, QString>, CellRecord> found;
+    const QDir cells(m_cellsDirectory);
+    for (const QFileInfo &folder : cells.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        for (const QFileInfo &base : QDir(folder.filePath()).entryInfoList({"*.000"}, QDir::Files | QDir::NoSymLinks)) {
+            if (!support::isPathStep(folder.fileName()) || !support::isPathStep(base.fileName()))
+                continue;
+            CellRecord record = recordInFolder(base.filePath());
+            if (complete)
+                complete(record);
+            CellRecord &kept = found[{record.dataSet, record.info.name}];
+            if (kept.info.name.isEmpty() || std::tie(record.info.edition, record.info.updateNumber) >
+                                                std::tie(kept.info.edition, kept.info.updateNumber))
+                kept = std::move(record);
+        }
+    }
+
+    QStringList unread;
+    for (const auto &[key, record] : found) {
+        if (record.info.edition == 0)
+            unread << record.info.name;
+    }
+    const bool kept = m_catalogueState == CatalogueState::Kept;
+    const bool listed = !kept && !found.empty() && change([&](Catalogue &catalogue, ChartSnapshot::Contents &contents) {
+        return std::ranges::all_of(found, [&](auto &entry) { return put(entry.second, catalogue, contents); });
+    });
+    if (!listed && !found.empty()) {
+        // Shown all the same; the folders stay, and are listed at the next start that can store them.
+        const ChartSnapshot before = snapshot();
+        ChartSnapshot::Contents contents{before.dataSets(), before.cells()};
+        qint64 id = 0;
+        for (auto &[key, record] : found) {
+            record.id = --id;
+            if (!contents.dataSets.contains(record.dataSet))
+                contents.dataSets << record.dataSet;
+            contents.cells.push_back(std::make_shared<CellRecord>(std::move(record)));
+        }
+        m_current->set(ChartSnapshot(std::move(contents), m_cache));
+        emit changed();
+    }
+
+    const QString unreadText =
+        unread.isEmpty() ? QString()
+        : unread.size() == 1
+            ? QStringLiteral(" (%1 cannot be read yet and is listed by its name alone)").arg(unread[0])
+            : QStringLiteral(" (%1 cannot be read yet and are listed by their names alone)").arg(unread.join(", "));
+    const QString shown =
+        found.empty() ? QStringLiteral("no cell was found in the library")
+        : found.size() == 1
+            ? QStringLiteral("the one cell found in the library is shown%1").arg(unreadText)
+            : QStringLiteral("the %1 cells found in the library are shown%2").arg(found.size()).arg(unreadText);
+    const std::lock_guard lock(m_changeMutex);
+    if (kept) {
+        const auto [isUnreadable, problem] = catalogueProblemOf(m_cataloguePath, m_catalogueProblem);
+        const QString consequence = shown + ", and no change to the charts can be saved until it can be read";
+        m_catalogueReports.push_back(isUnreadable
+                                         ? unreadableReport(DataStore::Charts, m_cataloguePath, problem, consequence)
+                                         : damagedReport(DataStore::Charts, m_cataloguePath, problem, consequence));
+    } else if (!found.empty()) {
+        const QString text =
+            QStringLiteral("The chart catalogue %1 was empty or missing: %2, listed again from their folders%3.")
+                .arg(m_cataloguePath, shown,
+                     listed ? QString() : QStringLiteral(", though the list cannot be stored until there is room"));
+        HOST_LOG(Warning) << text;
+        m_catalogueReports.push_back({.store = DataStore::Charts,
+                                      .error = text.toStdString(),
+                                      .source = m_cataloguePath.toStdString(),
+                                      .isStandalone = true});
+    }
+    m_catalogueState = kept ? CatalogueState::Kept : CatalogueState::Listing;
+}
+
+void ChartLibrary::completeUnreadCells(const std::function<void(CellRecord &)> &complete)
+{
+    for (const CellRecordPtr &cell : snapshot().cells()) {
+        if (cell->info.edition != 0)
+            continue;
+        CellRecord record = recordInFolder(cell->source.path);
+        if (record.info.edition == 0)
+            continue;
+        record.id = cell->id;
+        record.dataSet = cell->dataSet;
+        record.state.visible = cell->state.visible;
+        if (complete)
+            complete(record);
+        change(
+            [&](Catalogue &catalogue, ChartSnapshot::Contents &contents) { return put(record, catalogue, contents); });
+    }
 }
 
 std::vector<CellInstallation> ChartLibrary::installFolder(const QString &path, QString dataSet)
@@ -182,6 +359,10 @@ CellInstallation ChartLibrary::installCell(const QString &dataSet, const CellSou
     others.removeDuplicates();
     if (const QString error = copyInto(folder.path(), QStringList(source.path) + others); !error.isEmpty())
         return failure(error);
+    if (const support::WriteResult written =
+            support::writeFile(QDir(folder.path()).filePath(kDataSetFile), dataSet.toUtf8());
+        !written)
+        return failure(QStringLiteral("%1 cannot be stored: %2").arg(name, written.error.section(": ", -1)));
 
     CellRecord record{0, dataSet, source, fingerprintOf(source.path, others), state, {}};
     record.source.path = folder.filePath(storedNameOf(source.path));
@@ -286,6 +467,8 @@ bool ChartLibrary::change(const Edit &edit)
 {
     {
         const std::lock_guard lock(m_changeMutex);
+        if (m_catalogueState == CatalogueState::Kept)
+            return false;
         const ChartSnapshot before = snapshot();
         ChartSnapshot::Contents contents{before.dataSets(), before.cells()};
         if (!m_catalogue->transaction([&] { return edit(*m_catalogue, contents); }))
@@ -302,7 +485,7 @@ bool ChartLibrary::change(const Edit &edit)
             const QString folder = ownFolderOf(*cell, m_cellsDirectory);
             if ((!successor || successor->source.path != cell->source.path) && !folder.isEmpty() &&
                 !kept.contains(folder))
-                QDir(folder).removeRecursively();
+                support::removeTree(folder);
         }
     }
     emit changed();
@@ -334,7 +517,7 @@ void ChartLibrary::removeUnlistedFolders(const QSet<QString> &kept) const
     const QDir cells(m_cellsDirectory);
     for (const QString &name : cells.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         if (!listed.contains(name))
-            QDir(cells.filePath(name)).removeRecursively();
+            support::removeTree(cells.filePath(name));
     }
 }
 

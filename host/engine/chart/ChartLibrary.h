@@ -2,6 +2,7 @@
 
 #include "host/engine/chart/ChartSnapshot.h"
 #include "host/stores/Sqlite.h"
+#include "platform/framework/StoreWrites.h"
 
 #include <QObject>
 
@@ -31,7 +32,9 @@ class ChartLibrary : public QObject
 public:
     static constexpr size_t kDefaultCacheBytes = 128 << 20;
 
-    /// Keeps everything under `directory`, and reads only the catalogue.
+    /// Keeps everything under `directory`, and reads only the catalogue. The folders of cells that a catalogue which
+    /// was read does not name are what a killed installation or removal left, and go; a catalogue that is empty,
+    /// missing or cannot be read names none, so then every folder stays for recoverCells.
     explicit ChartLibrary(const QString &directory, size_t cacheBytes = kDefaultCacheBytes, QObject *parent = nullptr);
     ~ChartLibrary() override;
 
@@ -46,6 +49,14 @@ public:
     void observeWrites(Sqlite::WriteObserver observer);
     /// Replaces the way cell files are read, and has cells that failed tried again.
     void setFileReader(FileReader reader);
+    /// Lists again, from their folders, the cells that a catalogue which is empty or missing no longer lists, each in
+    /// the dataset that it was installed in; one that cannot be read is listed by its name, and read again at a later
+    /// start. Beside a catalogue that cannot be read, which is kept as it is, they are shown and nothing is stored.
+    /// `complete` adds what the library cannot tell of a cell. Once the file reader is set; blocks while it reads the
+    /// cells.
+    void recoverCells(const std::function<void(CellRecord &)> &complete = {});
+    /// What the operator is told of the catalogue: that it was kept as it is, or that its cells were listed again.
+    std::vector<StoreWrites> takeCatalogueReports();
 
     /// Installs every cell under a folder, or one base file, with the updates found for it there. The dataset is named
     /// after the folder unless a name is given. Files that were installed before are not read again, and those that
@@ -91,8 +102,20 @@ private:
     QString enter(CellRecord record);
     /// Keeps the folders of `kept` too.
     void removeUnlistedFolders(const QSet<QString> &kept) const;
+    /// The cell of a base file in the library, with as many of the updates beside it as can be read; without its
+    /// chart data when it cannot be read at all.
+    CellRecord recordInFolder(const QString &basePath) const;
+    /// Reads again the cells that were listed by their names alone.
+    void completeUnreadCells(const std::function<void(CellRecord &)> &complete);
+
+    /// Whether the catalogue lists the cells, lists none, or cannot be read and is kept as it is.
+    enum class CatalogueState { Listing, Empty, Kept };
 
     QString m_cellsDirectory;
+    QString m_cataloguePath;
+    CatalogueState m_catalogueState = CatalogueState::Listing;
+    QString m_catalogueProblem;
+    std::vector<StoreWrites> m_catalogueReports;
     std::mutex m_changeMutex;
     QStringList m_refusedRows;
     std::unique_ptr<Catalogue> m_catalogue;

@@ -12,6 +12,7 @@
 #include "host/engine/senc/StatusReport.h"
 #include "host/engine/senc/UpdateOverlay.h"
 #include "platform/engine/ISceneInfo.h"
+#include "platform/support/Removal.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -64,7 +65,11 @@ SencManager::SencManager(std::shared_ptr<ChartLibrary> library, const QString &d
       m_updateOverlays{std::make_shared<UpdateOverlay>(), std::make_shared<UpdateOverlay>()}
 {
     m_library->setFileReader(decryptingReader(m_licences));
-    QDir(m_unpackingDirectory).removeRecursively(); // what a killed installation left behind
+    m_library->recoverCells([permits = m_licences->longestPermits()](CellRecord &cell) {
+        if (const auto permit = permits.find(cell.info.name); cell.source.encrypted && permit != permits.end())
+            cell.state.permitExpiryMs = permit->second.expiry;
+    });
+    support::removeTree(m_unpackingDirectory); // what a killed installation left behind
 }
 
 void SencManager::setScenes(const std::vector<ISDKScene *> &scenes)
