@@ -4,6 +4,7 @@
 #include "host/framework/Options.h"
 #include "host/framework/OwnFile.h"
 #include "platform/support/AtomicFile.h"
+#include "platform/support/Removal.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -44,7 +45,7 @@ Home::Home(const QString &root) : m_root(root), m_lock(root + "/lock")
 {
     lock();
     // What a killed host has left.
-    QDir(m_root + "/tmp").removeRecursively();
+    support::removeTree(m_root + "/tmp");
     support::removeUnfinishedWrites(m_root);
     m_paths = {
         .userData = makeFolder("user"),

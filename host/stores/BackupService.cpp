@@ -6,6 +6,7 @@
 #include "host/stores/Sqlite.h"
 #include "platform/support/AtomicFile.h"
 #include "platform/support/Clock.h"
+#include "platform/support/Removal.h"
 
 #include <QDirIterator>
 
@@ -132,9 +133,9 @@ BackupService::BackupService(Context &context) : Service(context)
 
     // Renamed first: a half-deleted staging folder must not be taken for a backup.
     const QString discarded = home.dataDir() + "/restore.discarded";
-    QDir(discarded).removeRecursively();
+    support::removeTree(discarded);
     QDir().rename(staging, discarded);
-    QDir(discarded).removeRecursively();
+    support::removeTree(discarded);
 }
 
 void BackupService::start()

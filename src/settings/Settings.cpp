@@ -4,6 +4,7 @@
 #include "core/GuiBase.h"
 #include "core/Log.h"
 #include "platform/support/FileNames.h"
+#include "platform/support/Removal.h"
 #include "platform/support/SystemPaths.h"
 #include "settings/ConfigDirectory.h"
 #include "settings/SettingsLogger.h"
@@ -132,9 +133,8 @@ void Settings::showUnsavedStores() const
 
 bool Settings::resetToDefaults()
 {
-    QDir current(m_directories.currentConfig);
-    ECS_REQUIRE(current.exists(), "no current config", return false);
-    ECS_REQUIRE(current.removeRecursively(), "failed to remove current config", return false);
+    ECS_REQUIRE(QDir(m_directories.currentConfig).exists(), "no current config", return false);
+    ECS_REQUIRE(support::removeTree(m_directories.currentConfig), "failed to remove current config", return false);
     QDir().mkdir(m_directories.currentConfig);
     return loadSettings();
 }
@@ -203,7 +203,7 @@ bool Settings::loadSettings(const QString &name)
 bool Settings::deleteSettings(const QString &name)
 {
     const QString set = existingSetDir(name);
-    return !set.isEmpty() && QDir(set).removeRecursively();
+    return !set.isEmpty() && support::removeTree(set);
 }
 
 bool Settings::deleteDefaultAppConfig()

@@ -286,6 +286,31 @@ TEST_F(ChartLibraryTest, RemovesACellsFolderOnlyWithTheLastCellInIt)
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(moved).path()));
 }
 
+TEST_F(ChartLibraryTest, NeverFollowsALinkOutOfTheLibraryWhenItRemovesAFolder)
+{
+    const CellRecordPtr kept = install(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10));
+    const CellRecordPtr linked = install(sea("AA5TWO", 10000, box(11, 20, 11.1, 20.1), 10));
+    ASSERT_TRUE(kept && linked);
+    const QString outside = folder.filePath("outside");
+    const QStringList outsideFiles = {outside + "/chart.txt", outside + "/deeper/more.txt"};
+    for (const QString &file : outsideFiles)
+        test::writeFile(file, "not the library's");
+    // A folder among the cells that no cell lists is a link to a folder elsewhere, and so is the folder of a cell.
+    const QString cells = folder.filePath("library/cells");
+    ASSERT_TRUE(QFile::link(outside, cells + "/elsewhere"));
+    const QString cellFolder = QFileInfo(linked->source.path).absolutePath();
+    const QString moved = folder.filePath("moved");
+    ASSERT_TRUE(QDir().rename(cellFolder, moved) && QFile::link(moved, cellFolder));
+
+    restart();
+    ASSERT_TRUE(library->removeCell(linked->id));
+    for (const QString &file : outsideFiles)
+        EXPECT_TRUE(QFile::exists(file)) << qPrintable(file);
+    EXPECT_TRUE(QFile::exists(moved + "/AA5TWO.000"));
+    EXPECT_FALSE(QFileInfo(cellFolder).isSymLink());
+    EXPECT_TRUE(QFile::exists(kept->source.path));
+}
+
 TEST(ChartLibrary, NamesADataSetAfterItsFolderAsTheOperatorCouldHave)
 {
     const QTemporaryDir given;

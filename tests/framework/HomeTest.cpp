@@ -32,6 +32,8 @@ TEST(Home, RemovesOnlyWhatInterruptedWritesLeftBehind)
         test::writeFile(path, "{}");
     QFile::link(folder.filePath("outside"), root + "/data/linked");
     QFile::link(outside + "target", root + "/data/.unfinished-linked");
+    // Nor through a folder that is cleared at each start.
+    QFile::link(folder.filePath("outside"), root + "/tmp");
 
     {
         const host::Home home(root);
@@ -40,6 +42,7 @@ TEST(Home, RemovesOnlyWhatInterruptedWritesLeftBehind)
         EXPECT_FALSE(QFile::exists(path)) << qPrintable(path);
     for (const QString &path : kept)
         EXPECT_TRUE(QFile::exists(path)) << qPrintable(path);
+    EXPECT_TRUE(QFileInfo(root + "/tmp").isDir() && !QFileInfo(root + "/tmp").isSymLink());
 }
 
 TEST(Home, StartsOnItsDefaultsBesideASettingsFileThatCannotBeUsedAndKeepsIt)

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QGeoCoordinate>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include "ownship/vessel/OwnShip.h"
 
@@ -223,6 +224,14 @@ TEST(Facade, NamedConfigurations)
     EXPECT_FALSE(QFile::exists(h.settingsDir() + "presets"));
     EXPECT_TRUE(facade.deleteSettings("summer"));
     EXPECT_FALSE(facade.isConfigExists("summer"));
+
+    // A set that is a link to a folder elsewhere goes as a link, and what it led to stays.
+    const QTemporaryDir outside;
+    test::writeFile(outside.filePath("vessel.json"), "{}");
+    ASSERT_TRUE(QFile::link(outside.path(), facade.getCurrentUserDir() + "configs/linked"));
+    EXPECT_TRUE(facade.deleteSettings("linked"));
+    EXPECT_TRUE(QFile::exists(outside.filePath("vessel.json")));
+    EXPECT_FALSE(facade.isConfigExists("linked"));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/support/AtomicFile.h"
 #include "platform/support/Clock.h"
 #include "platform/support/FileNames.h"
+#include "platform/support/Removal.h"
 #include "platform/support/SystemPaths.h"
 #include "routes/Routes.h"
 #include "routes/VoyageProcessor.h"
@@ -187,7 +188,7 @@ void RouteTransferModel::sendRouteToReceivers(int routeIndex, const QStringList 
     const auto write = [database, folder, basis = std::make_shared<const Route>(*route), isZip] {
         if (database->exportRoute(*basis, folder, isZip))
             return true;
-        QDir(folder).removeRecursively();
+        support::removeTree(folder);
         return false;
     };
     m_jobs.run(write, [this, entry, folder, receiversList, isZip](bool isWritten) mutable {
@@ -204,7 +205,7 @@ void RouteTransferModel::sendRouteToReceivers(int routeIndex, const QStringList 
             isWaited = true;
         }
         if (!isWaited)
-            QDir(folder).removeRecursively();
+            support::removeTree(folder);
         saveJson(m_sent);
     });
 }
