@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <filesystem>
 #include <map>
 
 namespace host {
@@ -77,14 +78,16 @@ QString dataSetInFolder(const QDir &folder)
     return !name.isEmpty() && name == support::shownNameOf(name) ? name : kRecoveredDataSet;
 }
 
-/// Why the catalogue cannot be read, and whether it is there but may not be read rather than damaged.
+/// Why the catalogue cannot be read, and whether it may not be read, rather than being damaged.
 std::pair<bool, QString> catalogueProblemOf(const QString &path, const QString &databaseError)
 {
     if (QFileInfo(path).isDir())
         return {true, QStringLiteral("a folder is in its place")};
     if (QFile file(path); !file.open(QIODevice::ReadOnly))
         return {true, file.errorString()};
-    return {false, databaseError};
+    // SQLite's words for a file that is no database or a damaged one; anything else, such as a full disk, is no damage.
+    const bool isDamaged = databaseError.contains("not a database") || databaseError.contains("malformed");
+    return {!isDamaged, databaseError};
 }
 
 /// The reason for a failure, or nothing. It names the file and not the folders, which are the library's own or a
@@ -134,9 +137,13 @@ ChartLibrary::ChartLibrary(const QString &directory, size_t cacheBytes, QObject 
     std::vector<Catalogue::Refusal> refused;
     std::optional<ChartSnapshot::Contents> contents = m_catalogue->read(&refused);
     if (!contents) {
-        // Nothing is written to it from now on, so that what it holds is still there once it can be read again.
+        // Nothing is written to it from now on, so that what it holds is still there once it can be read again; one
+        // that is not there, as when the disk has no room to make it, holds nothing to keep.
         HOST_LOG(Error) << "the chart catalogue cannot be read: " << m_catalogue->error();
-        m_catalogueState = CatalogueState::Kept;
+        std::error_code error;
+        const auto status = std::filesystem::symlink_status(QFile::encodeName(m_cataloguePath).toStdString(), error);
+        m_catalogueState =
+            status.type() == std::filesystem::file_type::not_found ? CatalogueState::Empty : CatalogueState::Kept;
         m_catalogueProblem = m_catalogue->error();
         return;
     }
