@@ -10,10 +10,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QStorageInfo>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace host {
@@ -31,6 +32,22 @@ StartError unwritable(const QString &folder)
 StartError inUse(const QString &folder)
 {
     return StartError(QStringLiteral("another host is already using %1").arg(folder));
+}
+
+/// Why nothing more can be written to a folder's file system, or nothing when there is room.
+QString lackOfRoomAt(const QString &folder)
+{
+    struct statvfs disk {
+    };
+    if (::statvfs(QFile::encodeName(folder).constData(), &disk) != 0)
+        return {};
+    if (disk.f_bavail == 0)
+        return QStringLiteral("The home folder %1 has no room left: nothing can be saved until there is room.");
+    // A file system that sets no limit to its files tells of none.
+    if (disk.f_files > 0 && disk.f_favail == 0)
+        return QStringLiteral("The home folder %1 has no room left for another file: nothing can be saved until "
+                              "there is room.");
+    return {};
 }
 
 } // namespace
@@ -68,7 +85,9 @@ Home::Home(const QString &root) : m_root(root), m_lock(root + "/lock")
 /// The standard chart presets name the engine's display groups, so they always follow the program's own.
 QString Home::installPresets() const
 {
-    const QDir installed(QString::fromStdString(makeFolder("shared/presets")));
+    const QDir installed(sharedDataDir() + "/presets");
+    if (!QDir().mkpath(installed.path()))
+        return QStringLiteral("%1 cannot be made").arg(installed.path());
     for (const QFileInfo &preset : QDir(shipped("presets")).entryInfoList(QDir::Files)) {
         const QString target = installed.filePath(preset.fileName());
         if (support::readFile(target) == support::readFile(preset.filePath()))
@@ -84,12 +103,35 @@ QString Home::shipped(const QString &relativePath)
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/halcyra/" + relativePath);
 }
 
-std::string Home::makeFolder(const QString &name) const
+std::string Home::makeFolder(const QString &name)
 {
     const QString folder = m_root + '/' + name;
-    if (!QDir().mkpath(folder))
+    if (QDir().mkpath(folder))
+        return folder.toStdString();
+    // A home on a disk without room starts all the same, and the folder is made once there is room.
+    const QString lack = lackOfRoomAt(m_root);
+    if (lack.isEmpty())
         throw unwritable(folder);
+    m_missingFolders << folder;
+    waitForRoom(lack);
     return folder.toStdString();
+}
+
+void Home::waitForRoom(const QString &lack)
+{
+    if (m_waiting.contains(kLockSource))
+        return; // said already, and waits
+    HOST_LOG(Error) << lack.arg(m_root);
+    m_reports.push_back({.store = DataStore::Settings,
+                         .error = lack.arg(m_root).toStdString(),
+                         .source = kLockSource,
+                         .isStandalone = true});
+    m_waiting[kLockSource] = [this] {
+        const auto made = [](const QString &folder) { return QDir().mkpath(folder); };
+        m_missingFolders.erase(std::remove_if(m_missingFolders.begin(), m_missingFolders.end(), made),
+                               m_missingFolders.end());
+        return m_missingFolders.isEmpty() && (m_lock.isLocked() || m_lock.tryLock());
+    };
 }
 
 void Home::lock()
@@ -111,10 +153,9 @@ void Home::lock()
     if (!isWritable)
         throw unwritable(m_root);
     // A home without room: the folder lock keeps a second host out until the lock file can be written.
-    const bool isFull = QStorageInfo(m_root).bytesAvailable() <= 0;
-    const QString problem = isFull ? QStringLiteral("The home folder %1 has no room left: nothing can be saved until "
-                                                    "there is room.")
-                                   : QStringLiteral("The home folder %1 cannot be written: nothing can be saved.");
+    if (const QString lack = lackOfRoomAt(m_root); !lack.isEmpty())
+        return waitForRoom(lack);
+    const QString problem = QStringLiteral("The home folder %1 cannot be written: nothing can be saved.");
     HOST_LOG(Error) << problem.arg(m_root);
     m_reports.push_back({.store = DataStore::Settings,
                          .error = problem.arg(m_root).toStdString(),

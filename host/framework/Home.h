@@ -46,7 +46,9 @@ public:
     std::vector<StoreWrites> retry();
 
 private:
-    std::string makeFolder(const QString &name) const;
+    std::string makeFolder(const QString &name);
+    /// Tells the operator, once, that the home has no room, and makes what it lacks and locks it once it has.
+    void waitForRoom(const QString &lack);
     void lock();
     void loadSettings();
     /// Why a preset could not be written; empty once they all are.
@@ -65,6 +67,8 @@ private:
     FolderLock m_folderLock;
     QLockFile m_lock;
     std::vector<StoreWrites> m_reports;
+    /// Those that could not be made for want of room.
+    QStringList m_missingFolders;
     /// By source: what waits for room.
     std::map<QString, std::function<bool()>> m_waiting;
     qorvanta::application_settings::ApplicationPaths m_paths;

@@ -185,6 +185,26 @@ TEST(OnOwnMounts, DISABLED_AHomeWithNoByteFreeStartsSaysSoAndLocksOnceItCan)
     EXPECT_FALSE(h.shows(told));
 }
 
+TEST(OnOwnMounts, DISABLED_AFreshHomeWithNoFileFreeStartsSaysSoAndIsMadeOnceItCan)
+{
+    const QString home = qEnvironmentVariable(test::kHomeVariable) + "/no-file";
+    QDir().mkpath(home);
+    ASSERT_EQ(::mount("tmpfs", QFile::encodeName(home), "tmpfs", 0, "size=16m,nr_inodes=1"), 0);
+    test::Harness h({"--home", home});
+    h.advance(1000);
+    const QString told =
+        "The home folder " + home + " has no room left for another file: nothing can be saved until there is room.";
+    EXPECT_TRUE(h.shows(told));
+    EXPECT_FALSE(h.shows("It is kept as it is")) << "a file that could not be made is taken for one to keep";
+    EXPECT_FALSE(QFile::exists(home + "/lock"));
+
+    ASSERT_EQ(::mount("tmpfs", QFile::encodeName(home), "tmpfs", MS_REMOUNT, "size=16m,nr_inodes=10000"), 0);
+    h.advance(6000);
+    EXPECT_TRUE(QFile::exists(home + "/lock"));
+    EXPECT_TRUE(QFileInfo(home + "/data").isDir());
+    EXPECT_FALSE(h.shows(told));
+}
+
 TEST(OnOwnMounts, DISABLED_AReadOnlyHomeIsRefused)
 {
     const QString root = qEnvironmentVariable(test::kHomeVariable);
