@@ -301,8 +301,11 @@ TEST_F(ChartLibraryTest, NeverFollowsALinkOutOfTheLibraryWhenItRemovesAFolder)
     const QString cellFolder = QFileInfo(linked->source.path).absolutePath();
     const QString moved = folder.filePath("moved");
     ASSERT_TRUE(QDir().rename(cellFolder, moved) && QFile::link(moved, cellFolder));
+    // A link among a cell's files is none of them.
+    ASSERT_TRUE(QFile::link(outsideFiles[0], QFileInfo(kept->source.path).dir().filePath("AA5ONE.001")));
 
     restart();
+    EXPECT_TRUE(library->snapshot().load(*kept));
     ASSERT_TRUE(library->removeCell(linked->id));
     for (const QString &file : outsideFiles)
         EXPECT_TRUE(QFile::exists(file)) << qPrintable(file);

@@ -121,7 +121,8 @@ QStringList updateFilesOf(const QString &basePath)
 {
     const QFileInfo base(basePath);
     QStringList updates;
-    for (const QString &name : base.dir().entryList(QDir::Files, QDir::Name)) {
+    // A link is no file of the cell's, wherever it leads.
+    for (const QString &name : base.dir().entryList(QDir::Files | QDir::NoSymLinks, QDir::Name)) {
         if (isUpdateFileOf(name, base.completeBaseName()))
             updates << base.dir().filePath(name);
     }
