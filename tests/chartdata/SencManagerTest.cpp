@@ -597,6 +597,34 @@ TEST_F(Senc, ListsEveryCellAgainFromItsFolderWhenTheCatalogueIsLostOrCannotBeRea
         }
     }
 
+    // One that may not be read is kept as it is, and read again once it may.
+    senc.reset();
+    library.reset();
+    QFile::remove(catalogue);
+    restart();
+    senc.reset();
+    library.reset();
+    QFile::setPermissions(catalogue, {});
+    const QByteArray stored = readFile(catalogue);
+    {
+        const WithoutPermissionOverride asAnyone;
+        restart();
+        EXPECT_EQ(listing(), installed);
+        const std::vector<StoreWrites> told = library->takeCatalogueReports();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_THAT(told[0].error, testing::HasSubstr((catalogue + " cannot be read (Permission denied). It is kept as "
+                                                                   "it is; the 3 cells found in the library are shown")
+                                                          .toStdString()));
+        EXPECT_FALSE(library->setVisible({library->snapshot().cells().at(0)->id}, false));
+        senc.reset();
+        library.reset();
+    }
+    EXPECT_EQ(readFile(catalogue), stored);
+    QFile::setPermissions(catalogue, QFile::ReadOwner | QFile::WriteOwner);
+    restart();
+    EXPECT_EQ(listing(), installed);
+    EXPECT_THAT(library->takeCatalogueReports(), testing::IsEmpty());
+
     // Its permits cannot be read at the start that finds the catalogue lost: it is listed all the same, and read once
     // they can be.
     const QString licences = folder.filePath("library/licences.json");

@@ -314,6 +314,35 @@ TEST_F(ChartLibraryTest, NeverFollowsALinkOutOfTheLibraryWhenItRemovesAFolder)
     EXPECT_TRUE(QFile::exists(kept->source.path));
 }
 
+TEST_F(ChartLibraryTest, ListsALostCatalogueCellThatTellsNoDataSetInOneOfItsOwn)
+{
+    auto older = sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10);
+    const CellRecordPtr first = install(older);
+    older.beginUpdate("20260201");
+    older.point("WRECKS", {10.05, 20.05}, {{"OBJNAM", "Petrel"}});
+    const CellRecordPtr newer = install(older);
+    ASSERT_TRUE(first && newer);
+    // As an installation made before cells told their dataset left it, beside an older copy that a killed replacement
+    // left.
+    const QString copy = folder.filePath("library/cells/AA5ONE-older");
+    ASSERT_TRUE(QDir().mkpath(copy) &&
+                QFile::copy(write(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10)), copy + "/AA5ONE.000"));
+    ASSERT_TRUE(QFile::remove(QFileInfo(newer->source.path).dir().filePath(".dataset")));
+    library.reset();
+    ASSERT_TRUE(QFile::resize(folder.filePath("library/catalogue.db"), 0));
+
+    restart();
+    library->recoverCells();
+    ASSERT_EQ(library->snapshot().cells().size(), 1u);
+    const CellRecordPtr listed = library->snapshot().cells().front();
+    EXPECT_EQ(std::tuple(listed->dataSet, listed->info.updateNumber, listed->source.path),
+              std::tuple(QString("Recovered"), 1, newer->source.path));
+    EXPECT_TRUE(QFile::exists(copy + "/AA5ONE.000")) << "removed by a catalogue that was not read";
+    restart();
+    EXPECT_FALSE(QFile::exists(copy)) << "left by a catalogue that was read";
+    EXPECT_EQ(library->snapshot().cells().size(), 1u);
+}
+
 TEST(ChartLibrary, NamesADataSetAfterItsFolderAsTheOperatorCouldHave)
 {
     const QTemporaryDir given;
