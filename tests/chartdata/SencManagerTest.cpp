@@ -645,6 +645,18 @@ TEST_F(Senc, ListsEveryCellAgainFromItsFolderWhenTheCatalogueIsLostOrCannotBeRea
     EXPECT_EQ(filesIn(cells), files);
 }
 
+TEST_F(Senc, ClearsWhatAKilledInstallationLeftWithoutFollowingALink)
+{
+    const QTemporaryDir outside;
+    writeFile(outside.filePath("deeper/mine"), "not the library's");
+    senc.reset();
+    library.reset();
+    ASSERT_TRUE(QFile::link(outside.path(), folder.filePath("library/unpacking")));
+    restart();
+    EXPECT_EQ(readFile(outside.filePath("deeper/mine")), "not the library's");
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("library/unpacking")));
+}
+
 TEST_F(Senc, InstallsProtectedChartsOnlyWhenEverythingIsInOrder)
 {
     const Supplier supplier, stranger;

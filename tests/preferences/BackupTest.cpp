@@ -202,6 +202,24 @@ TEST(Backup, DeletesNothingWhenAnInterruptedSwapCannotBeFinished)
     EXPECT_EQ(test::readFile(kept + "/previous/config/moved-earlier"), "the only copy");
 }
 
+TEST(Backup, ClearsWhatARestoreLeftWithoutFollowingALinkOutOfTheHome)
+{
+    test::Harness h(test::Harness::NotStarted{});
+    const QTemporaryDir outside;
+    const QStringList outsideFiles = {outside.filePath("mine"), outside.filePath("deeper/mine too")};
+    for (const QString &file : outsideFiles)
+        test::writeFile(file, "not the home's");
+    ASSERT_TRUE(QDir().mkpath(h.home() + "/data/restore/previous"));
+    ASSERT_TRUE(QFile::link(outside.path(), h.home() + "/data/restore.discarded"));
+    ASSERT_TRUE(QFile::link(outside.path(), h.home() + "/data/restore/previous/linked"));
+    h.start();
+
+    EXPECT_TRUE(h.logContains("backup was restored"));
+    for (const QString &file : outsideFiles)
+        EXPECT_EQ(test::readFile(file), "not the home's") << qPrintable(file);
+    EXPECT_FALSE(QFileInfo::exists(h.home() + "/data/restore.discarded"));
+}
+
 TEST(Backup, RefusesAnArchiveThatWouldNotFitBeforeWritingAnything)
 {
     const QTemporaryDir folder;
