@@ -281,9 +281,10 @@ TEST_F(ChartsPanel, TheOutcomeOfTheCommandLineShowsPathsAndNamesAsTheyRead)
     h.click("messageClose");
     EXPECT_EQ(h.item("messageText").property("text"),
               "Charts of " + given + "/Baygnp.exe linectl:\nThe installation was successful.");
-    const auto isHidden = [](QChar c) { return c != '\n' && (c.category() == QChar::Other_Control ||
-                                                            c.category() == QChar::Other_Format ||
-                                                            c.category() == QChar::Separator_Paragraph); };
+    const auto isHidden = [](QChar c) {
+        return c != '\n' && (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
+                             c.category() == QChar::Separator_Paragraph);
+    };
     for (const QString &text : h.texts())
         EXPECT_FALSE(std::ranges::any_of(text, isHidden)) << text.toStdString();
     const QStringList lines = journal();
@@ -306,6 +307,19 @@ TEST_F(ChartsPanel, ACatalogueRowThatIsLeftOutIsShownAsItReads)
     EXPECT_TRUE(h.shows("cells/../Baygnp.exe .000 (cell AA5HARBR of dataset Harbour)"));
     for (const QString &text : h.texts())
         EXPECT_FALSE(text.contains(QChar(0x202E))) << text.toStdString();
+}
+
+TEST_F(ChartsPanel, TheInformationOfACellIsShownAsItReads)
+{
+    h.stop();
+    h.start({"--charts", writeSet(QDir::cleanPath(h.home() + "/../given/Harbour/ENC_ROOT"), harbour())});
+    h.stop();
+    host::Sqlite(h.home() + "/data/charts/catalogue.db")
+        .execute("UPDATE cells SET comment = ?", {"Issued\u202E by\nthe\u0001 office"});
+    h.start();
+    open();
+    expand("Harbour");
+    EXPECT_TRUE(h.texts("sencWidget").contains("Issued by the office"));
 }
 
 TEST_F(ChartsPanel, TheOutcomeOfTheCommandLineIsShownOnceTheAgreementIsAccepted)
