@@ -14,6 +14,9 @@ Item {
 
     readonly property bool inRadarMode: RadarModeMng.isRadarModeOn
     property bool isMenuShown: false
+    // What lies over the chart at the top right ends above this.
+    readonly property real menuTop: (isMenuShown ? Math.min(leftButtons.y, menu.y) : menuButton.y)
+                                    - menuButton.anchors.margins
 
     function toggleMenu() { isMenuShown = !isMenuShown; }
 
@@ -60,8 +63,9 @@ Item {
         PermanentMessageWidget {
             objectName: "permanentMessageWidget"
             anchors.right: parent.right
-            // Clear of the menu button, however many conditions stand at once.
-            maxHeight: Math.max(0, menuButton.y - menuButton.anchors.margins - messageColumn.y - y
+            // Clear of the menu button, and of the menu and its buttons while they are open, however many conditions
+            // stand at once.
+            maxHeight: Math.max(0, controls.menuTop - messageColumn.y - y
                                 - (anchorWatch.visible ? anchorWatch.height + messageColumn.spacing : 0))
         }
 
