@@ -152,3 +152,32 @@ TEST(Messages, StandingOnesKeepClearOfTheOpenMenuAndTakeTheWheelWhileTheyScroll)
     h.wheel(test::Harness::centerOf(widget), -1);
     EXPECT_GT(chart.scale(), scale) << "a list that shows all it holds leaves the wheel to the chart";
 }
+
+/// A timed message longer than the room scrolls, keeps its close button in reach and leaves the menu and half of the
+/// room for the standing ones.
+TEST(Messages, ALongOneKeepsClearOfTheOpenMenuAndScrolls)
+{
+    test::Harness h;
+    QStringList rows;
+    for (int i = 0; i < 80; ++i)
+        rows << QString("row %1").arg(i);
+    showMessage(rows.join('\n'), -1);
+    showPermanentMessage("key", "standing", true);
+    test::settle();
+    h.click("buttonMenu");
+    ASSERT_TRUE(h.isShown("mainMenu"));
+    const auto bottomOf = [](const QQuickItem &item) { return item.mapToScene({0, item.height()}).y(); };
+    const QQuickItem &timed = h.item("temproraryMessageWidget");
+    const QQuickItem &standing = h.item("permanentMessageWidget");
+    const double menuTop = std::min(h.item("mainMenu").mapToScene({}).y(), h.item("leftButtons").mapToScene({}).y());
+    EXPECT_LT(bottomOf(timed), menuTop);
+    EXPECT_LT(bottomOf(standing), menuTop);
+    EXPECT_TRUE(h.texts("permanentMessageWidget").contains("standing"));
+
+    const test::ChartView chart(h);
+    const double scale = chart.scale();
+    h.wheel(test::Harness::centerOf(timed), -15);
+    EXPECT_EQ(chart.scale(), scale);
+    h.click("messageClose");
+    EXPECT_FALSE(timed.isVisible());
+}
