@@ -92,7 +92,7 @@ QVariant SencTreeModel::cellData(const IChartCell &cell, int role) const
     case UpdateRole: return attribute(CellAttribute::UpdateNumber, missing);
     case LastUpdateRole: return date(CellAttribute::UpdateDate);
     case OfficialRole: return attribute(CellAttribute::Official, missing);
-    case InfoRole: return attribute(CellAttribute::Information, missing);
+    case InfoRole: return support::shownNameOf(attribute(CellAttribute::Information, missing).toString());
     case CertRole: return date(CellAttribute::PermitExpiry, tr("to "));
     case ActualRole: {
         CellStatus status = CellStatus::Unknown;

@@ -19,7 +19,7 @@ const Column<Update> kColumns[] = {
     {"updateRole", nullptr, [](const Update &update) { return QString::number(update.updateNumber); }},
     {"editionRole", nullptr, [](const Update &update) { return QString::number(update.edition); }},
     {"lastUpdateRole", nullptr, [](const Update &update) { return fixedDateText(update.date); }},
-    {"infoRole", nullptr, &Update::information},
+    {"infoRole", nullptr, [](const Update &update) { return support::shownNameOf(update.information); }},
     {"canceledRole", nullptr, &Update::canceled},
     {"rejectRole", nullptr, &Update::rejected},
     {"coverRole", nullptr, [](const Update &) { return QVariant(); }}, // the cell's, not the row's: see `data`

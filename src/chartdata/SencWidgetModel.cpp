@@ -270,8 +270,9 @@ void SencWidgetModel::processHostInstallation(const HostChartInstallation &insta
         InstallationMessages::ofChartInstallation(installation.dataSet, installation.results, expectedEdition);
     writeInstallationResultToLogbook(INSTALL_CHARTS, messages.lines);
 
-    // The panel may not be open, so the outcome goes where the operator sees it.
-    QStringList texts{tr("Charts of %1:").arg(QDir::toNativeSeparators(installation.source))};
+    // The panel may not be open, so the outcome goes where the operator sees it. The path and the engine's reasons
+    // name folders and files as they came, and each is shown as one line that reads as it is stored.
+    QStringList texts{tr("Charts of %1:").arg(support::shownNameOf(QDir::toNativeSeparators(installation.source)))};
     const auto &cells = installation.results.cells;
     if (std::ranges::any_of(cells, &CellInstallationResult::installed)) {
         texts << messages.summary;
@@ -279,7 +280,9 @@ void SencWidgetModel::processHostInstallation(const HostChartInstallation &insta
         // A refusal says why in the engine's log; cells refused one by one say it in their own lines.
         constexpr int kShownReasons = 3;
         const QStringList &reasons = installation.results.log.isEmpty() ? messages.lines : installation.results.log;
-        texts << tr("Nothing was installed.") << reasons.mid(0, kShownReasons);
+        texts << tr("Nothing was installed.");
+        for (const QString &reason : reasons.mid(0, kShownReasons))
+            texts << support::shownNameOf(reason);
         if (reasons.size() > kShownReasons)
             texts << tr("(see installation log)");
     }

@@ -262,6 +262,38 @@ TEST_F(ChartsPanel, TheCommandLineNamesADataSetAsThePanelWouldAndKeepsOneThatItN
     EXPECT_FALSE(charts().dataSets().contains("Old_harbour"));
 }
 
+/// A folder or a cell may be named anything: the outcome names them so that it reads as stored, one line each.
+TEST_F(ChartsPanel, TheOutcomeOfTheCommandLineShowsPathsAndNamesAsTheyRead)
+{
+    const QString given = QDir::cleanPath(h.home() + "/../given");
+    const QString bay = writeSet(given + "/Bay\u202Egnp.exe\nline\u0001ctl", harbour());
+    // Another cell in the file of the harbour: the reason for its refusal quotes the name that it holds.
+    const QString cove = given + "/Cove\u202E\u2029x/AA5HARBR.000";
+    writeFile(cove, QByteArray::fromStdString(harbour(0, 2, "AA5\nOT\x01HER").files()[0].bytes));
+    h.stop();
+    h.start({"--charts", bay, "--charts", cove});
+
+    const QString shownCove = given + "/Cove x/AA5HARBR.000";
+    EXPECT_EQ(h.item("messageText").property("text"),
+              "Charts of " + shownCove +
+                  ":\nNothing was installed.\nAA5HARBR.000 is refused: it holds the cell \"AA5 OTHER\", and a cell "
+                  "is installed only under its own name.");
+    h.click("messageClose");
+    EXPECT_EQ(h.item("messageText").property("text"),
+              "Charts of " + given + "/Baygnp.exe linectl:\nThe installation was successful.");
+    const auto isHidden = [](QChar c) {
+        return c != '\n' && (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
+                             c.category() == QChar::Separator_Paragraph);
+    };
+    for (const QString &text : h.texts())
+        EXPECT_FALSE(std::ranges::any_of(text, isHidden)) << text.toStdString();
+    const QStringList lines = journal();
+    EXPECT_THAT(lines, Contains("AA5HARBR.000 is refused: it holds the cell \"AA5 OTHER\", and a cell is installed "
+                                "only under its own name."));
+    for (const QString &line : lines)
+        EXPECT_FALSE(std::ranges::any_of(line, isHidden) || line.contains('\n')) << line.toStdString();
+}
+
 TEST_F(ChartsPanel, ACatalogueRowThatIsLeftOutIsShownAsItReads)
 {
     const QString given = QDir::cleanPath(h.home() + "/../given");
@@ -275,6 +307,19 @@ TEST_F(ChartsPanel, ACatalogueRowThatIsLeftOutIsShownAsItReads)
     EXPECT_TRUE(h.shows("cells/../Baygnp.exe .000 (cell AA5HARBR of dataset Harbour)"));
     for (const QString &text : h.texts())
         EXPECT_FALSE(text.contains(QChar(0x202E))) << text.toStdString();
+}
+
+TEST_F(ChartsPanel, TheInformationOfACellIsShownAsItReads)
+{
+    h.stop();
+    h.start({"--charts", writeSet(QDir::cleanPath(h.home() + "/../given/Harbour/ENC_ROOT"), harbour())});
+    h.stop();
+    host::Sqlite(h.home() + "/data/charts/catalogue.db")
+        .execute("UPDATE cells SET comment = ?", {"Issued\u202E by\nthe\u0001 office"});
+    h.start();
+    open();
+    expand("Harbour");
+    EXPECT_TRUE(h.texts("sencWidget").contains("Issued by the office"));
 }
 
 TEST_F(ChartsPanel, TheOutcomeOfTheCommandLineIsShownOnceTheAgreementIsAccepted)

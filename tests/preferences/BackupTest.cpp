@@ -145,6 +145,20 @@ TEST(Backup, ACellOfARestoredCatalogueThatLeadsOutOfItsFolderIsLeftOut)
         EXPECT_TRUE(restored.load(*record)) << record->info.name.toStdString();
 }
 
+TEST(Backup, NamesAMediumAsItReads)
+{
+    test::Harness h;
+    h.addMedium("Bay\u202Egnp.exe\nline\u0001ctl");
+    h.evaluate("showSettingsWidget(); SettingsModel.changeNode('Backup')");
+    const QString shown = "Baygnp.exe linectl";
+    EXPECT_EQ(h.item("backupMedium").property("displayText"), shown);
+    h.click("backupMake");
+    ASSERT_EQ(status(h), "The backup was made.");
+    EXPECT_TRUE(h.texts("BackupsTable").contains(shown));
+    for (const QString &text : h.texts())
+        EXPECT_FALSE(text.contains(QChar(0x202E)) || text.contains('\n')) << qPrintable(text);
+}
+
 TEST(Backup, RefusesBadArchivesAndMediaAndChangesNothing)
 {
     test::Harness h;

@@ -1,5 +1,6 @@
 // Routes of many thousand waypoints: stored in the background, and kept out of the editor.
 
+#include "core/GuiBase.h"
 #include "platform/routes/IRoutesDatabase.h"
 #include "routes/RouteFixtures.h"
 
@@ -65,6 +66,22 @@ TEST_F(LongRoutes, OnlyARouteWithinTheEditorsLimitIsOpened)
         const bool isEditable = waypoints <= RoutesEditModel::kMostWaypoints;
         EXPECT_EQ(editor.rowCount(), isEditable ? waypoints : 0) << waypoints;
         EXPECT_EQ(h.shows(QStringLiteral("The route has %1 waypoints").arg(waypoints)), !isEditable) << waypoints;
+        if (!isEditable) {
+            // Whole, clear of the route panel, and for as long as any other refusal.
+            const QString refusal =
+                QStringLiteral("The route has %1 waypoints: only a route of at most %2 can be edited.")
+                    .arg(waypoints)
+                    .arg(RoutesEditModel::kMostWaypoints);
+            const QQuickItem &message = h.item("messageText");
+            EXPECT_EQ(message.property("text"), refusal);
+            const QQuickItem &panel = h.item("rightLayout");
+            const QRectF shown = message.mapRectToScene(message.boundingRect());
+            EXPECT_LE(shown.right(), panel.mapToScene({}).x());
+            EXPECT_TRUE(QRectF(h.window()->contentItem()->boundingRect()).contains(shown));
+            h.advance((gui::GuiBase::kMessageLifetimeS - 1) * 1000);
+            EXPECT_TRUE(h.shows(refusal));
+            h.click("messageClose");
+        }
         if (isEditable) {
             // Nor does one grow past the limit in the editor, where it could no longer be opened again.
             editor.insertWaypoint(editor.rowCount(), QGeoCoordinate(10.5, 20.5));

@@ -1,6 +1,7 @@
 // The full set of route pages, which the main window does not place, on the demo charts.
 
 #include "host/demo/DemoHarbour.h"
+#include "host/stores/Sqlite.h"
 #include "platform/engine/ISDKScene.h"
 #include "routes/RouteFixtures.h"
 #include "settings/Settings.h"
@@ -128,6 +129,27 @@ TEST_F(RoutePages, TheChartsAlongARouteAreListedOutlinedAndExported)
     settle();
     EXPECT_EQ(QDir(medium).entryList({"Encs_*.csv"}).size(), 2);
     EXPECT_FALSE(h.shows("An error occurred while exporting"));
+}
+
+/// What the catalogue holds came with the charts, or with a backup.
+TEST_F(RoutePages, TheChartsAlongARouteAreNamedAsTheyRead)
+{
+    h.stop();
+    host::Sqlite catalogue(h.home() + "/data/charts/catalogue.db");
+    catalogue.execute("UPDATE cells SET name = ? || name, comment = ?",
+                      {"\u202E", "Issued\u202E by\nthe\u0001 office"});
+    h.start();
+    SetUp();
+    click("routeCharts");
+    click("findCharts");
+    confirm(h, "routeDateDialog");
+    gui::RoutesEncsModel &charts = *list().getEncsModel();
+    ASSERT_GT(charts.rowCount(), 0);
+    const QStringList texts = h.texts("pages");
+    EXPECT_TRUE(texts.contains("Issued by the office"));
+    for (const QString &text : texts)
+        EXPECT_FALSE(text.contains(QChar(0x202E)) || text.contains('\n') || text.contains(QChar(1)))
+            << qPrintable(text);
 }
 
 } // namespace

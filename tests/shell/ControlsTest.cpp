@@ -136,6 +136,18 @@ TEST_F(Controls, FoldingControlsOpenAndClose)
     EXPECT_TRUE(becomes("banner.height === 0"));
 }
 
+/// Once open, the banner follows its text: one that wraps anew, as a page narrows, is shown whole.
+TEST_F(Controls, ABannerShowsItsWholeTextAsItWraps)
+{
+    show(R"(ShowInfoVimera { id: banner; width: 800 })");
+    js("banner.showInfo('Six routes of the archive were imported')");
+    ASSERT_TRUE(becomes("banner.height > 20 && banner.height === banner.children[0].height"));
+    const double oneLine = js("banner.height").toDouble();
+    js("banner.width = 150");
+    EXPECT_TRUE(becomes(QString("banner.children[0].height > %1").arg(oneLine)));
+    EXPECT_TRUE(becomes("banner.height === banner.children[0].height"));
+}
+
 TEST_F(Controls, SpinBoxCommitsWithinItsRange)
 {
     show(R"(property var commits: []

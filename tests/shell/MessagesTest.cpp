@@ -1,6 +1,7 @@
 #include "shell/MessagesModel.h"
 
 #include "platform/support/Clock.h"
+#include "support/ChartView.h"
 #include "support/Harness.h"
 
 #include <thread>
@@ -112,4 +113,71 @@ TEST(Messages, StandingOnesLeaveTheMenuButtonFree)
     EXPECT_TRUE(h.texts("permanentMessageWidget").contains("condition 0"));
     h.click("buttonMenu");
     EXPECT_TRUE(h.isShown("mainMenu"));
+}
+
+/// With the menu open, the list ends above it; and while it holds more than it shows, it takes the wheel from the
+/// chart.
+TEST(Messages, StandingOnesKeepClearOfTheOpenMenuAndTakeTheWheelWhileTheyScroll)
+{
+    test::Harness h;
+    for (int i = 0; i < 60; ++i)
+        showPermanentMessage(QString("key %1").arg(i), QString("condition %1").arg(i), true);
+    test::settle();
+    const QQuickItem &widget = h.item("permanentMessageWidget");
+    const auto bottomOf = [](const QQuickItem &item) { return item.mapToScene({0, item.height()}).y(); };
+    const auto topOf = [](const QQuickItem &item) { return item.mapToScene({}).y(); };
+    h.click("buttonMenu");
+    ASSERT_TRUE(h.isShown("mainMenu"));
+    EXPECT_LT(bottomOf(widget), topOf(h.item("mainMenu")));
+    EXPECT_LT(bottomOf(widget), topOf(h.item("leftButtons")));
+    EXPECT_TRUE(h.texts("permanentMessageWidget").contains("condition 0"));
+
+    const test::ChartView chart(h);
+    const double scale = chart.scale();
+    const QPoint over = test::Harness::centerOf(widget);
+    const QQuickItem &list = h.item("permanentMessageList");
+    for (int step = 0; step < 15; ++step)
+        h.wheel(over, -1);
+    EXPECT_EQ(chart.scale(), scale);
+    EXPECT_TRUE(test::waitFor([&] { return !list.property("atYBeginning").toBool(); })) << "it scrolls";
+    h.evaluate("contentY = contentHeight - height", const_cast<QQuickItem *>(&list));
+    ASSERT_TRUE(list.property("atYEnd").toBool());
+    h.wheel(over, -15);
+    EXPECT_EQ(chart.scale(), scale);
+
+    h.click("buttonMenu");
+    for (int i = 1; i < 60; ++i)
+        showPermanentMessage(QString("key %1").arg(i), {}, false);
+    test::settle();
+    h.wheel(test::Harness::centerOf(widget), -1);
+    EXPECT_GT(chart.scale(), scale) << "a list that shows all it holds leaves the wheel to the chart";
+}
+
+/// A timed message longer than the room scrolls, keeps its close button in reach and leaves the menu and half of the
+/// room for the standing ones.
+TEST(Messages, ALongOneKeepsClearOfTheOpenMenuAndScrolls)
+{
+    test::Harness h;
+    QStringList rows;
+    for (int i = 0; i < 80; ++i)
+        rows << QString("row %1").arg(i);
+    showMessage(rows.join('\n'), -1);
+    showPermanentMessage("key", "standing", true);
+    test::settle();
+    h.click("buttonMenu");
+    ASSERT_TRUE(h.isShown("mainMenu"));
+    const auto bottomOf = [](const QQuickItem &item) { return item.mapToScene({0, item.height()}).y(); };
+    const QQuickItem &timed = h.item("temproraryMessageWidget");
+    const QQuickItem &standing = h.item("permanentMessageWidget");
+    const double menuTop = std::min(h.item("mainMenu").mapToScene({}).y(), h.item("leftButtons").mapToScene({}).y());
+    EXPECT_LT(bottomOf(timed), menuTop);
+    EXPECT_LT(bottomOf(standing), menuTop);
+    EXPECT_TRUE(h.texts("permanentMessageWidget").contains("standing"));
+
+    const test::ChartView chart(h);
+    const double scale = chart.scale();
+    h.wheel(test::Harness::centerOf(timed), -15);
+    EXPECT_EQ(chart.scale(), scale);
+    h.click("messageClose");
+    EXPECT_FALSE(timed.isVisible());
 }

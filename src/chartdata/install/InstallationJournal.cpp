@@ -3,6 +3,7 @@
 #include "core/App.h"
 #include "core/Log.h"
 #include "platform/logbook/ILogBook.h"
+#include "platform/support/FileNames.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,6 +15,14 @@ namespace {
 
 const QString kLinesKey = QStringLiteral("results");
 
+// Each line names cells, datasets, files and folders as they came, and is shown as one line of the journal.
+QStringList shownLines(QStringList lines)
+{
+    for (QString &line : lines)
+        line = support::shownNameOf(line);
+    return lines;
+}
+
 } // namespace
 
 void writeInstallationResultToLogbook(InstallActions action, const QStringList &lines)
@@ -24,7 +33,7 @@ void writeInstallationResultToLogbook(InstallActions action, const QStringList &
     LogRecordEncInstall record;
     record.stampNow();
     record.action = action;
-    const QJsonObject content{{kLinesKey, QJsonArray::fromStringList(lines)}};
+    const QJsonObject content{{kLinesKey, QJsonArray::fromStringList(shownLines(lines))}};
     record.text = QJsonDocument(content).toJson(QJsonDocument::Compact).toStdString();
     if (!logbook->addInstallationResult(record))
         ECS_ERROR << "insert failed";
@@ -32,11 +41,9 @@ void writeInstallationResultToLogbook(InstallActions action, const QStringList &
 
 QStringList installationLinesOf(const std::string &text)
 {
-    return QJsonDocument::fromJson(QByteArray::fromStdString(text))
-        .object()
-        .value(kLinesKey)
-        .toVariant()
-        .toStringList();
+    // A record restored from a backup, or written before lines were cleaned, may hold anything.
+    return shownLines(
+        QJsonDocument::fromJson(QByteArray::fromStdString(text)).object().value(kLinesKey).toVariant().toStringList());
 }
 
 } // namespace qorvanta::ecs::gui

@@ -1,6 +1,7 @@
 #include "chartdata/install/InstallationMessages.h"
 
 #include "chartdata/SencAccess.h"
+#include "platform/support/FileNames.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -75,7 +76,7 @@ InstallationMessages InstallationMessages::ofChartDeletion(const QString &dataSe
     }
     messages.summary = deleted ? tr("Charts successfully deleted")
                                : tr("An error occurred while deleting chart. (see installation log)");
-    return messages;
+    return messages.cleaned();
 }
 
 InstallationMessages InstallationMessages::ofPermitInstallation(const PermitInstallationResults &results,
@@ -110,7 +111,7 @@ InstallationMessages InstallationMessages::ofPermitDeletion(const PermitInstalla
                                                         : tr("Cell Permit %1 Source %2 has not been deleted.");
         messages.lines << pattern.arg(permit.cellName, permit.source);
     }
-    return messages;
+    return messages.cleaned();
 }
 
 InstallationMessages InstallationMessages::ofCertificateInstallation(const SACertInstallationResults &results)
@@ -144,7 +145,7 @@ InstallationMessages InstallationMessages::ofCertificateDeletion(const SACertIns
                                    certificate.isIho ? tr("IHO") : tr("Non IHO"));
     else
         messages.lines << tr("An error occurred while SA certificate deletion.") + resultText(results.result);
-    return messages;
+    return messages.cleaned();
 }
 
 bool InstallationMessages::countProblem(bool isError)
@@ -153,10 +154,17 @@ bool InstallationMessages::countProblem(bool isError)
     return isError;
 }
 
+InstallationMessages &InstallationMessages::cleaned()
+{
+    for (QString &line : lines)
+        line = support::shownNameOf(line);
+    return *this;
+}
+
 InstallationMessages &InstallationMessages::summarised()
 {
     summary = getInstallationMessageText(m_warnings, m_errors);
-    return *this;
+    return cleaned();
 }
 
 QString InstallationMessages::getInstallationMessageText(bool warnings, bool errors)

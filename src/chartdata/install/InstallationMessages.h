@@ -43,6 +43,8 @@ private:
     void addCell(const CellInstallationResult &cell, const EditionLookup &expectedEdition);
     /// Counts an error or else a warning, and passes on which it was.
     bool countProblem(bool isError);
+    /// Shows each line as one: the names that the lines quote came with the charts, permits and certificates.
+    InstallationMessages &cleaned();
     InstallationMessages &summarised();
 
     bool m_warnings = false;

@@ -42,6 +42,14 @@ void BackupModel::initialize()
     });
 }
 
+QStringList BackupModel::mediumNames() const
+{
+    QStringList names;
+    for (const QString &medium : m_media)
+        names << support::shownNameOf(QFileInfo(medium).fileName());
+    return names;
+}
+
 void BackupModel::search()
 {
     if (Backup *backup = app().GetBackup())

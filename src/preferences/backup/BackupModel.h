@@ -10,6 +10,8 @@ class BackupModel : public TableModel<QString>
 {
     Q_OBJECT
     Q_PROPERTY(QStringList media MEMBER m_media NOTIFY mediaChanged)
+    /// The names of the media, as the operator reads them.
+    Q_PROPERTY(QStringList mediumNames READ mediumNames NOTIFY mediaChanged)
     Q_PROPERTY(bool busy MEMBER m_busy NOTIFY busyChanged)
     Q_PROPERTY(QString status MEMBER m_status NOTIFY statusChanged)
 
@@ -17,6 +19,7 @@ public:
     explicit BackupModel(QObject *parent = nullptr);
 
     void initialize();
+    QStringList mediumNames() const;
 
 public slots:
     void search();

@@ -126,14 +126,15 @@ QVariant RoutesEncsModel::data(const QModelIndex &index, int role) const
     if (!listed)
         return {};
     const IChartCell &cell = **listed;
+    // Names and information came with the charts.
     QString name;
     switch (role) {
-    case nameRole: return cell.getName(name) ? name : QVariant();
-    case dsNameRole: return cell.getDatasetName(name) ? name : QVariant();
+    case nameRole: return cell.getName(name) ? support::shownNameOf(name) : QVariant();
+    case dsNameRole: return cell.getDatasetName(name) ? support::shownNameOf(name) : QVariant();
     case lastUpdateRole:
         return attribute(cell, CellAttribute::UpdateNumber).toInt() == 0 ? noData()
                                                                          : dateText(cell, CellAttribute::UpdateDate);
-    case infoRole: return attribute(cell, CellAttribute::Information, noData());
+    case infoRole: return support::shownNameOf(attribute(cell, CellAttribute::Information, noData()).toString());
     case editionRole: return attribute(cell, CellAttribute::Edition, noData());
     case updateRole: return attribute(cell, CellAttribute::UpdateNumber, noData());
     case certRole:

@@ -232,10 +232,11 @@ void RoutesListModel::btnCreateRouteClicked()
 void RoutesListModel::btnEditRouteClicked(int row)
 {
     const RouteSP route = requireRoute(row, "invalid index");
+    // A refusal, told where the others are and for as long: the banner of the narrow route panel is gone in seconds.
     if (route && !RoutesEditModel::isEditable(*route))
-        emit showInfo(tr("The route has %1 waypoints: only a route of at most %2 can be edited.")
-                          .arg(route->waypoints.size())
-                          .arg(RoutesEditModel::kMostWaypoints));
+        showMessage(tr("The route has %1 waypoints: only a route of at most %2 can be edited.")
+                        .arg(route->waypoints.size())
+                        .arg(RoutesEditModel::kMostWaypoints));
     else if (route)
         openInEditor(route);
 }

@@ -14,6 +14,9 @@ Item {
 
     readonly property bool inRadarMode: RadarModeMng.isRadarModeOn
     property bool isMenuShown: false
+    // What lies over the chart at the top right ends above this.
+    readonly property real menuTop: (isMenuShown ? Math.min(leftButtons.y, menu.y) : menuButton.y)
+                                    - menuButton.anchors.margins
 
     function toggleMenu() { isMenuShown = !isMenuShown; }
 
@@ -52,17 +55,27 @@ Item {
     Column {
         id: messageColumn
         objectName: "columnMessages"
+        // How high an item of the column at `top` may be.
+        function roomBelow(top) {
+            return controls.menuTop - y - top - (anchorWatch.visible ? anchorWatch.height + spacing : 0);
+        }
+
         anchors { top: parent.top; right: parent.right; margins: 2 }
         spacing: 2
 
         AlertMostDangerousView { objectName: "alertMostDangerousView"; anchors.right: parent.right }
-        MessageWidget { objectName: "temproraryMessageWidget"; anchors.right: parent.right }
+        // Both are clear of the menu button, and of the menu and its buttons while they are open, however long the
+        // text or many the conditions; the timed one leaves the standing ones half of the room.
+        MessageWidget {
+            objectName: "temproraryMessageWidget"
+            anchors.right: parent.right
+            maxHeight: Math.max(72 * sf, (standing.visible ? 0.5 : 1) * messageColumn.roomBelow(y))
+        }
         PermanentMessageWidget {
+            id: standing
             objectName: "permanentMessageWidget"
             anchors.right: parent.right
-            // Clear of the menu button, however many conditions stand at once.
-            maxHeight: Math.max(0, menuButton.y - menuButton.anchors.margins - messageColumn.y - y
-                                - (anchorWatch.visible ? anchorWatch.height + messageColumn.spacing : 0))
+            maxHeight: Math.max(0, messageColumn.roomBelow(y))
         }
 
         AnchorWatchStatus {

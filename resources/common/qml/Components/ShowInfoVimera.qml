@@ -51,7 +51,17 @@ Rectangle {
         onClicked: banner._close()
     }
 
-    NumberAnimation { id: opening; target: banner; property: "height"; from: 0; to: label.height; duration: 200 }
+    // Once open, the banner follows its text, which wraps anew whenever the page is laid out otherwise: a height taken
+    // at the start of the animation would cut the lines that come later.
+    NumberAnimation {
+        id: opening
+        target: banner
+        property: "height"
+        from: 0
+        to: label.height
+        duration: 200
+        onFinished: banner.height = Qt.binding(() => label.height)
+    }
     NumberAnimation { id: closing; target: banner; property: "height"; to: 0; duration: 200 }
     Timer { id: lifetime; interval: 3000; onTriggered: banner._close() }
 

@@ -11,8 +11,11 @@ Item {
         return "+ " + parts.slice(first).map(part => String(part).padStart(2, "0")).join(":");
     }
 
+    /// The most it may take of the window; a longer text scrolls, and the close button stays in reach.
+    property real maxHeight: Infinity
+
     width: 300 * sf
-    height: visible ? label.height + closeButton.height + 15 * sf : 0
+    height: visible ? Math.min(label.height + closeButton.height + 15 * sf, maxHeight) : 0
     visible: label.text !== ""
 
     Connections {
@@ -28,12 +31,28 @@ Item {
 
     MessageBackground {}
 
-    MessageText {
-        id: label
-        objectName: "messageText"
+    // As the standing messages do, a text longer than the room takes the wheel and never zooms the chart beneath.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.NoButton
+        onWheel: wheel.accepted = textView.contentHeight > textView.height
+    }
+
+    Flickable {
+        id: textView
         anchors { top: parent.top; left: parent.left; right: parent.right; margins: 5 * sf }
-        height: Math.max(30 * sf, implicitHeight + 5 * sf)
-        text: MessagesModel.currentMessage()
+        height: widget.height - closeButton.height - 15 * sf
+        clip: true
+        contentHeight: label.height
+        boundsBehavior: Flickable.StopAtBounds
+
+        MessageText {
+            id: label
+            objectName: "messageText"
+            width: textView.width
+            height: Math.max(30 * sf, implicitHeight + 5 * sf)
+            text: MessagesModel.currentMessage()
+        }
     }
 
     MessageText {
@@ -46,7 +65,7 @@ Item {
     SmartButtonVimera {
         id: closeButton
         objectName: "messageClose"
-        anchors { right: label.right; bottom: parent.bottom; bottomMargin: 5 * sf }
+        anchors { right: textView.right; bottom: parent.bottom; bottomMargin: 5 * sf }
         width: 40 * sf
         height: 27 * sf
         buttonIconSource: "qrc:/common/icons/close.svg"

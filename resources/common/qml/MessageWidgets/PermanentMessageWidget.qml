@@ -1,4 +1,6 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "qrc:/common/qml/Components"
 
 // The conditions that stand until their cause is gone.
 Item {
@@ -6,21 +8,49 @@ Item {
     property real maxHeight: Infinity
 
     width: 300 * sf
-    implicitHeight: Math.min(list.contentHeight + 15 * sf, maxHeight)
+    implicitHeight: Math.min(lines.height + 15 * sf, maxHeight)
     visible: MessagesModel.permanentMessagesList.length > 0
 
     MessageBackground {}
 
-    ListView {
+    // While the list holds more than it shows, the wheel over it is the list's, at its ends too, and never zooms the
+    // chart beneath; a list that shows everything leaves the wheel to the chart.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.NoButton
+        onWheel: wheel.accepted = list.scrolls
+    }
+
+    Flickable {
         id: list
-        anchors { fill: parent; margins: 5 * sf }
+
+        readonly property bool scrolls: contentHeight > height
+
+        objectName: "permanentMessageList"
+        anchors { fill: parent; margins: 5 * sf; rightMargin: scrolls ? scrollBar.width : 5 * sf }
         clip: true
-        spacing: 3 * sf
+        contentHeight: lines.height
         boundsBehavior: Flickable.StopAtBounds
-        model: MessagesModel.permanentMessagesList
-        delegate: MessageText {
+        ScrollBar.vertical: ThemedScrollBar {
+            id: scrollBar
+            parent: list.parent
+            anchors { top: list.top; bottom: list.bottom; left: list.right }
+        }
+
+        // Every condition is made, for they are few: so the height of the list is known, not guessed.
+        Column {
+            id: lines
             width: list.width
-            text: modelData
+            spacing: 3 * sf
+
+            Repeater {
+                model: MessagesModel.permanentMessagesList
+
+                MessageText {
+                    width: lines.width
+                    text: modelData
+                }
+            }
         }
     }
 }

@@ -37,7 +37,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 30 * sf
                 enabled: count > 0
-                model: BackupModel.media.map(path => path.split("/").pop())
+                model: BackupModel.mediumNames
                 displayText: count > 0 ? currentText : qsTr("No medium is plugged in")
             }
 
