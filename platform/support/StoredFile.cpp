@@ -1,0 +1,38 @@
+#include "platform/support/StoredFile.h"
+
+#include <QFile>
+
+#include <filesystem>
+
+namespace support {
+
+StoredFile StoredFile::read(const QString &path, qint64 largestBytes)
+{
+    std::error_code error;
+    const std::filesystem::path native = QFile::encodeName(path).toStdString();
+    const auto status = std::filesystem::status(native, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return {.isAbsent = true};
+    if (error)
+        return {.error = QString::fromStdString(error.message())};
+    if (status.type() == std::filesystem::file_type::directory)
+        return {.error = QStringLiteral("a folder is in its place")};
+    const QString tooLarge = QStringLiteral("it is larger than %1 MB").arg(double(largestBytes) / (1 << 20));
+    if (status.type() == std::filesystem::file_type::regular) {
+        const auto bytes = std::filesystem::file_size(native, error);
+        if (!error && bytes > std::uintmax_t(largestBytes))
+            return {.error = tooLarge};
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {.error = file.errorString()};
+    // Read one past the bound, for a file that grows meanwhile or is no regular one.
+    QByteArray content = file.read(largestBytes + 1);
+    if (file.error() != QFile::NoError)
+        return {.error = file.errorString()};
+    if (content.size() > largestBytes)
+        return {.error = tooLarge};
+    return {.content = std::move(content)};
+}
+
+} // namespace support
