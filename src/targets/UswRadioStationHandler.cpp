@@ -2,11 +2,13 @@
 
 #include "core/GuiBase.h"
 #include "core/MainScene.h"
+#include "core/WriteFailures.h"
 #include "ownship/vessel/OwnShip.h"
 #include "platform/engine/ISdkManager.h"
 #include "platform/support/AtomicFile.h"
 #include "platform/support/Clock.h"
 #include "platform/support/Notify.h"
+#include "platform/support/StoredFile.h"
 #include "settings/Settings.h"
 #include "targets/DscDistress.h"
 #include "targets/Targets.h"
@@ -237,12 +239,26 @@ void UswRadioStationHandler::stopSelectedTargetDistress()
 
 bool UswRadioStationHandler::readJson()
 {
-    const auto json = support::readFile(m_filePath);
-    if (!json)
+    // A file that cannot be read may hold a distress call that is still going on: it is never written over, so that
+    // the next start raises its alarm once the file can be read again.
+    const support::StoredFile file = support::StoredFile::read(m_filePath);
+    std::optional<std::vector<UswTargetInfo>> stored;
+    if (!file.isUnreadable())
+        stored = uswTargetsFromJson(file.content);
+    m_isFileKept = !stored;
+    const QString shownPath = QDir::toNativeSeparators(m_filePath);
+    const QString problem = file.isUnreadable() ? tr("%1 cannot be read (%2).").arg(shownPath, file.error)
+                                                : tr("%1 is damaged.").arg(shownPath);
+    reportStandalone(m_filePath, m_isFileKept ? problem + ' ' +
+                                                    tr("It is kept as it is; the radio stations and distress calls "
+                                                       "that it holds are left out and nothing is saved to it until it "
+                                                       "can be read: make it readable and start again.")
+                                              : QString());
+    if (!stored)
         return false;
     for (const Station &station : stations())
         discard(station);
-    for (UswTargetInfo &info : uswTargetsFromJson(*json)) {
+    for (UswTargetInfo &info : *stored) {
         processDistress(info);
         updateTargetOnLayers(append(info), info);
     }
@@ -251,6 +267,8 @@ bool UswRadioStationHandler::readJson()
 
 bool UswRadioStationHandler::saveJson() const
 {
+    if (m_isFileKept)
+        return false;
     std::vector<UswTargetInfo> infos;
     for (const Station &station : stations())
         infos.push_back(station->info());
