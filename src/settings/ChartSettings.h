@@ -137,6 +137,8 @@ signals:
     void presetsListChanged();
 
 private:
+    /// Shows what the preset holds, without choosing it.
+    bool applyPreset(const QString &name);
     void announce(int id, const QVariant &value) override { emit settingChanged(Key(id), value); }
     void onChartSettingChanged(E_ChartSettings setting, const QVariant &value);
     unsigned processAsmLayersVisibility() const;

@@ -146,6 +146,14 @@ bool ChartSettings::savePreset(const QString &name)
 
 bool ChartSettings::loadPreset(const QString &name)
 {
+    if (!applyPreset(name))
+        return false;
+    setSetting(CHART_OBJECTS_CURRENT_PRESET, name);
+    return true;
+}
+
+bool ChartSettings::applyPreset(const QString &name)
+{
     QJsonDocument doc;
     ECS_REQUIRE(readChartObjectsPreset(name, doc), "failed to read json doc", return false);
     ISDKScene *scene = requireMainScene();
@@ -166,7 +174,6 @@ bool ChartSettings::loadPreset(const QString &name)
                 ECS_ERROR << "failed display groups";
         }
     }
-    setSetting(CHART_OBJECTS_CURRENT_PRESET, name);
     return true;
 }
 

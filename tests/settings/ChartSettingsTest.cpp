@@ -109,4 +109,36 @@ TEST(ChartStore, Presets)
     EXPECT_EQ(get(ChartSettings::CHART_OBJECTS_CURRENT_PRESET).toString(), "Standard");
 }
 
+TEST(ChartStore, APresetThatCannotBeReadStaysChosenUntilItCanBe)
+{
+    test::Harness h;
+    ASSERT_TRUE(store<ChartSettings>()->savePreset("mine"));
+    const QString preset = h.settingsDir() + "presets/mine.json";
+    const QByteArray content = test::readFile(preset);
+    const auto storedChoice = [&] {
+        return test::readJson(h.settingsDir() + "chart.json").value("CHART_OBJECTS_CURRENT_PRESET").toString();
+    };
+    const auto runsOnTheStandard = [&] {
+        h.restart();
+        EXPECT_EQ(get(ChartSettings::CHART_OBJECTS_CURRENT_PRESET).toString(), "Standard");
+        set(ChartSettings::DEEP_CONTOUR, 17);
+        EXPECT_EQ(storedChoice(), "mine");
+    };
+
+    QFile::setPermissions(preset, {});
+    {
+        const test::WithoutPermissionOverride asAnyone;
+        runsOnTheStandard();
+    }
+    QFile::setPermissions(preset, QFile::ReadOwner | QFile::WriteOwner);
+    // Far larger than any preset: not even read.
+    test::writeFile(preset, content + QByteArray(2 << 20, ' '));
+    runsOnTheStandard();
+
+    test::writeFile(preset, content);
+    h.restart();
+    EXPECT_EQ(get(ChartSettings::CHART_OBJECTS_CURRENT_PRESET).toString(), "mine");
+    EXPECT_EQ(storedChoice(), "mine");
+}
+
 } // namespace
