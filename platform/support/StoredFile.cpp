@@ -1,6 +1,7 @@
 #include "platform/support/StoredFile.h"
 
 #include <QFile>
+#include <QJsonDocument>
 
 #include <filesystem>
 
@@ -33,6 +34,19 @@ StoredFile StoredFile::read(const QString &path, qint64 largestBytes)
     if (content.size() > largestBytes)
         return {.error = tooLarge};
     return {.content = std::move(content)};
+}
+
+StoredFile StoredFile::readJson(const QString &path, qint64 largestBytes)
+{
+    StoredFile file = read(path, largestBytes);
+    // Only up to the first zero byte: a power cut may have left some after the text.
+    const QByteArray text = QByteArray(file.content.constData()).trimmed();
+    if (text.isEmpty())
+        return file;
+    QJsonParseError error;
+    if (QJsonDocument::fromJson(text, &error).isNull())
+        file.error = QStringLiteral("it is damaged: %1 at byte %2").arg(error.errorString()).arg(error.offset);
+    return file;
 }
 
 } // namespace support

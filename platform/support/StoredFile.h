@@ -21,6 +21,9 @@ struct StoredFile {
     bool isAbsent = false;
 
     static StoredFile read(const QString &path, qint64 largestBytes = kLargestStoredFileBytes);
+    /// The same for a file of JSON: one that holds text but no JSON document is damaged, and kept like one that cannot
+    /// be read, since a mended copy may yet be put back.
+    static StoredFile readJson(const QString &path, qint64 largestBytes = kLargestStoredFileBytes);
     bool isUnreadable() const { return !error.isEmpty(); }
 };
 

@@ -59,7 +59,7 @@ constexpr qint64 kLargestFileBytes = 64 << 20;
 
 Licences::Licences(QString path, QByteArray hardwareId) : m_path(std::move(path)), m_hardwareId(std::move(hardwareId))
 {
-    const OwnFile read = OwnFile::read(m_path, kLargestFileBytes);
+    const OwnFile read = OwnFile::readJson(m_path, kLargestFileBytes);
     m_readError = read.error;
     m_contents.set(load(read.content));
 }
