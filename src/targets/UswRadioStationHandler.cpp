@@ -241,19 +241,16 @@ bool UswRadioStationHandler::readJson()
 {
     // A file that cannot be read may hold a distress call that is still going on: it is never written over, so that
     // the next start raises its alarm once the file can be read again.
-    const support::StoredFile file = support::StoredFile::read(m_filePath);
+    support::StoredFile file = support::StoredFile::readJson(m_filePath);
     std::optional<std::vector<UswTargetInfo>> stored;
     if (!file.isUnreadable())
         stored = uswTargetsFromJson(file.content);
+    if (!file.isUnreadable() && !stored)
+        file.error = tr("it holds no list of stations");
     m_isFileKept = !stored;
-    const QString shownPath = QDir::toNativeSeparators(m_filePath);
-    const QString problem = file.isUnreadable() ? tr("%1 cannot be read (%2).").arg(shownPath, file.error)
-                                                : tr("%1 is damaged.").arg(shownPath);
-    reportStandalone(m_filePath, m_isFileKept ? problem + ' ' +
-                                                    tr("It is kept as it is; the radio stations and distress calls "
-                                                       "that it holds are left out and nothing is saved to it until it "
-                                                       "can be read: make it readable and start again.")
-                                              : QString());
+    reportKeptFile(m_filePath, file,
+                   tr("the radio stations and distress calls that it holds are left out, and nothing is saved to it "
+                      "until it can be read: make it readable and start again"));
     if (!stored)
         return false;
     for (const Station &station : stations())

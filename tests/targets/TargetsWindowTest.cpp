@@ -244,7 +244,8 @@ TEST_F(TargetsWindow, AStationListThatCannotBeReadIsKeptAndNamedAndItsCallSounds
         QByteArray content;
         const char *problem;
     } cases[] = {
-        {stored.left(stored.size() / 2), "is damaged"},
+        {stored.left(stored.size() / 2), "cannot be read (it is damaged: "},
+        {"{}", "cannot be read (it holds no list of stations)"},
         {stored + QByteArray(17 << 20, ' '), "cannot be read (it is larger than 16 MB)"},
     };
     for (const auto &[content, problem] : cases) {
