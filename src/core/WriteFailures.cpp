@@ -129,10 +129,10 @@ void reportKeptFile(const QString &path, const support::StoredFile &file, const 
 {
     if (file.isUnreadable())
         ECS_ERROR << path << " cannot be read, and is kept as it is: " << file.error;
-    const QString problem = QCoreApplication::translate("WriteFailures", "%1 cannot be read (%2). It is kept as it is; %3.");
-    reportStandalone(path, file.isUnreadable()
-                               ? problem.arg(QDir::toNativeSeparators(path), file.error, consequence)
-                               : QString());
+    const QString problem =
+        QCoreApplication::translate("WriteFailures", "%1 cannot be read (%2). It is kept as it is; %3.");
+    reportStandalone(path, file.isUnreadable() ? problem.arg(QDir::toNativeSeparators(path), file.error, consequence)
+                                               : QString());
 }
 
 void followHostStoreWrites(QObject *owner)
