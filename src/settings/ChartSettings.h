@@ -146,7 +146,7 @@ private:
     void applyFixedScale(ISDKScene &scene, double scale) const;
     void loadHardSettings();
 
-    static bool isPresetVersionLast(QFile &file);
+    static bool isPresetVersionLast(const QByteArray &content);
     bool loadDisplayGroups(const QString &identifier, const QJsonObject &group) const;
 
     QString m_userPresetsDir;

@@ -88,6 +88,8 @@ TEST(ChartStore, Presets)
 
     const QString presets = h.settingsDir() + "presets/";
     test::writeFile(presets + "old.json", R"({"version": 0})");
+    // Cut short: it may be mended, so it stays.
+    test::writeFile(presets + "cut.json", R"({"version": 1, "display_mode": )");
     ASSERT_TRUE(QFile::link("/proc/self/mem", presets + "unreadable.json"));
     // Far larger than any preset, as a backup may bring: neither parsed nor removed.
     test::writeFile(presets + "huge.json", R"({"version": 1})" + QByteArray(2 << 20, ' '));
@@ -100,6 +102,7 @@ TEST(ChartStore, Presets)
     EXPECT_FALSE(QFile::exists(presets + "old.json"));
     EXPECT_TRUE(QFile::exists(presets + "unreadable.json"));
     EXPECT_TRUE(QFile::exists(presets + "huge.json"));
+    EXPECT_TRUE(QFile::exists(presets + "cut.json"));
     QJsonDocument base;
     ASSERT_TRUE(chart->readChartObjectsPreset("Base", base));
     EXPECT_FALSE(base.object().contains("shadow"));
