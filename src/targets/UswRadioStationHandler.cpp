@@ -251,7 +251,7 @@ bool UswRadioStationHandler::readJson()
     reportKeptFile(m_filePath, file,
                    tr("the radio stations and distress calls that it holds are left out, and nothing is saved to it "
                       "until it can be read: make it readable and start again"));
-    if (!stored)
+    if (!stored || file.isAbsent)
         return false;
     for (const Station &station : stations())
         discard(station);

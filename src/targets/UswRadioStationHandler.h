@@ -37,8 +37,8 @@ public:
     Q_INVOKABLE void stopSelectedTargetDistress();
     bool hasDistressTarget() const { return m_hasDistressTarget; }
 
-    /// False, keeping the stations, when the file cannot be read or is damaged: the operator is told, and nothing is
-    /// saved to it until a later read succeeds.
+    /// False, keeping the stations, when the file is absent, cannot be read or is damaged. One that is there but cannot
+    /// be used is named to the operator, and nothing is saved to it until a later read succeeds.
     bool readJson();
     bool saveJson() const;
 
