@@ -69,8 +69,8 @@ bool ChartSettings::readChartObjectsPresets()
         ECS_REQUIRE(!m_presets.contains(name), "Preset file shown under a name taken: " << info.filePath(), continue);
         // A file that merely cannot be read, or is damaged, may be a good preset once mended, so it stays.
         const support::StoredFile file = support::StoredFile::readJson(info.filePath(), kLargestPresetBytes);
-        ECS_REQUIRE(!file.isUnreadable(), "Preset file kept unused: " << info.filePath() << ": " << file.error,
-                    continue);
+        ECS_REQUIRE(!file.isUnreadable(),
+                    "Failed to open preset file, kept unused: " << info.filePath() << ": " << file.error, continue);
         if (isPresetVersionLast(file.content))
             m_presets.insert(name, info.filePath());
         else
@@ -109,7 +109,7 @@ bool ChartSettings::readChartObjectsPreset(const QString &name, QJsonDocument &d
     ECS_REQUIRE(m_presets.contains(name), "Preset file not exist", return false);
     const support::StoredFile file = support::StoredFile::read(m_presets.value(name), kLargestPresetBytes);
     ECS_REQUIRE(!file.isAbsent, "Preset file not exist", return false);
-    ECS_REQUIRE(!file.isUnreadable(), "Failed to read preset file: " << file.error, return false);
+    ECS_REQUIRE(!file.isUnreadable(), "Failed to open preset file: " << file.error, return false);
     doc = QJsonDocument::fromJson(file.content);
     ECS_REQUIRE(!doc.isNull(), "invalid json document", return false);
     return true;

@@ -36,8 +36,10 @@ QVector<int> TableViewManager::getColumnsWidth(const QString &tableIdentifier)
 
     const QString path = folder + tableIdentifier + ".json";
     const support::StoredFile file = support::StoredFile::readJson(path);
-    if (file.isUnreadable())
+    if (file.isUnreadable()) {
+        ECS_ERROR << "Не удалось открыть файл для чтения:" << path;
         m_keptFiles.insert(path);
+    }
     reportKeptFile(path, file,
                    tr("the columns have their standard widths, and a change is not saved until it can be read"));
     if (file.isAbsent || file.isUnreadable())
