@@ -90,8 +90,9 @@ void RouteTransferModel::readJson(List &list)
     // A list that cannot be read now is kept for the next start, and what is sent or received meanwhile is not saved.
     const QString path = m_directory + '/' + list.fileName;
     support::StoredFile file = support::StoredFile::readJson(path);
-    const QJsonDocument document = QJsonDocument::fromJson(QByteArray(file.content.constData()));
-    if (!file.isUnreadable() && !file.content.trimmed().isEmpty() && !document.isArray())
+    const QByteArray text = QByteArray(file.content.constData()).trimmed(); // up to the first NUL
+    const QJsonDocument document = QJsonDocument::fromJson(text);
+    if (!file.isUnreadable() && !text.isEmpty() && !document.isArray())
         file.error = tr("it holds no list of routes");
     list.isFileKept = file.isUnreadable();
     reportKeptFile(path, file,
