@@ -18,16 +18,16 @@ StoredFile StoredFile::read(const QString &path, qint64 largestBytes)
         return {.error = QString::fromStdString(error.message())};
     if (status.type() == std::filesystem::file_type::directory)
         return {.error = QStringLiteral("a folder is in its place")};
+    // A pipe would keep the reader waiting for ever, and a device may never end.
+    if (status.type() != std::filesystem::file_type::regular)
+        return {.error = QStringLiteral("it is no plain file")};
     const QString tooLarge = QStringLiteral("it is larger than %1 MB").arg(double(largestBytes) / (1 << 20));
-    if (status.type() == std::filesystem::file_type::regular) {
-        const auto bytes = std::filesystem::file_size(native, error);
-        if (!error && bytes > std::uintmax_t(largestBytes))
-            return {.error = tooLarge};
-    }
+    if (const auto bytes = std::filesystem::file_size(native, error); !error && bytes > std::uintmax_t(largestBytes))
+        return {.error = tooLarge};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {.error = file.errorString()};
-    // Read one past the bound, for a file that grows meanwhile or is no regular one.
+    // One past the bound, for a file that grows meanwhile.
     QByteArray content = file.read(largestBytes + 1);
     if (file.error() != QFile::NoError)
         return {.error = file.errorString()};
