@@ -1,24 +1,14 @@
 #pragma once
 
 #include "platform/framework/StoreWrites.h"
+#include "platform/support/StoredFile.h"
 
-#include <QByteArray>
 #include <QString>
 
 namespace host {
 
-/// A file of the host's own, read whole. One that is there but cannot be read (no permission, an I/O error, a folder
-/// in its place) is never written over, so that a slip of permissions costs nothing: its owner works without it, the
-/// operator is told, and the next start reads it once it can be read again. Any thread.
-struct OwnFile {
-    /// Empty for a file that is absent or cannot be read.
-    QByteArray content;
-    /// Why a file that is there cannot be read; empty when it was read or is absent.
-    QString error;
-
-    static OwnFile read(const QString &path);
-    bool isUnreadable() const { return !error.isEmpty(); }
-};
+/// A file of the host's own: one that cannot be read, or is too large to be, is never written over.
+using OwnFile = support::StoredFile;
 
 /// What the operator is told of a file that is kept as it is: the host's log has it too. `consequence` says what the
 /// owner does instead.

@@ -41,7 +41,7 @@ void edit(RadarValues &radar, int key, const QVariant &value)
 
 RadarStore::RadarStore(QString path) : m_path(std::move(path))
 {
-    const OwnFile read = OwnFile::read(m_path);
+    const OwnFile read = OwnFile::readJson(m_path);
     m_readError = read.error;
     const QJsonObject file = QJsonDocument::fromJson(read.content).object();
     for (const QJsonValue &entry : file[kRadarsField].toArray()) {

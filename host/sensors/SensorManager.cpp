@@ -614,7 +614,7 @@ void SensorManager::saveManualInput()
 
 QByteArray SensorManager::readState(const char *name)
 {
-    const OwnFile read = OwnFile::read(statePath(name));
+    const OwnFile read = OwnFile::readJson(statePath(name));
     if (!read.isUnreadable())
         return read.content.isEmpty() ? "{}" : read.content;
     m_unreadableStates.insert(name);

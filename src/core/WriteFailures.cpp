@@ -2,10 +2,12 @@
 
 #include "core/App.h"
 #include "core/GuiBase.h"
+#include "core/Log.h"
 #include "platform/engine/ISdkManager.h"
 #include "platform/support/Timer.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include <array>
@@ -121,6 +123,16 @@ void reportStandalone(const QString &source, const QString &problem)
 {
     // One message for each file, since each is mended apart.
     showPermanentMessage(kStandaloneKey + source, problem, !problem.isEmpty());
+}
+
+void reportKeptFile(const QString &path, const support::StoredFile &file, const QString &consequence)
+{
+    if (file.isUnreadable())
+        ECS_ERROR << path << " cannot be read, and is kept as it is: " << file.error;
+    const QString problem =
+        QCoreApplication::translate("WriteFailures", "%1 cannot be read (%2). It is kept as it is; %3.");
+    reportStandalone(path, file.isUnreadable() ? problem.arg(QDir::toNativeSeparators(path), file.error, consequence)
+                                               : QString());
 }
 
 void followHostStoreWrites(QObject *owner)

@@ -2,6 +2,7 @@
 
 #include "platform/framework/StoreWrites.h"
 #include "platform/support/AtomicFile.h"
+#include "platform/support/StoredFile.h"
 
 #include <QString>
 
@@ -22,6 +23,11 @@ void reportWrite(DataStore store, const QString &path, const support::WriteResul
 /// What the host says in full of one of its sources, such as a file that it cannot read and keeps as it is: the
 /// operator sees `problem` until it is reported again with an empty one. GUI thread.
 void reportStandalone(const QString &source, const QString &problem);
+
+/// Tells the operator of a file of the module's own that is there but cannot be read, or is too large or damaged: it is
+/// kept as it is, and `consequence` says what is done instead until the next start reads it. Nothing is told when
+/// `file` was read or is absent. GUI thread.
+void reportKeptFile(const QString &path, const support::StoredFile &file, const QString &consequence);
 
 /// Shows, for as long as `owner` lives, what the host reports of its own stores.
 void followHostStoreWrites(QObject *owner);

@@ -249,8 +249,11 @@ bool ChartSettings::loadSettings()
     // Without its file the store holds the defaults, and the chart is drawn by them.
     const bool loaded = SettingsStore::loadSettings();
     readChartObjectsPresets();
-    if (!loadPreset(getSetting(CHART_OBJECTS_CURRENT_PRESET).toString()))
-        loadPreset(kStandardPresetName);
+    // The operator's preset may be one that cannot be read for now: the chart is drawn by the standard one meanwhile,
+    // and the choice stays stored, so that the preset is chosen again once its file is mended.
+    const QString chosen = getSetting(CHART_OBJECTS_CURRENT_PRESET).toString();
+    if (!loadPreset(chosen) && chosen != kStandardPresetName && applyPreset(kStandardPresetName))
+        setTemporarily(CHART_OBJECTS_CURRENT_PRESET, kStandardPresetName);
     loadHardSettings();
     return loaded;
 }

@@ -137,6 +137,8 @@ signals:
     void presetsListChanged();
 
 private:
+    /// Shows what the preset holds, without choosing it.
+    bool applyPreset(const QString &name);
     void announce(int id, const QVariant &value) override { emit settingChanged(Key(id), value); }
     void onChartSettingChanged(E_ChartSettings setting, const QVariant &value);
     unsigned processAsmLayersVisibility() const;
@@ -144,7 +146,7 @@ private:
     void applyFixedScale(ISDKScene &scene, double scale) const;
     void loadHardSettings();
 
-    static bool isPresetVersionLast(QFile &file);
+    static bool isPresetVersionLast(const QByteArray &content);
     bool loadDisplayGroups(const QString &identifier, const QJsonObject &group) const;
 
     QString m_userPresetsDir;

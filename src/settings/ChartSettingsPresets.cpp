@@ -7,6 +7,7 @@
 #include "core/MainScene.h"
 #include "platform/support/AtomicFile.h"
 #include "platform/support/FileNames.h"
+#include "platform/support/StoredFile.h"
 #include "settings/ChartSettings.h"
 
 #include <QDir>
@@ -66,22 +67,22 @@ bool ChartSettings::readChartObjectsPresets()
         // Two files may show as one name, or as a standard preset's; the first keeps it, and the other stays unused.
         const QString name = support::shownNameOf(info.baseName());
         ECS_REQUIRE(!m_presets.contains(name), "Preset file shown under a name taken: " << info.filePath(), continue);
-        QFile file(info.filePath());
-        // A file that merely cannot be opened may be a good preset, so it stays.
-        ECS_REQUIRE(file.open(QIODevice::ReadOnly), "Failed to open preset file", continue);
-        ECS_REQUIRE(file.size() <= kLargestPresetBytes, "Preset file too large: " << info.filePath(), continue);
-        if (isPresetVersionLast(file))
+        // A file that merely cannot be read, or is damaged, may be a good preset once mended, so it stays.
+        const support::StoredFile file = support::StoredFile::readJson(info.filePath(), kLargestPresetBytes);
+        ECS_REQUIRE(!file.isUnreadable(),
+                    "Failed to open preset file, kept unused: " << info.filePath() << ": " << file.error, continue);
+        if (isPresetVersionLast(file.content))
             m_presets.insert(name, info.filePath());
-        else if (file.error() == QFile::NoError)
-            file.remove();
+        else
+            QFile::remove(info.filePath());
     }
     emit presetsListChanged();
     return true;
 }
 
-bool ChartSettings::isPresetVersionLast(QFile &file)
+bool ChartSettings::isPresetVersionLast(const QByteArray &content)
 {
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+    const QJsonDocument doc = QJsonDocument::fromJson(content);
     ECS_REQUIRE(!doc.isNull(), "invalid json document", return false);
     return doc.object().value(kVersionKey).toInt() > 0;
 }
@@ -105,11 +106,11 @@ bool ChartSettings::saveChartObjectsPreset(const QString &name, const QJsonDocum
 
 bool ChartSettings::readChartObjectsPreset(const QString &name, QJsonDocument &doc) const
 {
-    QFile file(m_presets.value(name));
-    ECS_REQUIRE(m_presets.contains(name) && file.exists(), "Preset file not exist", return false);
-    ECS_REQUIRE(file.open(QIODevice::ReadOnly), "Failed to open preset file", return false);
-    ECS_REQUIRE(file.size() <= kLargestPresetBytes, "Preset file too large: " << file.fileName(), return false);
-    doc = QJsonDocument::fromJson(file.readAll());
+    ECS_REQUIRE(m_presets.contains(name), "Preset file not exist", return false);
+    const support::StoredFile file = support::StoredFile::read(m_presets.value(name), kLargestPresetBytes);
+    ECS_REQUIRE(!file.isAbsent, "Preset file not exist", return false);
+    ECS_REQUIRE(!file.isUnreadable(), "Failed to open preset file: " << file.error, return false);
+    doc = QJsonDocument::fromJson(file.content);
     ECS_REQUIRE(!doc.isNull(), "invalid json document", return false);
     return true;
 }
@@ -146,6 +147,14 @@ bool ChartSettings::savePreset(const QString &name)
 
 bool ChartSettings::loadPreset(const QString &name)
 {
+    if (!applyPreset(name))
+        return false;
+    setSetting(CHART_OBJECTS_CURRENT_PRESET, name);
+    return true;
+}
+
+bool ChartSettings::applyPreset(const QString &name)
+{
     QJsonDocument doc;
     ECS_REQUIRE(readChartObjectsPreset(name, doc), "failed to read json doc", return false);
     ISDKScene *scene = requireMainScene();
@@ -166,7 +175,6 @@ bool ChartSettings::loadPreset(const QString &name)
                 ECS_ERROR << "failed display groups";
         }
     }
-    setSetting(CHART_OBJECTS_CURRENT_PRESET, name);
     return true;
 }
 

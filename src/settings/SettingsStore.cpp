@@ -4,6 +4,7 @@
 #include "core/WriteFailures.h"
 #include "platform/support/AtomicFile.h"
 #include "platform/support/FileNames.h"
+#include "platform/support/StoredFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -131,19 +132,14 @@ bool isMissing(const QString &path)
 /// the GUI thread: one of hundreds of megabytes took gigabytes of memory to parse.
 constexpr qint64 kLargestFileBytes = 1 << 20;
 
-/// The file's content; nothing when it cannot be read. One past the bound holds no settings, and reads as damaged.
+/// The file's content; nothing when it cannot be read or is larger than the bound.
 std::optional<QByteArray> readBounded(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray content = file.read(kLargestFileBytes + 1);
-    if (file.error() != QFile::NoError)
-        return std::nullopt;
-    if (content.size() <= kLargestFileBytes)
-        return content;
-    ECS_ERROR << "settings file too large, taken for damaged: " << path;
-    return QByteArray();
+    support::StoredFile file = support::StoredFile::read(path, kLargestFileBytes);
+    if (!file.isUnreadable())
+        return std::move(file.content);
+    ECS_ERROR << path << ": " << file.error;
+    return std::nullopt;
 }
 
 /// For the log: the value as JSON, cut short.

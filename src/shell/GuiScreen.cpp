@@ -5,6 +5,7 @@
 #include "core/WriteFailures.h"
 #include "platform/support/AtomicFile.h"
 #include "platform/support/Notify.h"
+#include "platform/support/StoredFile.h"
 #include "platform/support/SystemPaths.h"
 #include "settings/SettingValues.h"
 #include "settings/Settings.h"
@@ -33,6 +34,9 @@ QString scalingFilePath()
 {
     return support::systemPath(settings::Settings::kGraphicFilePath);
 }
+
+/// Whether the last start could not read the file, which is then kept as it is: one for the process, as the file is.
+bool isScalingFileKept = false;
 
 double touchFactor()
 {
@@ -67,8 +71,12 @@ double brightnessOfPalette()
 void GuiBase::initializeScreen()
 {
     ECS_TRACE << "Initializing view:";
-    if (const auto content = support::readFile(scalingFilePath())) {
-        const QJsonObject file = QJsonDocument::fromJson(content->split('\0').first()).object();
+    const support::StoredFile stored = support::StoredFile::read(scalingFilePath());
+    isScalingFileKept = stored.isUnreadable();
+    reportKeptFile(scalingFilePath(), stored,
+                   tr("the screen's own scale is in use, and a change is not saved until it can be read"));
+    if (!stored.isAbsent && !stored.isUnreadable()) {
+        const QJsonObject file = QJsonDocument::fromJson(stored.content.split('\0').first()).object();
         const double screenFactor = file["screenFactor"].toDouble();
         const int dpi = file["dpi"].toInt();
         m_screenFactor = screenFactor > 0 ? screenFactor : kDefaultScreenFactor;
@@ -154,6 +162,8 @@ void GuiBase::updateScaleFactor()
 
 void GuiBase::saveScreenSettings()
 {
+    if (isScalingFileKept)
+        return updateScaleFactor();
     // A screen's own DPI is seldom whole, and only a whole one is read back.
     const QJsonObject values{{"dpi", qRound(m_dpi)}, {"screenFactor", m_screenFactor}};
     const QByteArray content = QJsonDocument(values).toJson();

@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "platform/support/AtomicFile.h"
+#include "platform/support/StoredFile.h"
 #include "settings/Settings.h"
 
 #include <QCoreApplication>
@@ -30,17 +31,18 @@ QString pathOf(const QString &hashFile)
 int PasswordController::passwordCheck(const QString &hashFile, const QString &passValue)
 {
     const QString path = pathOf(hashFile);
-    if (!QFile::exists(path)) {
+    // Only a file that is truly absent takes the default: one that cannot be read holds a password of its own.
+    support::StoredFile stored = support::StoredFile::read(path);
+    if (stored.isAbsent) {
         // A host that names no default must not end up with the empty password.
         const QString defaultPassword = qApp->property("defaultOperatorPassword").toString();
         if (defaultPassword.isEmpty() || !passwordChange(hashFile, defaultPassword))
             return Unavailable;
+        stored = support::StoredFile::read(path);
     }
-
-    const auto stored = support::readFile(path);
-    if (!stored)
+    if (stored.isAbsent || stored.isUnreadable())
         return Unavailable;
-    return *stored == digestOf(passValue) ? Right : Wrong;
+    return stored.content == digestOf(passValue) ? Right : Wrong;
 }
 
 bool PasswordController::passwordChange(const QString &hashFile, const QString &passValue)

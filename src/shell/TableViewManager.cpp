@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "core/WriteFailures.h"
 #include "platform/support/AtomicFile.h"
+#include "platform/support/StoredFile.h"
 #include "settings/Settings.h"
 
 #include <QDir>
@@ -27,16 +28,23 @@ QString widthsFolder()
 
 } // namespace
 
-QVector<int> TableViewManager::getColumnsWidth(const QString &tableIdentifier) const
+QVector<int> TableViewManager::getColumnsWidth(const QString &tableIdentifier)
 {
     const QString folder = widthsFolder();
     if (folder.isEmpty() || !QDir(folder).exists())
         return {};
 
     const QString path = folder + tableIdentifier + ".json";
-    const auto content = support::readFile(path);
-    ECS_REQUIRE(content, "Не удалось открыть файл для чтения:" << path, return {});
-    const auto document = QJsonDocument::fromJson(*content);
+    const support::StoredFile file = support::StoredFile::readJson(path);
+    if (file.isUnreadable()) {
+        ECS_ERROR << "Не удалось открыть файл для чтения:" << path;
+        m_keptFiles.insert(path);
+    }
+    reportKeptFile(path, file,
+                   tr("the columns have their standard widths, and a change is not saved until it can be read"));
+    if (file.isAbsent || file.isUnreadable())
+        return {};
+    const auto document = QJsonDocument::fromJson(file.content);
     ECS_REQUIRE(!document.isNull(), "Неверный JSON формат в файле:" << path, return {});
     const QJsonValue stored = document.object().value(kWidthsKey);
     ECS_REQUIRE(stored.isArray(), "Файл не содержит данных о ширине столбцов", return {});
@@ -61,6 +69,8 @@ void TableViewManager::setColumnsWidth(const QString &tableIdentifier, const QVe
         widths.append(width);
     const QJsonDocument document(QJsonObject{{kWidthsKey, widths}, {"version", "1.0"}});
     const QString path = folder + tableIdentifier + ".json";
+    if (m_keptFiles.contains(path))
+        return;
     const auto written = support::writeFile(path, document.toJson(QJsonDocument::Indented));
     reportWrite(DataStore::Settings, path, written);
     if (!written)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QVector>
 
 namespace qorvanta::ecs::gui {
@@ -15,9 +16,13 @@ public:
 
     explicit TableViewManager(QObject *parent = nullptr) : QObject(parent) {}
 
-    /// Empty when none are stored, or they cannot be read.
-    Q_INVOKABLE QVector<int> getColumnsWidth(const QString &tableIdentifier) const;
+    /// Empty when none are stored, or they cannot be read. A file that cannot be read is named in the window, and
+    /// kept as it is: widths changed meanwhile are not saved.
+    Q_INVOKABLE QVector<int> getColumnsWidth(const QString &tableIdentifier);
     Q_INVOKABLE void setColumnsWidth(const QString &tableIdentifier, const QVector<int> &vec);
+
+private:
+    QSet<QString> m_keptFiles;
 };
 
 } // namespace qorvanta::ecs::gui

@@ -2,11 +2,13 @@
 
 #include "core/GuiBase.h"
 #include "core/MainScene.h"
+#include "core/WriteFailures.h"
 #include "ownship/vessel/OwnShip.h"
 #include "platform/engine/ISdkManager.h"
 #include "platform/support/AtomicFile.h"
 #include "platform/support/Clock.h"
 #include "platform/support/Notify.h"
+#include "platform/support/StoredFile.h"
 #include "settings/Settings.h"
 #include "targets/DscDistress.h"
 #include "targets/Targets.h"
@@ -237,12 +239,23 @@ void UswRadioStationHandler::stopSelectedTargetDistress()
 
 bool UswRadioStationHandler::readJson()
 {
-    const auto json = support::readFile(m_filePath);
-    if (!json)
+    // A file that cannot be read may hold a distress call that is still going on: it is never written over, so that
+    // the next start raises its alarm once the file can be read again.
+    support::StoredFile file = support::StoredFile::readJson(m_filePath);
+    std::optional<std::vector<UswTargetInfo>> stored;
+    if (!file.isUnreadable())
+        stored = uswTargetsFromJson(file.content);
+    if (!file.isUnreadable() && !stored)
+        file.error = tr("it holds no list of stations");
+    m_isFileKept = !stored;
+    reportKeptFile(m_filePath, file,
+                   tr("the radio stations and distress calls that it holds are left out, and nothing is saved to it "
+                      "until it can be read: make it readable and start again"));
+    if (!stored || file.isAbsent)
         return false;
     for (const Station &station : stations())
         discard(station);
-    for (UswTargetInfo &info : uswTargetsFromJson(*json)) {
+    for (UswTargetInfo &info : *stored) {
         processDistress(info);
         updateTargetOnLayers(append(info), info);
     }
@@ -251,6 +264,8 @@ bool UswRadioStationHandler::readJson()
 
 bool UswRadioStationHandler::saveJson() const
 {
+    if (m_isFileKept)
+        return false;
     std::vector<UswTargetInfo> infos;
     for (const Station &station : stations())
         infos.push_back(station->info());

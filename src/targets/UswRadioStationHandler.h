@@ -37,6 +37,8 @@ public:
     Q_INVOKABLE void stopSelectedTargetDistress();
     bool hasDistressTarget() const { return m_hasDistressTarget; }
 
+    /// False, keeping the stations, when the file is absent, cannot be read or is damaged. One that is there but cannot
+    /// be used is named to the operator, and nothing is saved to it until a later read succeeds.
     bool readJson();
     bool saveJson() const;
 
@@ -66,6 +68,7 @@ private:
     std::unordered_map<quint64, std::shared_ptr<sensors::DistressInfo>> m_pendingCalls;
     QString m_filePath; ///< empty before `initialize` and after `shutdown`
     bool m_hasDistressTarget = false;
+    bool m_isFileKept = false; ///< the file could not be read, and is not to be written over
     support::Timer m_timer;
 };
 

@@ -44,12 +44,17 @@ QByteArray uswTargetsToJson(const std::vector<UswTargetInfo> &targets)
     return QJsonDocument(array).toJson(QJsonDocument::Indented);
 }
 
-std::vector<UswTargetInfo> uswTargetsFromJson(const QByteArray &json)
+std::optional<std::vector<UswTargetInfo>> uswTargetsFromJson(const QByteArray &json)
 {
     std::vector<UswTargetInfo> targets;
     // Only up to the first zero byte: a power cut may have left some after the text.
-    const QJsonArray array = QJsonDocument::fromJson(json.constData()).array();
-    for (const QJsonValue &element : array) {
+    const QByteArray text = QByteArray(json.constData()).trimmed();
+    if (text.isEmpty())
+        return targets;
+    const QJsonDocument document = QJsonDocument::fromJson(text);
+    if (!document.isArray())
+        return std::nullopt;
+    for (const QJsonValue &element : document.array()) {
         const QJsonObject object = element.toObject();
         if (!object.contains("mmsi") || !object.contains("lat") || !object.contains("lon"))
             continue;

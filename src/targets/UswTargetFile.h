@@ -2,6 +2,7 @@
 
 #include "targets/UswTarget.h"
 
+#include <optional>
 #include <vector>
 
 namespace qorvanta::ecs {
@@ -11,7 +12,8 @@ QVariantMap targetInfoToMap(const UswTargetInfo &info);
 
 // The content of uswTargets.json: an array with one object for each station.
 QByteArray uswTargetsToJson(const std::vector<UswTargetInfo> &targets);
-/// Leaves out what has no MMSI or no position; a damaged file gives nothing.
-std::vector<UswTargetInfo> uswTargetsFromJson(const QByteArray &json);
+/// Leaves out what has no MMSI or no position. Nothing for a damaged file, which may still hold calls that a mended one
+/// gives back; a file with no text holds no station.
+std::optional<std::vector<UswTargetInfo>> uswTargetsFromJson(const QByteArray &json);
 
 } // namespace qorvanta::ecs

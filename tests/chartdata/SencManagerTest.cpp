@@ -136,16 +136,32 @@ TEST(Licences, NeverStoreOverAFileThatCannotBeRead)
         host::Licences licences(path, Supplier::kHardwareId);
         ASSERT_TRUE(licences.installPermits(":ENC\r\n" + Supplier::permit("AA5HARBR", {2090, 5, 6}), results));
     }
-    const QByteArray kept = readFile(path);
-    QFile::setPermissions(path, {});
-    {
-        const WithoutPermissionOverride asAnyone;
-        host::Licences licences(path, Supplier::kHardwareId);
-        EXPECT_EQ(licences.readError(), "Permission denied");
-        EXPECT_FALSE(licences.installPermits(":ENC\r\n" + Supplier::permit("AA5OTHER", {2090, 5, 6}), results));
-        EXPECT_EQ(results.result, PermitCopyFailed);
+    const QByteArray good = readFile(path);
+    const struct {
+        QByteArray content;
+        bool isLocked;
+        const char *error;
+    } cases[] = {
+        {good, true, "Permission denied"},
+        {good.left(good.size() / 2), false, "it is damaged: "},
+        {good + QByteArray(65 << 20, ' '), false, "it is larger than 64 MB"},
+    };
+    for (const auto &[content, isLocked, error] : cases) {
+        SCOPED_TRACE(error);
+        writeFile(path, content);
+        QFile::setPermissions(path, isLocked ? QFile::Permissions() : QFile::ReadOwner | QFile::WriteOwner);
+        {
+            std::optional<WithoutPermissionOverride> asAnyone;
+            if (isLocked)
+                asAnyone.emplace();
+            host::Licences licences(path, Supplier::kHardwareId);
+            EXPECT_THAT(licences.readError().toStdString(), testing::StartsWith(error));
+            EXPECT_FALSE(licences.installPermits(":ENC\r\n" + Supplier::permit("AA5OTHER", {2090, 5, 6}), results));
+            EXPECT_EQ(results.result, PermitCopyFailed);
+        }
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_TRUE(readFile(path) == content);
     }
-    EXPECT_EQ(readFile(path), kept);
 }
 
 TEST_F(Senc, FollowsACellThroughUpdatesAndEditions)

@@ -3,6 +3,7 @@
 #include "platform/support/Clock.h"
 #include "platform/support/FileNames.h"
 #include "platform/support/Removal.h"
+#include "platform/support/StoredFile.h"
 #include "platform/support/Timer.h"
 #include "support/TestSupport.h"
 
@@ -11,6 +12,10 @@
 #include <QThread>
 
 #include <atomic>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace support;
 using testing::ElementsAre;
@@ -32,6 +37,60 @@ TEST(AtomicFile, ReplacesAReadOnlyFileAndKeepsItAfterAFailure)
     EXPECT_FALSE(writeFile(folder.filePath("absent/file"), "text"));
     EXPECT_EQ(test::readFile(path), "new");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"file"});
+}
+
+TEST(StoredFile, IsReadWithinItsBoundAndOnlyWhenItIsAPlainFile)
+{
+    const QTemporaryDir folder;
+    const auto at = [&](const char *name) { return folder.filePath(name); };
+    test::writeFile(at("plain"), "[1, 2]");
+    test::writeFile(at("at bound"), QByteArray(10, ' '));
+    test::writeFile(at("damaged"), "[1, ");
+    test::writeFile(at("after a power cut"), QByteArray("[1]\0\0junk", 9));
+    test::writeFile(at("locked"), "[1]");
+    QFile::setPermissions(at("locked"), {});
+    QDir().mkdir(at("folder"));
+    QFile large(at("large"));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(11));
+    large.close();
+    ASSERT_TRUE(QFile::link("/dev/zero", at("device")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(at("pipe")), 0600), 0);
+
+    const struct {
+        const char *name;
+        QByteArray content;
+        const char *error;
+        const char *jsonError;
+    } cases[] = {
+        {"absent", "", "", ""},
+        {"plain", "[1, 2]", "", ""},
+        {"at bound", QByteArray(10, ' '), "", ""},
+        {"damaged", "[1, ", "", "it is damaged: "},
+        {"after a power cut", QByteArray("[1]\0\0junk", 9), "", ""},
+        {"locked", "", "Permission denied", "Permission denied"},
+        {"folder", "", "a folder is in its place", "a folder is in its place"},
+        {"large", "", "it is larger than", "it is larger than"},
+        {"device", "", "it is no plain file", "it is no plain file"},
+        {"pipe", "", "it is no plain file", "it is no plain file"},
+    };
+    constexpr qint64 kBound = 10;
+    const test::WithoutPermissionOverride asAnyone;
+    for (const auto &[name, content, error, jsonError] : cases) {
+        SCOPED_TRACE(name);
+        auto reading = std::async(std::launch::async, [path = at(name)] { return StoredFile::read(path, kBound); });
+        if (reading.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            // Lets the reader go, which waits for a writer.
+            ::close(::open(QFile::encodeName(at(name)), O_WRONLY | O_NONBLOCK));
+            ADD_FAILURE() << "the read waits";
+            continue;
+        }
+        const StoredFile file = reading.get();
+        EXPECT_EQ(file.isAbsent, std::string_view(name) == "absent");
+        EXPECT_TRUE(file.content == content);
+        EXPECT_THAT(file.error.toStdString(), testing::StartsWith(error));
+        EXPECT_EQ(file.isUnreadable(), *error != '\0');
+        EXPECT_THAT(StoredFile::readJson(at(name), kBound).error.toStdString(), testing::StartsWith(jsonError));
+    }
 }
 
 TEST(Removal, RemovesLinksAsLinksAndNeverWhatTheyPointTo)

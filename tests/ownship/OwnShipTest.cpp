@@ -243,5 +243,44 @@ TEST_F(OwnShipTest, TheOdometerCountsWhatWasSailedAndKeepsIt)
     EXPECT_NEAR(ship().position().distanceTo(kBerth), 3 * kMetresPerMile, 1);
 }
 
+TEST_F(OwnShipTest, CountersThatCannotBeReadAreNamedAndNeverWrittenOver)
+{
+    const QString file = QString::fromStdString(app().GetSettings()->getAppPaths().data) + "/Odometer/Odometer";
+    const QByteArray stored = R"({"Full": 120, "Trip": 4})";
+    const struct {
+        QByteArray content;
+        bool isLocked;
+        const char *problem;
+    } cases[] = {
+        {stored, true, "Odometer cannot be read (Permission denied)"},
+        {stored.chopped(2), false, "Odometer cannot be read (it is damaged: "},
+        {stored + QByteArray(17 << 20, ' '), false, "Odometer cannot be read (it is larger than 16 MB)"},
+    };
+    for (const auto &[content, isLocked, problem] : cases) {
+        SCOPED_TRACE(problem);
+        test::writeFile(file, content);
+        QFile::setPermissions(file, isLocked ? QFile::Permissions() : QFile::ReadOwner | QFile::WriteOwner);
+        {
+            std::optional<test::WithoutPermissionOverride> asAnyone;
+            if (isLocked)
+                asAnyone.emplace();
+            h.restart();
+            EXPECT_TRUE(h.shows(problem));
+            h.advance(65000);
+            for (const double milesNorth : {0.0, 1.0, 2.0}) {
+                h.feedFix(kBerth.atDistanceAndAzimuth(milesNorth * kMetresPerMile, 0));
+                h.advance(30000);
+            }
+            EXPECT_NEAR(ship().odometer()->tripDistance(), 2, 0.01);
+        }
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_TRUE(test::readFile(file) == content);
+    }
+    test::writeFile(file, stored);
+    h.restart();
+    EXPECT_EQ(ship().odometer()->totalDistance(), 120);
+    EXPECT_FALSE(h.shows("Odometer cannot be read"));
+}
+
 } // namespace
 } // namespace bridge

@@ -1,5 +1,8 @@
 #include "settings/Settings.h"
 #include "support/Harness.h"
+#include "support/TestSupport.h"
+
+#include <optional>
 
 using namespace qorvanta::ecs;
 
@@ -53,4 +56,38 @@ TEST(Shortcuts, FollowTheirFileAndSurviveABrokenOne)
         EXPECT_EQ(h.log().filter("using the default shortcuts").size(), ++complaints);
         EXPECT_EQ(scaleAfter(h, Qt::Key_Minus), 45000);
     }
+}
+
+TEST(Shortcuts, AFileThatCannotBeReadIsNamedAndKept)
+{
+    test::Harness h;
+    const QString file = app().GetSettings()->getCurrentUserDir() + "shortcuts.json";
+    const QByteArray own = R"({"ZoomOut": ["Ctrl+Q"]})";
+    const struct {
+        QByteArray content;
+        bool isLocked;
+        const char *problem;
+    } cases[] = {
+        {own, true, "shortcuts.json cannot be read (Permission denied)"},
+        {own + QByteArray(17 << 20, ' '), false, "shortcuts.json cannot be read (it is larger than 16 MB)"},
+    };
+    for (const auto &[content, isLocked, problem] : cases) {
+        SCOPED_TRACE(problem);
+        test::writeFile(file, content);
+        QFile::setPermissions(file, isLocked ? QFile::Permissions() : QFile::ReadOwner | QFile::WriteOwner);
+        {
+            std::optional<test::WithoutPermissionOverride> asAnyone;
+            if (isLocked)
+                asAnyone.emplace();
+            h.restart();
+            EXPECT_TRUE(h.shows(problem));
+            EXPECT_EQ(scaleAfter(h, Qt::Key_Minus), 45000);
+        }
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_TRUE(test::readFile(file) == content);
+    }
+    test::writeFile(file, own);
+    h.restart();
+    EXPECT_FALSE(h.shows("shortcuts.json cannot be read"));
+    EXPECT_EQ(scaleAfter(h, Qt::Key_Q, Qt::ControlModifier), 45000);
 }

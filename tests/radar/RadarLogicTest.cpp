@@ -125,17 +125,33 @@ TEST(RadarStore, NeverWritesOverAFileThatItCannotRead)
         ASSERT_TRUE(store.add(RadarKeys::HandlerQTX));
         ASSERT_TRUE(store.save());
     }
-    const QByteArray kept = test::readFile(path);
-    QFile::setPermissions(path, {});
-    {
-        const test::WithoutPermissionOverride asAnyone;
-        RadarStore store(path);
-        EXPECT_EQ(store.readError(), "Permission denied");
-        EXPECT_EQ(store.radar(0), nullptr);
-        ASSERT_TRUE(store.add(RadarKeys::HandlerDemo));
-        EXPECT_TRUE(store.save());
+    const QByteArray good = test::readFile(path);
+    const struct {
+        QByteArray content;
+        bool isLocked;
+        const char *error;
+    } cases[] = {
+        {good, true, "Permission denied"},
+        {good.left(good.size() / 2), false, "it is damaged: "},
+        {good + QByteArray(17 << 20, ' '), false, "it is larger than 16 MB"},
+    };
+    for (const auto &[content, isLocked, error] : cases) {
+        SCOPED_TRACE(error);
+        test::writeFile(path, content);
+        QFile::setPermissions(path, isLocked ? QFile::Permissions() : QFile::ReadOwner | QFile::WriteOwner);
+        {
+            std::optional<test::WithoutPermissionOverride> asAnyone;
+            if (isLocked)
+                asAnyone.emplace();
+            RadarStore store(path);
+            EXPECT_THAT(store.readError().toStdString(), testing::StartsWith(error));
+            EXPECT_EQ(store.radar(0), nullptr);
+            ASSERT_TRUE(store.add(RadarKeys::HandlerDemo));
+            EXPECT_TRUE(store.save());
+        }
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_TRUE(test::readFile(path) == content);
     }
-    EXPECT_EQ(test::readFile(path), kept);
 }
 
 TEST(RadarTracker, FindsTheMotionOfItsOwnEchoAndLosesItWithoutOne)

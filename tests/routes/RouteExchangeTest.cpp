@@ -9,6 +9,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <optional>
+
 namespace test {
 namespace {
 
@@ -389,6 +391,42 @@ TEST_F(RouteExchange, AListOfSentRoutesWithTheirFilesSideBySideStillWorks)
     ASSERT_EQ(saved.size(), 2);
     EXPECT_EQ(saved[1]["PathToFile"].toString(), spool + "/Corner.rtz");
     EXPECT_EQ(readFile(spool + "/Corner.rtz"), "pending") << "a write of it is still outstanding";
+}
+
+TEST_F(RouteExchange, AListThatCannotBeReadIsNamedAndNeverWrittenOver)
+{
+    const QString file = h.home() + "/config/routes_plugin/sentRoutes.json";
+    const QByteArray stored = R"([{"RouteName": "Kept", "ReceiverSfi": "EI0002"}])";
+    const struct {
+        QByteArray content;
+        bool isLocked;
+        const char *problem;
+    } cases[] = {
+        {stored, true, "sentRoutes.json cannot be read (Permission denied)"},
+        {stored.chopped(2), false, "sentRoutes.json cannot be read (it is damaged: "},
+        {R"({"RouteName": "Kept"})", false, "sentRoutes.json cannot be read (it holds no list of routes)"},
+        {stored + QByteArray(17 << 20, ' '), false, "sentRoutes.json cannot be read (it is larger than 16 MB)"},
+    };
+    store().addRoute(cornerRoute());
+    for (const auto &[content, isLocked, problem] : cases) {
+        SCOPED_TRACE(problem);
+        h.stop();
+        writeFile(file, content);
+        QFile::setPermissions(file, isLocked ? QFile::Permissions() : QFile::ReadOwner | QFile::WriteOwner);
+        {
+            std::optional<WithoutPermissionOverride> asAnyone;
+            if (isLocked)
+                asAnyone.emplace();
+            h.start();
+            enableRouteExchange(h);
+            EXPECT_TRUE(h.shows(problem));
+            exchange().sendRouteToReceivers(0, {"EI0002"}, false);
+            arrivalAtPeer<SensorBinaryDataEvent>(Events::SensorBinaryData);
+            h.advance(1000);
+        }
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_TRUE(readFile(file) == content);
+    }
 }
 
 TEST(RouteExchangeRecord, KeepsLargeNumbersAndRefusesDamagedEntries)

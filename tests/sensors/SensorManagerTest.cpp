@@ -226,7 +226,10 @@ TEST(ManualInput, CorrectsMeasuredValuesOnly)
 
 TEST(ManualInput, AStateFileThatCannotBeReadIsNeverWrittenOver)
 {
-    for (const std::function<void(const QString &)> &spoil : {+withoutPermission, +folderInstead}) {
+    const auto cutShort = [](const QString &path) { writeFile(path, readFile(path).chopped(3)); };
+    const auto tooLarge = [](const QString &path) { writeFile(path, readFile(path) + QByteArray(17 << 20, ' ')); };
+    for (const std::function<void(const QString &)> &spoil :
+         {+withoutPermission, +folderInstead, +cutShort, +tooLarge}) {
         SensorRig rig({"file:/nowhere"});
         rig.manager->setManualHeading({90, true});
         rig.feed("$HEHDT,10.0,T", "file:/nowhere");
@@ -250,7 +253,7 @@ TEST(ManualInput, AStateFileThatCannotBeReadIsNeverWrittenOver)
         EXPECT_EQ(rig.events.take<SensorConfig>(Events::SensorConfigChanged).size(), 1);
         rig.manager.reset();
         for (const QString &file : files)
-            EXPECT_EQ(readFile(file), kept[file]) << qPrintable(file);
+            EXPECT_TRUE(readFile(file) == kept[file]) << qPrintable(file);
     }
 }
 

@@ -88,6 +88,8 @@ TEST(ChartStore, Presets)
 
     const QString presets = h.settingsDir() + "presets/";
     test::writeFile(presets + "old.json", R"({"version": 0})");
+    // Cut short: it may be mended, so it stays.
+    test::writeFile(presets + "cut.json", R"({"version": 1, "display_mode": )");
     ASSERT_TRUE(QFile::link("/proc/self/mem", presets + "unreadable.json"));
     // Far larger than any preset, as a backup may bring: neither parsed nor removed.
     test::writeFile(presets + "huge.json", R"({"version": 1})" + QByteArray(2 << 20, ' '));
@@ -100,6 +102,7 @@ TEST(ChartStore, Presets)
     EXPECT_FALSE(QFile::exists(presets + "old.json"));
     EXPECT_TRUE(QFile::exists(presets + "unreadable.json"));
     EXPECT_TRUE(QFile::exists(presets + "huge.json"));
+    EXPECT_TRUE(QFile::exists(presets + "cut.json"));
     QJsonDocument base;
     ASSERT_TRUE(chart->readChartObjectsPreset("Base", base));
     EXPECT_FALSE(base.object().contains("shadow"));
@@ -107,6 +110,38 @@ TEST(ChartStore, Presets)
     ASSERT_TRUE(chart->removeChartObjectsPreset("bare"));
     ASSERT_TRUE(chart->loadSettings());
     EXPECT_EQ(get(ChartSettings::CHART_OBJECTS_CURRENT_PRESET).toString(), "Standard");
+}
+
+TEST(ChartStore, APresetThatCannotBeReadStaysChosenUntilItCanBe)
+{
+    test::Harness h;
+    ASSERT_TRUE(store<ChartSettings>()->savePreset("mine"));
+    const QString preset = h.settingsDir() + "presets/mine.json";
+    const QByteArray content = test::readFile(preset);
+    const auto storedChoice = [&] {
+        return test::readJson(h.settingsDir() + "chart.json").value("CHART_OBJECTS_CURRENT_PRESET").toString();
+    };
+    const auto runsOnTheStandard = [&] {
+        h.restart();
+        EXPECT_EQ(get(ChartSettings::CHART_OBJECTS_CURRENT_PRESET).toString(), "Standard");
+        set(ChartSettings::DEEP_CONTOUR, 17);
+        EXPECT_EQ(storedChoice(), "mine");
+    };
+
+    QFile::setPermissions(preset, {});
+    {
+        const test::WithoutPermissionOverride asAnyone;
+        runsOnTheStandard();
+    }
+    QFile::setPermissions(preset, QFile::ReadOwner | QFile::WriteOwner);
+    // Far larger than any preset: not even read.
+    test::writeFile(preset, content + QByteArray(2 << 20, ' '));
+    runsOnTheStandard();
+
+    test::writeFile(preset, content);
+    h.restart();
+    EXPECT_EQ(get(ChartSettings::CHART_OBJECTS_CURRENT_PRESET).toString(), "mine");
+    EXPECT_EQ(storedChoice(), "mine");
 }
 
 } // namespace

@@ -87,8 +87,6 @@ TEST_F(Store, DamagedFilesAreMendedFromTheDefaults)
         {"{\"ECONOMIC_SPEED\": 9", VesselSettings::LENGTH, 6},
         {QJsonDocument(gaps).toJson(), 2, 9},
         {QJsonDocument(good).toJson() + QByteArray(8, '\0'), 0, 9},
-        // Far larger than any store's file, as a backup from a medium may bring: not even parsed.
-        {QJsonDocument(good).toJson() + QByteArray(2 << 20, ' '), VesselSettings::LENGTH, 6},
     };
     for (const auto &[content, restored, speed] : cases) {
         SCOPED_TRACE(content.left(30).constData());
@@ -266,6 +264,13 @@ TEST_F(Store, AFileThatCannotBeReadIsNeverWrittenOverAndIsReadOnceItCan)
     runsOnTheDefaults();
     EXPECT_TRUE(QFileInfo(vesselFile).isDir());
     QDir().rmdir(vesselFile);
+
+    // Far larger than any store's file, as a backup from a medium may bring: not even read.
+    const QByteArray huge =
+        QJsonDocument(test::readJson(":/Brix/defaults_settings/vessel.json")).toJson() + QByteArray(2 << 20, ' ');
+    test::writeFile(vesselFile, huge);
+    runsOnTheDefaults();
+    EXPECT_EQ(test::readFile(vesselFile), huge);
 
     // A file that may not be read, and one in a folder that may not be searched.
     QJsonObject content = test::readJson(":/Brix/defaults_settings/vessel.json");

@@ -54,6 +54,25 @@ TEST(Screen, ScalesByItsFileAndTheTouchSettingWithoutDrift)
     EXPECT_DOUBLE_EQ(app().GetGui()->scaleFactor(), 1.6);
 }
 
+TEST(Screen, AScaleFileThatCannotBeReadIsNamedAndNeverWrittenOver)
+{
+    test::Harness h(test::Harness::NotStarted{});
+    const QByteArray stored = R"({"dpi": 170, "screenFactor": 1})";
+    test::writeFile(scalingFile(h), stored + QByteArray(17 << 20, ' '));
+    h.start();
+    EXPECT_TRUE(h.shows("graphic.json cannot be read (it is larger than 16 MB)"));
+    // The screen's own DPI with the standard factor, 0.8.
+    const double ownScale = app().GetGui()->scaleFactor();
+    app().GetGui()->setScreenFactor(2);
+    EXPECT_NEAR(app().GetGui()->scaleFactor(), ownScale * 2.5, 1e-9);
+    EXPECT_TRUE(test::readFile(scalingFile(h)).startsWith(stored));
+
+    test::writeFile(scalingFile(h), stored);
+    h.restart();
+    EXPECT_FALSE(h.shows("graphic.json cannot be read"));
+    EXPECT_EQ(h.item("topLayout").height(), 70);
+}
+
 TEST(Screen, DimsThePrimaryMonitorWithThePaletteAndUsesNoShell)
 {
     const QTemporaryDir tools;

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <optional>
+
 namespace {
 
 class Tables : public test::ControlTest
@@ -49,7 +51,7 @@ TEST_F(Tables, OnlyFittingWidthsAreRestored)
         {R"({"columnWidths": [120, 5, 80]})", "120,110,80", ""},
         {R"({"columnWidths": [120, "wide", 80]})", "100,110,90", ""},
         {R"({"columnWidths": "wide"})", "100,110,90", "Файл не содержит данных о ширине столбцов"},
-        {"{", "100,110,90", "Неверный JSON формат в файле:" + widthsFile()},
+        {"{", "100,110,90", widthsFile() + " cannot be read, and is kept as it is: it is damaged"},
     };
     for (const auto &[file, widths, logged] : cases) {
         test::writeFile(widthsFile(), file);
@@ -57,6 +59,38 @@ TEST_F(Tables, OnlyFittingWidthsAreRestored)
         EXPECT_EQ(text("table.widths()"), widths) << file.constData();
         EXPECT_EQ(test::readFile(widthsFile()), file);
         EXPECT_TRUE(logged.isEmpty() || harness.logContains(logged)) << file.constData();
+    }
+}
+
+TEST_F(Tables, WidthsThatCannotBeReadAreNamedAndNeverWrittenOver)
+{
+    const QByteArray stored = R"({"columnWidths": [120, 0, 80]})";
+    const struct {
+        QByteArray content;
+        bool isLocked;
+        const char *problem;
+    } cases[] = {
+        {stored, true, "Legs.json cannot be read (Permission denied)"},
+        {stored.chopped(1), false, "Legs.json cannot be read (it is damaged: "},
+        {stored + QByteArray(17 << 20, ' '), false, "Legs.json cannot be read (it is larger than 16 MB)"},
+    };
+    for (const auto &[content, isLocked, problem] : cases) {
+        SCOPED_TRACE(problem);
+        harness.restart();
+        test::writeFile(widthsFile(), content);
+        QFile::setPermissions(widthsFile(), isLocked ? QFile::Permissions() : QFile::ReadOwner | QFile::WriteOwner);
+        {
+            std::optional<test::WithoutPermissionOverride> asAnyone;
+            if (isLocked)
+                asAnyone.emplace();
+            showTable("QRVTableView");
+            EXPECT_TRUE(harness.shows(problem));
+            const int headerY = harness.centerOf(harness.itemWithText("Name")).y();
+            harness.drag({100, headerY}, {200, headerY});
+            EXPECT_GT(js("table.widths()[0]").toInt(), 150);
+        }
+        QFile::setPermissions(widthsFile(), QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_TRUE(test::readFile(widthsFile()) == content);
     }
 }
 

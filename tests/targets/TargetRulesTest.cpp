@@ -54,7 +54,9 @@ TEST(UswTargetFile, ReadsWhatItCanAndWritesItBack)
     const QByteArray json = R"([{"mmsi": "230000001", "lat": 1, "lon": 2, "cog": null, "time": 4102444800},
                                 {"mmsi": 2, "lat": 1}, 7,
                                 {"mmsi": 999999999, "lat": 3, "lon": 4, "sog": 5.5, "distCode": 4.5}])";
-    const auto targets = uswTargetsFromJson(uswTargetsToJson(uswTargetsFromJson(json + QByteArray("\0junk", 5))));
+    const auto read = uswTargetsFromJson(json + QByteArray("\0junk", 5));
+    ASSERT_TRUE(read);
+    const auto targets = uswTargetsFromJson(uswTargetsToJson(*read)).value_or(std::vector<UswTargetInfo>());
     ASSERT_THAT(targets, SizeIs(2));
     EXPECT_EQ(targets[0].mmsi, 230000001u);
     EXPECT_EQ(targets[0].time, 4102444800);
@@ -63,8 +65,10 @@ TEST(UswTargetFile, ReadsWhatItCanAndWritesItBack)
     EXPECT_EQ(targets[1].position, QGeoCoordinate(3, 4));
     EXPECT_EQ(targets[1].sog, 5.5);
     EXPECT_EQ(targets[1].distCode, 0);
-    for (const char *damaged : {"", "{}", "[{\"mmsi\": 1, "})
-        EXPECT_THAT(uswTargetsFromJson(damaged), IsEmpty());
+    for (const char *empty : {"", " \n", "[]"})
+        EXPECT_THAT(uswTargetsFromJson(empty), Optional(IsEmpty())) << empty;
+    for (const char *damaged : {"{}", "[{\"mmsi\": 1, ", "garbage"})
+        EXPECT_FALSE(uswTargetsFromJson(damaged).has_value()) << damaged;
 }
 
 } // namespace

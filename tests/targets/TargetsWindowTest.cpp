@@ -215,6 +215,51 @@ TEST_F(TargetsWindow, ADistressOutlivesARestartUntilTheOperatorEndsIt)
     EXPECT_FALSE(isKnown(230000002));
 }
 
+TEST_F(TargetsWindow, AStationListThatCannotBeReadIsKeptAndNamedAndItsCallSoundsOnceItCan)
+{
+    const QString alarm = "Vessel 230000002 Sinking";
+    h.feed(kDistressCall + '\n' + kExpansion);
+    ASSERT_TRUE(app().GetUswRadioStationHandler()->saveJson());
+    const QString file =
+        QString::fromStdString(app().GetSettings()->getAppPaths().configuration) + "/usw_radiostation/uswTargets.json";
+    const QByteArray stored = test::readFile(file);
+    const auto keepsIt = [&](const char *problem) {
+        h.restart();
+        EXPECT_THAT(activeAlertMessages(), Not(Contains(alarm)));
+        EXPECT_TRUE(h.shows("uswTargets.json " + QString(problem)));
+        EXPECT_TRUE(h.shows("It is kept as it is"));
+        h.feed(kStationReport);
+        sail(60);
+    };
+
+    QFile::setPermissions(file, {});
+    {
+        const test::WithoutPermissionOverride asAnyone;
+        keepsIt("cannot be read (");
+    }
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(test::readFile(file), stored);
+
+    const struct {
+        QByteArray content;
+        const char *problem;
+    } cases[] = {
+        {stored.left(stored.size() / 2), "cannot be read (it is damaged: "},
+        {"{}", "cannot be read (it holds no list of stations)"},
+        {stored + QByteArray(17 << 20, ' '), "cannot be read (it is larger than 16 MB)"},
+    };
+    for (const auto &[content, problem] : cases) {
+        test::writeFile(file, content);
+        keepsIt(problem);
+        EXPECT_TRUE(test::readFile(file) == content) << problem;
+    }
+
+    test::writeFile(file, stored);
+    h.restart();
+    EXPECT_THAT(activeAlertMessages(), Contains(alarm));
+    EXPECT_FALSE(h.shows("uswTargets.json"));
+}
+
 TEST_F(TargetsWindow, AStationListThatCannotBeStoredSaysSo)
 {
     h.feed(kDistressCall + '\n' + kExpansion);

@@ -52,11 +52,14 @@ void keepLatest(std::vector<CellPermit> &permits)
         permits.push_back(permit);
 }
 
+/// Four times the file of a permit list of 200,000 cells, more than any data server sells.
+constexpr qint64 kLargestFileBytes = 64 << 20;
+
 } // namespace
 
 Licences::Licences(QString path, QByteArray hardwareId) : m_path(std::move(path)), m_hardwareId(std::move(hardwareId))
 {
-    const OwnFile read = OwnFile::read(m_path);
+    const OwnFile read = OwnFile::readJson(m_path, kLargestFileBytes);
     m_readError = read.error;
     m_contents.set(load(read.content));
 }

@@ -6,6 +6,7 @@
 #include "ownship/vessel/OwnShip.h"
 #include "platform/engine/ISdkManager.h"
 #include "platform/support/AtomicFile.h"
+#include "platform/support/StoredFile.h"
 #include "settings/Settings.h"
 
 #include <QDir>
@@ -46,13 +47,17 @@ bool Odometer::initialize(OwnShip *ownShip)
 
 bool Odometer::loadDistances()
 {
-    if (!QFile::exists(m_filePath))
+    // Counters that cannot be read now may be read at the next start: they are counted from naught meanwhile, and
+    // never written over.
+    const support::StoredFile file = support::StoredFile::readJson(m_filePath);
+    m_isFileKept = file.isUnreadable();
+    reportKeptFile(m_filePath, file,
+                   tr("the distance run is counted from naught and not saved until it can be read: make it readable "
+                      "and start again"));
+    if (m_isFileKept || file.isAbsent)
         return true;
-    const auto content = support::readFile(m_filePath);
-    if (!content)
-        return false;
 
-    const QByteArray text(content->constData()); // Up to the first NUL.
+    const QByteArray text(file.content.constData()); // Up to the first NUL.
     const QJsonObject counters = QJsonDocument::fromJson(text).object();
     m_tripNm = counters.value(kTripKey).toDouble();
     m_totalNm = counters.value(kTotalKey).toDouble();
@@ -62,6 +67,8 @@ bool Odometer::loadDistances()
 
 void Odometer::saveDistances() const
 {
+    if (m_isFileKept)
+        return;
     const QJsonObject counters{{kTripKey, m_tripNm}, {kTotalKey, m_totalNm}};
     const auto written = support::writeFile(m_filePath, QJsonDocument(counters).toJson());
     reportWrite(DataStore::Settings, m_filePath, written);

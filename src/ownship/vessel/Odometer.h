@@ -43,6 +43,7 @@ private:
     double m_tripNm = 0;
     double m_totalNm = 0;
     QString m_filePath;
+    bool m_isFileKept = false; ///< the file could not be read, and is not to be written over
     support::Timer m_sampleTimer;
 };
 

@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "core/WriteFailures.h"
 #include "platform/support/AtomicFile.h"
+#include "platform/support/StoredFile.h"
 #include "settings/Settings.h"
 
 #include <QFile>
@@ -78,10 +79,16 @@ bool ShortcutsManager::initialize(QWindow *window)
 
     const QString folder = app().GetSettings()->getCurrentUserDir();
     ECS_REQUIRE(!folder.isEmpty(), "no user directory, using the default shortcuts", return true);
-    if (QFile::exists(folder + m_fileName))
-        load(folder + m_fileName);
-    else
-        save(folder + m_fileName);
+    const QString path = folder + m_fileName;
+    // One that cannot be read now is kept for the next start, and the default keys serve meanwhile.
+    const support::StoredFile file = support::StoredFile::read(path);
+    reportKeptFile(path, file,
+                   tr("the default shortcuts are in use until it can be read: make it readable and start "
+                      "again"));
+    if (file.isAbsent)
+        save(path);
+    else if (!file.isUnreadable())
+        load(path, file.content);
     return true;
 }
 
@@ -101,10 +108,10 @@ bool ShortcutsManager::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-void ShortcutsManager::load(const QString &path)
+void ShortcutsManager::load(const QString &path, const QByteArray &content)
 {
     try {
-        m_handlers = withKeysOf(support::readFile(path).value_or(QByteArray()), m_handlers);
+        m_handlers = withKeysOf(content, m_handlers);
     } catch (const std::exception &error) {
         ECS_ERROR << path << " is broken, using the default shortcuts: " << error.what();
     }

@@ -31,7 +31,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void load(const QString &path);
+    /// `path` only names the file in the log.
+    void load(const QString &path, const QByteArray &content);
     void save(const QString &path) const;
     const ShortcutHandler *handlerFor(const QKeyEvent &press) const;
 

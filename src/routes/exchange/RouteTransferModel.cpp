@@ -2,9 +2,11 @@
 
 #include "core/GuiBase.h"
 #include "core/Log.h"
+#include "core/WriteFailures.h"
 #include "platform/support/AtomicFile.h"
 #include "platform/support/FileNames.h"
 #include "platform/support/Notify.h"
+#include "platform/support/StoredFile.h"
 #include "routes/RoleNames.h"
 #include "routes/RouteMath.h"
 #include "routes/Routes.h"
@@ -85,13 +87,22 @@ QHash<int, QByteArray> RouteTransferModel::roleNames() const
 
 void RouteTransferModel::readJson(List &list)
 {
-    const auto content = support::readFile(m_directory + '/' + list.fileName);
-    if (!content)
+    // A list that cannot be read now is kept for the next start, and what is sent or received meanwhile is not saved.
+    const QString path = m_directory + '/' + list.fileName;
+    support::StoredFile file = support::StoredFile::readJson(path);
+    const QByteArray text = QByteArray(file.content.constData()).trimmed(); // up to the first NUL
+    const QJsonDocument document = QJsonDocument::fromJson(text);
+    if (!file.isUnreadable() && !text.isEmpty() && !document.isArray())
+        file.error = tr("it holds no list of routes");
+    list.isFileKept = file.isUnreadable();
+    reportKeptFile(path, file,
+                   tr("the routes that it lists are left out, and nothing is saved to it until it can be read"));
+    if (file.isAbsent || file.isUnreadable())
         return;
     beginResetModel();
     list.entries.clear();
     QStringList refused;
-    for (const QJsonValue element : QJsonDocument::fromJson(*content).array()) {
+    for (const QJsonValue element : document.array()) {
         Entry entry;
         if (!jsonToRTStruct(element.toObject(), entry))
             continue;
@@ -115,7 +126,7 @@ void RouteTransferModel::readJson(List &list)
 
 void RouteTransferModel::saveJson(const List &list) const
 {
-    if (m_directory.isEmpty())
+    if (m_directory.isEmpty() || list.isFileKept)
         return;
     QJsonArray array;
     for (const Entry &entry : list.entries)

@@ -102,6 +102,8 @@ private:
     struct List {
         const char *fileName;
         std::deque<Entry> entries;
+        /// The file could not be read, and is not to be written over.
+        bool isFileKept = false;
     };
     /// A received file on its way into the spool.
     struct Arrival {
