@@ -147,6 +147,8 @@ TEST(Flood, OverUdpTheNewestFixGetsThroughAndTheDropIsNotTheSensorsFault)
     for (int burst = 0; burst < 2; ++burst) {
         for (int i = 0; i < kFloodFixes; ++i)
             send(fixAt(10 + i * 1e-4, 0));
+        // The port reads them before the system has to drop any; nothing takes them meanwhile.
+        QThread::msleep(100);
         if (burst == 0)
             std::ranges::for_each(ownMessages, send);
     }
@@ -383,7 +385,7 @@ TEST(Flood, ASentenceMakesOnlyOneOfItsOwnKindNeedless)
 {
     const auto kind = [](const std::string &line) {
         const auto sentence = host::Sentence::parse(line);
-        const bool isAis = line.starts_with('!');
+        const bool isAis = line.find("!AIVDM") != std::string::npos;
         return host::sentenceKind(*sentence, isAis ? SensorDatatype::AisTarget : SensorDatatype::LatLon);
     };
     const std::string classA = "!AIVDM,1,1,,A,15RTgt0PAso;90TKcjM8h6g208CQ,0*4A";
@@ -393,8 +395,8 @@ TEST(Flood, ASentenceMakesOnlyOneOfItsOwnKindNeedless)
     EXPECT_NE(kind("!AIVDM,1,1,,A,H5RTgt0PAso;90TKcjM8h6g208CQ,0*00"),
               kind("!AIVDM,1,1,,A,H5RTgt4PAso;90TKcjM8h6g208CQ,0*00"))
         << "the two halves of a static report";
-    EXPECT_EQ(kind(kStaticFirst), kind("!AIVDM,2,1,5,B,55?MbV02;H;s<HtKR20EHE:0@T4@Dn22222222,0*00"))
-        << "the first part names the station of a message of several";
+    EXPECT_NE(kind(kStaticFirst), "") << "the first part names the station of a message of several";
+    EXPECT_EQ(kind(kStaticFirst), kind("!AIVDM,2,1,5,B,55?MbV02;H;s<HtKR20EHE:0@T4@Dn22222222,0*00"));
     for (const std::string &alone : {kStaticSecond, std::string("!AIVDM,1,1,,A,1,0*00")})
         EXPECT_EQ(kind(alone), "") << alone;
     EXPECT_EQ(kind("$GPGLL,0100.00,N,00000.00,E,120000,A,A*00"), "GPGLL");
@@ -510,9 +512,9 @@ TEST(Flood, WhatANewerSentenceMakesNeedlessGivesWayFirstAndAStationsOnlyReportLa
 TEST(Flood, OnlyWhenTheWindowFallsBehindDoesTheNewestOfAKindTakeThePlaceOfTheWaitingOne)
 {
     const auto fill = [](host::SentenceBacklog &backlog, std::int64_t nowMs) {
-        backlog.add(entryOf(fixAt(1, 0)), 0);
         for (int station = 1; station <= int(host::SentenceBacklog::kMostWaiting); ++station)
             backlog.add(entryOf(positionOf(station)), 0);
+        backlog.add(entryOf(fixAt(1, 0)), 0);
         backlog.add(entryOf(fixAt(2, 0)), nowMs);
         backlog.add(entryOf(positionOf(1)), nowMs);
     };
