@@ -194,6 +194,7 @@ void SentenceBacklog::settle(Units::iterator unit, std::int64_t nowMs)
         m_dropCount += older->parts.size();
         m_hasDropped = true;
         older->parts = std::move(unit->parts);
+        older->count = unit->count; // a report of one purpose may come in one part or in several
         m_units.erase(unit);
         return;
     }

@@ -530,6 +530,19 @@ TEST(Flood, OnlyWhenTheWindowFallsBehindDoesTheNewestOfAKindTakeThePlaceOfTheWai
     EXPECT_THAT(first, ElementsAre(fixAt(2, 0), positionOf(1)))
         << "the own ship's newest fix passes the rest, and a station's newest report takes the place of its last";
 
+    // A station may send a report of one purpose in one part or in several.
+    host::SentenceBacklog mixed;
+    for (int station = 1; station <= int(host::SentenceBacklog::kMostWaiting); ++station)
+        mixed.add(entryOf(positionOf(station)), 0);
+    mixed.add(entryOf(kStaticFirst), 1);
+    mixed.add(entryOf(kStaticSecond), 1);
+    const std::string whole =
+        "!AIVDM,1,1,,A,55?MbV02;H;s<HtKR20EHE:0@T4@Dn2222222216L961O5Gf0NSQEp6ClRp888888888880,2*00";
+    mixed.add(entryOf(whole), host::SentenceBacklog::kBehindMs);
+    const Texts all = taken(mixed, host::SentenceBacklog::kCapacity, host::SentenceBacklog::kBehindMs);
+    EXPECT_EQ(all.back(), whole);
+    EXPECT_EQ(mixed.size(), 0U);
+
     // A recording loses nothing, however long it waits: its port is held back.
     host::SentenceBacklog recording(true);
     while (!recording.isFull())
