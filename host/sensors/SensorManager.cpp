@@ -30,9 +30,8 @@ constexpr std::int64_t kReckoningSaveIntervalMs = 30'000;
 constexpr unsigned kFirstListedPriority = 11;
 constexpr char kManualInputFile[] = "manual-input.json";
 constexpr char kListedSensorsFile[] = "listed-sensors.json";
-/// However fast the sources, the GUI thread takes their sentences at most this often, and this many of each at once.
+/// However fast the sources, the GUI thread takes their sentences at most this often.
 constexpr std::int64_t kTakeIntervalMs = 20;
-constexpr std::size_t kTakenAtOnce = SentenceBacklog::kFull;
 constexpr std::int64_t kDropReportIntervalMs = 10'000;
 /// A source that has dropped nothing for this long is no longer said to be too fast: as long as the sensor trouble.
 constexpr std::int64_t kDropNoticeMs = 10'000;
@@ -188,6 +187,8 @@ void SensorManager::openPort(const std::string &name)
         return;
     if (address->kind != PortAddress::Kind::Replay && address->kind != PortAddress::Kind::Exchange)
         m_liveSources.insert(name);
+    if (address->kind == PortAddress::Kind::Replay)
+        m_recordings.insert(name);
 
     const Port::Listener listener{
         .onLine = std::bind_front(&SensorManager::receiveFromPort, this, name),
@@ -223,12 +224,8 @@ bool SensorManager::receiveFromPort(const std::string &source, std::string_view 
     if (!entry)
         return true;
 
-    SentenceBacklog &backlog = m_backlogs[source];
-    if (const auto dropped = backlog.add(std::move(*entry))) {
-        m_selector.noteTrouble(
-            {dropped->sensorId, SensorTrouble::Kind::UnreliableSentence, SensorDatatype::Unknown, dropped->formatter},
-            Clock::steadyMs());
-    }
+    SentenceBacklog &backlog = m_backlogs.try_emplace(source, m_recordings.contains(source)).first->second;
+    backlog.add(std::move(*entry), Clock::steadyMs());
     scheduleTake();
     if (!backlog.isFull())
         return true;
@@ -245,7 +242,9 @@ std::optional<SentenceBacklog::Entry> SensorManager::admitSentence(const std::st
     if (!sensor || !sensor->config.active)
         return std::nullopt;
 
-    SentenceBacklog::Entry entry{.kind = sentenceKind(sentence, records.front()->dataType()),
+    const SensorDatatype dataType = records.front()->dataType();
+    SentenceBacklog::Entry entry{.kind = sentenceKind(sentence, dataType),
+                                 .isOwnShip = isOwnShipMeasurement(dataType),
                                  .part = sentencePart(sentence),
                                  .sensor = sensor->config,
                                  .formatter = std::string(sentence.formatter()),
@@ -301,7 +300,7 @@ void SensorManager::takeBacklogs()
         m_lastTakeMs = Clock::steadyMs();
         bool isAnyLeft = false;
         for (auto &[source, backlog] : m_backlogs) {
-            for (const SentenceBacklog::Entry &entry : backlog.take(kTakenAtOnce))
+            for (const SentenceBacklog::Entry &entry : backlog.take(SentenceBacklog::kTakenAtOnce, m_lastTakeMs))
                 deliver(entry);
             isAnyLeft |= backlog.size() > 0;
             if (!backlog.isFull() && m_heldBackSources.erase(source))
@@ -327,7 +326,8 @@ void SensorManager::reportDrops(std::int64_t nowMs)
     for (auto &[source, backlog] : m_backlogs) {
         if (const std::uint64_t count = backlog.takeDropCount())
             HOST_LOG(Warning) << source << ": " << count
-                              << " sentences dropped, as they came faster than they could be shown";
+                              << " sentences dropped, as they came faster than the window could take them; the newest "
+                                 "of each kind was kept";
     }
 }
 
@@ -347,7 +347,9 @@ void SensorManager::showDrops(std::int64_t nowMs)
         if (isShown ? !isOver : !hasDropped)
             continue;
         const std::string text =
-            hasDropped ? source + ": sentences dropped: the source sends faster than they can be taken" : "";
+            hasDropped ? source + ": sentences dropped: they came faster than the window can take them, and the "
+                                  "newest of each kind was kept"
+                       : "";
         m_dispatcher->post(Events::StoreWrites, StoreWrites{.store = DataStore::Settings,
                                                             .error = text,
                                                             .source = "sensors " + source,

@@ -75,8 +75,8 @@ public:
 
 private:
     void onTick();
-    /// What a port brings waits in its backlog until the GUI thread takes it; false while that is full, so that the
-    /// port may wait.
+    /// What a port brings waits in its backlog until the GUI thread takes it; false while a recording's is full, so
+    /// that its port waits.
     bool receiveFromPort(const std::string &source, std::string_view line,
                          const qorvanta::sensors::MEIProperties &properties);
     ManualInput manualInput() const;
@@ -122,6 +122,7 @@ private:
     std::vector<SensorSetup> m_listedSensors; ///< those of m_sensors that nobody configured
     std::set<std::string> m_openPorts;
     std::set<std::string> m_liveSources;       ///< those that are ports to real equipment
+    std::set<std::string> m_recordings;        ///< those that are played from a file
     std::set<std::string> m_simulatingSensors; ///< receivers that have said that they are in simulator mode
     SentenceDecoder m_decoder;
     SourceSelector m_selector;
@@ -133,7 +134,7 @@ private:
     std::int64_t m_reckonedUntilMs = 0;
     std::int64_t m_lastSaveMs = 0;
     std::map<std::string, SentenceBacklog> m_backlogs; ///< by port
-    std::set<std::string> m_heldBackSources;           ///< whose ports were told that their backlog is full
+    std::set<std::string> m_heldBackSources;           ///< recordings whose ports were told that their backlog is full
     bool m_isTakeDue = false;
     std::int64_t m_lastTakeMs = 0;
     std::int64_t m_lastDropReportMs = 0;

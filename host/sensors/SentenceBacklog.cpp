@@ -11,17 +11,6 @@ using namespace qorvanta::sensors;
 
 namespace {
 
-/// Measurements are made again and again; each new one says all that the one before it said.
-bool isMeasurement(SensorDatatype dataType)
-{
-    using enum SensorDatatype;
-    constexpr SensorDatatype kMeasurements[] = {
-        LatLon,          DateTime,          Datum,      CogSog,     Hdop,
-        Deviation,       MagneticVariation, Heading,    Depth,      WaterTemperature,
-        RadarParameters, SpeedThroughWater, RateOfTurn, Anemometer, NavigationStatus};
-    return std::ranges::count(kMeasurements, dataType) > 0;
-}
-
 /// The `width` bits from `start` of an AIS payload, or nothing where it is too short.
 std::optional<std::uint32_t> aisBits(const ais::Bits &bits, int start, int width)
 {
@@ -58,12 +47,13 @@ constexpr int kAisMmsiWidth = 30;
 constexpr int kAisStaticPartStart = 38;
 constexpr int kAisStaticPartWidth = 2;
 
-/// A report of one part names its station and its purpose: the three position reports of class A are one purpose,
-/// and the two halves of a static report of class B are two.
+/// A report names its station and its purpose in its first part: the three position reports of class A are one
+/// purpose, and the two halves of a static report of class B are two. Behind a multiplexer, a TAG block names the
+/// receiver, and two receivers that hear one station each say what the other may not have heard.
 std::string aisKind(const Sentence &sentence)
 {
     ais::Bits payload;
-    if (sentence.field(ais::PartCount) != "1" || !payload.load(sentence.field(ais::Payload), 0))
+    if (sentence.field(ais::Part) != "1" || !payload.load(sentence.field(ais::Payload), 0))
         return {};
     const auto type = aisBits(payload, kAisTypeStart, kAisTypeWidth);
     const auto mmsi = aisBits(payload, kAisMmsiStart, kAisMmsiWidth);
@@ -73,7 +63,8 @@ std::string aisKind(const Sentence &sentence)
     std::string purpose = std::to_string(isClassAPosition ? std::uint32_t(AisReport::ClassAScheduled) : *type);
     if (AisReport(*type) == AisReport::ClassBStatic)
         purpose += '/' + std::to_string(aisBits(payload, kAisStaticPartStart, kAisStaticPartWidth).value_or(0));
-    return std::string(sentence.formatter()) + ':' + std::to_string(*mmsi) + ':' + purpose;
+    const std::string source = sentence.tagSource().empty() ? "" : std::string(sentence.tagSource()) + '/';
+    return source + std::string(sentence.formatter()) + ':' + std::to_string(*mmsi) + ':' + purpose;
 }
 
 /// Sentences that carry two measurements apart, told by a field: the wind relative to the ship and the true wind.
@@ -81,11 +72,22 @@ constexpr std::pair<std::string_view, int> kMeasurementsByField[] = {{"MWV", 2}}
 
 } // namespace
 
+bool isOwnShipMeasurement(SensorDatatype dataType)
+{
+    // Each new one says all that the one before it said.
+    using enum SensorDatatype;
+    constexpr SensorDatatype kMeasurements[] = {
+        LatLon,          DateTime,          Datum,      CogSog,     Hdop,
+        Deviation,       MagneticVariation, Heading,    Depth,      WaterTemperature,
+        RadarParameters, SpeedThroughWater, RateOfTurn, Anemometer, NavigationStatus};
+    return std::ranges::count(kMeasurements, dataType) > 0;
+}
+
 std::string sentenceKind(const Sentence &sentence, SensorDatatype mainDataType)
 {
     if (mainDataType == SensorDatatype::AisTarget || mainDataType == SensorDatatype::AisOwnShip)
         return aisKind(sentence);
-    if (!isMeasurement(mainDataType))
+    if (!isOwnShipMeasurement(mainDataType))
         return {};
     // Behind a multiplexer, a TAG block names the sensor that made it.
     std::string kind = sentence.tagSource().empty() ? "" : std::string(sentence.tagSource()) + '/';
@@ -104,86 +106,177 @@ std::optional<SentenceBacklog::Part> sentencePart(const Sentence &sentence)
     const auto number = sentence.integer(ais::Part);
     if ((formatter != "VDM" && formatter != "VDO") || !count || !number || *count < 2)
         return std::nullopt;
-    return SentenceBacklog::Part{ais::messageKey(sentence), int(*number), int(*count)};
+    // Two receivers behind one multiplexer number their messages each on its own.
+    const std::string source = sentence.tagSource().empty() ? "" : std::string(sentence.tagSource()) + '/';
+    return SentenceBacklog::Part{source + ais::messageKey(sentence), int(*number), int(*count)};
 }
 
-bool SentenceBacklog::isBroken(const Entry &entry) const
+bool SentenceBacklog::isBehind(std::int64_t nowMs) const
 {
-    return entry.part && entry.part->number > 1 && m_brokenMessages.contains(entry.part->message);
+    return !m_isRecording && m_size > kMostWaiting && nowMs - m_units.front().arrivedMs >= kBehindMs;
 }
 
-std::optional<SentenceBacklog::Dropped> SentenceBacklog::add(Entry entry)
+void SentenceBacklog::add(Entry entry, std::int64_t nowMs)
 {
-    // A message of several parts is of no use without one of them: once one had to give way, the parts that follow
-    // go too, until the first part of the next message of that number, so that no part is ever joined to another
-    // message's.
-    if (entry.part && entry.part->number == 1)
-        m_brokenMessages.erase(entry.part->message);
-
-    std::optional<Dropped> dropped;
-    if (m_entries.size() >= kCrowded && !entry.kind.empty()) {
-        if (const auto same = m_newestOfKind.find(entry.kind); same != m_newestOfKind.end())
-            dropped = remove(same->second);
+    const std::optional<Part> part = entry.part;
+    if (part && part->number > 1) {
+        // The rest of a message that gave way goes too, so that no part ever comes without those before it.
+        if (const auto dropped = m_droppedMessages.find(part->message); dropped != m_droppedMessages.end()) {
+            if (part->number >= dropped->second)
+                m_droppedMessages.erase(dropped);
+            ++m_dropCount;
+            m_hasDropped = true;
+            return;
+        }
+        const auto open = m_openMessages.find(part->message);
+        if (open != m_openMessages.end() && int(open->second->parts.size()) + 1 == part->number) {
+            const Units::iterator unit = open->second;
+            unit->parts.push_back(std::move(entry));
+            ++m_size;
+            if (unit->isWhole()) {
+                m_openMessages.erase(open);
+                settle(unit, nowMs);
+            }
+            giveWay();
+            return;
+        }
+        // A part whose message did not begin here came so from the source: it goes by itself.
+        entry.kind.clear();
+        entry.part.reset();
+    } else if (part) {
+        m_droppedMessages.erase(part->message);
+        // A message of that number that never ended goes as far as it came, and makes nothing needless.
+        if (const auto open = m_openMessages.find(part->message); open != m_openMessages.end()) {
+            const Units::iterator unfinished = open->second;
+            m_openMessages.erase(open);
+            unfinished->count = int(unfinished->parts.size());
+            if (!unfinished->kind.empty()) {
+                unfinished->kind.clear();
+                m_unkinded.emplace(unfinished->number, unfinished);
+            }
+        }
     }
-    if (!dropped && !isBroken(entry) && m_entries.size() >= kCapacity)
-        dropped = remove(m_entries.begin());
-    m_dropCount += dropped.has_value();
-    m_hasDropped |= dropped.has_value();
 
-    // The room made for it may have been that of its own message's first part.
-    if (isBroken(entry)) {
-        ++m_dropCount;
+    const Units::iterator unit = append(std::move(entry), nowMs);
+    if (unit->isWhole())
+        settle(unit, nowMs);
+    else
+        m_openMessages.emplace(part->message, unit);
+    giveWay();
+}
+
+SentenceBacklog::Units::iterator SentenceBacklog::append(Entry entry, std::int64_t nowMs)
+{
+    Unit unit{.kind = entry.kind,
+              .isOwnShip = entry.isOwnShip,
+              .count = entry.part ? entry.part->count : 1,
+              .number = ++m_lastNumber,
+              .arrivedMs = nowMs};
+    unit.parts.push_back(std::move(entry));
+    const Units::iterator appended = m_units.insert(m_units.end(), std::move(unit));
+    ++m_size;
+    if (appended->kind.empty())
+        m_unkinded.emplace(appended->number, appended);
+    return appended;
+}
+
+void SentenceBacklog::settle(Units::iterator unit, std::int64_t nowMs)
+{
+    if (unit->kind.empty())
+        return;
+    const auto [newest, isFirst] = m_newestOfKind.try_emplace(unit->kind, unit);
+    if (isFirst)
+        return;
+    const Units::iterator older = newest->second;
+    if (isBehind(nowMs)) {
+        // It passes all that came after the one that it makes needless.
+        m_size -= older->parts.size();
+        m_dropCount += older->parts.size();
         m_hasDropped = true;
-        return dropped ? dropped : Dropped{entry.sensor.id, entry.formatter};
+        older->parts = std::move(unit->parts);
+        older->count = unit->count; // a report of one purpose may come in one part or in several
+        m_units.erase(unit);
+        return;
     }
-
-    const std::string kind = entry.kind;
-    m_entries.push_back(std::move(entry));
-    if (!kind.empty())
-        m_newestOfKind.insert_or_assign(kind, std::prev(m_entries.end()));
-    return dropped;
+    older->isSuperseded = true;
+    ++m_supersededCount;
+    newest->second = unit;
 }
 
-std::vector<SentenceBacklog::Entry> SentenceBacklog::take(std::size_t most)
+void SentenceBacklog::giveWay()
+{
+    while (!m_isRecording && m_size > kCapacity) {
+        if (m_supersededCount > 0)
+            dropSuperseded();
+        else if (!m_unkinded.empty())
+            drop(m_unkinded.begin()->second);
+        else
+            drop(m_units.begin());
+    }
+}
+
+void SentenceBacklog::dropSuperseded()
+{
+    for (auto unit = m_units.begin(); unit != m_units.end() && m_supersededCount > 0;) {
+        const auto next = std::next(unit);
+        if (unit->isSuperseded)
+            drop(unit);
+        unit = next;
+    }
+}
+
+void SentenceBacklog::drop(Units::iterator unit)
+{
+    if (!unit->isWhole())
+        m_droppedMessages.insert_or_assign(unit->parts.front().part->message, unit->count);
+    forget(unit);
+    m_size -= unit->parts.size();
+    m_dropCount += unit->parts.size();
+    m_hasDropped = true;
+    m_units.erase(unit);
+}
+
+std::vector<SentenceBacklog::Entry> SentenceBacklog::take(std::size_t most, std::int64_t nowMs)
 {
     std::vector<Entry> taken;
-    while (!m_entries.empty() && taken.size() < most) {
-        forget(m_entries.begin());
-        taken.push_back(std::move(m_entries.front()));
-        m_entries.pop_front();
+    const auto takeUnit = [&](Units::iterator unit) {
+        forget(unit);
+        m_size -= unit->parts.size();
+        std::ranges::move(unit->parts, std::back_inserter(taken));
+        m_units.erase(unit);
+    };
+    if (isBehind(nowMs)) {
+        dropSuperseded();
+        std::vector<Units::iterator> ownShip;
+        for (const auto &[kind, unit] : m_newestOfKind) {
+            if (unit->isOwnShip)
+                ownShip.push_back(unit);
+        }
+        std::ranges::sort(ownShip, {}, [](Units::iterator unit) { return unit->number; });
+        std::ranges::for_each(ownShip, takeUnit);
+    }
+    while (!m_units.empty() && taken.size() < most) {
+        // The rest of a message is usually a moment behind its first part.
+        const Units::iterator oldest = m_units.begin();
+        if (!oldest->isWhole() && nowMs - oldest->arrivedMs < kBehindMs)
+            break;
+        takeUnit(oldest);
     }
     return taken;
 }
 
-SentenceBacklog::Dropped SentenceBacklog::remove(Entries::iterator entry)
+void SentenceBacklog::forget(Units::iterator unit)
 {
-    forget(entry);
-    Dropped dropped{entry->sensor.id, entry->formatter};
-    const std::optional<Part> part = entry->part;
-    auto next = m_entries.erase(entry);
-    if (!part)
-        return dropped;
-    m_brokenMessages.insert(part->message);
-    while (next != m_entries.end() &&
-           !(next->part && next->part->message == part->message && next->part->number == 1)) {
-        if (isBroken(*next)) {
-            next = m_entries.erase(next);
-            ++m_dropCount;
-        } else {
-            ++next;
-        }
-    }
-    // A message of that number that begins after it is whole so far.
-    if (next != m_entries.end())
-        m_brokenMessages.erase(part->message);
-    return dropped;
-}
-
-void SentenceBacklog::forget(Entries::iterator entry)
-{
-    const auto newest = m_newestOfKind.find(entry->kind);
-    if (newest != m_newestOfKind.end() && newest->second == entry)
+    if (unit->isSuperseded)
+        --m_supersededCount;
+    m_unkinded.erase(unit->number);
+    if (const auto newest = m_newestOfKind.find(unit->kind); newest != m_newestOfKind.end() && newest->second == unit)
         m_newestOfKind.erase(newest);
+    if (!unit->isWhole()) {
+        const auto open = m_openMessages.find(unit->parts.front().part->message);
+        if (open != m_openMessages.end() && open->second == unit)
+            m_openMessages.erase(open);
+    }
 }
 
 } // namespace host

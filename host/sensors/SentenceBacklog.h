@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,21 +15,29 @@ namespace host {
 
 class Sentence;
 
-/// The sentences that one source has read and the GUI thread has not yet taken, oldest first. However fast the
-/// source sends, it holds a bounded number: once it is crowded, a sentence takes the place of the waiting one of the
-/// same kind, so that the newest fix, heading and report of each target always get through; a port that can make its
-/// sender wait stops reading while it is full; and past its capacity the oldest gives way. Not thread-safe.
+/// The sentences that one source has read and the GUI thread has not yet taken, oldest first. At any rate that the
+/// window can take, every sentence waits its turn, also after the window was busy for a while. Only when the oldest has
+/// waited long and more wait than the window takes in that time is the source too fast for it: then a sentence takes
+/// the place of the waiting one of its kind, and the own ship's measurements pass the rest, so that the newest fix,
+/// heading and report of each station always get through soon. A recording is held back instead and loses nothing. Past
+/// its capacity something gives way: first what a newer sentence makes needless, then what tells something of its own,
+/// and last the only waiting report of each kind. A message of several parts is taken and gives way whole. Not
+/// thread-safe.
 class SentenceBacklog
 {
 public:
-    /// From this many on, a sentence takes the place of the waiting one of its kind.
-    static constexpr std::size_t kCrowded = 16;
-    /// From this many on, a port that can make its sender wait stops reading.
-    static constexpr std::size_t kFull = 64;
-    /// From this many on, the oldest gives way.
-    static constexpr std::size_t kCapacity = 512;
+    /// The oldest has waited this long when the source sends faster than the window takes.
+    static constexpr std::int64_t kBehindMs = 500;
+    /// What the GUI thread takes at once; it takes again soon after what it has taken is shown.
+    static constexpr std::size_t kTakenAtOnce = 64;
+    /// More than this many wait only when the source sends faster than the window takes: it takes them within a
+    /// fraction of `kBehindMs`.
+    static constexpr std::size_t kMostWaiting = 1024;
+    /// From this many on, a recording is read no further.
+    static constexpr std::size_t kFull = 256;
+    /// Past this many sentences, some give way.
+    static constexpr std::size_t kCapacity = 4096;
 
-    /// One sentence: what it delivers, and what the raw-sentence log keeps of it.
     /// Where a sentence lies in a message of several.
     struct Part {
         std::string message; ///< the same for all parts of one message
@@ -38,8 +45,10 @@ public:
         int count = 0;
     };
 
+    /// One sentence: what it delivers, and what the raw-sentence log keeps of it.
     struct Entry {
-        std::string kind; ///< empty for one that no later sentence makes needless
+        std::string kind;       ///< empty for one that no later sentence makes needless; the first part's for a message
+        bool isOwnShip = false; ///< a measurement of the own ship's sensors, which passes the rest in a flood
         std::optional<Part> part;
         qorvanta::sensors::SensorConfig sensor;
         std::string formatter;
@@ -48,46 +57,72 @@ public:
         std::vector<qorvanta::sensors::SensorDataEvent> events;
     };
 
-    /// Who sent a sentence that had to give way, and what it was.
-    struct Dropped {
-        std::string sensorId;
-        std::string formatter;
-    };
+    /// A recording never loses a sentence: its port waits while the backlog is full.
+    explicit SentenceBacklog(bool isRecording = false) : m_isRecording(isRecording) {}
 
-    /// Adds the entry at the end; gives the sentence that had to give way for it, if one had.
-    std::optional<Dropped> add(Entry entry);
-    /// The oldest entries, at most `most` of them.
-    std::vector<Entry> take(std::size_t most);
+    /// Adds the entry at the end, or in the place of the waiting one of its kind while the source is too fast.
+    void add(Entry entry, std::int64_t nowMs);
+    /// The oldest whole messages, until at least `most` entries or all that are whole; in a flood the own ship's
+    /// measurements first.
+    std::vector<Entry> take(std::size_t most, std::int64_t nowMs);
 
-    std::size_t size() const { return m_entries.size(); }
-    bool isFull() const { return m_entries.size() >= kFull; }
+    std::size_t size() const { return m_size; }
+    /// Only a recording is ever full.
+    bool isFull() const { return m_isRecording && m_size >= kFull; }
+    /// Whether the source sends faster than the window takes.
+    bool isBehind(std::int64_t nowMs) const;
     /// How many had to give way since the last call.
     std::uint64_t takeDropCount() { return std::exchange(m_dropCount, 0); }
     /// Whether any had to give way since the last call.
     bool takeHasDropped() { return std::exchange(m_hasDropped, false); }
 
 private:
-    using Entries = std::list<Entry>;
+    /// A sentence, or the parts of one message that have come so far.
+    struct Unit {
+        std::vector<Entry> parts;
+        std::string kind;
+        bool isOwnShip = false;
+        int count = 1;            ///< parts of the whole message
+        std::uint64_t number = 0; ///< in the order of arrival
+        std::int64_t arrivedMs = 0;
+        bool isSuperseded = false;
+        bool isWhole() const { return int(parts.size()) >= count; }
+    };
+    using Units = std::list<Unit>;
 
-    Dropped remove(Entries::iterator entry);
-    /// Takes the entry out of the index of kinds, before it leaves.
-    void forget(Entries::iterator entry);
+    Units::iterator append(Entry entry, std::int64_t nowMs);
+    /// Indexes a unit that has become whole by its kind, or lets it take the place of the waiting one of its kind.
+    void settle(Units::iterator unit, std::int64_t nowMs);
+    void giveWay();
+    /// Drops every unit that a newer one of its kind makes needless.
+    void dropSuperseded();
+    void drop(Units::iterator unit);
+    /// Takes the unit out of the indexes, before it leaves.
+    void forget(Units::iterator unit);
 
-    /// Whether a part before it had to give way, so that it is of no use.
-    bool isBroken(const Entry &entry) const;
-
-    Entries m_entries;
-    /// The messages of several parts of which one had to give way, by the number that the parts of each share.
-    std::set<std::string> m_brokenMessages;
-    /// The newest waiting entry of each kind.
-    std::map<std::string, Entries::iterator> m_newestOfKind;
+    const bool m_isRecording;
+    Units m_units;
+    std::size_t m_size = 0; ///< entries, not units
+    /// The newest whole unit of each kind.
+    std::map<std::string, Units::iterator> m_newestOfKind;
+    /// The messages whose later parts are awaited, by the key that their parts share.
+    std::map<std::string, Units::iterator> m_openMessages;
+    /// The messages that gave way before their last part came, with the number of that part: the rest goes too.
+    std::map<std::string, int> m_droppedMessages;
+    /// Those that tell something of their own, by their number.
+    std::map<std::uint64_t, Units::iterator> m_unkinded;
+    std::size_t m_supersededCount = 0;
+    std::uint64_t m_lastNumber = 0;
     std::uint64_t m_dropCount = 0;
     bool m_hasDropped = false;
 };
 
-/// What a newer sentence makes needless: a measurement of the same sentence from the same source, or a one-part AIS
-/// report of the same station and purpose. Messages that each tell something of their own have no kind.
+/// What a newer sentence makes needless: a measurement of the same sentence from the same source, or an AIS report of
+/// the same station, purpose and source, whether of one part or several (the first part names the station). Messages
+/// that each tell something of their own have no kind.
 std::string sentenceKind(const Sentence &sentence, qorvanta::sensors::SensorDatatype mainDataType);
+/// Whether the data type is a measurement of the own ship's sensors, made again and again.
+bool isOwnShipMeasurement(qorvanta::sensors::SensorDatatype dataType);
 /// Where an AIS sentence lies in a message of several parts; nothing for one that is whole by itself.
 std::optional<SentenceBacklog::Part> sentencePart(const Sentence &sentence);
 

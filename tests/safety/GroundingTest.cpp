@@ -61,11 +61,14 @@ QGeoCoordinate southOfTheShoal()
     return demoPlace(-4000, shoalY - 600);
 }
 
-/// Own-ship sentences sent to a port from another thread, as fast as the socket takes them, for a minute at most.
+/// Own-ship sentences sent to a port from another thread, for a minute at most: as fast as the socket takes them, or so
+/// many pairs a second.
 class OwnShipFlood
 {
 public:
-    explicit OwnShipFlood(quint16 port) : m_thread([this, port](std::stop_token stop) { run(stop, port); }) {}
+    explicit OwnShipFlood(quint16 port, int pairsPerSecond = 0)
+        : m_pairsPerMs(pairsPerSecond / 1000), m_thread([this, port](std::stop_token stop) { run(stop, port); })
+    {}
 
     void steer(const QGeoCoordinate &position, double course)
     {
@@ -87,19 +90,25 @@ private:
         address.sin_port = htons(port);
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
+        auto due = std::chrono::steady_clock::now();
         while (!stop.stop_requested() && std::chrono::steady_clock::now() < end) {
             std::vector<std::string> datagrams;
             {
                 const std::lock_guard lock(m_mutex);
                 datagrams = m_datagrams;
             }
-            for (const std::string &datagram : datagrams)
-                sendto(socket, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr *>(&address),
-                       sizeof address);
+            for (int pair = 0; pair < std::max(m_pairsPerMs, 1); ++pair) {
+                for (const std::string &datagram : datagrams)
+                    sendto(socket, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr *>(&address),
+                           sizeof address);
+            }
+            if (m_pairsPerMs > 0)
+                std::this_thread::sleep_until(due += std::chrono::milliseconds(1));
         }
         close(socket);
     }
 
+    const int m_pairsPerMs;
     std::mutex m_mutex;
     std::vector<std::string> m_datagrams;
     std::jthread m_thread;
@@ -145,7 +154,13 @@ TEST_F(Grounding, ShoalAheadRaisesTheAlarmUntilTheShipTurnsAway)
     EXPECT_FALSE(groundingAlerts().contains(kContour));
 }
 
-TEST(GroundingUnderAFlood, TheAlarmComesAsSoonAsWithout)
+// As fast as the socket takes them, most are thinned; at a rate that the window takes, every fix moves the ship, and
+// the check must not fall behind them.
+class GroundingUnderAFlood : public testing::TestWithParam<int>
+{
+};
+
+TEST_P(GroundingUnderAFlood, TheAlarmComesAsSoonAsWithout)
 {
     const quint16 port = freeUdpPort();
     Harness h({"--demo", "--nmea", QString("udp:%1").arg(port)});
@@ -155,7 +170,7 @@ TEST(GroundingUnderAFlood, TheAlarmComesAsSoonAsWithout)
     const auto isThere = [&] { return app().GetOwnShip()->position().distanceTo(ship) < 1; };
     const auto isAlarmed = [] { return groundingAlerts().contains(kContour); };
 
-    OwnShipFlood flood(port);
+    OwnShipFlood flood(port, GetParam());
     flood.steer(ship, 180);
     ASSERT_TRUE(waitFor(isThere));
     EXPECT_FALSE(waitFor(isAlarmed, 3000)) << "heading away from the shoal";
@@ -165,6 +180,23 @@ TEST(GroundingUnderAFlood, TheAlarmComesAsSoonAsWithout)
     sinceTurn.start();
     ASSERT_TRUE(waitFor(isAlarmed, 20'000));
     EXPECT_LT(sinceTurn.elapsed(), 2000);
+}
+
+INSTANTIATE_TEST_SUITE_P(PairsPerSecond, GroundingUnderAFlood, testing::Values(0, 1000));
+
+TEST_F(Grounding, FixesThatComeWhileItRunsMakeOneRunOnTheNewest)
+{
+    int runs = 0;
+    QObject::connect(app().groundingCheck(), &GroundingCheckBase::groundingCheckFinished, [&] { ++runs; });
+    const QGeoCoordinate ship = southOfTheShoal();
+    QString fixes;
+    for (int i = 0; i < 2000; ++i) {
+        const std::string place = seacommon::nmea::formatPosition(ship.latitude() - i * 1e-6, ship.longitude());
+        fixes += QString("$GPRMC,,A,%1,5.0,180.0,,,,D\n").arg(place.c_str());
+    }
+    h.feed(fixes);
+    EXPECT_LT(runs, 20);
+    EXPECT_NEAR(app().GetOwnShip()->position().latitude(), ship.latitude() - 1999 * 1e-6, 1e-6);
 }
 
 TEST_F(Grounding, BuoyAheadIsWarnedOfListedAndShownOnTheStrip)

@@ -15,6 +15,7 @@
 #include <QUdpSocket>
 
 #include <fcntl.h>
+#include <mutex>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <thread>
@@ -92,57 +93,97 @@ TEST(Ports, ASerialDeviceMayBePluggedInLateAndAgain)
     }
 }
 
+/// The notices that the window shows of its own, since the last call.
+std::vector<StoreWrites> takeNotices(SensorRig &rig)
+{
+    auto notices = rig.events.take<StoreWrites>(Events::StoreWrites);
+    std::erase_if(notices, [](const StoreWrites &writes) { return !writes.isStandalone; });
+    return notices;
+}
+
+/// What the raw-sentence log sees, in order.
+class SentenceLog
+{
+public:
+    explicit SentenceLog(SensorRig &rig)
+    {
+        rig.manager->setRawDataObserver([this](const SensorConfig &, bool, const SensorData &data) {
+            const std::lock_guard lock(m_mutex);
+            m_sentences.push_back(data.sentence);
+        });
+    }
+
+    Texts take()
+    {
+        const std::lock_guard lock(m_mutex);
+        return std::exchange(m_sentences, {});
+    }
+
+private:
+    std::mutex m_mutex;
+    Texts m_sentences;
+};
+
+const std::string kStaticFirst = "!AIVDM,2,1,1,A,55?MbV02;H;s<HtKR20EHE:0@T4@Dn2222222216L961O5Gf0NSQEp6ClRp8,0*1C";
+const std::string kStaticSecond = "!AIVDM,2,2,1,A,88888888880,2*25";
+
 // A flood while the GUI thread is busy elsewhere: the test sends and takes nothing until it has finished.
-TEST(Flood, OverUdpOnlyTheNewestFixesGetThroughAndTheDropIsReported)
+TEST(Flood, OverUdpTheNewestFixGetsThroughAndTheDropIsNotTheSensorsFault)
 {
     constexpr int kFloodFixes = 20'000;
     const quint16 port = test::freeUdpPort();
     SensorRig rig({QString("udp:%1").arg(port)});
-    std::atomic<int> logged = 0;
-    rig.manager->setRawDataObserver([&](const SensorConfig &, bool, const SensorData &) { ++logged; });
+    SentenceLog log(rig);
     QUdpSocket socket;
-    const auto send = [&](const QByteArray &bytes) { socket.writeDatagram(bytes, QHostAddress::LocalHost, port); };
-    ASSERT_TRUE(moves(rig, 1, send));
+    const auto send = [&](const std::string &text) {
+        socket.writeDatagram(QByteArray::fromStdString(text), QHostAddress::LocalHost, port);
+    };
+    ASSERT_TRUE(moves(rig, 1, [&](const QByteArray &fix) { send(fix.toStdString()); }));
     rig.events.take<SensorTrouble>(Events::SensorTroubleAdded);
-    logged = 0;
 
-    for (int i = 0; i < kFloodFixes; ++i)
-        send(QByteArray::fromStdString(fixAt(10 + i * 1e-4, 0)));
+    // Messages that each tell something of their own, between two bursts of fixes, all arrive whole.
+    const Texts ownMessages = {kStaticFirst, kStaticSecond, "$CDDSC,20,3381581370,00,21,26,1423108312,1902,,,B,E*7B",
+                               "!AIVDM,1,1,,A,75RTgt0PAso;90TKcjM8h6g208CQ,0*4C"};
+    for (int burst = 0; burst < 2; ++burst) {
+        for (int i = 0; i < kFloodFixes; ++i)
+            send(fixAt(10 + i * 1e-4, 0));
+        // The port reads them before the system has to drop any; nothing takes them meanwhile.
+        QThread::msleep(100);
+        if (burst == 0)
+            std::ranges::for_each(ownMessages, send);
+    }
     std::vector<GnssLatLon> fixes;
     ASSERT_TRUE(waitFor([&] {
-        send(QByteArray::fromStdString(fixAt(20, 0)));
+        send(fixAt(20, 0));
         std::ranges::move(rig.take<GnssLatLon>(), std::back_inserter(fixes));
         return !fixes.empty() && fixes.back().latitude == 20;
     }));
+    EXPECT_LE(fixes.size(), host::SentenceBacklog::kCapacity + 1) << "what waits for the window is bounded";
+    Texts logged = log.take();
+    std::erase_if(logged, [&](const std::string &text) { return !std::ranges::count(ownMessages, text); });
+    EXPECT_EQ(logged, ownMessages);
 
-    EXPECT_LT(fixes.size(), kFloodFixes / 20) << "the GUI thread has to take every fix";
-    EXPECT_LT(logged, kFloodFixes / 20) << "the raw-sentence log keeps every fix";
-    EXPECT_THAT(rig.events.take<SensorTrouble>(Events::SensorTroubleAdded),
-                testing::Contains(
-                    SensorTrouble{"GPS1", SensorTrouble::Kind::UnreliableSentence, SensorDatatype::Unknown, "GLL"}));
-
+    EXPECT_THAT(
+        rig.events.take<SensorTrouble>(Events::SensorTroubleAdded),
+        testing::Not(testing::Contains(testing::Field(&SensorTrouble::kind, SensorTrouble::Kind::UnreliableSentence))));
     // The window says so in a message of its own, until the source has sent no more than can be taken for a while.
     const std::string source = QString("udp:%1").arg(port).toStdString();
-    const auto takeNotices = [&] {
-        auto notices = rig.events.take<StoreWrites>(Events::StoreWrites);
-        std::erase_if(notices, [](const StoreWrites &writes) { return !writes.isStandalone; });
-        return notices;
-    };
     support::Clock::advance(1000);
-    auto notices = takeNotices();
+    auto notices = takeNotices(rig);
     ASSERT_EQ(notices.size(), 1U);
-    EXPECT_EQ(notices[0].error, source + ": sentences dropped: the source sends faster than they can be taken");
+    EXPECT_EQ(notices[0].error, source + ": sentences dropped: they came faster than the window can take them, and "
+                                         "the newest of each kind was kept");
     support::Clock::advance(5000);
-    EXPECT_THAT(takeNotices(), testing::IsEmpty());
+    EXPECT_THAT(takeNotices(rig), testing::IsEmpty());
     support::Clock::advance(6000);
-    notices = takeNotices();
+    notices = takeNotices(rig);
     ASSERT_EQ(notices.size(), 1U);
     EXPECT_EQ(notices[0].error, "");
     EXPECT_EQ(notices[0].source, "sensors " + source);
 }
 
-/// Writes the messages again and again straight to a descriptor that takes what it can, until it has taken nothing for
-/// half a second or has taken `mostBytes`; gives how much it took.
+/// Writes the messages again and again straight to a descriptor that takes what it can, until it has taken
+/// `mostBytes` or has taken nothing for half a second; gives how much it took.
 qint64 writeUntilRefused(int descriptor, const QByteArray &messages, qint64 mostBytes)
 {
     qint64 accepted = 0;
@@ -162,50 +203,38 @@ qint64 writeUntilRefused(int descriptor, const QByteArray &messages, qint64 most
     return accepted;
 }
 
-/// A stream port that the GUI thread does not empty makes its sender wait, and loses nothing of what it held back.
-void expectHeldBackAndWhole(SensorRig &rig, int descriptor, const std::function<void(const QByteArray &)> &send)
+/// A stream port reads on however many sentences wait for the GUI thread, and no part of a message comes alone.
+void expectReadOnAndWhole(SensorRig &rig, int descriptor, const std::function<void(const QByteArray &)> &send)
 {
-    const QByteArray first = "!AIVDM,2,1,1,A,55?MbV02;H;s<HtKR20EHE:0@T4@Dn2222222216L961O5Gf0NSQEp6ClRp8,0*1C\r\n";
-    const QByteArray second = "!AIVDM,2,2,1,A,88888888880,2*25\r\n";
-    const QByteArray messages = (first + second).repeated(500);
+    const QByteArray messages = QByteArray::fromStdString(kStaticFirst + "\r\n" + kStaticSecond + "\r\n").repeated(500);
     ASSERT_TRUE(moves(rig, 1, send));
     rig.take<AisTargetSentence>();
 
-    const qint64 accepted = writeUntilRefused(descriptor, messages, 20'000'000);
-    EXPECT_LT(accepted, 2'000'000) << "the port reads on, however many sentences wait for the GUI thread";
-
-    const int sentences = int(accepted / messages.size() * 1000);
-    const std::string firstText = first.trimmed().toStdString();
-    int received = 0;
+    constexpr qint64 kFloodBytes = 8'000'000;
+    EXPECT_GE(writeUntilRefused(descriptor, messages, kFloodBytes), kFloodBytes) << "the port stopped reading";
     std::string last;
-    ASSERT_TRUE(waitFor([&] {
-        for (const auto &target : rig.take<AisTargetSentence>()) {
-            EXPECT_NE(target.sentence == firstText, last == firstText) << received;
-            last = target.sentence;
-            ++received;
-        }
-        return received >= sentences;
-    }));
-    EXPECT_TRUE(moves(rig, 2, send)) << "the port reads again";
+    EXPECT_TRUE(moves(rig, 2, send));
+    for (const auto &target : rig.take<AisTargetSentence>()) {
+        EXPECT_NE(target.sentence == kStaticFirst, last == kStaticFirst) << "a part came alone";
+        last = target.sentence;
+    }
+    EXPECT_NE(last, kStaticFirst);
 }
 
-TEST(Flood, OverTcpTheSenderIsHeldBackAndNothingIsLost)
+TEST(Flood, OverTcpThePortReadsOnAndMessagesStayWhole)
 {
     QTcpServer server;
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
     SensorRig rig({QString("tcp:127.0.0.1:%1").arg(server.serverPort())});
     ASSERT_TRUE(waitFor([&] { return server.hasPendingConnections(); }));
     QTcpSocket *client = server.nextPendingConnection();
-    const int descriptor = int(client->socketDescriptor());
-    const int sendBufferBytes = 32 * 1024;
-    setsockopt(descriptor, SOL_SOCKET, SO_SNDBUF, &sendBufferBytes, sizeof sendBufferBytes);
-    expectHeldBackAndWhole(rig, descriptor, [&](const QByteArray &fix) {
+    expectReadOnAndWhole(rig, int(client->socketDescriptor()), [&](const QByteArray &fix) {
         client->write(fix);
         client->waitForBytesWritten();
     });
 }
 
-TEST(Flood, OverASerialLineTheSenderIsHeldBackAndNothingIsLost)
+TEST(Flood, OverASerialLineThePortReadsOnAndMessagesStayWhole)
 {
     const QTemporaryDir devices;
     const QString device = devices.filePath("ttyAIS");
@@ -214,10 +243,105 @@ TEST(Flood, OverASerialLineTheSenderIsHeldBackAndNothingIsLost)
     ASSERT_TRUE(QFile::link(ptsname(descriptor), device));
     SensorRig rig({"serial:" + device + ":38400"});
     // A fix that finds the line full is cut or refused, and the next one comes.
-    expectHeldBackAndWhole(rig, descriptor, [&](const QByteArray &fix) {
+    expectReadOnAndWhole(rig, descriptor, [&](const QByteArray &fix) {
         [[maybe_unused]] const auto written = ::write(descriptor, fix.constData(), std::size_t(fix.size()));
     });
     close(descriptor);
+}
+
+/// A multiplexer's stream: AIS as fast as the socket takes it, and the own ship's fix every 0.1 s, numbered by its
+/// latitude.
+TEST(Flood, OverTcpTheOwnShipsFixPassesTheOtherSentencesOfItsStream)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    SensorRig rig({QString("tcp:127.0.0.1:%1").arg(server.serverPort())});
+    ASSERT_TRUE(waitFor([&] { return server.hasPendingConnections(); }));
+    const int descriptor = int(server.nextPendingConnection()->socketDescriptor());
+
+    constexpr int kFixes = 40;
+    constexpr auto kFixInterval = std::chrono::milliseconds(100);
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    std::jthread multiplexer([&] {
+        const QByteArray ais = QByteArray::fromStdString(kStaticFirst + "\r\n" + kStaticSecond +
+                                                         "\r\n!AIVDM,1,1,,A,15RTgt0PAso;90TKcjM8h6g208CQ,0*4A\r\n")
+                                   .repeated(200);
+        const auto writeAll = [&](const QByteArray &bytes) {
+            for (qint64 at = 0; at < bytes.size();) {
+                const auto written = ::write(descriptor, bytes.constData() + at, std::size_t(bytes.size() - at));
+                at += written > 0 ? written : 0;
+            }
+        };
+        for (int fix = 1; fix <= kFixes; ++fix) {
+            writeAll(QByteArray::fromStdString(fixAt(fix, 0)));
+            const auto due = std::chrono::steady_clock::now() + kFixInterval;
+            while (std::chrono::steady_clock::now() < due)
+                writeAll(ais);
+        }
+    });
+
+    std::int64_t mostLateMs = 0;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const auto fixes = rig.take<GnssLatLon>();
+            for (const GnssLatLon &fix : fixes) {
+                const std::int64_t sentMs = std::int64_t(fix.latitude - 1) * 100;
+                mostLateMs = std::max<std::int64_t>(mostLateMs, sinceStart.elapsed() - sentMs);
+            }
+            return !fixes.empty() && fixes.back().latitude == kFixes;
+        },
+        20'000));
+    EXPECT_LT(mostLateMs, 2000) << "the fix waited behind the sentences sent before it";
+}
+
+/// Instruments that write each second's sentences at once, and a window that is busy for a moment.
+TEST(Flood, OverTcpBurstsOfInstrumentsLoseNothing)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    SensorRig rig({QString("tcp:127.0.0.1:%1").arg(server.serverPort())});
+    SentenceLog log(rig);
+    ASSERT_TRUE(waitFor([&] { return server.hasPendingConnections(); }));
+    QTcpSocket *client = server.nextPendingConnection();
+
+    Texts second = {finishSentence("$GPRMC,120000,A,5000.000,N,00100.000,W,5.0,90.0,010626,,,A"),
+                    finishSentence("$GPGGA,120000,5000.000,N,00100.000,W,1,08,0.9,10.0,M,47.0,M,,")};
+    for (int i = 0; i < 10; ++i) {
+        second.push_back(finishSentence("$HEHDT," + std::to_string(90 + i) + ".0,T"));
+        second.push_back(finishSentence("$TIROT," + std::to_string(i) + ".0,A"));
+    }
+    for (int i = 0; i < 5; ++i)
+        second.push_back(finishSentence("$WIMWV," + std::to_string(40 + i) + ".0,R,10.0,N,A"));
+    second.push_back(finishSentence("$SDDBT,32.8,f,10.0,M,5.4,F"));
+    second.push_back(finishSentence("$VWVHW,90.0,T,,M,5.0,N,9.3,K"));
+    QByteArray bytes;
+    for (const std::string &sentence : second)
+        bytes += QByteArray::fromStdString(sentence + "\r\n");
+
+    Texts logged;
+    for (int burst = 1; burst <= 4; ++burst) {
+        client->write(bytes);
+        client->waitForBytesWritten();
+        ASSERT_TRUE(waitFor([&] {
+            std::ranges::move(log.take(), std::back_inserter(logged));
+            return logged.size() == second.size() * burst;
+        })) << burst;
+    }
+    // Three seconds come while the window is busy.
+    for (int burst = 0; burst < 3; ++burst) {
+        client->write(bytes);
+        client->waitForBytesWritten();
+        QThread::msleep(700);
+    }
+    ASSERT_TRUE(waitFor([&] {
+        std::ranges::move(log.take(), std::back_inserter(logged));
+        return logged.size() >= second.size() * 7;
+    }));
+    EXPECT_EQ(logged.size(), second.size() * 7);
+    support::Clock::advance(1000);
+    EXPECT_THAT(takeNotices(rig), testing::IsEmpty());
+    EXPECT_THAT(rig.events.take<SensorTrouble>(Events::SensorTroubleAdded), testing::IsEmpty());
 }
 
 /// A flood on one port leaves the others their turn: the ports share a thread.
@@ -261,7 +385,7 @@ TEST(Flood, ASentenceMakesOnlyOneOfItsOwnKindNeedless)
 {
     const auto kind = [](const std::string &line) {
         const auto sentence = host::Sentence::parse(line);
-        const bool isAis = line.starts_with('!');
+        const bool isAis = line.find("!AIVDM") != std::string::npos;
         return host::sentenceKind(*sentence, isAis ? SensorDatatype::AisTarget : SensorDatatype::LatLon);
     };
     const std::string classA = "!AIVDM,1,1,,A,15RTgt0PAso;90TKcjM8h6g208CQ,0*4A";
@@ -271,8 +395,9 @@ TEST(Flood, ASentenceMakesOnlyOneOfItsOwnKindNeedless)
     EXPECT_NE(kind("!AIVDM,1,1,,A,H5RTgt0PAso;90TKcjM8h6g208CQ,0*00"),
               kind("!AIVDM,1,1,,A,H5RTgt4PAso;90TKcjM8h6g208CQ,0*00"))
         << "the two halves of a static report";
-    for (const std::string &alone :
-         {"!AIVDM,2,1,1,A,55?MbV02;H;s<HtKR20EHE:0@T4@Dn22222222,0*00", "!AIVDM,1,1,,A,1,0*00"})
+    EXPECT_NE(kind(kStaticFirst), "") << "the first part names the station of a message of several";
+    EXPECT_EQ(kind(kStaticFirst), kind("!AIVDM,2,1,5,B,55?MbV02;H;s<HtKR20EHE:0@T4@Dn22222222,0*00"));
+    for (const std::string &alone : {kStaticSecond, std::string("!AIVDM,1,1,,A,1,0*00")})
         EXPECT_EQ(kind(alone), "") << alone;
     EXPECT_EQ(kind("$GPGLL,0100.00,N,00000.00,E,120000,A,A*00"), "GPGLL");
 
@@ -281,6 +406,8 @@ TEST(Flood, ASentenceMakesOnlyOneOfItsOwnKindNeedless)
         {"$WIMWV,45.0,R,10.0,N,A*00", "$WIMWV,50.0,T,8.0,N,A*00"},
         {"\\s:GPS01*00\\$GPGLL,0100.00,N,00000.00,E,120000,A,A*00",
          "\\s:GPS02*00\\$GPGLL,0100.00,N,00000.00,E,120000,A,A*00"},
+        {"\\s:AIS01*00\\!AIVDM,1,1,,A,15RTgt0PAso;90TKcjM8h6g208CQ,0*4A",
+         "\\s:AIS02*00\\!AIVDM,1,1,,A,15RTgt0PAso;90TKcjM8h6g208CQ,0*4A"},
     };
     for (const auto &[one, other] : kOthers)
         EXPECT_NE(kind(one), kind(other)) << one;
@@ -295,48 +422,133 @@ TEST(Flood, ASentenceMakesOnlyOneOfItsOwnKindNeedless)
     EXPECT_EQ(host::sentenceKind(*track, SensorDatatype::ArpaTtm), "") << "each target's message tells its own";
 }
 
-// However full the backlog, no part of a message of several is taken without the parts before it.
-TEST(Flood, AMessageOfSeveralPartsGoesWhole)
+/// An entry as the manager makes it, named by its sentence.
+host::SentenceBacklog::Entry entryOf(const std::string &line)
 {
-    const auto entry = [](const std::string &line) {
-        const auto sentence = host::Sentence::parse(line);
-        return host::SentenceBacklog::Entry{.part = host::sentencePart(*sentence), .formatter = line};
-    };
-    const std::string first = "!AIVDM,2,1,3,A,55?MbV02;H;s<HtKR20EHE:0@T4@Dn2222222216L961O5Gf0NSQEp6ClRp8,0*00";
-    const std::string second = "!AIVDM,2,2,3,A,88888888880,2*00";
-    const std::string other = "!AIVDM,2,2,3,A,00000000000,2*00"; // the second part of another station's message
-    const std::string single = "!AIVDM,1,1,,A,15RTgt0PAso;90TKcjM8h6g208CQ,0*4A";
+    const auto sentence = host::Sentence::parse(line);
+    const SensorDatatype type = line.starts_with('!') ? SensorDatatype::AisTarget : SensorDatatype::LatLon;
+    return {.kind = host::sentenceKind(*sentence, type),
+            .isOwnShip = host::isOwnShipMeasurement(type),
+            .part = host::sentencePart(*sentence),
+            .formatter = line};
+}
 
+Texts taken(host::SentenceBacklog &backlog, std::size_t most, std::int64_t nowMs)
+{
+    Texts lines;
+    for (const auto &entry : backlog.take(most, nowMs))
+        lines.push_back(entry.formatter);
+    return lines;
+}
+
+const std::string kAck = "!AIVDM,1,1,,A,75RTgt0PAso;90TKcjM8h6g208CQ,0*00";
+
+/// A class A position report of the station with that number.
+std::string positionOf(int station)
+{
+    std::string payload = "15RTgt0PAso;90TKcjM8h6g208CQ";
+    for (std::size_t at = 5; at >= 3; --at, station /= 40) // within the station's number
+        payload[at] = char('0' + station % 40);
+    return "!AIVDM,1,1,,A," + payload + ",0*00";
+}
+
+TEST(Flood, AMessageOfSeveralPartsIsTakenAndGivesWayWhole)
+{
     host::SentenceBacklog backlog;
-    backlog.add(entry(first));
-    for (std::size_t i = 1; i < host::SentenceBacklog::kCapacity; ++i)
-        backlog.add(entry(single));
-    backlog.add(entry(second)); // the first part gives way for it, and it goes too
-    backlog.add(entry(other));
-    std::vector<std::string> taken;
-    for (const auto &waiting : backlog.take(host::SentenceBacklog::kCapacity))
-        taken.push_back(waiting.formatter);
-    EXPECT_EQ(std::ranges::count(taken, second), 0);
-    EXPECT_EQ(std::ranges::count(taken, other), 0) << "no part comes alone";
-    EXPECT_EQ(std::ranges::count(taken, single), int(host::SentenceBacklog::kCapacity) - 1);
+    backlog.add(entryOf(kStaticFirst), 0);
+    backlog.add(entryOf(kStaticSecond), 0);
+    EXPECT_THAT(taken(backlog, 1, 0), ElementsAre(kStaticFirst, kStaticSecond));
 
-    backlog.add(entry(first));
-    backlog.add(entry(second));
-    taken.clear();
-    for (const auto &waiting : backlog.take(2))
-        taken.push_back(waiting.formatter);
-    EXPECT_THAT(taken, ElementsAre(first, second)) << "the next message of that number is whole";
+    // Its rest is awaited a moment, then it goes as far as it came.
+    backlog.add(entryOf(kStaticFirst), 0);
+    EXPECT_THAT(taken(backlog, 1, 10), testing::IsEmpty());
+    backlog.add(entryOf(kStaticSecond), 10);
+    EXPECT_THAT(taken(backlog, 1, 10), ElementsAre(kStaticFirst, kStaticSecond));
+    backlog.add(entryOf(kStaticFirst), 0);
+    EXPECT_THAT(taken(backlog, 1, host::SentenceBacklog::kBehindMs), ElementsAre(kStaticFirst));
 
-    // Its first part gives way while the first part of the next message of that number waits.
-    backlog.add(entry(first));
-    for (std::size_t i = 1; i < host::SentenceBacklog::kCapacity - 1; ++i)
-        backlog.add(entry(single));
-    backlog.add(entry(first));
-    backlog.add(entry(second));
-    taken.clear();
-    for (const auto &waiting : backlog.take(host::SentenceBacklog::kCapacity))
-        taken.push_back(waiting.formatter);
-    EXPECT_THAT(std::vector(taken.end() - 2, taken.end()), ElementsAre(first, second));
+    // Past the capacity, a message that tells something of its own gives way whole, and its rest after it.
+    const std::string binary = "!AIVDM,2,1,7,B,85RTgt0PAso;90TKcjM8h6g208CQ,0*00";
+    const std::string binaryRest = "!AIVDM,2,2,7,B,0000,0*00";
+    backlog.add(entryOf(binary), 0);
+    for (int station = 1; station < int(host::SentenceBacklog::kCapacity); ++station)
+        backlog.add(entryOf(positionOf(station)), 0);
+    backlog.add(entryOf(positionOf(0)), 0);
+    backlog.add(entryOf(binaryRest), 0);
+    const Texts all = taken(backlog, host::SentenceBacklog::kCapacity * 2, 0);
+    EXPECT_EQ(all.size(), host::SentenceBacklog::kCapacity);
+    EXPECT_EQ(std::ranges::count(all, binary) + std::ranges::count(all, binaryRest), 0);
+}
+
+TEST(Flood, WhatANewerSentenceMakesNeedlessGivesWayFirstAndAStationsOnlyReportLast)
+{
+    constexpr auto kCapacity = int(host::SentenceBacklog::kCapacity);
+    host::SentenceBacklog backlog;
+    backlog.add(entryOf(kStaticFirst), 0);
+    backlog.add(entryOf(kStaticSecond), 0);
+    backlog.add(entryOf(kAck), 0);
+    backlog.add(entryOf(positionOf(1)), 0);
+    for (int i = 0; i < kCapacity; ++i)
+        backlog.add(entryOf(fixAt(i * 1e-4, 0)), 0);
+    for (int station = 2; station <= kCapacity - 4; ++station)
+        backlog.add(entryOf(positionOf(station)), 0);
+    Texts all = taken(backlog, kCapacity * 2, 0);
+    EXPECT_THAT(std::vector(all.begin(), all.begin() + 4),
+                ElementsAre(kStaticFirst, kStaticSecond, kAck, positionOf(1)));
+    EXPECT_EQ(std::ranges::count_if(all, [](const std::string &line) { return line.starts_with("$GPGLL"); }), 1)
+        << "only the newest fix is left";
+
+    // Once none is needless, what tells something of its own goes before a station's only report.
+    backlog.add(entryOf(positionOf(1)), 0);
+    backlog.add(entryOf(kAck), 0);
+    for (int station = 2; station <= kCapacity; ++station)
+        backlog.add(entryOf(positionOf(station)), 0);
+    all = taken(backlog, kCapacity * 2, 0);
+    EXPECT_EQ(all.size(), std::size_t(kCapacity));
+    EXPECT_EQ(all.front(), positionOf(1));
+    EXPECT_EQ(std::ranges::count(all, kAck), 0);
+}
+
+TEST(Flood, OnlyWhenTheWindowFallsBehindDoesTheNewestOfAKindTakeThePlaceOfTheWaitingOne)
+{
+    const auto fill = [](host::SentenceBacklog &backlog, std::int64_t nowMs) {
+        for (int station = 1; station <= int(host::SentenceBacklog::kMostWaiting); ++station)
+            backlog.add(entryOf(positionOf(station)), 0);
+        backlog.add(entryOf(fixAt(1, 0)), 0);
+        backlog.add(entryOf(fixAt(2, 0)), nowMs);
+        backlog.add(entryOf(positionOf(1)), nowMs);
+    };
+    host::SentenceBacklog stalled;
+    fill(stalled, host::SentenceBacklog::kBehindMs - 1);
+    EXPECT_EQ(stalled.size(), host::SentenceBacklog::kMostWaiting + 3) << "nothing is thinned before";
+
+    host::SentenceBacklog behind;
+    fill(behind, host::SentenceBacklog::kBehindMs);
+    EXPECT_EQ(behind.size(), host::SentenceBacklog::kMostWaiting + 1);
+    EXPECT_TRUE(behind.isBehind(host::SentenceBacklog::kBehindMs));
+    const Texts first = taken(behind, 2, host::SentenceBacklog::kBehindMs);
+    EXPECT_THAT(first, ElementsAre(fixAt(2, 0), positionOf(1)))
+        << "the own ship's newest fix passes the rest, and a station's newest report takes the place of its last";
+
+    // A station may send a report of one purpose in one part or in several.
+    host::SentenceBacklog mixed;
+    for (int station = 1; station <= int(host::SentenceBacklog::kMostWaiting); ++station)
+        mixed.add(entryOf(positionOf(station)), 0);
+    mixed.add(entryOf(kStaticFirst), 1);
+    mixed.add(entryOf(kStaticSecond), 1);
+    const std::string whole =
+        "!AIVDM,1,1,,A,55?MbV02;H;s<HtKR20EHE:0@T4@Dn2222222216L961O5Gf0NSQEp6ClRp888888888880,2*00";
+    mixed.add(entryOf(whole), host::SentenceBacklog::kBehindMs);
+    const Texts all = taken(mixed, host::SentenceBacklog::kCapacity, host::SentenceBacklog::kBehindMs);
+    EXPECT_EQ(all.back(), whole);
+    EXPECT_EQ(mixed.size(), 0U);
+
+    // A recording loses nothing, however long it waits: its port is held back.
+    host::SentenceBacklog recording(true);
+    while (!recording.isFull())
+        recording.add(entryOf(fixAt(1, 0)), 0);
+    EXPECT_EQ(recording.size(), host::SentenceBacklog::kFull);
+    EXPECT_EQ(taken(recording, host::SentenceBacklog::kFull, 60'000).size(), host::SentenceBacklog::kFull);
 }
 
 TEST(Replay, KeepsTheRecordingsPace)

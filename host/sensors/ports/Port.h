@@ -17,8 +17,8 @@ class Port : public QObject
 public:
     /// What a port tells its owner, on the ports' thread.
     struct Listener {
-        /// False while the owner has taken as many lines as it can hold: a port that can make its sender wait reads no
-        /// more until `resume`.
+        /// False while the owner holds as many lines of a recording as it can: the recording is read no further until
+        /// `resume`. A live port reads on whatever it says.
         std::function<bool(std::string_view line, const qorvanta::sensors::MEIProperties &)> onLine;
         std::function<void(const qorvanta::sensors::BinaryFileData &)> onFile;
         /// Called when the state changes; the problem is empty while the port works.
@@ -47,7 +47,7 @@ public:
 
     /// False when the message did not go out.
     virtual bool write(const Message &) { return false; }
-    /// The owner has room for lines again.
+    /// The owner has room for a recording's lines again.
     virtual void resume() {}
 
 protected:

@@ -16,8 +16,9 @@ constexpr qint64 kConnectTimeoutMs = 10'000;
 constexpr int kKeepAliveSeconds = 2;
 /// The ports share one thread: a flood on one is read a share at a time, so that the others are read in between.
 constexpr int kMostDatagramsAtOnce = 256;
-/// What a stream holds for us while we read no more; the system buffers as much again, so a sender that is held back
-/// is only a few hundred sentences ahead of what is shown.
+/// What a stream holds for us between two reads. The system is asked to hold no more than that either: a source that
+/// sends faster than the sentences can be read then waits, where it can send the newest next, rather than queueing
+/// seconds of sentences in front of it.
 constexpr qint64 kReadBufferBytes = 16 * 1024;
 
 std::string_view view(const QByteArray &bytes)
@@ -48,7 +49,7 @@ void UdpListener::ensureOpen()
 
 void UdpListener::readDatagrams()
 {
-    // A sender on UDP cannot be made to wait: the owner drops the oldest lines when it has too many.
+    // A sender on UDP cannot be made to wait: what the window cannot take, the owner thins.
     const auto onLine = [this](std::string_view line) { listener().onLine(line, {}); };
     // What is left is announced again once the other ports have had their turn.
     for (int read = 0; read < kMostDatagramsAtOnce && m_socket.hasPendingDatagrams(); ++read) {
@@ -70,9 +71,9 @@ bool UdpSender::write(const Message &message)
 
 void StreamPort::readLines(QIODevice &device)
 {
-    const auto onLine = [this](std::string_view line) { m_isHeldBack = !listener().onLine(line, {}); };
+    const auto onLine = [this](std::string_view line) { listener().onLine(line, {}); };
     // A piece ends at a line end or where an overlong line is cut, so it completes one line at most.
-    while (!m_isHeldBack && device.bytesAvailable() > 0) {
+    while (device.bytesAvailable() > 0) {
         const QByteArray piece = device.readLine(LineSplitter::kMaxLineLength);
         if (piece.isEmpty())
             break;

@@ -43,24 +43,18 @@ private:
     QUdpSocket m_socket;
 };
 
-/// Reads and writes sentences on a byte stream. It reads no faster than its owner takes the lines: the rest waits in
-/// the device, which makes a sender on TCP wait too.
+/// Reads and writes sentences on a byte stream. It reads all that comes as it comes, so that nothing waits in the
+/// device or the system behind what was sent before it: what the window cannot take, its owner thins.
 class StreamPort : public Port
 {
 protected:
     void readLines(QIODevice &device);
-    void resumeReading(QIODevice &device)
-    {
-        m_isHeldBack = false;
-        readLines(device);
-    }
     /// Drops the half of a sentence that an earlier connection left.
     void forgetPartialLine() { m_splitter = {}; }
     static bool writeSentence(QIODevice &device, const Message &message);
 
 private:
     LineSplitter m_splitter;
-    bool m_isHeldBack = false;
 };
 
 /// A client of a server that sends sentences.
@@ -71,7 +65,6 @@ public:
     ~TcpPort() override;
 
     bool write(const Message &message) override;
-    void resume() override { resumeReading(m_socket); }
 
 private:
     void ensureOpen() override;
@@ -90,7 +83,6 @@ public:
     ~SerialPort() override;
 
     bool write(const Message &message) override { return writeSentence(m_serial, message); }
-    void resume() override { resumeReading(m_serial); }
 
 private:
     void ensureOpen() override;
