@@ -35,6 +35,8 @@ public:
     explicit SencWidgetModel(QObject *parent = nullptr);
 
     void initialize();
+    /// Tells the outcome of the installations that the host made of its own accord, such as those of its command line.
+    void takeHostInstallations();
 
     SACertsModel *GetSACertsModel() const { return m_certificates; }
     SencTreeModel *GetSencTreeModel() const { return m_tree; }
