@@ -1,5 +1,6 @@
 #include "support/RouteExchange.h"
 #include "platform/routes/IRoutesDatabase.h"
+#include "platform/support/Removal.h"
 #include "platform/support/SystemPaths.h"
 #include "routes/RouteFixtures.h"
 #include "routes/exchange/RouteTransferModel.h"
@@ -389,6 +390,80 @@ TEST_F(RouteExchange, AListOfSentRoutesWithTheirFilesSideBySideStillWorks)
     ASSERT_EQ(saved.size(), 2);
     EXPECT_EQ(saved[1]["PathToFile"].toString(), spool + "/Corner.rtz");
     EXPECT_EQ(readFile(spool + "/Corner.rtz"), "pending") << "a write of it is still outstanding";
+}
+
+/// An entry of the sent list whose file waits in the spool, as a send leaves it.
+Entry sentEntry(const QString &name, const QString &folder, qint64 messageId)
+{
+    const QString path =
+        support::systemPath("/opt/qorvanta/ordane/var/spool/sentRoutes/") + folder + '/' + name + ".rtz";
+    writeFile(path, "route");
+    Entry entry;
+    entry.RouteName = name;
+    entry.ReceiverSfi = "EI0002";
+    entry.TransferStatus = Entry::NoResponse;
+    entry.PathToFile = path;
+    entry.IsProcessed = messageId == Entry::kWritten;
+    entry.MessageId = messageId;
+    return entry;
+}
+
+TEST_F(RouteExchange, SentFilesGoWithTheirEntriesAndThoseOfNoEntryAtTheNextStart)
+{
+    const QString spool = support::systemPath("/opt/qorvanta/ordane/var/spool/sentRoutes");
+    const QDir outside(h.home() + "/outside");
+    writeFile(outside.filePath("kept.txt"), "kept");
+    h.stop();
+    // The program stopped while the first write was pending; the third entry was removed then.
+    const Entry pending = sentEntry("Pending", "a", 3), answered = sentEntry("Answered", "b", 5);
+    sentEntry("Removed", "c", 7);
+    ASSERT_TRUE(QFile::link(outside.path(), spool + "/d"));
+    writeFile(h.home() + "/config/routes_plugin/sentRoutes.json",
+              QJsonDocument(QJsonArray{rtstructToJson(pending), rtstructToJson(answered)}).toJson());
+    h.start();
+    enableRouteExchange(h);
+    settle();
+    EXPECT_EQ(QDir(spool).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), QStringList({"a", "b"}));
+    EXPECT_EQ(readFile(outside.filePath("kept.txt")), "kept") << "a link is removed, not followed";
+
+    h.showPage("common/qml/Routes/RoutesTransferPage.qml");
+    exchange().setIsReceivedPage(false);
+    h.click("removeTransfer0");
+    EXPECT_FALSE(h.shows("Pending"));
+    EXPECT_EQ(QDir(spool).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"b"}));
+    h.click("clearTransfers");
+    EXPECT_TRUE(QDir(spool).isEmpty());
+}
+
+TEST_F(RouteExchange, ASpoolIsLeftAsItIsWhileTheListOfSentRoutesCannotBeRead)
+{
+    const QString list = h.home() + "/config/routes_plugin/sentRoutes.json";
+    const std::pair<const char *, std::function<void()>> cases[] = {
+        {"missing", [&] { QFile::remove(list); }},
+        {"empty", [&] { writeFile(list, ""); }},
+        {"damaged", [&] { writeFile(list, "[{\"RouteName\": "); }},
+        {"no list", [&] { writeFile(list, "{}"); }},
+        {"a folder in its place", [&] { QDir().mkpath(list); }},
+        {"unreadable",
+         [&] {
+             writeFile(list, "[]");
+             QFile::setPermissions(list, {});
+         }},
+    };
+    for (const auto &[name, spoil] : cases) {
+        h.stop();
+        support::removeTree(list);
+        const Entry left = sentEntry("Left", "x", 3);
+        spoil();
+        {
+            const WithoutPermissionOverride asAnyone;
+            h.start();
+            enableRouteExchange(h);
+            settle();
+        }
+        EXPECT_EQ(readFile(left.PathToFile), "route") << name;
+        QFile::setPermissions(list, QFile::ReadOwner | QFile::WriteOwner);
+    }
 }
 
 TEST(RouteExchangeRecord, KeepsLargeNumbersAndRefusesDamagedEntries)

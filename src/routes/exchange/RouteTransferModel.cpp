@@ -5,6 +5,8 @@
 #include "platform/support/AtomicFile.h"
 #include "platform/support/FileNames.h"
 #include "platform/support/Notify.h"
+#include "platform/support/Removal.h"
+#include "platform/support/SystemPaths.h"
 #include "routes/RoleNames.h"
 #include "routes/RouteMath.h"
 #include "routes/Routes.h"
@@ -40,7 +42,9 @@ bool RouteTransferModel::initialize()
         QDir().mkpath(m_directory);
     }
     readJson(m_received);
-    readJson(m_sent);
+    // What a send left when its entry went while its write was pending, or when the program stopped then.
+    if (const std::optional<QStringList> named = readJson(m_sent))
+        clearUnnamedSentFiles(*named);
     if (const auto *list = guiModel<RoutesListModel>())
         connect(this, &RouteTransferModel::showInfo, list, &RoutesListModel::showInfo);
     connect(&m_replyTimer, &support::Timer::timeout, this, &RouteTransferModel::checkForRepliesTimeout);
@@ -83,15 +87,19 @@ QHash<int, QByteArray> RouteTransferModel::roleNames() const
     return roleNamesOf<Role>();
 }
 
-void RouteTransferModel::readJson(List &list)
+std::optional<QStringList> RouteTransferModel::readJson(List &list)
 {
     const auto content = support::readFile(m_directory + '/' + list.fileName);
     if (!content)
-        return;
+        return std::nullopt;
     beginResetModel();
     list.entries.clear();
     QStringList refused;
-    for (const QJsonValue element : QJsonDocument::fromJson(*content).array()) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(*content, &error);
+    QStringList named;
+    for (const QJsonValue element : document.array()) {
+        named << element["PathToFile"].toString();
         Entry entry;
         if (!jsonToRTStruct(element.toObject(), entry))
             continue;
@@ -111,6 +119,9 @@ void RouteTransferModel::readJson(List &list)
         showMessage(tr("The route exchange named files outside its folder for these routes, and they were left alone: "
                        "%1")
                         .arg(refused.join(", ")));
+    if (error.error != QJsonParseError::NoError || !document.isArray())
+        return std::nullopt;
+    return named;
 }
 
 void RouteTransferModel::saveJson(const List &list) const
@@ -152,18 +163,72 @@ void RouteTransferModel::removeRoute(int index)
 {
     auto &entries = displayed().entries;
     ECS_REQUIRE_AT(Trace, elementAt(entries, index), "bad index", return);
+    const QString path = entries[index].PathToFile;
     beginRemoveRows({}, index, index);
     entries.erase(entries.begin() + index);
     endRemoveRows();
     publishChange(displayed());
+    if (&displayed() == &m_sent)
+        releaseSentFile(path);
 }
 
 void RouteTransferModel::removeAllRoutes()
 {
     beginResetModel();
-    displayed().entries.clear();
+    const std::deque<Entry> removed = std::exchange(displayed().entries, {});
     endResetModel();
     publishChange(displayed());
+    if (&displayed() == &m_sent) {
+        for (const Entry &entry : removed)
+            releaseSentFile(entry.PathToFile);
+    }
+}
+
+bool RouteTransferModel::isWritePending(const QString &path) const
+{
+    return std::ranges::any_of(m_pendingWrites, [&](const auto &write) { return write.second == path; });
+}
+
+void RouteTransferModel::releaseSentFile(const QString &path)
+{
+    const auto names = [&](const Entry &entry) { return entry.PathToFile == path; };
+    if (path.isEmpty() || !isSpoolPath(m_sent, path) || isWritePending(path) ||
+        std::ranges::any_of(m_sent.entries, names))
+        return;
+    // A file of the time when sent files lay side by side goes alone.
+    const QString spool = QDir::cleanPath(support::systemPath(kSentSpool));
+    const QString folder = QFileInfo(path).path();
+    const QString removed = folder == spool ? path : folder;
+    m_jobs.run([removed] {
+        if (!support::removeTree(removed))
+            ECS_ERROR << "failed to remove route";
+    });
+}
+
+void RouteTransferModel::clearUnnamedSentFiles(const QStringList &named)
+{
+    const QString spool = QDir::cleanPath(support::systemPath(kSentSpool));
+    const auto isNamed = [&](const QString &child) {
+        return std::ranges::any_of(named, [&](const QString &path) {
+            const QString cleaned = QDir::cleanPath(path);
+            return cleaned == child || cleaned.startsWith(child + '/');
+        });
+    };
+    // Listed here, so that what a send of this run makes meanwhile stays.
+    QStringList unnamed;
+    for (const QString &name :
+         QDir(spool).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (const QString child = spool + '/' + name; !isNamed(child))
+            unnamed << child;
+    }
+    if (unnamed.isEmpty())
+        return;
+    m_jobs.run([unnamed] {
+        for (const QString &child : unnamed) {
+            if (!support::removeTree(child))
+                ECS_ERROR << "failed to remove " << child;
+        }
+    });
 }
 
 bool RouteTransferModel::acceptRoute(int index, const QString &dublicateUid, int saveMode)
