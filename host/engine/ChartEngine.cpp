@@ -97,26 +97,19 @@ void ChartEngine::start()
         install(Home::shipped("demo/ENC_ROOT"), kDemoDataSet);
         confirmDemoCharts(m_manager->library());
     }
-    // Sets of many cells take minutes, and the window must not wait for them.
+    // Sets of many cells take minutes, and the window must not wait for them. The module asks for the outcome.
     const QStringList paths = context().options().charts;
     if (paths.isEmpty())
         return;
-    m_jobs.runNamed(
-        "command charts",
-        [this, paths] {
-            std::vector<HostChartInstallation> installations;
-            for (const QString &path : paths) {
-                if (HostChartInstallation installation = install(path);
-                    installation.ran || !installation.results.log.isEmpty())
-                    installations.push_back(std::move(installation));
-            }
-            return installations;
-        },
-        [this](std::vector<HostChartInstallation> installations) {
-            for (HostChartInstallation &installation : installations)
+    m_manager->senc().beginHostInstallations();
+    m_jobs.runNamed("command charts", [this, paths] {
+        for (const QString &path : paths) {
+            if (HostChartInstallation installation = install(path);
+                installation.ran || !installation.results.log.isEmpty())
                 m_manager->senc().addHostInstallation(std::move(installation));
-            post(Events::HostChartsInstalled);
-        });
+        }
+        m_manager->senc().endHostInstallations();
+    });
 }
 
 void ChartEngine::onScenesReady()

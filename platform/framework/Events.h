@@ -50,8 +50,6 @@ enum class Events : int {
     RadarRecordStarted = 73, ///< std::filesystem::path
     RadarRecordStopped = 75,
     StoreWrites = 76, ///< StoreWrites
-    /// The host installed charts of its own accord, and ISencManager::takeHostInstallations tells how that went.
-    HostChartsInstalled = 77,
 };
 
 /// What the operator asks for with Events::ExitApplication.

@@ -271,6 +271,16 @@ void SencWidgetModel::takeHostInstallations()
         processHostInstallation(installation);
     if (!installations.empty())
         loadDatasets();
+    if (!senc->isInstallingOfItsOwnAccord())
+        return;
+    // The outcome is told once the host is done.
+    constexpr qint64 kHostInstallationCheckMs = 250;
+    m_jobs.run(
+        [senc](const std::stop_token &stop) {
+            while (senc->isInstallingOfItsOwnAccord() && support::Clock::sleepFor(stop, kHostInstallationCheckMs)) {
+            }
+        },
+        [this] { takeHostInstallations(); });
 }
 
 void SencWidgetModel::processHostInstallation(const HostChartInstallation &installation)

@@ -35,7 +35,8 @@ public:
     explicit SencWidgetModel(QObject *parent = nullptr);
 
     void initialize();
-    /// Tells the outcome of the installations that the host made of its own accord, such as those of its command line.
+    /// Tells the outcome of the installations that the host made of its own accord, such as those of its command line,
+    /// and of those that it still makes once they are done.
     void takeHostInstallations();
 
     SACertsModel *GetSACertsModel() const { return m_certificates; }

@@ -1,7 +1,6 @@
 #include "edition/EventProcessorBase.h"
 
 #include "chartdata/CertificatesWatcher.h"
-#include "chartdata/SencWidgetModel.h"
 #include "core/GuiBase.h"
 #include "core/Log.h"
 #include "ownship/echo/EchoSounderDiagramModel.h"
@@ -198,9 +197,6 @@ bool EventProcessorBase::ProcessEvent(int id, const event_dispatch::EventIdentit
         notify(app().certificatesWatcher(), &CertificatesWatcher::updateCertificates);
         break;
     case Events::ChartsChanged: notify(app().GetRoutes(), &Routes::resetAllRoutesCheckStatus); break;
-    case Events::HostChartsInstalled:
-        notify(guiModel<SencWidgetModel>(), &SencWidgetModel::takeHostInstallations);
-        break;
     case Events::PluginReady: deliver<InterfaceInfo>(payload, kCastError, &app(), &App::pluginReady); break;
     case Events::RadarSettingsLoaded:
     case Events::RadarSettingsChanged:

@@ -10,7 +10,7 @@ bool EventProcessorBrix::isEventAcceptable(int id) const
         SensorSwitched,      SensorTroubleAdded,   SensorTroubleRemoved, PluginReady,        ExternalButton,
         RadarSettingsLoaded, RadarSetSetting,      RadarAdded,           RadarDeleted,       RadarSettingsChanged,
         RadarInfo,           RadarSettingChanged,  RadarRecordStarted,   RadarRecordStopped, CertificatesChanged,
-        VoyageActivated,     VoyageDeactivated,    HostChartsInstalled,
+        VoyageActivated,     VoyageDeactivated,
     };
     return std::ranges::find(kAccepted, static_cast<Events>(id)) != std::end(kAccepted);
 }
