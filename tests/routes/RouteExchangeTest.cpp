@@ -435,34 +435,58 @@ TEST_F(RouteExchange, SentFilesGoWithTheirEntriesAndThoseOfNoEntryAtTheNextStart
     EXPECT_TRUE(QDir(spool).isEmpty());
 }
 
-TEST_F(RouteExchange, ASpoolIsLeftAsItIsWhileTheListOfSentRoutesCannotBeRead)
+TEST_F(RouteExchange, AReceivedFileGoesWithItsEntryAndOneOfNoEntryAtTheNextStart)
 {
-    const QString list = h.home() + "/config/routes_plugin/sentRoutes.json";
-    const std::pair<const char *, std::function<void()>> cases[] = {
-        {"missing", [&] { QFile::remove(list); }},
-        {"empty", [&] { writeFile(list, ""); }},
-        {"damaged", [&] { writeFile(list, "[{\"RouteName\": "); }},
-        {"no list", [&] { writeFile(list, "{}"); }},
-        {"a folder in its place", [&] { QDir().mkpath(list); }},
+    const QDir spool(support::systemPath("/opt/qorvanta/ordane/var/spool/receivedRoutes"));
+    peerSends(*cornerRoute(), "Corner");
+    EXPECT_EQ(sentenceAtPeer().intendedAppStatus, 'P');
+    h.stop();
+    writeFile(spool.filePath("Left.rtz"), "route");
+    h.start();
+    enableRouteExchange(h);
+    settle();
+    EXPECT_EQ(spool.entryList(QDir::Files), QStringList{"Corner.rtz"});
+
+    h.showPage("common/qml/Routes/RoutesTransferPage.qml");
+    h.click("removeTransfer0");
+    EXPECT_EQ(exchange().rowCount(), 0);
+    EXPECT_TRUE(spool.isEmpty());
+}
+
+TEST_F(RouteExchange, ASpoolIsLeftAsItIsWhileItsListCannotBeRead)
+{
+    const QString lists = h.home() + "/config/routes_plugin/";
+    const std::pair<const char *, std::function<void(const QString &)>> cases[] = {
+        {"missing", [](const QString &list) { QFile::remove(list); }},
+        {"empty", [](const QString &list) { writeFile(list, ""); }},
+        {"damaged", [](const QString &list) { writeFile(list, "[{\"RouteName\": "); }},
+        {"no list", [](const QString &list) { writeFile(list, "{}"); }},
+        {"a folder in its place", [](const QString &list) { QDir().mkpath(list); }},
         {"unreadable",
-         [&] {
+         [](const QString &list) {
              writeFile(list, "[]");
              QFile::setPermissions(list, {});
          }},
     };
+    const QString received = support::systemPath("/opt/qorvanta/ordane/var/spool/receivedRoutes/Left.rtz");
     for (const auto &[name, spoil] : cases) {
         h.stop();
-        support::removeTree(list);
-        const Entry left = sentEntry("Left", "x", 3);
-        spoil();
+        const Entry sent = sentEntry("Left", "x", 3);
+        writeFile(received, "route");
+        for (const char *list : {"sentRoutes.json", "receivedRoutes.json"}) {
+            support::removeTree(lists + list);
+            spoil(lists + list);
+        }
         {
             const WithoutPermissionOverride asAnyone;
             h.start();
             enableRouteExchange(h);
             settle();
         }
-        EXPECT_EQ(readFile(left.PathToFile), "route") << name;
-        QFile::setPermissions(list, QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_EQ(readFile(sent.PathToFile), "route") << name;
+        EXPECT_EQ(readFile(received), "route") << name;
+        for (const char *list : {"sentRoutes.json", "receivedRoutes.json"})
+            QFile::setPermissions(lists + list, QFile::ReadOwner | QFile::WriteOwner);
     }
 }
 

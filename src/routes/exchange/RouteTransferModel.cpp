@@ -41,10 +41,11 @@ bool RouteTransferModel::initialize()
         m_directory = QString::fromStdString(settings->getAppPaths().configuration) + "/routes_plugin";
         QDir().mkpath(m_directory);
     }
-    readJson(m_received);
-    // What a send left when its entry went while its write was pending, or when the program stopped then.
-    if (const std::optional<QStringList> named = readJson(m_sent))
-        clearUnnamedSentFiles(*named);
+    // What an entry left that went while its file was still needed, or when the program stopped then.
+    for (List *list : {&m_received, &m_sent}) {
+        if (const std::optional<QStringList> named = readJson(*list))
+            clearUnnamedFiles(*list, *named);
+    }
     if (const auto *list = guiModel<RoutesListModel>())
         connect(this, &RouteTransferModel::showInfo, list, &RoutesListModel::showInfo);
     connect(&m_replyTimer, &support::Timer::timeout, this, &RouteTransferModel::checkForRepliesTimeout);
@@ -161,27 +162,25 @@ void RouteTransferModel::checkForWaitingRoutes()
 
 void RouteTransferModel::removeRoute(int index)
 {
-    auto &entries = displayed().entries;
-    ECS_REQUIRE_AT(Trace, elementAt(entries, index), "bad index", return);
-    const QString path = entries[index].PathToFile;
+    List &list = displayed();
+    ECS_REQUIRE_AT(Trace, elementAt(list.entries, index), "bad index", return);
+    const QString path = list.entries[index].PathToFile;
     beginRemoveRows({}, index, index);
-    entries.erase(entries.begin() + index);
+    list.entries.erase(list.entries.begin() + index);
     endRemoveRows();
-    publishChange(displayed());
-    if (&displayed() == &m_sent)
-        releaseSentFile(path);
+    publishChange(list);
+    releaseFile(list, path);
 }
 
 void RouteTransferModel::removeAllRoutes()
 {
+    List &list = displayed();
     beginResetModel();
-    const std::deque<Entry> removed = std::exchange(displayed().entries, {});
+    const std::deque<Entry> removed = std::exchange(list.entries, {});
     endResetModel();
-    publishChange(displayed());
-    if (&displayed() == &m_sent) {
-        for (const Entry &entry : removed)
-            releaseSentFile(entry.PathToFile);
-    }
+    publishChange(list);
+    for (const Entry &entry : removed)
+        releaseFile(list, entry.PathToFile);
 }
 
 bool RouteTransferModel::isWritePending(const QString &path) const
@@ -189,32 +188,33 @@ bool RouteTransferModel::isWritePending(const QString &path) const
     return std::ranges::any_of(m_pendingWrites, [&](const auto &write) { return write.second == path; });
 }
 
-void RouteTransferModel::releaseSentFile(const QString &path)
+void RouteTransferModel::releaseFile(const List &list, const QString &path)
 {
     const auto names = [&](const Entry &entry) { return entry.PathToFile == path; };
-    if (path.isEmpty() || !isSpoolPath(m_sent, path) || isWritePending(path) ||
-        std::ranges::any_of(m_sent.entries, names))
+    const bool isArriving =
+        std::ranges::any_of(m_arrivals, [&](const Arrival &arrival) { return arrival.path == path; });
+    const bool isRead = &list == &m_sent ? isWritePending(path) : path == m_importedPath || isArriving;
+    if (path.isEmpty() || !isSpoolPath(list, path) || isRead || std::ranges::any_of(list.entries, names))
         return;
-    // A file of the time when sent files lay side by side goes alone.
-    const QString spool = QDir::cleanPath(support::systemPath(kSentSpool));
+    // A sent file goes with its folder, unless it is of the time when sent files lay side by side.
     const QString folder = QFileInfo(path).path();
-    const QString removed = folder == spool ? path : folder;
-    m_jobs.run([removed] {
+    const bool isAlone = &list == &m_sent && folder != QDir::cleanPath(support::systemPath(list.spool));
+    m_jobs.run([removed = isAlone ? folder : path] {
         if (!support::removeTree(removed))
             ECS_ERROR << "failed to remove route";
     });
 }
 
-void RouteTransferModel::clearUnnamedSentFiles(const QStringList &named)
+void RouteTransferModel::clearUnnamedFiles(const List &list, const QStringList &named)
 {
-    const QString spool = QDir::cleanPath(support::systemPath(kSentSpool));
+    const QString spool = QDir::cleanPath(support::systemPath(list.spool));
     const auto isNamed = [&](const QString &child) {
         return std::ranges::any_of(named, [&](const QString &path) {
             const QString cleaned = QDir::cleanPath(path);
             return cleaned == child || cleaned.startsWith(child + '/');
         });
     };
-    // Listed here, so that what a send of this run makes meanwhile stays.
+    // Listed here, so that what this run puts there meanwhile stays.
     QStringList unnamed;
     for (const QString &name :
          QDir(spool).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {

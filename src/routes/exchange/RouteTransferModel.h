@@ -21,6 +21,8 @@ namespace qorvanta::ecs::gui {
 
 /// Where the files of sent routes wait until they have gone out, each in a folder of its own.
 inline const QString kSentSpool = QStringLiteral("/opt/qorvanta/ordane/var/spool/sentRoutes");
+/// Where received files wait for the operator's decision.
+inline const QString kReceivedSpool = QStringLiteral("/opt/qorvanta/ordane/var/spool/receivedRoutes");
 
 /// Exchanges routes with the other stations of the bridge, and lists either the received or the sent ones, newest
 /// first. A route travels as a file followed by an RRT sentence; the receiver answers with RRT sentences. GUI thread;
@@ -106,6 +108,8 @@ private:
 
     struct List {
         const char *fileName;
+        /// Where the exchange keeps the files of the list.
+        const QString &spool;
         std::deque<Entry> entries;
     };
     /// A received file on its way into the spool.
@@ -140,14 +144,15 @@ private:
     void checkRouteToDelete(const Entry &entry) const;
     /// Whether a write of this run that has not yet reported sends the file.
     bool isWritePending(const QString &path) const;
-    /// Removes a sent file with its folder once neither an entry nor a pending write needs it.
-    void releaseSentFile(const QString &path);
-    /// What the spool of sent files holds that none of `named` lies in; removed on the pool.
-    void clearUnnamedSentFiles(const QStringList &named);
+    /// Removes a file of the list from its spool, a sent one with its folder, once no entry names it and nothing of
+    /// this run still reads it.
+    void releaseFile(const List &list, const QString &path);
+    /// What the spool of the list holds that none of `named` lies in; removed on the pool.
+    void clearUnnamedFiles(const List &list, const QStringList &named);
     void checkForRepliesTimeout();
 
-    List m_received{"receivedRoutes.json", {}};
-    List m_sent{"sentRoutes.json", {}};
+    List m_received{"receivedRoutes.json", kReceivedSpool, {}};
+    List m_sent{"sentRoutes.json", kSentSpool, {}};
     QString m_directory;
     QStringList m_receiversNames;
     bool m_isReceivedPage = true;

@@ -30,7 +30,6 @@ using sensors::MEIProperty;
 using sensors::WriteOption;
 using Lines = std::vector<std::string>;
 
-const QString kReceivedSpool = QStringLiteral("/opt/qorvanta/ordane/var/spool/receivedRoutes");
 constexpr int kReplyTimeoutS = 15;
 constexpr std::size_t kTalkerLength = 2;
 
@@ -220,7 +219,7 @@ void RouteTransferModel::updateSendRouteStatus(const sensors::SensorWriteStatus 
     });
     // The operator removed the entry while its file was being written.
     if (entry == m_sent.entries.end())
-        return releaseSentFile(path);
+        return releaseFile(m_sent, path);
     // A send that failed is over too: the entry stays as it was, but its file is no longer needed for it.
     const auto release = [&] {
         entry->MessageId = Entry::kWritten;
@@ -350,8 +349,10 @@ void RouteTransferModel::readInformation(const sensors::RouteSentenceRRT &senten
                 isZipped = entry->IsZipped] { return moveIntoSpool(*database, from, path, isZipped); },
                [this, isArriving, blockId, sfi, name, path, isMonitored](const std::optional<RouteFileInfo> &info) {
                    std::erase_if(m_arrivals, isArriving);
-                   // The operator may have removed the entry meanwhile.
+                   // The operator may have removed the entry meanwhile, and then its file goes.
                    Entry *arrived = info ? unprocessedEntry(blockId, sfi) : nullptr;
+                   if (info && !arrived)
+                       releaseFile(m_received, path);
                    if (!arrived)
                        return;
                    arrived->RouteName = name;
@@ -392,7 +393,7 @@ QString RouteTransferModel::freeSpoolPath(const QString &routeName, bool isZippe
 
 bool RouteTransferModel::isSpoolPath(const List &list, const QString &path) const
 {
-    const QString spool = QDir::cleanPath(support::systemPath(&list == &m_sent ? kSentSpool : kReceivedSpool));
+    const QString spool = QDir::cleanPath(support::systemPath(list.spool));
     if (!path.startsWith(spool + '/'))
         return false;
     const QStringList steps = path.mid(spool.size() + 1).split('/');
