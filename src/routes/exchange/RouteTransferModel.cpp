@@ -199,15 +199,29 @@ void RouteTransferModel::releaseFile(const List &list, const QString &path)
     // A sent file goes with its folder, unless it is of the time when sent files lay side by side.
     const QString folder = QFileInfo(path).path();
     const bool isAlone = &list == &m_sent && folder != QDir::cleanPath(support::systemPath(list.spool));
-    m_jobs.run([removed = isAlone ? folder : path] {
-        if (!support::removeTree(removed))
-            ECS_ERROR << "failed to remove route";
-    });
+    removeFromSpool(list, {isAlone ? folder : path});
+}
+
+void RouteTransferModel::removeFromSpool(const List &list, const QStringList &paths)
+{
+    const auto remove = [paths] {
+        for (const QString &path : paths) {
+            if (!support::removeTree(path))
+                ECS_ERROR << "failed to remove route " << path;
+        }
+    };
+    // Each send has a folder of a name of its own, but an arrival may take the name of a received file at once.
+    if (&list == &m_sent)
+        m_jobs.run(remove);
+    else
+        remove();
 }
 
 void RouteTransferModel::clearUnnamedFiles(const List &list, const QStringList &named)
 {
     const QString spool = QDir::cleanPath(support::systemPath(list.spool));
+    if (QFileInfo(spool).isSymLink())
+        return;
     const auto isNamed = [&](const QString &child) {
         return std::ranges::any_of(named, [&](const QString &path) {
             const QString cleaned = QDir::cleanPath(path);
@@ -221,14 +235,8 @@ void RouteTransferModel::clearUnnamedFiles(const List &list, const QStringList &
         if (const QString child = spool + '/' + name; !isNamed(child))
             unnamed << child;
     }
-    if (unnamed.isEmpty())
-        return;
-    m_jobs.run([unnamed] {
-        for (const QString &child : unnamed) {
-            if (!support::removeTree(child))
-                ECS_ERROR << "failed to remove " << child;
-        }
-    });
+    if (!unnamed.isEmpty())
+        removeFromSpool(list, unnamed);
 }
 
 bool RouteTransferModel::acceptRoute(int index, const QString &dublicateUid, int saveMode)

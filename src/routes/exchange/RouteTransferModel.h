@@ -147,8 +147,9 @@ private:
     /// Removes a file of the list from its spool, a sent one with its folder, once no entry names it and nothing of
     /// this run still reads it.
     void releaseFile(const List &list, const QString &path);
-    /// What the spool of the list holds that none of `named` lies in; removed on the pool.
+    /// What the spool of the list holds that none of `named` lies in.
     void clearUnnamedFiles(const List &list, const QStringList &named);
+    void removeFromSpool(const List &list, const QStringList &paths);
     void checkForRepliesTimeout();
 
     List m_received{"receivedRoutes.json", kReceivedSpool, {}};
