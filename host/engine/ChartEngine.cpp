@@ -97,10 +97,19 @@ void ChartEngine::start()
         install(Home::shipped("demo/ENC_ROOT"), kDemoDataSet);
         confirmDemoCharts(m_manager->library());
     }
-    for (const QString &path : context().options().charts) {
-        if (HostChartInstallation installation = install(path); installation.ran || !installation.results.log.isEmpty())
-            m_manager->senc().addHostInstallation(std::move(installation));
-    }
+    // Sets of many cells take minutes, and the window must not wait for them. The module asks for the outcome.
+    const QStringList paths = context().options().charts;
+    if (paths.isEmpty())
+        return;
+    m_manager->senc().beginHostInstallations();
+    m_jobs.runNamed("command charts", [this, paths] {
+        for (const QString &path : paths) {
+            if (HostChartInstallation installation = install(path);
+                installation.ran || !installation.results.log.isEmpty())
+                m_manager->senc().addHostInstallation(std::move(installation));
+        }
+        m_manager->senc().endHostInstallations();
+    });
 }
 
 void ChartEngine::onScenesReady()

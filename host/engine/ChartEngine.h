@@ -5,6 +5,7 @@
 #include "host/framework/Service.h"
 #include "host/stores/WriteReport.h"
 #include "platform/engine/SencRecords.h"
+#include "platform/support/BackgroundJobs.h"
 
 #include <QPointer>
 
@@ -13,9 +14,9 @@ namespace host {
 class Scene;
 class ScreenTest;
 
-/// The chart engine as a service of the host: it installs the charts of the command line and supplies the scene items
-/// with their scenes. It shows the screen test that the operator asks for in place of a reboot, and ends it
-/// when an alert is raised that sounds.
+/// The chart engine as a service of the host: it installs the charts of the command line, on a thread of its own, and
+/// supplies the scene items with their scenes. It shows the screen test that the operator asks for in place of a
+/// reboot, and ends it when an alert is raised that sounds.
 class ChartEngine : public Service, public ISdkWrapper
 {
 public:
@@ -43,6 +44,8 @@ private:
     std::vector<std::weak_ptr<Scene>> m_scenes;
     /// While it is shown.
     QPointer<ScreenTest> m_screenTest;
+    /// The installation of the charts of the command line, which an exit waits for.
+    support::BackgroundJobs m_jobs;
 };
 
 } // namespace host

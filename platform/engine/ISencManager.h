@@ -22,6 +22,8 @@ public:
     virtual bool probeChartSource(const QString &folder, ChartSourceInfo &info) const = 0;
     /// The installations that the host made of its own accord since this was last asked, oldest first.
     virtual std::vector<HostChartInstallation> takeHostInstallations() { return {}; }
+    /// While the host installs charts of its own accord, such as those of its command line, which may take minutes.
+    virtual bool isInstallingOfItsOwnAccord() const { return false; }
     /// The cells that the stored list of installed charts named with a path leading out of the chart folder, each told
     /// by that path, its cell and its dataset. They were left out and none of their files was touched. Each once.
     virtual QStringList takeRefusedCatalogueRows() { return {}; }

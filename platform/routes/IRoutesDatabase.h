@@ -35,6 +35,10 @@ public:
 
     /// Stores the file's route under a new uid, and under `name` unless that is empty.
     virtual bool importRouteFile(const QString &path, std::wstring &uid, bool zipped, const QString &name) = 0;
+    /// Stores every route of the file, each under a new uid and its own name, as a file of its own would be: an
+    /// archive may hold several. `found` is the number of routes that the file holds, readable or not, and `uids`
+    /// those stored. False when none was.
+    virtual bool importRouteFiles(const QString &path, std::vector<std::wstring> &uids, int &found) = 0;
     /// Writes a file named after the route, as far as a removable medium allows that name. No file is overwritten.
     virtual bool exportRouteToMedia(const QString &directory, const Route &route, bool zipped) = 0;
     /// Writes exactly "<directory>/<route name>.rtz" or ".rtzp", making the directory if need be. Refuses a name that

@@ -106,8 +106,7 @@ void SencWidgetModel::initialize()
     m_certificates->reloadCertificates(*senc);
     m_jobs.run([senc, dateFormat = chosenDateFormat()] { return SACertsModel::listPermits(*senc, dateFormat); },
                [this](SACertsModel::ListedPermits permits) { m_certificates->takePermits(std::move(permits)); });
-    for (const HostChartInstallation &installation : senc->takeHostInstallations())
-        processHostInstallation(installation);
+    takeHostInstallations();
     if (QStringList refused = senc->takeRefusedCatalogueRows(); !refused.isEmpty()) {
         // Each row is as the catalogue stored it, so one may not break the list or read otherwise.
         for (QString &row : refused)
@@ -261,6 +260,27 @@ void SencWidgetModel::processChartInstallResult(const QString &dataSet, const Ch
     publish(action, action == INSTALL_CHARTS
                         ? InstallationMessages::ofChartInstallation(dataSet, results, expectedEdition)
                         : InstallationMessages::ofChartDeletion(dataSet, results));
+}
+
+void SencWidgetModel::takeHostInstallations()
+{
+    const auto senc = sencManager();
+    ECS_REQUIRE(senc, "sencManager is nullptr", return);
+    const std::vector<HostChartInstallation> installations = senc->takeHostInstallations();
+    for (const HostChartInstallation &installation : installations)
+        processHostInstallation(installation);
+    if (!installations.empty())
+        loadDatasets();
+    if (!senc->isInstallingOfItsOwnAccord())
+        return;
+    // The outcome is told once the host is done.
+    constexpr qint64 kHostInstallationCheckMs = 250;
+    m_jobs.run(
+        [senc](const std::stop_token &stop) {
+            while (senc->isInstallingOfItsOwnAccord() && support::Clock::sleepFor(stop, kHostInstallationCheckMs)) {
+            }
+        },
+        [this] { takeHostInstallations(); });
 }
 
 void SencWidgetModel::processHostInstallation(const HostChartInstallation &installation)

@@ -35,6 +35,9 @@ public:
     explicit SencWidgetModel(QObject *parent = nullptr);
 
     void initialize();
+    /// Tells the outcome of the installations that the host made of its own accord, such as those of its command line,
+    /// and of those that it still makes once they are done.
+    void takeHostInstallations();
 
     SACertsModel *GetSACertsModel() const { return m_certificates; }
     SencTreeModel *GetSencTreeModel() const { return m_tree; }

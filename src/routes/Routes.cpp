@@ -51,6 +51,28 @@ RouteSP readImportedRoute(const QString &path, bool zipped, const QString &name)
     return readRoute(*database, uid);
 }
 
+struct ImportedRoutes {
+    std::vector<RouteSP> routes;
+    int found = 0;
+};
+
+/// Stores every route of the file and reads them back. Any thread.
+ImportedRoutes readImportedRoutes(const QString &path)
+{
+    const auto manager = app().getRoutesDatabaseManager();
+    const auto database = requireDatabase();
+    ImportedRoutes imported;
+    std::vector<std::wstring> uids;
+    if (!manager || !database)
+        return imported;
+    manager->importRouteFiles(path, uids, imported.found);
+    for (const std::wstring &uid : uids) {
+        if (RouteSP route = readRoute(*database, uid))
+            imported.routes.push_back(std::move(route));
+    }
+    return imported;
+}
+
 } // namespace
 
 void Routes::initialize()
@@ -244,6 +266,16 @@ void Routes::importRoute(const QString &path, bool zipped, const QString &name, 
                    if (route)
                        list(route);
                    done(route != nullptr);
+               });
+}
+
+void Routes::importRoutes(const QString &path, std::function<void(int imported, int found)> done)
+{
+    m_jobs.run([path] { return readImportedRoutes(path); },
+               [this, done = std::move(done)](const ImportedRoutes &imported) {
+                   for (const RouteSP &route : imported.routes)
+                       list(route);
+                   done(int(imported.routes.size()), imported.found);
                });
 }
 

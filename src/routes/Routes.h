@@ -52,6 +52,9 @@ public:
     /// On the pool, since a file may be large; `done` learns whether the route was imported and listed. An empty `name`
     /// keeps the one in the file.
     void importRoute(const QString &path, bool zipped, const QString &name, std::function<void(bool)> done);
+    /// Every route of the file, each under its own name: an archive may hold several. `done` learns how many were
+    /// imported and listed, of how many that the file holds.
+    void importRoutes(const QString &path, std::function<void(int imported, int found)> done);
 
     /// Checks the route against the charts, as one of `jobs`, and stores its status.
     static void checkRoute(const RouteSP &route, bool fromEditor, Jobs &jobs, CheckHandler done);

@@ -15,6 +15,7 @@
 #include "support/ChartView.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 using namespace test;
@@ -340,6 +341,28 @@ TEST_F(ChartsPanel, TheOutcomeOfTheCommandLineIsShownOnceTheAgreementIsAccepted)
     EXPECT_TRUE(h.isShown("temproraryMessageWidget")) << "it is shown for as long as any other";
     h.advance(2000);
     EXPECT_FALSE(h.isShown("temproraryMessageWidget"));
+}
+
+TEST_F(ChartsPanel, TheWindowDoesNotWaitForTheChartsOfTheCommandLine)
+{
+    // Thousands of small files take seconds to unpack, and then the archive is found to hold no chart.
+    Files files;
+    for (int i = 0; i < 8000; ++i)
+        files[QStringLiteral("ENC_ROOT/DOCS/%1.TXT").arg(i)] = "x";
+    const QString zip = QDir::cleanPath(h.home() + "/../Documents.zip");
+    writeFile(zip, zipOf(files));
+    h.stop();
+    const qsizetype before = h.log().size();
+    h.start({"--charts", zip});
+
+    const QStringList log = h.log().mid(before);
+    const auto firstOf = [&](const QRegularExpression &pattern) {
+        return std::ranges::find_if(log, [&](const QString &line) { return line.contains(pattern); }) - log.begin();
+    };
+    const auto refused = firstOf(QRegularExpression("are refused: No chart cells were found"));
+    ASSERT_LT(refused, log.size());
+    EXPECT_LT(firstOf(QRegularExpression("(^|[ \\]])src/")), refused) << "the module started meanwhile";
+    EXPECT_TRUE(h.shows("No chart cells were found."));
 }
 
 TEST_F(ChartsPanel, AnArchiveOfTheCommandLineIsReportedOnlyWhenItBringsSomething)

@@ -12,6 +12,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QScopeGuard>
@@ -373,6 +374,22 @@ TEST(Archives, RefuseAnArchiveThatWouldFillTheDiskBeforeWritingAnything)
     }
 }
 
+TEST(Archives, RefuseFarMoreEntriesThanAnExchangeSetHoldsBeforeWritingAnything)
+{
+    // Empty files take almost nothing of a roomy disk, but each is a file to write and an entry of the disk.
+    const QTemporaryDir folder;
+    const QString archive = folder.filePath("flood.zip"), target = folder.filePath("unpacked");
+    writeFile(archive, emptiesOf(25000, "ENC_ROOT/E%1."));
+    ASSERT_TRUE(QDir().mkpath(target));
+    const Changes changes(target);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(host::archives::unpack(archive, target),
+              "The archive is refused: it holds 25000 files and folders, and charts are accepted in at most 20000.");
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_FALSE(changes.seen()) << "something was written before it was refused";
+}
+
 /// Free entries (inodes) of the disk of a folder.
 qint64 freeEntriesOn(const QString &folder)
 {
@@ -393,7 +410,12 @@ TEST(OnSmallDisks, DISABLED_ArchivesThatDoNotFitAreRefusedBeforeAnythingIsWritte
     writeFile(archive, emptiesOf(3000, "ENC_ROOT/DOCS/%1/"));
     const qint64 entries = freeEntriesOn(disk), bytes = QStorageInfo(disk).bytesAvailable();
 
-    EXPECT_EQ(host::archives::unpack(archive, disk), "There is not enough free space to unpack the archive.");
+    // 3,000 files, each in a folder of its own, in two folders; the unpacking leaves a reserve of 4,096 entries.
+    EXPECT_EQ(
+        host::archives::unpack(archive, disk),
+        QString("There is not enough free space to unpack the archive. It holds 6002 files and folders: remove at "
+                "least %1 files or folders from this workstation's disk and try again.")
+            .arg(6002 - (entries - 4096)));
     EXPECT_EQ(freeEntriesOn(disk), entries) << "nothing is written";
     EXPECT_EQ(QStorageInfo(disk).bytesAvailable(), bytes) << "nothing is written";
 }
@@ -460,8 +482,13 @@ TEST_F(Senc, RefusesAnArchiveLargerThanTheFreeSpace)
     const QString archive = fileOf(zipOf({{"ENC_ROOT/AA5HARBR/AA5HARBR.000", uncompressible(20 << 20)}}));
     senc.reset();
     senc.emplace(library, disk, Supplier::kHardwareId, [](Events, std::any) {});
+    // The cell takes 20 MiB and a block for each of its two folders; the unpacking leaves 64 MiB free.
+    const qint64 shortBytes = (20 << 20) + 2 * 4096 - (QStorageInfo(disk).bytesAvailable() - (64 << 20));
     EXPECT_EQ(install(archive), ChartFailed);
-    EXPECT_THAT(results.log, ElementsAre("There is not enough free space to unpack the archive."));
+    EXPECT_THAT(results.log,
+                ElementsAre(QString("There is not enough free space to unpack the archive. Free at least %1 "
+                                    "MB more on this workstation's disk and try again.")
+                                .arg((shortBytes + (1 << 20) - 1) >> 20)));
     EXPECT_EQ(QStorageInfo(disk).bytesAvailable(), QStorageInfo(disk).bytesTotal()) << "nothing is written";
 }
 

@@ -19,10 +19,8 @@ host::demo::CellBuilder harbour(int updates = 0, int edition = 1, const char *na
 /// Writes an exchange set of the cell and gives its folder back.
 QString writeSet(const QString &encRoot, const host::demo::CellBuilder &cell);
 
-using Files = QMap<QString, QByteArray>;
 /// Everything below a folder, by relative path.
 Files filesIn(const QString &folder);
-QByteArray zipOf(const Files &files);
 
 /// A scheme administrator and a data server of its own, who issue certificates, permits and protected charts.
 class Supplier

@@ -287,6 +287,71 @@ TEST_F(RouteFiles, ABrokenFileChangesNothing)
     EXPECT_TRUE(uids().empty());
 }
 
+/// The file of a route of that name, which may be empty.
+QByteArray fileOf(const std::wstring &name)
+{
+    Route route = *routeThrough({{60.39, 5.32}, {60.4, 5.2}});
+    route.name = name;
+    return *host::rtz::write(route);
+}
+
+TEST_F(RouteFiles, EveryRouteOfABundleImportsAsAFileOfItsOwnWould)
+{
+    // As a coastal administration publishes its routes: one file per route in a ZIP that is itself named ".rtz".
+    Files bundle;
+    for (const char *name : {"Bergen-Fedje", "Bergen-Hjeltefjorden", "Bergen-Korsfjorden", "Bergen-Marstein"})
+        bundle[QString(name) + ".rtz"] = fileOf(QString(name).toStdWString());
+    bundle["Nameless.RTZ"] = fileOf(L"");
+    bundle["Bait.rtz"] = fileOf(L"Bait\u202Egnp.exe");
+    bundle["Broken.rtz"] = "<route>";
+    bundle["docs/attachment.rtz"] = fileOf(L"Attachment");
+    bundle["readme.txt"] = "routes";
+    writeFile(folder.filePath("Bergen.rtz"), zipOf(bundle));
+
+    std::vector<std::wstring> imported;
+    int found = 0;
+    EXPECT_TRUE(manager->importRouteFiles(folder.filePath("Bergen.rtz"), imported, found));
+    EXPECT_EQ(found, 7);
+    std::vector<std::wstring> names;
+    for (const std::wstring &uid : imported) {
+        Route route;
+        ASSERT_TRUE(database().getRoute(uid, route));
+        names.push_back(route.name);
+    }
+    EXPECT_THAT(names, ElementsAre(L"Baitgnp.exe", L"Bergen-Fedje", L"Bergen-Hjeltefjorden", L"Bergen-Korsfjorden",
+                                   L"Bergen-Marstein", L"Nameless"));
+
+    // One route alone, packed or not, is known by its file's name when it has none of its own.
+    for (const QByteArray &file : {fileOf(L""), zipOf({{"Inner.rtz", fileOf(L"")}})}) {
+        writeFile(folder.filePath("Harbour.rtz"), file);
+        EXPECT_TRUE(manager->importRouteFiles(folder.filePath("Harbour.rtz"), imported, found));
+        EXPECT_EQ(found, 1);
+        Route route;
+        ASSERT_TRUE(database().getRoute(imported.at(0), route));
+        EXPECT_EQ(route.name, L"Harbour");
+    }
+}
+
+TEST_F(RouteFiles, ABundleOfMoreThanRoutesComeInIsRefusedWhole)
+{
+    const QByteArray route = fileOf(L"Leg");
+    // Each route is as large as a file may be, and compresses to almost nothing.
+    const QByteArray padded = QByteArray(route).insert(route.indexOf("<routeInfo"), QByteArray(15 << 20, ' '));
+    Files many, large;
+    for (int i = 0; i < 1001; ++i)
+        many[QString("R%1.rtz").arg(i)] = route;
+    for (int i = 0; i < 5; ++i)
+        large[QString("R%1.rtz").arg(i)] = padded;
+    for (const Files &bundle : {many, large}) {
+        writeFile(folder.filePath("bundle.rtz"), zipOf(bundle));
+        std::vector<std::wstring> imported;
+        int found = -1;
+        EXPECT_FALSE(manager->importRouteFiles(folder.filePath("bundle.rtz"), imported, found)) << bundle.size();
+        EXPECT_EQ(found, 0);
+    }
+    EXPECT_TRUE(uids().empty());
+}
+
 TEST_F(RouteFiles, LegsAndSchedulesBelongToTheWaypointAtWhichTheyStart)
 {
     REQUIRE_DATA("rtz");

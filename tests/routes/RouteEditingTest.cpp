@@ -1,4 +1,5 @@
 #include "platform/routes/IRoutesDatabase.h"
+#include "platform/support/Removal.h"
 #include "routes/RouteFixtures.h"
 #include "settings/Settings.h"
 
@@ -188,6 +189,49 @@ TEST_F(RouteEditing, ARouteComesBackFromAMedium)
     h.click("importRoute");
     EXPECT_TRUE(waitFor([&] { return h.shows("Import succeeded"); }));
     EXPECT_NEAR(cell(list(), 0, RoutesListModel::DistanceRole).toDouble(), 4, 1e-4);
+}
+
+TEST_F(RouteEditing, EveryRouteOfABundleOnAMediumIsImportedAndCounted)
+{
+    const QString stick = h.addMedium();
+    const auto database = app().getRoutesDatabaseManager();
+    Files bundle;
+    for (int i = 1; i <= 6; ++i) {
+        const RouteSP route = cornerRoute(L"leg" + std::to_wstring(i));
+        route->name = L"Fjord_" + std::to_wstring(i);
+        ASSERT_TRUE(database->exportRoute(*route, stick + "/parts", false));
+        bundle[QString("Fjord_%1.rtz").arg(i)] = readFile(stick + QString("/parts/Fjord_%1.rtz").arg(i));
+    }
+    support::removeTree(stick + "/parts");
+    writeFile(stick + "/Fjords.rtz", zipOf(bundle));
+
+    openRoutes(h);
+    h.click("routesImport");
+    h.click("findRoutes");
+    ASSERT_TRUE(waitFor([&] { return h.texts("path0") == QStringList{"stick › Fjords.rtz"}; }));
+    h.click("path0");
+    h.click("importRoute");
+    EXPECT_TRUE(waitFor([&] { return h.shows("Import succeeded: 6 routes"); }));
+    ASSERT_EQ(list().rowCount(), 6);
+    QStringList names;
+    for (int row = 0; row < 6; ++row)
+        names << cell(list(), row, RoutesListModel::NameRole).toString();
+    names.sort();
+    EXPECT_EQ(names, QStringList({"Fjord_1", "Fjord_2", "Fjord_3", "Fjord_4", "Fjord_5", "Fjord_6"}));
+}
+
+TEST(RouteImportText, TellsHowManyRoutesOfAFileWereImported)
+{
+    const std::tuple<int, int, QString> cases[] = {
+        {1, 1, "Import succeeded"},
+        {0, 1, "Import failure"},
+        {0, 0, "Import failure"},
+        {6, 6, "Import succeeded: 6 routes"},
+        {5, 6, "Import failure: 1 of the 6 routes could not be read, 5 were imported."},
+        {0, 6, "Import failure: none of the 6 routes could be read."},
+    };
+    for (const auto &[imported, found, text] : cases)
+        EXPECT_EQ(RoutesListModel::importResultText(imported, found), text) << imported << " of " << found;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "support/RouteExchange.h"
 #include "platform/routes/IRoutesDatabase.h"
+#include "platform/support/Removal.h"
 #include "platform/support/SystemPaths.h"
 #include "routes/RouteFixtures.h"
 #include "routes/exchange/RouteTransferModel.h"
@@ -426,6 +427,104 @@ TEST_F(RouteExchange, AListThatCannotBeReadIsNamedAndNeverWrittenOver)
         }
         QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
         EXPECT_TRUE(readFile(file) == content);
+    }
+}
+
+/// An entry of the sent list whose file waits in the spool, as a send leaves it.
+Entry sentEntry(const QString &name, const QString &folder, qint64 messageId)
+{
+    const QString path =
+        support::systemPath("/opt/qorvanta/ordane/var/spool/sentRoutes/") + folder + '/' + name + ".rtz";
+    writeFile(path, "route");
+    Entry entry;
+    entry.RouteName = name;
+    entry.ReceiverSfi = "EI0002";
+    entry.TransferStatus = Entry::NoResponse;
+    entry.PathToFile = path;
+    entry.IsProcessed = messageId == Entry::kWritten;
+    entry.MessageId = messageId;
+    return entry;
+}
+
+TEST_F(RouteExchange, SentFilesGoWithTheirEntriesAndThoseOfNoEntryAtTheNextStart)
+{
+    const QString spool = support::systemPath("/opt/qorvanta/ordane/var/spool/sentRoutes");
+    const QDir outside(h.home() + "/outside");
+    writeFile(outside.filePath("kept.txt"), "kept");
+    h.stop();
+    // The program stopped while the first write was pending; the third entry was removed then.
+    const Entry pending = sentEntry("Pending", "a", 3), answered = sentEntry("Answered", "b", 5);
+    sentEntry("Removed", "c", 7);
+    ASSERT_TRUE(QFile::link(outside.path(), spool + "/d"));
+    writeFile(h.home() + "/config/routes_plugin/sentRoutes.json",
+              QJsonDocument(QJsonArray{rtstructToJson(pending), rtstructToJson(answered)}).toJson());
+    h.start();
+    enableRouteExchange(h);
+    settle();
+    EXPECT_EQ(QDir(spool).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), QStringList({"a", "b"}));
+    EXPECT_EQ(readFile(outside.filePath("kept.txt")), "kept") << "a link is removed, not followed";
+
+    h.showPage("common/qml/Routes/RoutesTransferPage.qml");
+    exchange().setIsReceivedPage(false);
+    h.click("removeTransfer0");
+    EXPECT_FALSE(h.shows("Pending"));
+    EXPECT_EQ(QDir(spool).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"b"}));
+    h.click("clearTransfers");
+    EXPECT_TRUE(QDir(spool).isEmpty());
+}
+
+TEST_F(RouteExchange, AReceivedFileGoesWithItsEntryAndOneOfNoEntryAtTheNextStart)
+{
+    const QDir spool(support::systemPath("/opt/qorvanta/ordane/var/spool/receivedRoutes"));
+    peerSends(*cornerRoute(), "Corner");
+    EXPECT_EQ(sentenceAtPeer().intendedAppStatus, 'P');
+    h.stop();
+    writeFile(spool.filePath("Left.rtz"), "route");
+    h.start();
+    enableRouteExchange(h);
+    settle();
+    EXPECT_EQ(spool.entryList(QDir::Files), QStringList{"Corner.rtz"});
+
+    h.showPage("common/qml/Routes/RoutesTransferPage.qml");
+    h.click("removeTransfer0");
+    EXPECT_EQ(exchange().rowCount(), 0);
+    EXPECT_TRUE(spool.isEmpty());
+}
+
+TEST_F(RouteExchange, ASpoolIsLeftAsItIsWhileItsListCannotBeRead)
+{
+    const QString lists = h.home() + "/config/routes_plugin/";
+    const std::pair<const char *, std::function<void(const QString &)>> cases[] = {
+        {"missing", [](const QString &list) { QFile::remove(list); }},
+        {"empty", [](const QString &list) { writeFile(list, ""); }},
+        {"damaged", [](const QString &list) { writeFile(list, "[{\"RouteName\": "); }},
+        {"no list", [](const QString &list) { writeFile(list, "{}"); }},
+        {"a folder in its place", [](const QString &list) { QDir().mkpath(list); }},
+        {"unreadable",
+         [](const QString &list) {
+             writeFile(list, "[]");
+             QFile::setPermissions(list, {});
+         }},
+    };
+    const QString received = support::systemPath("/opt/qorvanta/ordane/var/spool/receivedRoutes/Left.rtz");
+    for (const auto &[name, spoil] : cases) {
+        h.stop();
+        const Entry sent = sentEntry("Left", "x", 3);
+        writeFile(received, "route");
+        for (const char *list : {"sentRoutes.json", "receivedRoutes.json"}) {
+            support::removeTree(lists + list);
+            spoil(lists + list);
+        }
+        {
+            const WithoutPermissionOverride asAnyone;
+            h.start();
+            enableRouteExchange(h);
+            settle();
+        }
+        EXPECT_EQ(readFile(sent.PathToFile), "route") << name;
+        EXPECT_EQ(readFile(received), "route") << name;
+        for (const char *list : {"sentRoutes.json", "receivedRoutes.json"})
+            QFile::setPermissions(lists + list, QFile::ReadOwner | QFile::WriteOwner);
     }
 }
 

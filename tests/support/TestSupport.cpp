@@ -11,6 +11,9 @@
 #include <QThread>
 #include <QUdpSocket>
 
+#include <archive.h>
+#include <archive_entry.h>
+
 #include <cstring>
 #include <linux/capability.h>
 #include <sys/syscall.h>
@@ -150,6 +153,30 @@ WithoutPermissionOverride::~WithoutPermissionOverride()
     __user_cap_data_struct data[2] = {};
     std::memcpy(data, m_saved, sizeof(m_saved));
     syscall(SYS_capset, &header, data);
+}
+
+QByteArray zipOf(const Files &files)
+{
+    QByteArray bytes;
+    const auto append = [](archive *, void *target, const void *data, size_t size) {
+        static_cast<QByteArray *>(target)->append(static_cast<const char *>(data), int(size));
+        return la_ssize_t(size);
+    };
+    archive *zip = archive_write_new();
+    archive_write_set_format_zip(zip);
+    archive_write_set_bytes_in_last_block(zip, 1);
+    archive_write_open(zip, &bytes, nullptr, append, nullptr);
+    for (auto file = files.begin(); file != files.end(); ++file) {
+        archive_entry *entry = archive_entry_new();
+        archive_entry_set_pathname(entry, qPrintable(file.key()));
+        archive_entry_set_mode(entry, AE_IFREG | 0644);
+        archive_entry_set_size(entry, file->size());
+        archive_write_header(zip, entry);
+        archive_write_data(zip, file->data(), file->size());
+        archive_entry_free(entry);
+    }
+    archive_write_free(zip);
+    return bytes;
 }
 
 } // namespace test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFileInfo>
+#include <QMap>
 #include <QString>
 #include <QVariant>
 
@@ -41,6 +42,11 @@ quint16 freeUdpPort();
 void writeFile(const QString &path, const QByteArray &content);
 /// Empty when it cannot be read.
 QByteArray readFile(const QString &path);
+
+/// Files by their paths, with "/" between the steps.
+using Files = QMap<QString, QByteArray>;
+/// A ZIP archive of the files, in the order of their paths.
+QByteArray zipOf(const Files &files);
 
 /// Gives an environment variable a value for the length of a scope.
 class ScopedVariable

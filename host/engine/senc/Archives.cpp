@@ -27,6 +27,10 @@ constexpr qint64 kReservedEntries = 4096;
 /// tenth. An archive that would unpack to far more than that is made to fill the disk. No single entry is bounded: an
 /// exchange set may carry pictures and documents larger than any chart file.
 constexpr qint64 kLargestExpansion = 50;
+/// An exchange set holds hundreds to a few thousand files; each entry costs time and a place in the disk's file table
+/// however little it holds, so an archive of far more is made to flood the disk, not to bring charts.
+constexpr qint64 kLargestEntries = 20000;
+constexpr qint64 kMegabyte = 1 << 20;
 
 /// Steps through the regular files of an archive.
 class Reader
@@ -113,6 +117,21 @@ private:
     int m_status = ARCHIVE_OK;
 };
 
+/// With what the archive takes and the room it has, says how much more it needs.
+QString noSpace(const support::DiskRoom &need, const support::DiskRoom &room)
+{
+    QString text = QStringLiteral("There is not enough free space to unpack the archive.");
+    if (need.bytes > room.bytes)
+        text += QStringLiteral(" Free at least %1 MB more on this workstation's disk and try again.")
+                    .arg((need.bytes - std::max<qint64>(0, room.bytes) + kMegabyte - 1) / kMegabyte);
+    if (need.entries > room.entries)
+        text += QStringLiteral(" It holds %1 files and folders: remove at least %2 files or folders from this "
+                               "workstation's disk and try again.")
+                    .arg(need.entries)
+                    .arg(need.entries - std::max<qint64>(0, room.entries));
+    return text;
+}
+
 /// Whether something else filled the disk while the archive was unpacked.
 bool isFull(const support::DiskRoom &room)
 {
@@ -129,7 +148,6 @@ bool staysInside(const QString &path)
 
 QString unpack(const QString &archivePath, const QString &folder)
 {
-    const QString noSpace = QStringLiteral("There is not enough free space to unpack the archive.");
     const QString tooLarge = QStringLiteral("The archive is refused: it would unpack to far more than charts take.");
     const support::DiskRoom room = support::roomOn(folder, {kReservedDiskBytes, kReservedEntries});
     const qint64 largestBytes = std::max(kLargestExpansion * QFileInfo(archivePath).size(), kLargestInMemoryBytes);
@@ -144,16 +162,28 @@ QString unpack(const QString &archivePath, const QString &folder)
     // What the entries take by what they declare, each at least a block and an entry of the disk, is known before
     // anything is written; what they hold is counted while they are.
     support::DiskUse declared;
-    for (Reader reader(archivePath); reader.nextEntry();) {
-        count(declared, reader);
+    qint64 entries = 0;
+    for (Reader reader(archivePath); reader.nextEntry(); ++entries) {
+        if (entries < kLargestEntries)
+            count(declared, reader);
         if (declared.total().bytes > largestBytes)
             return tooLarge;
     }
+    if (entries > kLargestEntries)
+        return QStringLiteral("The archive is refused: it holds %1 files and folders, and charts are accepted in at "
+                              "most %2.")
+            .arg(entries)
+            .arg(kLargestEntries);
     if (declared.total().bytes > room.bytes || declared.total().entries > room.entries)
-        return noSpace;
+        return noSpace(declared.total(), room);
 
     qint64 writtenBytes = 0;
     support::DiskUse unpacked;
+    // Beyond what the entries declared when the archive has changed since, or they declared too little.
+    const auto needed = [&] {
+        return support::DiskRoom{std::max(declared.total().bytes, writtenBytes),
+                                 std::max(declared.total().entries, unpacked.total().entries)};
+    };
     Reader reader(archivePath);
     while (reader.next()) {
         const QString name = reader.name().replace('\\', '/');
@@ -161,8 +191,8 @@ QString unpack(const QString &archivePath, const QString &folder)
             return QStringLiteral("The archive is refused: its entry \"%1\" leads out of it.").arg(name);
         // The archive may have changed since it was measured.
         count(unpacked, reader);
-        if (unpacked.total().entries > room.entries)
-            return noSpace;
+        if (unpacked.total().entries > room.entries || unpacked.total().entries > kLargestEntries)
+            return unpacked.total().entries > room.entries ? noSpace(needed(), room) : tooLarge;
 
         const QString path = folder + '/' + name;
         QDir().mkpath(QFileInfo(path).path());
@@ -175,13 +205,13 @@ QString unpack(const QString &archivePath, const QString &folder)
             support::writeFile(path, [&](QFileDevice &file) { return reader.copyTo(file, budgetBytes); });
         writtenBytes += allowedBytes - budgetBytes;
         if (budgetBytes < 0 && allowedBytes == spaceBytes)
-            return noSpace;
+            return noSpace(needed(), room);
         if (budgetBytes < 0 && declaredBytes && allowedBytes == *declaredBytes)
             return QStringLiteral("The archive is refused: its entry \"%1\" holds more than it declares.").arg(name);
         if (budgetBytes < 0)
             return tooLarge;
         if (!written && reader.error().isEmpty() && isFull(support::roomOn(folder)))
-            return noSpace;
+            return noSpace({}, {});
         if (!written)
             return QStringLiteral("%1 cannot be unpacked: %2")
                 .arg(name, reader.error().isEmpty() ? written.error.section(": ", -1) : reader.error());

@@ -5,6 +5,7 @@
 #include "platform/engine/ISencManager.h"
 
 #include <array>
+#include <atomic>
 #include <mutex>
 
 namespace host {
@@ -38,6 +39,10 @@ public:
     /// Keeps the outcome for the module to report.
     void addHostInstallation(HostChartInstallation installation);
     std::vector<HostChartInstallation> takeHostInstallations() override;
+    /// Between the two, the host installs of its own accord. Any thread.
+    void beginHostInstallations() { m_isInstallingOfItsOwnAccord = true; }
+    void endHostInstallations() { m_isInstallingOfItsOwnAccord = false; }
+    bool isInstallingOfItsOwnAccord() const override { return m_isInstallingOfItsOwnAccord; }
     QStringList takeRefusedCatalogueRows() override;
     bool deleteChart(const std::shared_ptr<IChartDataSet> &dataSet, const std::shared_ptr<IChartCell> &cell,
                      ChartInstallationResults &results) override;
@@ -73,6 +78,7 @@ private:
     const std::array<std::shared_ptr<UpdateOverlay>, 2> m_updateOverlays;
     std::mutex m_hostInstallationsMutex;
     std::vector<HostChartInstallation> m_hostInstallations;
+    std::atomic<bool> m_isInstallingOfItsOwnAccord = false;
 };
 
 } // namespace host

@@ -20,12 +20,15 @@ std::wstring nameOf(const QString &text)
     return support::leftCharacters(support::shownNameOf(text), kLongestRouteName).toStdWString();
 }
 
-std::optional<Route> readRouteFile(const QString &path)
+std::optional<QByteArray> readSmallFile(const QString &path)
 {
     const QFileInfo info(path);
-    std::optional<QByteArray> bytes;
-    if (info.isFile() && info.size() <= rtz::kLargestFileBytes)
-        bytes = support::readFile(path);
+    return info.isFile() && info.size() <= rtz::kLargestFileBytes ? support::readFile(path) : std::nullopt;
+}
+
+std::optional<Route> readRouteFile(const QString &path)
+{
+    std::optional<QByteArray> bytes = readSmallFile(path);
     if (bytes)
         bytes = rtz::unpack(*bytes);
     std::optional<Route> route = bytes ? rtz::read(*bytes) : std::nullopt;
@@ -61,19 +64,47 @@ RoutesDatabaseManager::RoutesDatabaseManager(const QString &databasePath, Sqlite
 bool RoutesDatabaseManager::importRouteFile(const QString &path, std::wstring &uid, bool, const QString &name)
 {
     std::optional<Route> route = readRouteFile(path);
-    if (!route)
+    return route && store(*route, name.isEmpty() ? QString::fromStdWString(route->name) : name,
+                          QFileInfo(path).completeBaseName(), uid);
+}
+
+bool RoutesDatabaseManager::importRouteFiles(const QString &path, std::vector<std::wstring> &uids, int &found)
+{
+    uids.clear();
+    found = 0;
+    const std::optional<QByteArray> bytes = readSmallFile(path);
+    const std::optional<std::vector<rtz::Member>> members = bytes ? rtz::unpackAll(*bytes) : std::nullopt;
+    if (!members) {
+        HOST_LOG(Warning) << path << " is not a readable route file";
         return false;
-    route->uid = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdWString();
-    route->name = nameOf(name.isEmpty() ? QString::fromStdWString(route->name) : name);
-    if (route->name.empty())
-        route->name = nameOf(QFileInfo(path).completeBaseName());
-    for (Waypoint &waypoint : route->waypoints)
+    }
+    found = int(members->size());
+    for (const rtz::Member &member : *members) {
+        std::optional<Route> route = member.document ? rtz::read(*member.document) : std::nullopt;
+        // The only route of an archive is known by the archive's name, as a route alone in its file is.
+        const QString fileName = members->size() == 1 ? QFileInfo(path).completeBaseName() : member.name;
+        std::wstring uid;
+        if (route && store(*route, QString::fromStdWString(route->name), fileName, uid))
+            uids.push_back(uid);
+        else
+            HOST_LOG(Warning) << path << ": " << member.name << " is not a readable route";
+    }
+    return !uids.empty();
+}
+
+bool RoutesDatabaseManager::store(Route &route, const QString &name, const QString &fileName, std::wstring &uid)
+{
+    route.uid = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdWString();
+    route.name = nameOf(name);
+    if (route.name.empty())
+        route.name = nameOf(fileName);
+    for (Waypoint &waypoint : route.waypoints)
         waypoint.name = nameOf(QString::fromStdWString(waypoint.name));
-    if (route->timeCreated == 0)
-        route->timeCreated = support::Clock::now().toSecsSinceEpoch();
-    if (!m_database->addRoute(*route))
+    if (route.timeCreated == 0)
+        route.timeCreated = support::Clock::now().toSecsSinceEpoch();
+    if (!m_database->addRoute(route))
         return false;
-    uid = route->uid;
+    uid = route.uid;
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 
 #include <optional>
+#include <vector>
 
 /// The route exchange format RTZ (IEC 61174) and its zipped form RTZP. Any thread.
 namespace host::rtz {
@@ -19,9 +20,22 @@ std::optional<QByteArray> write(const Route &route);
 
 /// The route document within an RTZP archive, or the bytes themselves when they are no archive.
 std::optional<QByteArray> unpack(const QByteArray &file);
+
+/// A route document and the name of its member without its suffix; no name for bytes that are no archive. No document
+/// when the member is too large or damaged.
+struct Member {
+    QString name;
+    std::optional<QByteArray> document;
+};
+/// Every route document of an archive, such as a bundle of routes that holds one RTZ per route, or the bytes themselves
+/// when they are no archive. Nothing when it cannot be read, or holds more members or bytes than a bundle of routes.
+std::optional<std::vector<Member>> unpackAll(const QByteArray &file);
 std::optional<QByteArray> pack(const QString &memberName, const QByteArray &document);
 
 inline constexpr qint64 kLargestFileBytes = 16 << 20;
+/// What all the routes of one archive hold together, and how many members it may have, routes or not.
+inline constexpr qint64 kLargestArchiveBytes = 4 * kLargestFileBytes;
+inline constexpr int kLargestMemberCount = 1000;
 inline constexpr QLatin1String kManufacturer("Halcyra", 7);
 
 } // namespace host::rtz

@@ -10,11 +10,11 @@ namespace {
 
 using Archive = std::unique_ptr<archive, int (*)(archive *)>;
 
-std::optional<QByteArray> readMember(archive *zip)
+std::optional<QByteArray> readMember(archive *zip, qint64 largestBytes = kLargestFileBytes)
 {
     QByteArray content;
     char block[16384];
-    while (content.size() <= kLargestFileBytes) {
+    while (content.size() <= largestBytes) {
         const la_ssize_t size = archive_read_data(zip, block, sizeof block);
         if (size <= 0)
             return size == 0 ? std::optional(content) : std::nullopt;
@@ -23,26 +23,72 @@ std::optional<QByteArray> readMember(archive *zip)
     return std::nullopt;
 }
 
+Archive openZip(const QByteArray &file)
+{
+    Archive zip(archive_read_new(), archive_read_free);
+    archive_read_support_format_zip(zip.get());
+    if (archive_read_open_memory(zip.get(), file.constData(), file.size()) != ARCHIVE_OK)
+        return Archive(nullptr, archive_read_free);
+    return zip;
+}
+
+/// Members are only read into memory, so their names choose no path. Those in folders are attachments.
+bool isRouteMember(const QByteArray &name)
+{
+    return name.isNull() || (name.toLower().endsWith(".rtz") && !name.contains('/'));
+}
+
+bool isRead(int status)
+{
+    return status == ARCHIVE_OK || status == ARCHIVE_WARN;
+}
+
 } // namespace
 
 std::optional<QByteArray> unpack(const QByteArray &file)
 {
     if (!file.startsWith("PK"))
         return file;
-
-    const Archive zip(archive_read_new(), archive_read_free);
-    archive_read_support_format_zip(zip.get());
-    if (archive_read_open_memory(zip.get(), file.constData(), file.size()) != ARCHIVE_OK)
-        return std::nullopt;
-
-    // Members are only read into memory, so their names choose no path. Those in folders are attachments.
+    const Archive zip = openZip(file);
     archive_entry *entry = nullptr;
-    for (int status; (status = archive_read_next_header(zip.get(), &entry)) == ARCHIVE_OK || status == ARCHIVE_WARN;) {
-        const QByteArray name = archive_entry_pathname(entry); // null when the locale cannot spell it
-        if (name.isNull() || (name.toLower().endsWith(".rtz") && !name.contains('/')))
+    while (zip && isRead(archive_read_next_header(zip.get(), &entry))) {
+        if (isRouteMember(archive_entry_pathname(entry))) // null when the locale cannot spell it
             return readMember(zip.get());
     }
     return std::nullopt;
+}
+
+std::optional<std::vector<Member>> unpackAll(const QByteArray &file)
+{
+    if (!file.startsWith("PK"))
+        return std::vector<Member>{{{}, file}};
+    const Archive zip = openZip(file);
+    if (!zip)
+        return std::nullopt;
+    std::vector<Member> members;
+    qint64 leftBytes = kLargestArchiveBytes;
+    archive_entry *entry = nullptr;
+    int status = ARCHIVE_OK;
+    for (int count = 1; isRead(status = archive_read_next_header(zip.get(), &entry)); ++count) {
+        if (count > kLargestMemberCount)
+            return std::nullopt;
+        const QByteArray name = archive_entry_pathname(entry);
+        if (!isRouteMember(name))
+            continue;
+        // A member too large or damaged is refused as a file of its own would be; the others still count.
+        std::optional<QByteArray> document = readMember(zip.get(), std::min(kLargestFileBytes, leftBytes));
+        if (!document && leftBytes < kLargestFileBytes)
+            return std::nullopt;
+        leftBytes -= document ? document->size() : 0;
+        const QString fileName = QString::fromUtf8(name);
+        members.push_back({fileName.left(fileName.size() - 4), std::move(document)});
+    }
+    // What follows a damaged header is lost, and is told as one refused member.
+    if (status != ARCHIVE_EOF && !members.empty())
+        members.push_back({});
+    if (members.empty())
+        return std::nullopt;
+    return members;
 }
 
 std::optional<QByteArray> pack(const QString &memberName, const QByteArray &document)

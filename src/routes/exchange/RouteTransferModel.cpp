@@ -6,7 +6,9 @@
 #include "platform/support/AtomicFile.h"
 #include "platform/support/FileNames.h"
 #include "platform/support/Notify.h"
+#include "platform/support/Removal.h"
 #include "platform/support/StoredFile.h"
+#include "platform/support/SystemPaths.h"
 #include "routes/RoleNames.h"
 #include "routes/RouteMath.h"
 #include "routes/Routes.h"
@@ -41,8 +43,11 @@ bool RouteTransferModel::initialize()
         m_directory = QString::fromStdString(settings->getAppPaths().configuration) + "/routes_plugin";
         QDir().mkpath(m_directory);
     }
-    readJson(m_received);
-    readJson(m_sent);
+    // What an entry left that went while its file was still needed, or when the program stopped then.
+    for (List *list : {&m_received, &m_sent}) {
+        if (const std::optional<QStringList> named = readJson(*list))
+            clearUnnamedFiles(*list, *named);
+    }
     if (const auto *list = guiModel<RoutesListModel>())
         connect(this, &RouteTransferModel::showInfo, list, &RoutesListModel::showInfo);
     connect(&m_replyTimer, &support::Timer::timeout, this, &RouteTransferModel::checkForRepliesTimeout);
@@ -85,7 +90,7 @@ QHash<int, QByteArray> RouteTransferModel::roleNames() const
     return roleNamesOf<Role>();
 }
 
-void RouteTransferModel::readJson(List &list)
+std::optional<QStringList> RouteTransferModel::readJson(List &list)
 {
     // A list that cannot be read now is kept for the next start, and what is sent or received meanwhile is not saved.
     const QString path = m_directory + '/' + list.fileName;
@@ -98,11 +103,13 @@ void RouteTransferModel::readJson(List &list)
     reportKeptFile(path, file,
                    tr("the routes that it lists are left out, and nothing is saved to it until it can be read"));
     if (file.isAbsent || file.isUnreadable())
-        return;
+        return std::nullopt;
     beginResetModel();
     list.entries.clear();
     QStringList refused;
+    QStringList named;
     for (const QJsonValue element : document.array()) {
+        named << element["PathToFile"].toString();
         Entry entry;
         if (!jsonToRTStruct(element.toObject(), entry))
             continue;
@@ -122,6 +129,10 @@ void RouteTransferModel::readJson(List &list)
         showMessage(tr("The route exchange named files outside its folder for these routes, and they were left alone: "
                        "%1")
                         .arg(refused.join(", ")));
+    // Only a list that was read whole tells which files in the spool are no longer needed.
+    if (!document.isArray())
+        return std::nullopt;
+    return named;
 }
 
 void RouteTransferModel::saveJson(const List &list) const
@@ -161,20 +172,81 @@ void RouteTransferModel::checkForWaitingRoutes()
 
 void RouteTransferModel::removeRoute(int index)
 {
-    auto &entries = displayed().entries;
-    ECS_REQUIRE_AT(Trace, elementAt(entries, index), "bad index", return);
+    List &list = displayed();
+    ECS_REQUIRE_AT(Trace, elementAt(list.entries, index), "bad index", return);
+    const QString path = list.entries[index].PathToFile;
     beginRemoveRows({}, index, index);
-    entries.erase(entries.begin() + index);
+    list.entries.erase(list.entries.begin() + index);
     endRemoveRows();
-    publishChange(displayed());
+    publishChange(list);
+    releaseFile(list, path);
 }
 
 void RouteTransferModel::removeAllRoutes()
 {
+    List &list = displayed();
     beginResetModel();
-    displayed().entries.clear();
+    const std::deque<Entry> removed = std::exchange(list.entries, {});
     endResetModel();
-    publishChange(displayed());
+    publishChange(list);
+    for (const Entry &entry : removed)
+        releaseFile(list, entry.PathToFile);
+}
+
+bool RouteTransferModel::isWritePending(const QString &path) const
+{
+    return std::ranges::any_of(m_pendingWrites, [&](const auto &write) { return write.second == path; });
+}
+
+void RouteTransferModel::releaseFile(const List &list, const QString &path)
+{
+    const auto names = [&](const Entry &entry) { return entry.PathToFile == path; };
+    const bool isArriving =
+        std::ranges::any_of(m_arrivals, [&](const Arrival &arrival) { return arrival.path == path; });
+    const bool isRead = &list == &m_sent ? isWritePending(path) : path == m_importedPath || isArriving;
+    if (path.isEmpty() || !isSpoolPath(list, path) || isRead || std::ranges::any_of(list.entries, names))
+        return;
+    // A sent file goes with its folder, unless it is of the time when sent files lay side by side.
+    const QString folder = QFileInfo(path).path();
+    const bool isAlone = &list == &m_sent && folder != QDir::cleanPath(support::systemPath(list.spool));
+    removeFromSpool(list, {isAlone ? folder : path});
+}
+
+void RouteTransferModel::removeFromSpool(const List &list, const QStringList &paths)
+{
+    const auto remove = [paths] {
+        for (const QString &path : paths) {
+            if (!support::removeTree(path))
+                ECS_ERROR << "failed to remove route " << path;
+        }
+    };
+    // Each send has a folder of a name of its own, but an arrival may take the name of a received file at once.
+    if (&list == &m_sent)
+        m_jobs.run(remove);
+    else
+        remove();
+}
+
+void RouteTransferModel::clearUnnamedFiles(const List &list, const QStringList &named)
+{
+    const QString spool = QDir::cleanPath(support::systemPath(list.spool));
+    if (QFileInfo(spool).isSymLink())
+        return;
+    const auto isNamed = [&](const QString &child) {
+        return std::ranges::any_of(named, [&](const QString &path) {
+            const QString cleaned = QDir::cleanPath(path);
+            return cleaned == child || cleaned.startsWith(child + '/');
+        });
+    };
+    // Listed here, so that what this run puts there meanwhile stays.
+    QStringList unnamed;
+    for (const QString &name :
+         QDir(spool).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (const QString child = spool + '/' + name; !isNamed(child))
+            unnamed << child;
+    }
+    if (!unnamed.isEmpty())
+        removeFromSpool(list, unnamed);
 }
 
 bool RouteTransferModel::acceptRoute(int index, const QString &dublicateUid, int saveMode)

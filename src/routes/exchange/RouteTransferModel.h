@@ -10,12 +10,19 @@
 #include <QStringList>
 
 #include <deque>
+#include <map>
+#include <optional>
 
 // clang-format off
 namespace qorvanta::sensors { class RouteSentenceRRT; }
 // clang-format on
 
 namespace qorvanta::ecs::gui {
+
+/// Where the files of sent routes wait until they have gone out, each in a folder of its own.
+inline const QString kSentSpool = QStringLiteral("/opt/qorvanta/ordane/var/spool/sentRoutes");
+/// Where received files wait for the operator's decision.
+inline const QString kReceivedSpool = QStringLiteral("/opt/qorvanta/ordane/var/spool/receivedRoutes");
 
 /// Exchanges routes with the other stations of the bridge, and lists either the received or the sent ones, newest
 /// first. A route travels as a file followed by an RRT sentence; the receiver answers with RRT sentences. GUI thread;
@@ -101,6 +108,8 @@ private:
 
     struct List {
         const char *fileName;
+        /// Where the exchange keeps the files of the list.
+        const QString &spool;
         std::deque<Entry> entries;
         /// The file could not be read, and is not to be written over.
         bool isFileKept = false;
@@ -114,7 +123,9 @@ private:
 
     List &displayed() { return m_isReceivedPage ? m_received : m_sent; }
     const List &displayed() const { return m_isReceivedPage ? m_received : m_sent; }
-    void readJson(List &list);
+    /// Every path that the list's file names, also in entries that are refused; nothing when the file cannot be read
+    /// as a list, which leaves the list as it was.
+    std::optional<QStringList> readJson(List &list);
     void saveJson(const List &list) const;
     void prepend(List &list, Entry entry);
     /// Tells the views that entries have changed, and saves them.
@@ -133,10 +144,18 @@ private:
     bool isSpoolPath(const List &list, const QString &path) const;
     static void sendAnswerRrt(const Entry &entry, Answer answer);
     void checkRouteToDelete(const Entry &entry) const;
+    /// Whether a write of this run that has not yet reported sends the file.
+    bool isWritePending(const QString &path) const;
+    /// Removes a file of the list from its spool, a sent one with its folder, once no entry names it and nothing of
+    /// this run still reads it.
+    void releaseFile(const List &list, const QString &path);
+    /// What the spool of the list holds that none of `named` lies in.
+    void clearUnnamedFiles(const List &list, const QStringList &named);
+    void removeFromSpool(const List &list, const QStringList &paths);
     void checkForRepliesTimeout();
 
-    List m_received{"receivedRoutes.json", {}};
-    List m_sent{"sentRoutes.json", {}};
+    List m_received{"receivedRoutes.json", kReceivedSpool, {}};
+    List m_sent{"sentRoutes.json", kSentSpool, {}};
     QString m_directory;
     QStringList m_receiversNames;
     bool m_isReceivedPage = true;
@@ -146,6 +165,9 @@ private:
     QString m_importedPath;
     support::Timer m_replyTimer;
     std::vector<Arrival> m_arrivals;
+    /// The file of each write of this run, by its message id, until the write reports. Message ids start anew with
+    /// each run, so one stored in the list from an earlier run stands for no write.
+    std::map<qint64, QString> m_pendingWrites;
     Jobs m_jobs;
 };
 

@@ -31,8 +31,6 @@ using sensors::MEIProperty;
 using sensors::WriteOption;
 using Lines = std::vector<std::string>;
 
-const QString kSentSpool = QStringLiteral("/opt/qorvanta/ordane/var/spool/sentRoutes");
-const QString kReceivedSpool = QStringLiteral("/opt/qorvanta/ordane/var/spool/receivedRoutes");
 constexpr int kReplyTimeoutS = 15;
 constexpr std::size_t kTalkerLength = 2;
 
@@ -202,6 +200,7 @@ void RouteTransferModel::sendRouteToReceivers(int routeIndex, const QStringList 
                 continue;
             ECS_TRACE << "SEND ROUTE: " << entry.RouteName << " TO SFI: " << sfi << " msg id: " << entry.MessageId;
             prepend(m_sent, entry);
+            m_pendingWrites.emplace(entry.MessageId, entry.PathToFile);
             isWaited = true;
         }
         if (!isWaited)
@@ -212,13 +211,16 @@ void RouteTransferModel::sendRouteToReceivers(int routeIndex, const QStringList 
 
 void RouteTransferModel::updateSendRouteStatus(const sensors::SensorWriteStatus &status)
 {
-    if (status.messageId == 0)
+    const auto pending = m_pendingWrites.find(static_cast<qint64>(status.messageId));
+    if (status.messageId == 0 || pending == m_pendingWrites.end())
         return;
+    const QString path = m_pendingWrites.extract(pending).mapped();
     const auto entry = std::ranges::find_if(m_sent.entries, [&](const Entry &sent) {
-        return sent.MessageId == static_cast<qint64>(status.messageId) && !sent.IsProcessed;
+        return sent.MessageId == static_cast<qint64>(status.messageId) && sent.PathToFile == path && !sent.IsProcessed;
     });
+    // The operator removed the entry while its file was being written.
     if (entry == m_sent.entries.end())
-        return;
+        return releaseFile(m_sent, path);
     // A send that failed is over too: the entry stays as it was, but its file is no longer needed for it.
     const auto release = [&] {
         entry->MessageId = Entry::kWritten;
@@ -247,9 +249,12 @@ void RouteTransferModel::updateSendRouteStatus(const sensors::SensorWriteStatus 
 // All receivers of one sending share its exported file, which goes with the last write, and its folder with it.
 void RouteTransferModel::checkRouteToDelete(const Entry &entry) const
 {
-    const bool isNeeded = std::ranges::any_of(m_sent.entries, [&](const Entry &other) {
-        return other.MessageId != Entry::kWritten && other.PathToFile == entry.PathToFile;
-    });
+    const bool isNeeded =
+        std::ranges::any_of(m_sent.entries,
+                            [&](const Entry &other) {
+                                return other.MessageId != Entry::kWritten && other.PathToFile == entry.PathToFile;
+                            }) ||
+        isWritePending(entry.PathToFile);
     if (isNeeded || !QFile::exists(entry.PathToFile))
         return;
     if (!QFile::remove(entry.PathToFile))
@@ -345,8 +350,10 @@ void RouteTransferModel::readInformation(const sensors::RouteSentenceRRT &senten
                 isZipped = entry->IsZipped] { return moveIntoSpool(*database, from, path, isZipped); },
                [this, isArriving, blockId, sfi, name, path, isMonitored](const std::optional<RouteFileInfo> &info) {
                    std::erase_if(m_arrivals, isArriving);
-                   // The operator may have removed the entry meanwhile.
+                   // The operator may have removed the entry meanwhile, and then its file goes.
                    Entry *arrived = info ? unprocessedEntry(blockId, sfi) : nullptr;
+                   if (info && !arrived)
+                       releaseFile(m_received, path);
                    if (!arrived)
                        return;
                    arrived->RouteName = name;
@@ -387,7 +394,7 @@ QString RouteTransferModel::freeSpoolPath(const QString &routeName, bool isZippe
 
 bool RouteTransferModel::isSpoolPath(const List &list, const QString &path) const
 {
-    const QString spool = QDir::cleanPath(support::systemPath(&list == &m_sent ? kSentSpool : kReceivedSpool));
+    const QString spool = QDir::cleanPath(support::systemPath(list.spool));
     if (!path.startsWith(spool + '/'))
         return false;
     const QStringList steps = path.mid(spool.size() + 1).split('/');

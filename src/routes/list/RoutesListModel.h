@@ -94,6 +94,8 @@ public slots:
     void btnScanRoutesClicked();
     void btnCancelScanRoutesClicked();
     void btnImportRouteClicked(int index);
+    /// What the operator reads once the routes of a file are imported, of how many that it holds.
+    static QString importResultText(int imported, int found);
     void btnScanMedia();
     void btnExportRouteClicked(int row, int routeIndex);
 

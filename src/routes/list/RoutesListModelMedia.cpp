@@ -32,6 +32,22 @@ void searchFile(const QString &root, const QString &fragment, const std::stop_to
 
 } // namespace
 
+QString RoutesListModel::importResultText(int imported, int found)
+{
+    // A file of one route says no more than it always did.
+    if (found <= 1)
+        return imported > 0 ? tr("Import succeeded") : tr("Import failure");
+    if (imported == found)
+        return tr("Import succeeded") + ": " + tr("%1 routes").arg(imported);
+    if (imported == 0)
+        return tr("Import failure") + ": " + tr("none of the %1 routes could be read.").arg(found);
+    return tr("Import failure") + ": " +
+           tr("%1 of the %2 routes could not be read, %3 were imported.")
+               .arg(found - imported)
+               .arg(found)
+               .arg(imported);
+}
+
 void RoutesListModel::btnScanRoutesClicked()
 {
     if (std::exchange(m_isSearching, true))
@@ -68,9 +84,9 @@ void RoutesListModel::btnImportRouteClicked(int index)
         return;
     Routes *store = app().GetRoutes();
     ECS_REQUIRE(store, "routes is nullptr", return);
-    store->importRoute(m_importRoutePathes.at(index), false, {}, [model = QPointer(this)](bool isImported) {
+    store->importRoutes(m_importRoutePathes.at(index), [model = QPointer(this)](int imported, int found) {
         if (model)
-            emit model->showInfo(isImported ? tr("Import succeeded") : tr("Import failure"));
+            emit model->showInfo(importResultText(imported, found));
     });
 }
 
