@@ -3,6 +3,7 @@
 #include "host/engine/EventPoster.h"
 #include "host/engine/chart/ChartLibrary.h"
 #include "platform/engine/ISencManager.h"
+#include "platform/support/BackgroundJobs.h"
 
 #include <array>
 #include <mutex>
@@ -73,6 +74,7 @@ private:
     const std::array<std::shared_ptr<UpdateOverlay>, 2> m_updateOverlays;
     std::mutex m_hostInstallationsMutex;
     std::vector<HostChartInstallation> m_hostInstallations;
+    support::BackgroundJobs m_jobs;
 };
 
 } // namespace host
