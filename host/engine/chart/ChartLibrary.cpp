@@ -442,6 +442,29 @@ std::vector<CellInstallation> ChartLibrary::installFolder(const QString &path, Q
     return results;
 }
 
+void ChartLibrary::removeRecoveredCopy(const CellRecord &installed)
+{
+    if (installed.dataSet == kRecoveredDataSet)
+        return;
+    // The same files, updates and all: nothing of the copy is lost.
+    const auto filesOf = [](const QString &basePath) -> std::optional<QByteArrayList> {
+        QByteArrayList files;
+        for (const QString &path : QStringList(basePath) + updateFilesOf(basePath)) {
+            const std::optional<QByteArray> bytes = support::readFile(path);
+            if (!bytes)
+                return std::nullopt;
+            files << *bytes;
+        }
+        return files;
+    };
+    const CellRecordPtr copy = snapshot().find(kRecoveredDataSet, installed.info.name);
+    if (!copy || QFileInfo(copy->source.path).fileName() != QFileInfo(installed.source.path).fileName())
+        return;
+    if (const std::optional<QByteArrayList> copied = filesOf(copy->source.path);
+        copied && copied == filesOf(installed.source.path))
+        removeCell(copy->id);
+}
+
 CellInstallation ChartLibrary::installCell(const QString &dataSet, const CellSource &source, const CellState &state,
                                            const QStringList &files)
 {
@@ -476,7 +499,10 @@ CellInstallation ChartLibrary::installCell(const QString &dataSet, const CellSou
     if (const QString error = enter(std::move(record)); !error.isEmpty())
         return failure(error);
     folder.setAutoRemove(false);
-    return {name, Outcome::Installed, {}, snapshot().find(dataSet, name), referenced.missing};
+    const CellRecordPtr installed = snapshot().find(dataSet, name);
+    if (installed)
+        removeRecoveredCopy(*installed);
+    return {name, Outcome::Installed, {}, installed, referenced.missing};
 }
 
 QString ChartLibrary::enter(CellRecord record)

@@ -108,6 +108,9 @@ private:
     bool changeCells(const std::vector<qint64> &cellIds, const std::function<void(CellRecord &)> &edit);
     /// The reason for a failure, or nothing.
     QString enter(CellRecord record);
+    /// A cell that a lost catalogue's recovery could place in no dataset, and that is now installed again in one from
+    /// the same files, such as the demo's charts at each start, is listed there alone.
+    void removeRecoveredCopy(const CellRecord &installed);
     /// Keeps the folders of `kept` too.
     void removeUnlistedFolders(const QSet<QString> &kept) const;
     /// The cell of a base file in the library, with as many of the updates beside it as can be read; without its
