@@ -62,6 +62,8 @@ bool ChartSettings::readChartObjectsPresets()
     for (const QFileInfo &info : standardDir.entryInfoList(QDir::Files))
         m_presets.insert(info.baseName(), info.filePath());
 
+    // A folder that is a link leads elsewhere, where nothing is ours to remove.
+    const bool isLinked = QFileInfo(QDir::cleanPath(m_userPresetsDir)).isSymLink();
     for (const QFileInfo &info : QDir(m_userPresetsDir).entryInfoList(QDir::Files)) {
         // Two files may show as one name, or as a standard preset's; the first keeps it, and the other stays unused.
         const QString name = support::shownNameOf(info.baseName());
@@ -72,7 +74,7 @@ bool ChartSettings::readChartObjectsPresets()
         ECS_REQUIRE(file.size() <= kLargestPresetBytes, "Preset file too large: " << info.filePath(), continue);
         if (isPresetVersionLast(file))
             m_presets.insert(name, info.filePath());
-        else if (file.error() == QFile::NoError)
+        else if (file.error() == QFile::NoError && !isLinked)
             file.remove();
     }
     emit presetsListChanged();
