@@ -373,6 +373,10 @@ TEST_F(ChartLibraryTest, ListsACellThatALostCatalogueCouldPlaceInNoDataSetOnceWh
     listed.sort();
     EXPECT_EQ(listed, QStringList({"Demo AA5ONE 1", "Demo AA5TWO 0", "Recovered AA5TWO 1"}));
     EXPECT_EQ(QDir(folder.filePath("library/cells")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 3);
+
+    ASSERT_EQ(library->installCell("Demo", {write(updated)}).outcome, Outcome::Installed);
+    EXPECT_EQ(library->snapshot().cells().size(), 2u);
+    EXPECT_FALSE(library->snapshot().dataSets().contains("Recovered")) << "left empty";
 }
 
 TEST(ChartLibrary, NamesADataSetAfterItsFolderAsTheOperatorCouldHave)

@@ -460,9 +460,13 @@ void ChartLibrary::removeRecoveredCopy(const CellRecord &installed)
     const CellRecordPtr copy = snapshot().find(kRecoveredDataSet, installed.info.name);
     if (!copy || QFileInfo(copy->source.path).fileName() != QFileInfo(installed.source.path).fileName())
         return;
-    if (const std::optional<QByteArrayList> copied = filesOf(copy->source.path);
-        copied && copied == filesOf(installed.source.path))
-        removeCell(copy->id);
+    const std::optional<QByteArrayList> copied = filesOf(copy->source.path);
+    if (!copied || copied != filesOf(installed.source.path) || !removeCell(copy->id))
+        return;
+    const ChartSnapshot charts = snapshot();
+    if (std::ranges::none_of(charts.cells(),
+                             [](const CellRecordPtr &cell) { return cell->dataSet == kRecoveredDataSet; }))
+        removeDataSet(kRecoveredDataSet);
 }
 
 CellInstallation ChartLibrary::installCell(const QString &dataSet, const CellSource &source, const CellState &state,
