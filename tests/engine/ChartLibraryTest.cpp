@@ -379,6 +379,29 @@ TEST_F(ChartLibraryTest, ListsACellThatALostCatalogueCouldPlaceInNoDataSetOnceWh
     EXPECT_FALSE(library->snapshot().dataSets().contains("Recovered")) << "left empty";
 }
 
+TEST_F(ChartLibraryTest, KeepsWhatWasDoneToALostCataloguesCellWhileItWasRead)
+{
+    ASSERT_TRUE(install(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10)));
+    library.reset();
+    ASSERT_TRUE(QFile::remove(folder.filePath("library/catalogue.db")));
+    restart();
+    library->listCellFolders();
+    const CellRecordPtr listed = library->snapshot().cells().at(0);
+    ASSERT_EQ(listed->info.edition, 0);
+    CellState state = listed->state;
+    state.visible = false;
+    state.confirmedOn = QDate(2026, 12, 1);
+    ASSERT_TRUE(library->setState(listed->id, state));
+
+    library->readCellsListedByName();
+    for (int start = 0; start < 2; ++start) {
+        const CellRecordPtr read = library->snapshot().cells().at(0);
+        EXPECT_EQ(std::tuple(read->info.edition, read->state.visible, read->state.confirmedOn),
+                  std::tuple(1, false, QDate(2026, 12, 1)));
+        restart();
+    }
+}
+
 TEST(ChartLibrary, NamesADataSetAfterItsFolderAsTheOperatorCouldHave)
 {
     const QTemporaryDir given;

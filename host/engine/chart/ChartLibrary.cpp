@@ -389,8 +389,11 @@ void ChartLibrary::fillIn(std::vector<CellRecord> records)
         if (at == contents.cells.end() || (*at)->source.path != record.source.path || (*at)->info.edition != 0)
             return false;
         record.dataSet = (*at)->dataSet;
-        record.state.visible = (*at)->state.visible;
-        record.state.setAside = (*at)->state.setAside;
+        const CellState read = std::exchange(record.state, (*at)->state);
+        record.state.withdrawn = read.withdrawn;
+        record.state.latestUpdate = std::max(record.state.latestUpdate, read.latestUpdate);
+        if (read.permitExpiryMs != 0)
+            record.state.permitExpiryMs = read.permitExpiryMs;
         *at = std::make_shared<CellRecord>(record);
         return true;
     };
