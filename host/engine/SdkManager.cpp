@@ -67,8 +67,6 @@ SdkManager::SdkManager(const QString &chartsDirectory, EventPoster post, const Q
       m_groundCheck(std::make_unique<GroundCheckManager>(m_library->current())),
       m_radarOverlay(std::make_shared<OverlayManager>())
 {
-    for (StoreWrites &report : m_library->takeCatalogueReports())
-        addStoreWrites(std::move(report));
     if (const Licences &licences = m_senc->licences(); !licences.readError().isEmpty()) {
         addStoreWrites(unreadableReport(DataStore::Charts, licences.path(), licences.readError(),
                                         "no permit or certificate can be used or installed until it can be read"));
@@ -88,6 +86,9 @@ void SdkManager::addStoreWrites(StoreWrites writes)
 
 std::vector<StoreWrites> SdkManager::takeStoreWrites()
 {
+    // What is told of the catalogue may come once its cells are read.
+    for (StoreWrites &report : m_library->takeCatalogueReports())
+        addStoreWrites(std::move(report));
     const std::lock_guard lock(m_storeWritesMutex);
     return std::exchange(m_storeWrites, {});
 }

@@ -151,6 +151,9 @@ void EventModel::onMarkStored(std::int64_t time, const std::optional<Mark> &stor
 /// Only the screenshots expire; their marks stay.
 void EventModel::deleteMarksOlderThan90Days() const
 {
+    // A folder that is a link leads elsewhere, where nothing is ours to delete.
+    if (QFileInfo(QDir::cleanPath(m_screenshotDir)).isSymLink())
+        return;
     const QDateTime now = support::Clock::now();
     for (const QFileInfo &file : QDir(m_screenshotDir).entryInfoList(QDir::Files)) {
         if (file.lastModified().daysTo(now) > kScreenshotLifetimeDays && !QFile::remove(file.filePath()))

@@ -63,6 +63,8 @@ bool ChartSettings::readChartObjectsPresets()
     for (const QFileInfo &info : standardDir.entryInfoList(QDir::Files))
         m_presets.insert(info.baseName(), info.filePath());
 
+    // A folder that is a link leads elsewhere, where nothing is ours to remove.
+    const bool isLinked = QFileInfo(QDir::cleanPath(m_userPresetsDir)).isSymLink();
     for (const QFileInfo &info : QDir(m_userPresetsDir).entryInfoList(QDir::Files)) {
         // Two files may show as one name, or as a standard preset's; the first keeps it, and the other stays unused.
         const QString name = support::shownNameOf(info.baseName());
@@ -73,7 +75,7 @@ bool ChartSettings::readChartObjectsPresets()
                     "Failed to open preset file, kept unused: " << info.filePath() << ": " << file.error, continue);
         if (isPresetVersionLast(file.content))
             m_presets.insert(name, info.filePath());
-        else
+        else if (!isLinked)
             QFile::remove(info.filePath());
     }
     emit presetsListChanged();

@@ -10,6 +10,7 @@
 #include "host/engine/senc/SencManager.h"
 #include "platform/support/Clock.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,6 +19,7 @@
 #include <QScopeGuard>
 #include <QStorageInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtEndian>
 
 #include <sys/inotify.h>
@@ -52,6 +54,7 @@ protected:
         library = std::make_shared<host::ChartLibrary>(folder.filePath("library"));
         senc.emplace(library, folder.filePath("library"), hardwareId,
                      [this](Events id, std::any) { events.push_back(id); });
+        settle();
     }
 
     QString newPath() { return folder.filePath(QStringLiteral("source%1").arg(++m_sources)); }
@@ -685,6 +688,64 @@ TEST_F(Senc, ListsEveryCellAgainFromItsFolderWhenTheCatalogueIsLostOrCannotBeRea
     QFile::rename(licences + ".away", licences);
     restart();
     EXPECT_EQ(listing(), installed);
+    EXPECT_EQ(filesIn(cells), files);
+}
+
+TEST_F(Senc, ListsALostCataloguesCellsAtOnceAndReadsThemAwayFromTheWindow)
+{
+    for (const char *name : {"AA5ONE", "AA5TWO", "AA5THREE"})
+        ASSERT_TRUE(senc->installCharts(setOf(harbour(1, 1, name)), "Bay", results));
+    const QString catalogue = folder.filePath("library/catalogue.db");
+    const QString cells = folder.filePath("library/cells");
+    const Files files = filesIn(cells);
+    const auto rows = [this] {
+        QStringList listed;
+        for (const host::CellRecordPtr &cell : library->snapshot().cells())
+            listed
+                << QStringLiteral("%1 %2 update %3").arg(cell->dataSet, cell->info.name).arg(cell->info.updateNumber);
+        listed.sort();
+        return listed;
+    };
+    const QStringList installed = rows();
+    const QStringList byName = {"Bay AA5ONE update 0", "Bay AA5THREE update 0", "Bay AA5TWO update 0"};
+
+    // Every cell is listed, and stored, before any is read, and none is read on the thread that opens the library.
+    senc.reset();
+    library.reset();
+    QFile::resize(catalogue, 0);
+    library = std::make_shared<host::ChartLibrary>(folder.filePath("library"));
+    QStringList readOnOpening;
+    QObject::connect(
+        library.get(), &host::ChartLibrary::changed, library.get(),
+        [&] {
+            if (QThread::currentThread() != qApp->thread())
+                return;
+            for (const host::CellRecordPtr &cell : library->snapshot().cells()) {
+                if (cell->info.edition != 0)
+                    readOnOpening << cell->info.name;
+            }
+        },
+        Qt::DirectConnection);
+    senc.emplace(library, folder.filePath("library"), Supplier::kHardwareId, [](Events, std::any) {});
+    EXPECT_EQ(library->snapshot().cells().size(), 3u);
+    EXPECT_THAT(readOnOpening, testing::IsEmpty());
+    settle();
+    EXPECT_EQ(rows(), installed);
+    const std::vector<StoreWrites> told = library->takeCatalogueReports();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_THAT(told[0].error, testing::HasSubstr("the 3 cells found in the library are shown, listed again"));
+    EXPECT_EQ(filesIn(cells), files);
+
+    // Ended while it reads: what was not read is read at the next start, and nothing is lost.
+    senc.reset();
+    library.reset();
+    QFile::remove(catalogue);
+    library = std::make_shared<host::ChartLibrary>(folder.filePath("library"));
+    library->listCellFolders();
+    EXPECT_EQ(rows(), byName);
+    library.reset();
+    restart();
+    EXPECT_EQ(rows(), installed);
     EXPECT_EQ(filesIn(cells), files);
 }
 

@@ -343,6 +343,65 @@ TEST_F(ChartLibraryTest, ListsALostCatalogueCellThatTellsNoDataSetInOneOfItsOwn)
     EXPECT_EQ(library->snapshot().cells().size(), 1u);
 }
 
+TEST_F(ChartLibraryTest, ListsACellThatALostCatalogueCouldPlaceInNoDataSetOnceWhenItIsInstalledAgain)
+{
+    auto same = sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10);
+    same.beginUpdate("20260201");
+    same.point("WRECKS", {10.05, 20.05}, {{"OBJNAM", "Petrel"}});
+    auto updated = sea("AA5TWO", 10000, box(11, 20, 11.1, 20.1), 10);
+    const QString bare = folder.filePath("bare/AA5TWO.000");
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("bare")) && QFile::copy(write(updated), bare));
+    updated.beginUpdate("20260201");
+    updated.point("WRECKS", {11.05, 20.05}, {{"OBJNAM", "Tern"}});
+    ASSERT_TRUE(install(same) && install(updated));
+    // As a catalogue lost on a home from before cells told their dataset leaves them.
+    for (const CellRecordPtr &cell : library->snapshot().cells())
+        ASSERT_TRUE(QFile::remove(QFileInfo(cell->source.path).dir().filePath(".dataset")));
+    library.reset();
+    ASSERT_TRUE(QFile::resize(folder.filePath("library/catalogue.db"), 0));
+    restart();
+    library->recoverCells();
+
+    // The same files again, as the demo's charts at each start: one cell. Another with fewer updates: both stay.
+    ASSERT_EQ(library->installCell("Demo", {write(same)}).outcome, Outcome::Installed);
+    ASSERT_EQ(library->installCell("Demo", {bare}).outcome, Outcome::Installed);
+    QStringList listed;
+    for (const CellRecordPtr &cell : library->snapshot().cells()) {
+        listed << QStringLiteral("%1 %2 %3").arg(cell->dataSet, cell->info.name).arg(cell->info.updateNumber);
+        EXPECT_TRUE(QFile::exists(cell->source.path));
+    }
+    listed.sort();
+    EXPECT_EQ(listed, QStringList({"Demo AA5ONE 1", "Demo AA5TWO 0", "Recovered AA5TWO 1"}));
+    EXPECT_EQ(QDir(folder.filePath("library/cells")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 3);
+
+    ASSERT_EQ(library->installCell("Demo", {write(updated)}).outcome, Outcome::Installed);
+    EXPECT_EQ(library->snapshot().cells().size(), 2u);
+    EXPECT_FALSE(library->snapshot().dataSets().contains("Recovered")) << "left empty";
+}
+
+TEST_F(ChartLibraryTest, KeepsWhatWasDoneToALostCataloguesCellWhileItWasRead)
+{
+    ASSERT_TRUE(install(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10)));
+    library.reset();
+    ASSERT_TRUE(QFile::remove(folder.filePath("library/catalogue.db")));
+    restart();
+    library->listCellFolders();
+    const CellRecordPtr listed = library->snapshot().cells().at(0);
+    ASSERT_EQ(listed->info.edition, 0);
+    CellState state = listed->state;
+    state.visible = false;
+    state.confirmedOn = QDate(2026, 12, 1);
+    ASSERT_TRUE(library->setState(listed->id, state));
+
+    library->readCellsListedByName();
+    for (int start = 0; start < 2; ++start) {
+        const CellRecordPtr read = library->snapshot().cells().at(0);
+        EXPECT_EQ(std::tuple(read->info.edition, read->state.visible, read->state.confirmedOn),
+                  std::tuple(1, false, QDate(2026, 12, 1)));
+        restart();
+    }
+}
+
 TEST(ChartLibrary, NamesADataSetAfterItsFolderAsTheOperatorCouldHave)
 {
     const QTemporaryDir given;

@@ -498,3 +498,25 @@ TEST_F(Logbook, TheTrackDistanceIsSummed)
 }
 
 } // namespace
+
+TEST(EventMarkScreenshots, ExpireWithoutFollowingALinkOutOfTheHome)
+{
+    test::Harness h(test::Harness::NotStarted{});
+    const QString screenshots = h.home() + "/sysroot/opt/qorvanta/ordane/var/screenshots";
+    const auto writeOld = [](const QString &path) {
+        test::writeFile(path, "old");
+        QFile file(path);
+        return file.open(QIODevice::ReadWrite) &&
+               file.setFileTime(QDateTime::currentDateTime().addDays(-100), QFileDevice::FileModificationTime);
+    };
+    ASSERT_TRUE(writeOld(screenshots + "/expired.png"));
+    h.start();
+    EXPECT_FALSE(QFile::exists(screenshots + "/expired.png"));
+    h.stop();
+
+    const QTemporaryDir outside;
+    ASSERT_TRUE(writeOld(outside.filePath("theirs.png")));
+    ASSERT_TRUE(QDir(screenshots).removeRecursively() && QFile::link(outside.path(), screenshots));
+    h.start();
+    EXPECT_EQ(test::readFile(outside.filePath("theirs.png")), "old");
+}

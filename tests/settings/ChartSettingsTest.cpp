@@ -2,6 +2,7 @@
 #include "platform/engine/ISDKScene.h"
 
 #include <QDate>
+#include <QTemporaryDir>
 
 using namespace qorvanta::ecs;
 using namespace qorvanta::ecs::settings;
@@ -110,6 +111,15 @@ TEST(ChartStore, Presets)
     ASSERT_TRUE(chart->removeChartObjectsPreset("bare"));
     ASSERT_TRUE(chart->loadSettings());
     EXPECT_EQ(get(ChartSettings::CHART_OBJECTS_CURRENT_PRESET).toString(), "Standard");
+
+    // Presets in a folder elsewhere, through a link, are used, and an outdated one there is not ours to remove.
+    const QTemporaryDir outside;
+    test::writeFile(outside.filePath("old.json"), R"({"version": 0})");
+    ASSERT_TRUE(QFile::copy(presets + "huge.json", outside.filePath("huge.json")));
+    ASSERT_TRUE(QDir(presets).removeRecursively() && QFile::link(outside.path(), presets.chopped(1)));
+    h.restart();
+    EXPECT_TRUE(QFile::exists(outside.filePath("old.json")));
+    EXPECT_TRUE(QFile::exists(outside.filePath("huge.json")));
 }
 
 TEST(ChartStore, APresetThatCannotBeReadStaysChosenUntilItCanBe)

@@ -11,9 +11,11 @@
 #include "platform/support/FileNames.h"
 #include "platform/support/Removal.h"
 
+#include <QElapsedTimer>
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -234,97 +236,190 @@ CellRecord ChartLibrary::recordInFolder(const QString &basePath) const
 
 void ChartLibrary::recoverCells(const std::function<void(CellRecord &)> &complete)
 {
-    if (m_catalogueState == CatalogueState::Listing)
-        return completeUnreadCells(complete);
+    listCellFolders(complete);
+    readCellsListedByName(complete);
+}
 
-    // The newest of each cell, should a killed replacement have left an older one beside it.
-    std::map<std::pair<QString, QString>, CellRecord> found;
+void ChartLibrary::listCellFolders(const std::function<void(CellRecord &)> &complete)
+{
+    if (m_catalogueState == CatalogueState::Listing)
+        return;
+
+    // By dataset and name: a killed replacement may have left an older copy of a cell beside the newer one.
+    std::map<std::pair<QString, QString>, QStringList> bases;
     const QDir cells(m_cellsDirectory);
     for (const QFileInfo &folder : cells.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
         for (const QFileInfo &base : QDir(folder.filePath()).entryInfoList({"*.000"}, QDir::Files | QDir::NoSymLinks)) {
-            if (!support::isPathStep(folder.fileName()) || !support::isPathStep(base.fileName()))
-                continue;
-            CellRecord record = recordInFolder(base.filePath());
-            if (complete)
-                complete(record);
-            CellRecord &kept = found[{record.dataSet, record.info.name}];
-            if (kept.info.name.isEmpty() || std::tie(record.info.edition, record.info.updateNumber) >
-                                                std::tie(kept.info.edition, kept.info.updateNumber))
-                kept = std::move(record);
+            if (support::isPathStep(folder.fileName()) && support::isPathStep(base.fileName()))
+                bases[{dataSetInFolder(QDir(folder.filePath())), cellNameOf(base.filePath())}] << base.filePath();
         }
     }
-
-    QStringList unread;
-    for (const auto &[key, record] : found) {
-        if (record.info.edition == 0)
-            unread << record.info.name;
+    std::vector<CellRecord> found;
+    for (const auto &[key, paths] : bases) {
+        if (paths.size() == 1) {
+            // Listed at once, so that a start ended before its cells are read keeps every one; they are read apart.
+            CellRecord record{0, key.first, {paths[0]}, {}, {}, {}};
+            record.info.name = key.second;
+            if (QFile base(paths[0]); base.open(QIODevice::ReadOnly))
+                record.source.encrypted = looksEncrypted(base.read(1024));
+            found.push_back(std::move(record));
+        } else {
+            // Seldom more than two, so they are read now to tell the newest.
+            CellRecord newest = recordInFolder(paths[0]);
+            for (const QString &path : paths.mid(1)) {
+                if (CellRecord record = recordInFolder(path); std::tie(record.info.edition, record.info.updateNumber) >
+                                                              std::tie(newest.info.edition, newest.info.updateNumber))
+                    newest = std::move(record);
+            }
+            found.push_back(std::move(newest));
+        }
+        if (complete)
+            complete(found.back());
     }
+
     const bool kept = m_catalogueState == CatalogueState::Kept;
     const bool listed = !kept && !found.empty() && change([&](Catalogue &catalogue, ChartSnapshot::Contents &contents) {
-        return std::ranges::all_of(found, [&](auto &entry) { return put(entry.second, catalogue, contents); });
+        return std::ranges::all_of(found, [&](const CellRecord &record) { return put(record, catalogue, contents); });
     });
     if (!listed && !found.empty()) {
         // Shown all the same; the folders stay, and are listed at the next start that can store them.
+        const std::lock_guard lock(m_changeMutex);
         const ChartSnapshot before = snapshot();
         ChartSnapshot::Contents contents{before.dataSets(), before.cells()};
         qint64 id = 0;
-        for (auto &[key, record] : found) {
+        for (CellRecord &record : found) {
             record.id = --id;
             if (!contents.dataSets.contains(record.dataSet))
                 contents.dataSets << record.dataSet;
             contents.cells.push_back(std::make_shared<CellRecord>(std::move(record)));
         }
         m_current->set(ChartSnapshot(std::move(contents), m_cache));
-        emit changed();
     }
+    if (!listed && !found.empty())
+        emit changed();
 
+    const std::lock_guard lock(m_changeMutex);
+    m_recovery = Recovery{.cells = int(found.size()), .isStored = listed};
+    if (kept || !found.empty())
+        reportRecovery({});
+    m_catalogueState = kept ? CatalogueState::Kept : CatalogueState::Listing;
+}
+
+void ChartLibrary::reportRecovery(const QStringList &unread)
+{
+    const int count = m_recovery->cells;
     const QString unreadText =
         unread.isEmpty() ? QString()
         : unread.size() == 1
             ? QStringLiteral(" (%1 cannot be read yet and is listed by its name alone)").arg(unread[0])
             : QStringLiteral(" (%1 cannot be read yet and are listed by their names alone)").arg(unread.join(", "));
     const QString shown =
-        found.empty() ? QStringLiteral("no cell was found in the library")
-        : found.size() == 1
-            ? QStringLiteral("the one cell found in the library is shown%1").arg(unreadText)
-            : QStringLiteral("the %1 cells found in the library are shown%2").arg(found.size()).arg(unreadText);
-    const std::lock_guard lock(m_changeMutex);
-    if (kept) {
+        count == 0   ? QStringLiteral("no cell was found in the library")
+        : count == 1 ? QStringLiteral("the one cell found in the library is shown%1").arg(unreadText)
+                     : QStringLiteral("the %1 cells found in the library are shown%2").arg(count).arg(unreadText);
+    // One report of the catalogue, the latest.
+    m_catalogueReports.clear();
+    if (m_catalogueState == CatalogueState::Kept) {
         const auto [isUnreadable, problem] = catalogueProblemOf(m_cataloguePath, m_catalogueProblem);
         const QString consequence = shown + ", and no change to the charts can be saved until it can be read";
         m_catalogueReports.push_back(isUnreadable
                                          ? unreadableReport(DataStore::Charts, m_cataloguePath, problem, consequence)
                                          : damagedReport(DataStore::Charts, m_cataloguePath, problem, consequence));
-    } else if (!found.empty()) {
+    } else {
         const QString text =
             QStringLiteral("The chart catalogue %1 was empty or missing: %2, listed again from their folders%3.")
                 .arg(m_cataloguePath, shown,
-                     listed ? QString() : QStringLiteral(", though the list cannot be stored until there is room"));
+                     m_recovery->isStored ? QString()
+                                          : QStringLiteral(", though the list cannot be stored until there is room"));
         HOST_LOG(Warning) << text;
         m_catalogueReports.push_back({.store = DataStore::Charts,
                                       .error = text.toStdString(),
                                       .source = m_cataloguePath.toStdString(),
                                       .isStandalone = true});
     }
-    m_catalogueState = kept ? CatalogueState::Kept : CatalogueState::Listing;
 }
 
-void ChartLibrary::completeUnreadCells(const std::function<void(CellRecord &)> &complete)
+void ChartLibrary::readCellsListedByName(const std::function<void(CellRecord &)> &complete, std::stop_token stop)
 {
-    for (const CellRecordPtr &cell : snapshot().cells()) {
+    // In batches, since each change redraws the charts and stores the catalogue.
+    constexpr qint64 kBatchMs = 500;
+    std::vector<CellRecord> batch;
+    QElapsedTimer sinceBatch;
+    sinceBatch.start();
+    const ChartSnapshot listed = snapshot();
+    for (const CellRecordPtr &cell : listed.cells()) {
+        if (stop.stop_requested())
+            break;
         if (cell->info.edition != 0)
             continue;
         CellRecord record = recordInFolder(cell->source.path);
         if (record.info.edition == 0)
             continue;
         record.id = cell->id;
-        record.dataSet = cell->dataSet;
-        record.state.visible = cell->state.visible;
         if (complete)
             complete(record);
-        change(
-            [&](Catalogue &catalogue, ChartSnapshot::Contents &contents) { return put(record, catalogue, contents); });
+        batch.push_back(std::move(record));
+        if (sinceBatch.elapsed() >= kBatchMs) {
+            fillIn(std::exchange(batch, {}));
+            sinceBatch.restart();
+        }
     }
+    if (!batch.empty())
+        fillIn(std::move(batch));
+    if (stop.stop_requested())
+        return;
+
+    QStringList unread;
+    const ChartSnapshot read = snapshot();
+    for (const CellRecordPtr &cell : read.cells()) {
+        if (cell->info.edition == 0)
+            unread << cell->info.name;
+    }
+    const std::lock_guard lock(m_changeMutex);
+    if (m_recovery && !unread.isEmpty())
+        reportRecovery(unread);
+}
+
+void ChartLibrary::fillIn(std::vector<CellRecord> records)
+{
+    // What was done to a cell meanwhile stands; one removed or installed anew meanwhile is left as it is.
+    const auto replace = [](CellRecord &record, ChartSnapshot::Contents &contents) {
+        const auto at =
+            std::ranges::find_if(contents.cells, [&](const CellRecordPtr &cell) { return cell->id == record.id; });
+        if (at == contents.cells.end() || (*at)->source.path != record.source.path || (*at)->info.edition != 0)
+            return false;
+        record.dataSet = (*at)->dataSet;
+        const CellState read = std::exchange(record.state, (*at)->state);
+        record.state.withdrawn = read.withdrawn;
+        record.state.latestUpdate = std::max(record.state.latestUpdate, read.latestUpdate);
+        if (read.permitExpiryMs != 0)
+            record.state.permitExpiryMs = read.permitExpiryMs;
+        *at = std::make_shared<CellRecord>(record);
+        return true;
+    };
+    // Those of a catalogue that is kept as it is, or that could not store the list, are shown only.
+    const bool isStored = m_catalogueState != CatalogueState::Kept;
+    const auto isShownOnly = [isStored](const CellRecord &record) { return !isStored || record.id < 0; };
+    change([&](Catalogue &catalogue, ChartSnapshot::Contents &contents) {
+        for (CellRecord &record : records) {
+            if (!isShownOnly(record) && replace(record, contents) && !catalogue.store(record))
+                return false;
+        }
+        return true;
+    });
+    if (std::ranges::none_of(records, isShownOnly))
+        return;
+    {
+        const std::lock_guard lock(m_changeMutex);
+        const ChartSnapshot before = snapshot();
+        ChartSnapshot::Contents contents{before.dataSets(), before.cells()};
+        for (CellRecord &record : records) {
+            if (isShownOnly(record))
+                replace(record, contents);
+        }
+        m_current->set(ChartSnapshot(std::move(contents), m_cache));
+    }
+    emit changed();
 }
 
 std::vector<CellInstallation> ChartLibrary::installFolder(const QString &path, QString dataSet)
@@ -348,6 +443,33 @@ std::vector<CellInstallation> ChartLibrary::installFolder(const QString &path, Q
     if (results.empty())
         results.push_back({path, Outcome::Failed, QStringLiteral("No chart cells were found in %1.").arg(path), {}});
     return results;
+}
+
+void ChartLibrary::removeRecoveredCopy(const CellRecord &installed)
+{
+    if (installed.dataSet == kRecoveredDataSet)
+        return;
+    // The same files, updates and all: nothing of the copy is lost.
+    const auto filesOf = [](const QString &basePath) -> std::optional<QByteArrayList> {
+        QByteArrayList files;
+        for (const QString &path : QStringList(basePath) + updateFilesOf(basePath)) {
+            const std::optional<QByteArray> bytes = support::readFile(path);
+            if (!bytes)
+                return std::nullopt;
+            files << *bytes;
+        }
+        return files;
+    };
+    const CellRecordPtr copy = snapshot().find(kRecoveredDataSet, installed.info.name);
+    if (!copy || QFileInfo(copy->source.path).fileName() != QFileInfo(installed.source.path).fileName())
+        return;
+    const std::optional<QByteArrayList> copied = filesOf(copy->source.path);
+    if (!copied || copied != filesOf(installed.source.path) || !removeCell(copy->id))
+        return;
+    const ChartSnapshot charts = snapshot();
+    if (std::ranges::none_of(charts.cells(),
+                             [](const CellRecordPtr &cell) { return cell->dataSet == kRecoveredDataSet; }))
+        removeDataSet(kRecoveredDataSet);
 }
 
 CellInstallation ChartLibrary::installCell(const QString &dataSet, const CellSource &source, const CellState &state,
@@ -384,7 +506,10 @@ CellInstallation ChartLibrary::installCell(const QString &dataSet, const CellSou
     if (const QString error = enter(std::move(record)); !error.isEmpty())
         return failure(error);
     folder.setAutoRemove(false);
-    return {name, Outcome::Installed, {}, snapshot().find(dataSet, name), referenced.missing};
+    const CellRecordPtr installed = snapshot().find(dataSet, name);
+    if (installed)
+        removeRecoveredCopy(*installed);
+    return {name, Outcome::Installed, {}, installed, referenced.missing};
 }
 
 QString ChartLibrary::enter(CellRecord record)

@@ -7,6 +7,8 @@
 #include <QObject>
 
 #include <mutex>
+#include <optional>
+#include <stop_token>
 
 namespace host {
 
@@ -34,7 +36,7 @@ public:
 
     /// Keeps everything under `directory`, and reads only the catalogue. The folders of cells that a catalogue which
     /// was read does not name are what a killed installation or removal left, and go; a catalogue that is empty,
-    /// missing or cannot be read names none, so then every folder stays for recoverCells.
+    /// missing or cannot be read names none, so then every folder stays for listCellFolders.
     explicit ChartLibrary(const QString &directory, size_t cacheBytes = kDefaultCacheBytes, QObject *parent = nullptr);
     ~ChartLibrary() override;
 
@@ -50,10 +52,16 @@ public:
     /// Replaces the way cell files are read, and has cells that failed tried again.
     void setFileReader(FileReader reader);
     /// Lists again, from their folders, the cells that a catalogue which is empty or missing no longer lists, each in
-    /// the dataset that it was installed in; one that cannot be read is listed by its name, and read again at a later
-    /// start. Beside a catalogue that cannot be read, which is kept as it is, they are shown and nothing is stored.
-    /// `complete` adds what the library cannot tell of a cell. Once the file reader is set; blocks while it reads the
-    /// cells.
+    /// the dataset that it was installed in, and stores the list at once. Beside a catalogue that cannot be read, which
+    /// is kept as it is, they are shown and nothing is stored. They are listed by their names alone, and so read no
+    /// cell, unless a folder holds an older copy beside one: readCellsListedByName reads them. `complete` adds what the
+    /// library cannot tell of a cell. Once the file reader is set.
+    void listCellFolders(const std::function<void(CellRecord &)> &complete = {});
+    /// Reads the cells that are listed by their names alone, as listCellFolders lists them or as an earlier start left
+    /// those that could not be read, and fills in what they tell; one that still cannot be read stays listed by its
+    /// name, and is read again at a later start. Takes long with many cells: not on the GUI thread.
+    void readCellsListedByName(const std::function<void(CellRecord &)> &complete = {}, std::stop_token stop = {});
+    /// Both, one after the other.
     void recoverCells(const std::function<void(CellRecord &)> &complete = {});
     /// What the operator is told of the catalogue: that it was kept as it is, or that its cells were listed again.
     std::vector<StoreWrites> takeCatalogueReports();
@@ -100,13 +108,18 @@ private:
     bool changeCells(const std::vector<qint64> &cellIds, const std::function<void(CellRecord &)> &edit);
     /// The reason for a failure, or nothing.
     QString enter(CellRecord record);
+    /// A cell that a lost catalogue's recovery could place in no dataset, and that is now installed again in one from
+    /// the same files, such as the demo's charts at each start, is listed there alone.
+    void removeRecoveredCopy(const CellRecord &installed);
     /// Keeps the folders of `kept` too.
     void removeUnlistedFolders(const QSet<QString> &kept) const;
     /// The cell of a base file in the library, with as many of the updates beside it as can be read; without its
     /// chart data when it cannot be read at all.
     CellRecord recordInFolder(const QString &basePath) const;
-    /// Reads again the cells that were listed by their names alone.
-    void completeUnreadCells(const std::function<void(CellRecord &)> &complete);
+    /// Replaces cells listed by their names alone with what was read of them.
+    void fillIn(std::vector<CellRecord> records);
+    /// Tells what listCellFolders found, and which of the cells cannot be read yet. Under the change mutex.
+    void reportRecovery(const QStringList &unread);
 
     /// Whether the catalogue lists the cells, lists none, or cannot be read and is kept as it is.
     enum class CatalogueState { Listing, Empty, Kept };
@@ -115,6 +128,12 @@ private:
     QString m_cataloguePath;
     CatalogueState m_catalogueState = CatalogueState::Listing;
     QString m_catalogueProblem;
+    /// Once the cells were listed again from their folders: how many, and whether the list could be stored.
+    struct Recovery {
+        int cells = 0;
+        bool isStored = false;
+    };
+    std::optional<Recovery> m_recovery;
     std::vector<StoreWrites> m_catalogueReports;
     std::mutex m_changeMutex;
     QStringList m_refusedRows;

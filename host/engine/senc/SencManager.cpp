@@ -65,10 +65,14 @@ SencManager::SencManager(std::shared_ptr<ChartLibrary> library, const QString &d
       m_updateOverlays{std::make_shared<UpdateOverlay>(), std::make_shared<UpdateOverlay>()}
 {
     m_library->setFileReader(decryptingReader(m_licences));
-    m_library->recoverCells([permits = m_licences->longestPermits()](CellRecord &cell) {
+    const auto complete = [permits = m_licences->longestPermits()](CellRecord &cell) {
         if (const auto permit = permits.find(cell.info.name); cell.source.encrypted && permit != permits.end())
             cell.state.permitExpiryMs = permit->second.expiry;
-    });
+    };
+    m_library->listCellFolders(complete);
+    // A lost catalogue of a large library takes long to read again; its cells show as they are read.
+    m_jobs.run(
+        [library = m_library, complete](std::stop_token stop) { library->readCellsListedByName(complete, stop); });
     support::removeTree(m_unpackingDirectory); // what a killed installation left behind
 }
 

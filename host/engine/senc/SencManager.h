@@ -3,6 +3,7 @@
 #include "host/engine/EventPoster.h"
 #include "host/engine/chart/ChartLibrary.h"
 #include "platform/engine/ISencManager.h"
+#include "platform/support/BackgroundJobs.h"
 
 #include <array>
 #include <atomic>
@@ -79,6 +80,7 @@ private:
     std::mutex m_hostInstallationsMutex;
     std::vector<HostChartInstallation> m_hostInstallations;
     std::atomic<bool> m_isInstallingOfItsOwnAccord = false;
+    support::BackgroundJobs m_jobs;
 };
 
 } // namespace host
