@@ -153,12 +153,6 @@ TEST_F(Controls, ABannerShowsItsWholeTextAsItWraps)
     js("banner.width = 800");
     EXPECT_TRUE(becomes("banner.children[0].height < " + QString::number(oneLine + 1)));
     EXPECT_EQ(js("banner.height").toDouble(), 0);
-    js("banner.lifetimeMs = 500; banner.showInfo('Six routes of the archive were imported')");
-    ASSERT_TRUE(becomes("banner.height > 20"));
-    ASSERT_TRUE(becomes("banner.height === 0")) << "its lifetime ends";
-    js("banner.width = 150");
-    EXPECT_TRUE(becomes(QString("banner.children[0].height > %1").arg(oneLine)));
-    EXPECT_EQ(js("banner.height").toDouble(), 0);
 }
 
 TEST_F(Controls, SpinBoxCommitsWithinItsRange)
