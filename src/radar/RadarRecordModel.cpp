@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "platform/framework/IEventDispatcher.h"
 #include "platform/support/AtomicFile.h"
+#include "platform/support/FileNames.h"
 #include "platform/support/Notify.h"
 #include "radar/RadarSensorSettingsModel.h"
 #include "settings/Settings.h"
@@ -56,7 +57,8 @@ QVariant RadarRecordModel::data(const QModelIndex &index, int role) const
         return {};
     const QString &name = m_records[index.row()];
     switch (role) {
-    case NameRole: return name;
+    // A recording may have come back with a restored backup, under any name; the list keeps the file's own.
+    case NameRole: return support::shownNameOf(name);
     case SizeRole: return sizeText(QFileInfo(m_folder, name));
     case SelectedRole: return m_selection.contains(name);
     default: return false;

@@ -296,6 +296,24 @@ TEST_F(Radar, RecordingGrowsAndIsExportedAndDeleted)
     EXPECT_EQ(records.rowCount(), 0);
 }
 
+/// A recording restored from a backup may be named anything: it is listed as it reads, and is still the file itself.
+TEST_F(Radar, ARecordingIsNamedAsItReads)
+{
+    const QString folder = h.home() + "/data/RadarRecords";
+    const QString stored = "Bay\u202Egnp\nline\u0001.db";
+    test::writeFile(folder + '/' + stored, "recording");
+    openSettings();
+    h.click("radarRecording");
+    EXPECT_THAT(h.texts("radarRecord0"), Contains("File name: Baygnp line.db"));
+    for (const QString &text : h.texts())
+        EXPECT_FALSE(text.contains(QChar(0x202E)) || text.contains('\n') || text.contains(QChar(1)))
+            << qPrintable(text);
+    h.click("radarRecord0");
+    auto &records = h.model<gui::RadarRecordModel>();
+    records.deleteSelectedRecords();
+    EXPECT_FALSE(QFile::exists(folder + '/' + stored));
+}
+
 TEST_F(Radar, PresetsAndExpertStoreReachTheRadarModule)
 {
     auto &presets = h.model<gui::RadarListModel>();

@@ -146,6 +146,13 @@ TEST_F(Controls, ABannerShowsItsWholeTextAsItWraps)
     js("banner.width = 150");
     EXPECT_TRUE(becomes(QString("banner.children[0].height > %1").arg(oneLine)));
     EXPECT_TRUE(becomes("banner.height === banner.children[0].height"));
+
+    // Closed, it stays closed however the page is laid out after.
+    harness.click(QPoint(10, 10));
+    ASSERT_TRUE(becomes("banner.height === 0"));
+    js("banner.width = 800");
+    EXPECT_TRUE(becomes("banner.children[0].height < " + QString::number(oneLine + 1)));
+    EXPECT_EQ(js("banner.height").toDouble(), 0);
 }
 
 TEST_F(Controls, SpinBoxCommitsWithinItsRange)

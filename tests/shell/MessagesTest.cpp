@@ -173,11 +173,24 @@ TEST(Messages, ALongOneKeepsClearOfTheOpenMenuAndScrolls)
     EXPECT_LT(bottomOf(timed), menuTop);
     EXPECT_LT(bottomOf(standing), menuTop);
     EXPECT_TRUE(h.texts("permanentMessageWidget").contains("standing"));
+    EXPECT_TRUE(h.isShown("messageScrollBar")) << "it tells that there is more";
 
     const test::ChartView chart(h);
     const double scale = chart.scale();
     h.wheel(test::Harness::centerOf(timed), -15);
     EXPECT_EQ(chart.scale(), scale);
+    const QQuickItem &text = h.item("messageText");
+    const auto textTop = [&] { return text.mapToScene({}).y() - timed.mapToScene({}).y(); };
+    ASSERT_TRUE(test::waitFor([&] { return textTop() < -100; })) << "it scrolled";
+    showMessage(rows.join('\n'), -1);
+    test::settle();
+    EXPECT_TRUE(test::waitFor([&] { return textTop() >= 0; })) << "the next one is shown from its start";
+    h.click("messageClose");
     h.click("messageClose");
     EXPECT_FALSE(timed.isVisible());
+    showMessage("short", -1);
+    test::settle();
+    EXPECT_FALSE(h.isShown("messageScrollBar"));
+    h.wheel(test::Harness::centerOf(timed), -1);
+    EXPECT_GT(chart.scale(), scale) << "one that fits leaves the wheel to the chart";
 }

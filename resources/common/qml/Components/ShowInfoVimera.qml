@@ -13,6 +13,7 @@ Rectangle {
             return;
         label.info = info;
         closing.stop();
+        height = 0;
         opening.restart();
         lifetime.restart();
     }
@@ -20,6 +21,8 @@ Rectangle {
     function _close() {
         lifetime.stop();
         opening.stop();
+        // An animation leaves a binding in place: the closed banner would open again as its text wraps anew.
+        height = height;
         closing.restart();
     }
 

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import "qrc:/common/qml/Components"
 
 // The newest timed message, with its age and a button that closes it.
@@ -15,7 +16,7 @@ Item {
     property real maxHeight: Infinity
 
     width: 300 * sf
-    height: visible ? Math.min(label.height + closeButton.height + 15 * sf, maxHeight) : 0
+    height: visible ? textView.height + closeButton.height + 15 * sf : 0
     visible: label.text !== ""
 
     Connections {
@@ -24,6 +25,9 @@ Item {
         function onShowMessage(message) {
             label.text = message;
             age.text = "";
+            // Each is read from its start, however far the one before was scrolled.
+            textView.cancelFlick();
+            textView.contentY = 0;
         }
 
         function onMessageTimeChanged(sec) { age.text = widget.ageText(sec); }
@@ -35,16 +39,28 @@ Item {
     MouseArea {
         anchors.fill: parent
         acceptedButtons: Qt.NoButton
-        onWheel: wheel.accepted = textView.contentHeight > textView.height
+        onWheel: wheel.accepted = textView.scrolls
     }
 
     Flickable {
         id: textView
+
+        readonly property bool scrolls: contentHeight > height
+
         anchors { top: parent.top; left: parent.left; right: parent.right; margins: 5 * sf }
-        height: widget.height - closeButton.height - 15 * sf
+        anchors.rightMargin: scrolls ? scrollBar.width : 5 * sf
+        // The text's own height while it fits, so that a text that fits never counts as one that scrolls.
+        height: Math.min(label.height, widget.maxHeight - closeButton.height - 15 * sf)
         clip: true
         contentHeight: label.height
         boundsBehavior: Flickable.StopAtBounds
+        // A line cut at the edge alone would not tell that there is more.
+        ScrollBar.vertical: ThemedScrollBar {
+            id: scrollBar
+            objectName: "messageScrollBar"
+            parent: textView.parent
+            anchors { top: textView.top; bottom: textView.bottom; left: textView.right }
+        }
 
         MessageText {
             id: label
@@ -65,7 +81,7 @@ Item {
     SmartButtonVimera {
         id: closeButton
         objectName: "messageClose"
-        anchors { right: textView.right; bottom: parent.bottom; bottomMargin: 5 * sf }
+        anchors { right: parent.right; rightMargin: 5 * sf; bottom: parent.bottom; bottomMargin: 5 * sf }
         width: 40 * sf
         height: 27 * sf
         buttonIconSource: "qrc:/common/icons/close.svg"
