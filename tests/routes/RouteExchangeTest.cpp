@@ -549,6 +549,28 @@ TEST_F(RouteExchange, ASpoolIsLeftAsItIsWhileItsListCannotBeRead)
     }
 }
 
+TEST_F(RouteExchange, AnArrivalNeverTakesTheFileOfAListThatCannotBeRead)
+{
+    // The route waits for the operator in a list that is damaged now, and may be mended.
+    const QDir spool(support::systemPath("/opt/qorvanta/ordane/var/spool/receivedRoutes"));
+    const QString list = h.home() + "/config/routes_plugin/receivedRoutes.json";
+    h.stop();
+    writeFile(spool.filePath("Corner.rtz"), "waiting");
+    writeFile(list, "[{\"RouteName\": \"Corner\", ");
+    h.start();
+    enableRouteExchange(h);
+    EXPECT_TRUE(h.shows("receivedRoutes.json cannot be read"));
+
+    peerSends(*cornerRoute(), "Corner");
+    EXPECT_EQ(sentenceAtPeer().intendedAppStatus, 'P');
+    ASSERT_EQ(exchange().rowCount(), 1);
+    EXPECT_EQ(readFile(spool.filePath("Corner.rtz")), "waiting");
+    h.showPage("common/qml/Routes/RoutesTransferPage.qml");
+    h.click("removeTransfer0");
+    EXPECT_EQ(spool.entryList(QDir::Files), QStringList{"Corner.rtz"}) << "the new arrival's own file went";
+    EXPECT_EQ(readFile(spool.filePath("Corner.rtz")), "waiting");
+}
+
 TEST(RouteExchangeRecord, KeepsLargeNumbersAndRefusesDamagedEntries)
 {
     Entry entry;
