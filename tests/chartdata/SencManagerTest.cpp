@@ -489,6 +489,20 @@ TEST_F(Senc, InstallsAnArchiveWhoseSetHoldsAPictureLargerThanAnyChartFile)
     EXPECT_EQ(install(fileOf(zipOf(filesIn(set)))), ChartInstalled) << qPrintable(results.log.join(' '));
 }
 
+TEST_F(Senc, AnInstallationAskedToStopEndsWithoutWritingMore)
+{
+    // As at an exit while the charts of the command line are installed.
+    std::stop_source exit;
+    exit.request_stop();
+    const QString set = setOf(harbour());
+    EXPECT_TRUE(senc->installCharts(set, "Own", results, exit.get_token()));
+    EXPECT_TRUE(results.cells.empty());
+    EXPECT_FALSE(senc->installCharts(fileOf(zipOf(filesIn(set))), "Own", results, exit.get_token()));
+    EXPECT_THAT(results.log, ElementsAre("The unpacking of the archive was stopped."));
+    EXPECT_THAT(filesIn(folder.filePath("library/unpacking")).keys(), testing::IsEmpty());
+    EXPECT_TRUE(library->snapshot().cells().empty());
+}
+
 TEST_F(Senc, RefusesAnArchiveLargerThanTheFreeSpace)
 {
     const QString disk = folder.filePath("disk");

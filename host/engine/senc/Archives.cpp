@@ -147,9 +147,10 @@ bool staysInside(const QString &path)
     return !steps.front().isEmpty() && !steps.contains("..");
 }
 
-QString unpack(const QString &archivePath, const QString &folder)
+QString unpack(const QString &archivePath, const QString &folder, const std::stop_token &stop)
 {
     const QString tooLarge = QStringLiteral("The archive is refused: it would unpack to far more than charts take.");
+    const QString stopped = QStringLiteral("The unpacking of the archive was stopped.");
     const support::DiskRoom room = support::roomOn(folder, {kReservedDiskBytes, kReservedEntries});
     const qint64 largestBytes = std::max(kLargestExpansion * QFileInfo(archivePath).size(), kLargestInMemoryBytes);
     const auto count = [](support::DiskUse &use, const Reader &reader) {
@@ -171,6 +172,8 @@ QString unpack(const QString &archivePath, const QString &folder)
     };
     support::DiskUse declared;
     for (Reader reader(archivePath); reader.nextEntry();) {
+        if (stop.stop_requested())
+            return stopped;
         count(declared, reader);
         if (declared.total().bytes > largestBytes)
             return tooLarge;
@@ -189,6 +192,8 @@ QString unpack(const QString &archivePath, const QString &folder)
     };
     Reader reader(archivePath);
     while (reader.next()) {
+        if (stop.stop_requested())
+            return stopped;
         const QString name = reader.name().replace('\\', '/');
         if (!staysInside(name))
             return QStringLiteral("The archive is refused: its entry \"%1\" leads out of it.").arg(name);
