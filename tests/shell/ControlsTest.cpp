@@ -148,6 +148,20 @@ TEST_F(Controls, ABannerShowsItsWholeTextAsItWraps)
     EXPECT_TRUE(becomes("banner.height === banner.children[0].height"));
 }
 
+/// A closed banner stays closed when its page is laid out otherwise, as a panel that opens again is.
+TEST_F(Controls, AClosedBannerStaysClosedWhenItsTextWrapsAnew)
+{
+    show(R"(ShowInfoVimera { id: banner; width: 800 })");
+    js("banner.showInfo('Import succeeded: 6 routes')");
+    ASSERT_TRUE(becomes("banner.height > 20 && banner.height === banner.children[0].height"));
+    harness.click(QPoint(10, 10));
+    ASSERT_TRUE(becomes("banner.height === 0"));
+    js("banner.width = 150");
+    ASSERT_TRUE(becomes("banner.children[0].height > 40"));
+    test::settle();
+    EXPECT_EQ(js("banner.height").toDouble(), 0);
+}
+
 TEST_F(Controls, SpinBoxCommitsWithinItsRange)
 {
     show(R"(property var commits: []

@@ -20,6 +20,8 @@ Rectangle {
     function _close() {
         lifetime.stop();
         opening.stop();
+        // A closed banner no longer follows its text, which may wrap anew as the page is laid out otherwise.
+        height = height;
         closing.restart();
     }
 
