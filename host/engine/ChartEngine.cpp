@@ -97,14 +97,17 @@ void ChartEngine::start()
         install(Home::shipped("demo/ENC_ROOT"), kDemoDataSet);
         confirmDemoCharts(m_manager->library());
     }
-    // Sets of many cells take minutes, and the window must not wait for them. The module asks for the outcome.
+    // Sets of many cells take minutes, and neither the window nor an exit waits for them. The module asks for the
+    // outcome.
     const QStringList paths = context().options().charts;
     if (paths.isEmpty())
         return;
     m_manager->senc().beginHostInstallations();
-    m_jobs.runNamed("command charts", [this, paths] {
+    m_jobs.runNamed("command charts", [this, paths](const std::stop_token &stop) {
         for (const QString &path : paths) {
-            if (HostChartInstallation installation = install(path);
+            if (stop.stop_requested())
+                break;
+            if (HostChartInstallation installation = install(path, {}, stop);
                 installation.ran || !installation.results.log.isEmpty())
                 m_manager->senc().addHostInstallation(std::move(installation));
         }
@@ -118,7 +121,7 @@ void ChartEngine::onScenesReady()
     post(Events::CertificatesChanged);
 }
 
-HostChartInstallation ChartEngine::install(const QString &path, const QString &dataSet)
+HostChartInstallation ChartEngine::install(const QString &path, const QString &dataSet, const std::stop_token &stop)
 {
     const QFileInfo source(path);
     const bool isArchive = source.isFile() && !ChartSource::isChartFile(path);
@@ -137,7 +140,7 @@ HostChartInstallation ChartEngine::install(const QString &path, const QString &d
         return installation;
     }
 
-    installation.ran = senc.installCharts(path, installation.dataSet, installation.results);
+    installation.ran = senc.installCharts(path, installation.dataSet, installation.results, stop);
     // An archive is unpacked before its cells can be compared, so one given at every start is only known here to
     // have brought nothing new; that is not worth a notice.
     const auto &cells = installation.results.cells;

@@ -29,7 +29,8 @@ public:
     /// Installs a folder, an exchange set, a cell or an archive as the charts panel would, and logs the cells that
     /// fail. A folder or cell installed from the very same files is not read again; an archive always is, and reports
     /// nothing when all its cells are installed already. Blocks.
-    HostChartInstallation install(const QString &path, const QString &dataSet = {});
+    /// A stop asked for, as at exit, ends it soon; what it installed by then stays.
+    HostChartInstallation install(const QString &path, const QString &dataSet = {}, const std::stop_token &stop = {});
 
     void start() override;
     void onScenesReady() override;

@@ -266,12 +266,15 @@ void SencWidgetModel::takeHostInstallations()
 {
     const auto senc = sencManager();
     ECS_REQUIRE(senc, "sencManager is nullptr", return);
+    // Asked first: the host keeps each outcome before it says that it is done, so one kept after the outcomes were
+    // taken is still to come.
+    const bool isInstalling = senc->isInstallingOfItsOwnAccord();
     const std::vector<HostChartInstallation> installations = senc->takeHostInstallations();
     for (const HostChartInstallation &installation : installations)
         processHostInstallation(installation);
     if (!installations.empty())
         loadDatasets();
-    if (!senc->isInstallingOfItsOwnAccord())
+    if (!isInstalling)
         return;
     // The outcome is told once the host is done.
     constexpr qint64 kHostInstallationCheckMs = 250;

@@ -382,15 +382,40 @@ TEST(Archives, RefuseFarMoreEntriesThanAnExchangeSetHoldsBeforeWritingAnything)
     // Empty files take almost nothing of a roomy disk, but each is a file to write and an entry of the disk.
     const QTemporaryDir folder;
     const QString archive = folder.filePath("flood.zip"), target = folder.filePath("unpacked");
-    writeFile(archive, emptiesOf(25000, "ENC_ROOT/E%1."));
+    writeFile(archive, emptiesOf(100000, "ENC_ROOT/E%1."));
     ASSERT_TRUE(QDir().mkpath(target));
     const Changes changes(target);
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(host::archives::unpack(archive, target),
-              "The archive is refused: it holds 25000 files and folders, and charts are accepted in at most 20000.");
+              "The archive is refused: it holds 100001 files and folders, and charts are accepted in at most 50000.");
     EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_FALSE(changes.seen()) << "something was written before it was refused";
+}
+
+TEST(Archives, UnpackALargeExchangeSetWhoseUpdatesLieInFoldersOfTheirOwn)
+{
+    // A thousand cells, each with nine updates, every file in the folder of its edition and update: ten thousand files
+    // in twelve thousand folders, and no folder named by an entry of its own.
+    const auto noise = [] {
+        QByteArray bytes(1024, 0);
+        QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
+        return bytes;
+    };
+    Files set{{"ENC_ROOT/CATALOG.031", noise()}};
+    for (int cell = 0; cell < 1000; ++cell) {
+        const QString name = QStringLiteral("GB%1").arg(100000 + cell);
+        for (int update = 0; update < 10; ++update)
+            set[QStringLiteral("ENC_ROOT/GB/%1/1/%2/%1.%3").arg(name).arg(update).arg(update, 3, 10, QChar('0'))] =
+                noise();
+    }
+    const QTemporaryDir folder;
+    const QString archive = folder.filePath("set.zip"), target = folder.filePath("unpacked");
+    writeFile(archive, zipOf(set));
+    ASSERT_TRUE(QDir().mkpath(target));
+    EXPECT_EQ(host::archives::unpack(archive, target), QString());
+    EXPECT_TRUE(readFile(target + "/ENC_ROOT/GB/GB100999/1/9/GB100999.009") ==
+                set["ENC_ROOT/GB/GB100999/1/9/GB100999.009"]);
 }
 
 /// Free entries (inodes) of the disk of a folder.
@@ -465,6 +490,20 @@ TEST_F(Senc, InstallsAnArchiveWhoseSetHoldsAPictureLargerThanAnyChartFile)
         qToLittleEndian(QRandomGenerator::global()->generate(), picture.data() + i);
     writeFile(set + kCellFolder + "AAPLAN01.TIF", picture);
     EXPECT_EQ(install(fileOf(zipOf(filesIn(set)))), ChartInstalled) << qPrintable(results.log.join(' '));
+}
+
+TEST_F(Senc, AnInstallationAskedToStopEndsWithoutWritingMore)
+{
+    // As at an exit while the charts of the command line are installed.
+    std::stop_source exit;
+    exit.request_stop();
+    const QString set = setOf(harbour());
+    EXPECT_TRUE(senc->installCharts(set, "Own", results, exit.get_token()));
+    EXPECT_TRUE(results.cells.empty());
+    EXPECT_FALSE(senc->installCharts(fileOf(zipOf(filesIn(set))), "Own", results, exit.get_token()));
+    EXPECT_THAT(results.log, ElementsAre("The unpacking of the archive was stopped."));
+    EXPECT_THAT(filesIn(folder.filePath("library/unpacking")).keys(), testing::IsEmpty());
+    EXPECT_TRUE(library->snapshot().cells().empty());
 }
 
 TEST_F(Senc, RefusesAnArchiveLargerThanTheFreeSpace)

@@ -227,7 +227,8 @@ TEST(RouteImportText, TellsHowManyRoutesOfAFileWereImported)
         {0, 1, "Import failure"},
         {0, 0, "Import failure"},
         {6, 6, "Import succeeded: 6 routes"},
-        {5, 6, "Import failure: 1 of the 6 routes could not be read, 5 were imported."},
+        {5, 6, "Import failure: 5 of the 6 routes imported, 1 could not be read."},
+        {1, 6, "Import failure: 1 of the 6 routes imported, 5 could not be read."},
         {0, 6, "Import failure: none of the 6 routes could be read."},
     };
     for (const auto &[imported, found, text] : cases)

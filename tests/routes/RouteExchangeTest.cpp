@@ -473,6 +473,27 @@ TEST_F(RouteExchange, SentFilesGoWithTheirEntriesAndThoseOfNoEntryAtTheNextStart
     EXPECT_TRUE(QDir(spool).isEmpty());
 }
 
+TEST_F(RouteExchange, ASentFileRemovedWithItsEntryWhileItIsWrittenGoesOnceTheWriteIsDone)
+{
+    const QDir spool(support::systemPath("/opt/qorvanta/ordane/var/spool/sentRoutes"));
+    store().addRoute(cornerRoute());
+    exchange().setIsReceivedPage(false);
+    HeldWrites writes;
+    exchange().sendRouteToReceivers(0, {"EI0002"}, false);
+    ASSERT_TRUE(waitFor([&] { return exchange().rowCount() == 1 && writes.count() == 1; }));
+    const QStringList folders = spool.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(folders.size(), 1);
+
+    h.showPage("common/qml/Routes/RoutesTransferPage.qml");
+    h.click("removeTransfer0");
+    EXPECT_EQ(exchange().rowCount(), 0);
+    settle();
+    EXPECT_TRUE(QFile::exists(spool.filePath(folders[0] + "/Corner.rtz"))) << "its write still reads it";
+
+    writes.release();
+    EXPECT_TRUE(waitFor([&] { return spool.isEmpty(); })) << "nothing else will ever remove it";
+}
+
 TEST_F(RouteExchange, AReceivedFileGoesWithItsEntryAndOneOfNoEntryAtTheNextStart)
 {
     const QDir spool(support::systemPath("/opt/qorvanta/ordane/var/spool/receivedRoutes"));
@@ -526,6 +547,28 @@ TEST_F(RouteExchange, ASpoolIsLeftAsItIsWhileItsListCannotBeRead)
         for (const char *list : {"sentRoutes.json", "receivedRoutes.json"})
             QFile::setPermissions(lists + list, QFile::ReadOwner | QFile::WriteOwner);
     }
+}
+
+TEST_F(RouteExchange, AnArrivalNeverTakesTheFileOfAListThatCannotBeRead)
+{
+    // The route waits for the operator in a list that is damaged now, and may be mended.
+    const QDir spool(support::systemPath("/opt/qorvanta/ordane/var/spool/receivedRoutes"));
+    const QString list = h.home() + "/config/routes_plugin/receivedRoutes.json";
+    h.stop();
+    writeFile(spool.filePath("Corner.rtz"), "waiting");
+    writeFile(list, "[{\"RouteName\": \"Corner\", ");
+    h.start();
+    enableRouteExchange(h);
+    EXPECT_TRUE(h.shows("receivedRoutes.json cannot be read"));
+
+    peerSends(*cornerRoute(), "Corner");
+    EXPECT_EQ(sentenceAtPeer().intendedAppStatus, 'P');
+    ASSERT_EQ(exchange().rowCount(), 1);
+    EXPECT_EQ(readFile(spool.filePath("Corner.rtz")), "waiting");
+    h.showPage("common/qml/Routes/RoutesTransferPage.qml");
+    h.click("removeTransfer0");
+    EXPECT_EQ(spool.entryList(QDir::Files), QStringList{"Corner.rtz"}) << "the new arrival's own file went";
+    EXPECT_EQ(readFile(spool.filePath("Corner.rtz")), "waiting");
 }
 
 TEST(RouteExchangeRecord, KeepsLargeNumbersAndRefusesDamagedEntries)

@@ -7,6 +7,9 @@
 #include <QQmlEngine>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 using qorvanta::ecs::settings::EcsSettings;
@@ -119,6 +122,43 @@ TEST(Resources, EveryNamedColourExists)
     ASSERT_FALSE(names.isEmpty());
     for (const QString &name : names)
         EXPECT_EQ(harness.evaluate(name).userType(), QMetaType::QColor) << qPrintable(name);
+}
+
+/// The contrast of two colours as the web's guidelines measure it, from 1 to 21.
+double contrastOf(const QColor &first, const QColor &second)
+{
+    const auto luminance = [](const QColor &colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    };
+    const auto [darker, lighter] = std::minmax(luminance(first), luminance(second));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+TEST(Resources, TableRowsCanBeReadInEachPalette)
+{
+    test::Harness harness;
+    // Small text needs 4.5 to be read at a glance, an icon 3.
+    const std::tuple<const char *, const char *, double> pairs[] = {
+        {"colorText", "colorRowBackgroundFirst", 4.5},
+        {"colorText", "colorRowBackgroundSecond", 4.5},
+        {"colorTextHighlighted", "colorRowBackgroundHighlighted", 4.5},
+        {"colorImage", "colorRowBackgroundFirst", 3},
+        {"colorImage", "colorRowBackgroundSecond", 3},
+        {"colorImageHighlighted", "colorRowBackgroundHighlighted", 3},
+    };
+    for (int palette = 0; palette < kPalettes.size(); ++palette) {
+        qorvanta::ecs::settings::set(EcsSettings::SYSTEM_DISPLAY_PALETTE, palette);
+        ASSERT_EQ(harness.evaluate("styles.paletteString"), kPalettes[palette]);
+        const auto colour = [&](const char *name) {
+            return harness.evaluate(QString("styles.tableWidget.") + name).value<QColor>();
+        };
+        for (const auto &[ink, row, least] : pairs)
+            EXPECT_GE(contrastOf(colour(ink), colour(row)), least)
+                << ink << " on " << row << " in " << qPrintable(kPalettes[palette]);
+    }
 }
 
 TEST(Resources, TintedIconsKeepTheirShapeInTheirColour)

@@ -27,9 +27,10 @@ constexpr qint64 kReservedEntries = 4096;
 /// tenth. An archive that would unpack to far more than that is made to fill the disk. No single entry is bounded: an
 /// exchange set may carry pictures and documents larger than any chart file.
 constexpr qint64 kLargestExpansion = 50;
-/// An exchange set holds hundreds to a few thousand files; each entry costs time and a place in the disk's file table
-/// however little it holds, so an archive of far more is made to flood the disk, not to bring charts.
-constexpr qint64 kLargestEntries = 20000;
+/// An exchange set holds hundreds to a few thousand files, and where each cell keeps its editions and updates in
+/// folders of their own, as many folders again. Each costs time and a place in the disk's file table however little
+/// it holds, so an archive that makes far more files and folders is made to flood the disk, not to bring charts.
+constexpr qint64 kLargestEntries = 50000;
 constexpr qint64 kMegabyte = 1 << 20;
 
 /// Steps through the regular files of an archive.
@@ -146,9 +147,10 @@ bool staysInside(const QString &path)
     return !steps.front().isEmpty() && !steps.contains("..");
 }
 
-QString unpack(const QString &archivePath, const QString &folder)
+QString unpack(const QString &archivePath, const QString &folder, const std::stop_token &stop)
 {
     const QString tooLarge = QStringLiteral("The archive is refused: it would unpack to far more than charts take.");
+    const QString stopped = QStringLiteral("The unpacking of the archive was stopped.");
     const support::DiskRoom room = support::roomOn(folder, {kReservedDiskBytes, kReservedEntries});
     const qint64 largestBytes = std::max(kLargestExpansion * QFileInfo(archivePath).size(), kLargestInMemoryBytes);
     const auto count = [](support::DiskUse &use, const Reader &reader) {
@@ -161,19 +163,23 @@ QString unpack(const QString &archivePath, const QString &folder)
 
     // What the entries take by what they declare, each at least a block and an entry of the disk, is known before
     // anything is written; what they hold is counted while they are.
-    support::DiskUse declared;
-    qint64 entries = 0;
-    for (Reader reader(archivePath); reader.nextEntry(); ++entries) {
-        if (entries < kLargestEntries)
-            count(declared, reader);
-        if (declared.total().bytes > largestBytes)
-            return tooLarge;
-    }
-    if (entries > kLargestEntries)
+    // Files and folders are counted as they will be written, folders that no entry names too, in both passes alike.
+    const auto tooMany = [](qint64 entries) {
         return QStringLiteral("The archive is refused: it holds %1 files and folders, and charts are accepted in at "
                               "most %2.")
             .arg(entries)
             .arg(kLargestEntries);
+    };
+    support::DiskUse declared;
+    for (Reader reader(archivePath); reader.nextEntry();) {
+        if (stop.stop_requested())
+            return stopped;
+        count(declared, reader);
+        if (declared.total().bytes > largestBytes)
+            return tooLarge;
+    }
+    if (declared.total().entries > kLargestEntries)
+        return tooMany(declared.total().entries);
     if (declared.total().bytes > room.bytes || declared.total().entries > room.entries)
         return noSpace(declared.total(), room);
 
@@ -186,13 +192,17 @@ QString unpack(const QString &archivePath, const QString &folder)
     };
     Reader reader(archivePath);
     while (reader.next()) {
+        if (stop.stop_requested())
+            return stopped;
         const QString name = reader.name().replace('\\', '/');
         if (!staysInside(name))
             return QStringLiteral("The archive is refused: its entry \"%1\" leads out of it.").arg(name);
         // The archive may have changed since it was measured.
         count(unpacked, reader);
-        if (unpacked.total().entries > room.entries || unpacked.total().entries > kLargestEntries)
-            return unpacked.total().entries > room.entries ? noSpace(needed(), room) : tooLarge;
+        if (unpacked.total().entries > room.entries)
+            return noSpace(needed(), room);
+        if (unpacked.total().entries > kLargestEntries)
+            return tooMany(unpacked.total().entries);
 
         const QString path = folder + '/' + name;
         QDir().mkpath(QFileInfo(path).path());

@@ -128,7 +128,8 @@ bool SencManager::probeChartSource(const QString &folder, ChartSourceInfo &info)
     return found.has_value();
 }
 
-bool SencManager::installCharts(const QString &path, const QString &dataSet, ChartInstallationResults &results)
+bool SencManager::installCharts(const QString &path, const QString &dataSet, ChartInstallationResults &results,
+                                const std::stop_token &stop)
 {
     results = {};
     if (dataSet.isEmpty()) {
@@ -136,25 +137,29 @@ bool SencManager::installCharts(const QString &path, const QString &dataSet, Cha
         return false;
     }
     if (QFileInfo(path).isDir() || ChartSource::isChartFile(path))
-        return installFolder(path, dataSet, results);
+        return installFolder(path, dataSet, results, stop);
 
     QDir().mkpath(m_unpackingDirectory);
     const QTemporaryDir unpacked(m_unpackingDirectory + "/XXXXXX");
-    const QString error = unpacked.isValid() ? archives::unpack(path, unpacked.path()) : unpacked.errorString();
+    const QString error = unpacked.isValid() ? archives::unpack(path, unpacked.path(), stop) : unpacked.errorString();
     if (!error.isEmpty())
         results.log << error;
-    return error.isEmpty() && installFolder(unpacked.path(), dataSet, results);
+    return error.isEmpty() && installFolder(unpacked.path(), dataSet, results, stop);
 }
 
-bool SencManager::installFolder(const QString &folder, const QString &dataSet, ChartInstallationResults &results)
+bool SencManager::installFolder(const QString &folder, const QString &dataSet, ChartInstallationResults &results,
+                                const std::stop_token &stop)
 {
     const ChartSource source = ChartSource::read(folder);
     if (!source.error.isEmpty()) {
         results.log << source.error;
         return false;
     }
-    for (const auto &[name, offer] : source.cells)
+    for (const auto &[name, offer] : source.cells) {
+        if (stop.stop_requested())
+            break;
         CellInstaller(*m_library, *m_licences, dataSet, name).install(offer, results);
+    }
     results.result = InstallationResult::ChartInstalled;
     // Told with the cells that came, as each cell tells of the files it lacks: a set that brings nothing new, given
     // again, has nothing to report, and a set of which nothing is installed is not said to have failed for this.

@@ -8,6 +8,7 @@
 #include <array>
 #include <atomic>
 #include <mutex>
+#include <stop_token>
 
 namespace host {
 
@@ -33,7 +34,13 @@ public:
                                 ObjectInspectorInfo &info) const override;
 
     bool probeChartSource(const QString &folder, ChartSourceInfo &info) const override;
-    bool installCharts(const QString &path, const QString &dataSet, ChartInstallationResults &results) override;
+    bool installCharts(const QString &path, const QString &dataSet, ChartInstallationResults &results) override
+    {
+        return installCharts(path, dataSet, results, {});
+    }
+    /// A stop asked for ends it between two entries of an archive or two cells; the cells installed by then stay.
+    bool installCharts(const QString &path, const QString &dataSet, ChartInstallationResults &results,
+                       const std::stop_token &stop);
     /// Whether every cell of a folder or cell file is installed in the dataset from these very files, which are then
     /// not read again. Blocks.
     bool isInstalledFrom(const QString &path, const QString &dataSet) const;
@@ -66,7 +73,8 @@ public:
 
 private:
     bool setVisible(const ChartCells &cells, bool visible);
-    bool installFolder(const QString &folder, const QString &dataSet, ChartInstallationResults &results);
+    bool installFolder(const QString &folder, const QString &dataSet, ChartInstallationResults &results,
+                       const std::stop_token &stop);
     void refreshPermitExpiries();
     UpdateOverlay *overlayOf(const QString &scene) const;
     /// Posts the event after a change that was made, and passes the outcome on.

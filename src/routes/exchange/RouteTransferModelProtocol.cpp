@@ -383,9 +383,11 @@ QString RouteTransferModel::freeSpoolPath(const QString &routeName, bool isZippe
     const auto waitsThere = [&](const Entry &entry) {
         return entry.TransferStatus == Entry::Waiting && entry.PathToFile == path;
     };
+    // A file that no entry names may still be another's: that of a list that cannot be read now.
     const auto isTaken = [&] {
         return path == m_importedPath || std::ranges::any_of(m_received.entries, waitsThere) ||
-               std::ranges::any_of(m_arrivals, [&](const Arrival &arrival) { return arrival.path == path; });
+               std::ranges::any_of(m_arrivals, [&](const Arrival &arrival) { return arrival.path == path; }) ||
+               QFileInfo::exists(path) || QFileInfo(path).isSymLink();
     };
     for (int number = 1; isTaken(); ++number)
         path = spoolPath(kReceivedSpool, fileName + '_' + QString::number(number), isZipped);

@@ -41,11 +41,9 @@ QString RoutesListModel::importResultText(int imported, int found)
         return tr("Import succeeded") + ": " + tr("%1 routes").arg(imported);
     if (imported == 0)
         return tr("Import failure") + ": " + tr("none of the %1 routes could be read.").arg(found);
+    // No verb follows a count, so that one route reads as well as several.
     return tr("Import failure") + ": " +
-           tr("%1 of the %2 routes could not be read, %3 were imported.")
-               .arg(found - imported)
-               .arg(found)
-               .arg(imported);
+           tr("%1 of the %2 routes imported, %3 could not be read.").arg(imported).arg(found).arg(found - imported);
 }
 
 void RoutesListModel::btnScanRoutesClicked()
