@@ -2,6 +2,7 @@
 #include "shell/PasswordController.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QQmlContext>
 #include <QQmlEngine>
 
@@ -103,6 +104,11 @@ TEST(Password, AFileThatCannotBeReadGrantsNothingAndIsKept)
     EXPECT_EQ(test::readFile(file), stored);
     EXPECT_EQ(controller.passwordCheck(kHashFile, "anchor"), 1);
     EXPECT_FALSE(harness.shows(kHashFile));
+
+    // A link to a medium not mounted yet is no absent file either.
+    ASSERT_TRUE(QFile::remove(file) && QFile::link(harness.home() + "/medium/" + kHashFile, file));
+    EXPECT_EQ(controller.passwordCheck(kHashFile, kDefaultPassword), -1);
+    EXPECT_TRUE(QFileInfo(file).isSymLink());
 }
 
 TEST(Password, NothingMatchesWhenTheFileCannotBeKept)
