@@ -12,8 +12,12 @@ StoredFile StoredFile::read(const QString &path, qint64 largestBytes)
     std::error_code error;
     const std::filesystem::path native = QFile::encodeName(path).toStdString();
     const auto status = std::filesystem::status(native, error);
-    if (status.type() == std::filesystem::file_type::not_found)
+    if (status.type() == std::filesystem::file_type::not_found) {
+        // A link to what is not there now, such as a file on a medium not mounted yet, is no absent file.
+        if (std::error_code linkError; std::filesystem::is_symlink(std::filesystem::symlink_status(native, linkError)))
+            return {.error = QStringLiteral("it links to a file that is not there")};
         return {.isAbsent = true};
+    }
     if (error)
         return {.error = QString::fromStdString(error.message())};
     if (status.type() == std::filesystem::file_type::directory)

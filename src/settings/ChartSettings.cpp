@@ -254,6 +254,7 @@ bool ChartSettings::loadSettings()
     const QString chosen = getSetting(CHART_OBJECTS_CURRENT_PRESET).toString();
     if (!loadPreset(chosen) && chosen != kStandardPresetName && applyPreset(kStandardPresetName))
         setTemporarily(CHART_OBJECTS_CURRENT_PRESET, kStandardPresetName);
+    reportKeptPreset(chosen);
     loadHardSettings();
     return loaded;
 }

@@ -139,6 +139,8 @@ signals:
 private:
     /// Shows what the preset holds, without choosing it.
     bool applyPreset(const QString &name);
+    /// Names the operator's preset `name` in the window while its file is there but cannot be read.
+    void reportKeptPreset(const QString &name) const;
     void announce(int id, const QVariant &value) override { emit settingChanged(Key(id), value); }
     void onChartSettingChanged(E_ChartSettings setting, const QVariant &value);
     unsigned processAsmLayersVisibility() const;

@@ -5,6 +5,7 @@
 #include "core/GuiBase.h"
 #include "core/Log.h"
 #include "core/MainScene.h"
+#include "core/WriteFailures.h"
 #include "platform/support/AtomicFile.h"
 #include "platform/support/FileNames.h"
 #include "platform/support/StoredFile.h"
@@ -115,6 +116,18 @@ bool ChartSettings::readChartObjectsPreset(const QString &name, QJsonDocument &d
     doc = QJsonDocument::fromJson(file.content);
     ECS_REQUIRE(!doc.isNull(), "invalid json document", return false);
     return true;
+}
+
+void ChartSettings::reportKeptPreset(const QString &name) const
+{
+    // The chart looks other than the operator chose it, and the presets offered leave theirs out: they are told why.
+    if (getStdPresetsList().contains(name) || !support::isPlainFileName(name))
+        return;
+    const QString path = m_userPresetsDir + name + ".json";
+    reportKeptFile(path, support::StoredFile::readJson(path, kLargestPresetBytes),
+                   tr("the chart is drawn by the standard preset meanwhile, and %1 stays the chosen one: make it "
+                      "readable and start again")
+                       .arg(name));
 }
 
 bool ChartSettings::removeChartObjectsPreset(const QString &name)

@@ -71,7 +71,7 @@ double brightnessOfPalette()
 void GuiBase::initializeScreen()
 {
     ECS_TRACE << "Initializing view:";
-    const support::StoredFile stored = support::StoredFile::read(scalingFilePath());
+    const support::StoredFile stored = support::StoredFile::readJson(scalingFilePath());
     isScalingFileKept = stored.isUnreadable();
     reportKeptFile(scalingFilePath(), stored,
                    tr("the screen's own scale is in use, and a change is not saved until it can be read"));

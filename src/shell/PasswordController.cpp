@@ -1,6 +1,7 @@
 #include "shell/PasswordController.h"
 
 #include "core/App.h"
+#include "core/WriteFailures.h"
 #include "platform/support/AtomicFile.h"
 #include "platform/support/StoredFile.h"
 #include "settings/Settings.h"
@@ -40,6 +41,9 @@ int PasswordController::passwordCheck(const QString &hashFile, const QString &pa
             return Unavailable;
         stored = support::StoredFile::read(path);
     }
+    // The right password is refused meanwhile, and the operator is told why.
+    reportKeptFile(path, stored,
+                   tr("service privileges cannot be granted, nor the password changed, until it can be read"));
     if (stored.isAbsent || stored.isUnreadable())
         return Unavailable;
     return stored.content == digestOf(passValue) ? Right : Wrong;

@@ -39,6 +39,9 @@ QVector<int> TableViewManager::getColumnsWidth(const QString &tableIdentifier)
     if (file.isUnreadable()) {
         ECS_ERROR << "Не удалось открыть файл для чтения:" << path;
         m_keptFiles.insert(path);
+    } else {
+        // Read once more by a table shown later, the file takes changes again.
+        m_keptFiles.remove(path);
     }
     reportKeptFile(path, file,
                    tr("the columns have their standard widths, and a change is not saved until it can be read"));

@@ -55,6 +55,7 @@ TEST(StoredFile, IsReadWithinItsBoundAndOnlyWhenItIsAPlainFile)
     large.close();
     ASSERT_TRUE(QFile::link("/dev/zero", at("device")));
     ASSERT_EQ(::mkfifo(QFile::encodeName(at("pipe")), 0600), 0);
+    ASSERT_TRUE(QFile::link(at("gone"), at("link to nothing")));
 
     const struct {
         const char *name;
@@ -72,6 +73,7 @@ TEST(StoredFile, IsReadWithinItsBoundAndOnlyWhenItIsAPlainFile)
         {"large", "", "it is larger than", "it is larger than"},
         {"device", "", "it is no plain file", "it is no plain file"},
         {"pipe", "", "it is no plain file", "it is no plain file"},
+        {"link to nothing", "", "it links to a file that is not there", "it links to a file that is not there"},
     };
     constexpr qint64 kBound = 10;
     const test::WithoutPermissionOverride asAnyone;

@@ -53,7 +53,7 @@ TEST(Shortcuts, FollowTheirFileAndSurviveABrokenOne)
     for (const char *broken : {"{", R"({"ZoomOut": ["Ctrl+Q"], "ZoomIn": ["no key"]})"}) {
         test::writeFile(file, broken);
         h.restart();
-        EXPECT_EQ(h.log().filter("using the default shortcuts").size(), ++complaints);
+        EXPECT_EQ(h.log().filter("shortcuts.json cannot be read, and is kept as it is").size(), ++complaints);
         EXPECT_EQ(scaleAfter(h, Qt::Key_Minus), 45000);
     }
 }
@@ -70,6 +70,10 @@ TEST(Shortcuts, AFileThatCannotBeReadIsNamedAndKept)
     } cases[] = {
         {own, true, "shortcuts.json cannot be read (Permission denied)"},
         {own + QByteArray(17 << 20, ' '), false, "shortcuts.json cannot be read (it is larger than 16 MB)"},
+        {own.chopped(1), false, "shortcuts.json cannot be read (it is damaged: "},
+        {R"({"ZoomOut": "Ctrl+Q"})", false, "shortcuts.json cannot be read (it holds no list of keys for each action)"},
+        {R"({"ZoomOut": ["Ctrl+Q"], "ZoomIn": ["no key"]})", false,
+         "shortcuts.json cannot be read (it is damaged: no such key: no key)"},
     };
     for (const auto &[content, isLocked, problem] : cases) {
         SCOPED_TRACE(problem);

@@ -131,9 +131,12 @@ TEST(ChartStore, APresetThatCannotBeReadStaysChosenUntilItCanBe)
     const auto storedChoice = [&] {
         return test::readJson(h.settingsDir() + "chart.json").value("CHART_OBJECTS_CURRENT_PRESET").toString();
     };
-    const auto runsOnTheStandard = [&] {
+    const auto runsOnTheStandard = [&](const char *problem) {
         h.restart();
         EXPECT_EQ(get(ChartSettings::CHART_OBJECTS_CURRENT_PRESET).toString(), "Standard");
+        // The chart looks other than the operator chose it: they are told why.
+        EXPECT_TRUE(h.shows("mine.json cannot be read (" + QString(problem))) << problem;
+        EXPECT_TRUE(h.shows("the chart is drawn by the standard preset meanwhile, and mine stays the chosen one"));
         set(ChartSettings::DEEP_CONTOUR, 17);
         EXPECT_EQ(storedChoice(), "mine");
     };
@@ -141,17 +144,20 @@ TEST(ChartStore, APresetThatCannotBeReadStaysChosenUntilItCanBe)
     QFile::setPermissions(preset, {});
     {
         const test::WithoutPermissionOverride asAnyone;
-        runsOnTheStandard();
+        runsOnTheStandard("Permission denied");
     }
     QFile::setPermissions(preset, QFile::ReadOwner | QFile::WriteOwner);
     // Far larger than any preset: not even read.
     test::writeFile(preset, content + QByteArray(2 << 20, ' '));
-    runsOnTheStandard();
+    runsOnTheStandard("it is larger than 1 MB");
+    test::writeFile(preset, content.chopped(2));
+    runsOnTheStandard("it is damaged");
 
     test::writeFile(preset, content);
     h.restart();
     EXPECT_EQ(get(ChartSettings::CHART_OBJECTS_CURRENT_PRESET).toString(), "mine");
     EXPECT_EQ(storedChoice(), "mine");
+    EXPECT_FALSE(h.shows("mine.json"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "shell/PasswordController.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QQmlContext>
 #include <QQmlEngine>
 
@@ -81,6 +82,33 @@ TEST(Password, ChangedPasswordReplacesTheDefaultForGood)
     harness.restart();
     EXPECT_EQ(harness.model<PasswordController>().passwordCheck(kHashFile, kDefaultPassword), 0);
     EXPECT_EQ(harness.model<PasswordController>().passwordCheck(kHashFile, "якорь"), 1);
+}
+
+TEST(Password, AFileThatCannotBeReadGrantsNothingAndIsKept)
+{
+    test::Harness harness;
+    auto &controller = harness.model<PasswordController>();
+    ASSERT_TRUE(controller.passwordChange(kHashFile, "anchor"));
+    const QString file = harness.home() + "/passwords/" + kHashFile;
+    const QByteArray stored = test::readFile(file);
+    QFile::setPermissions(file, {});
+    {
+        const test::WithoutPermissionOverride asAnyone;
+        // Neither the default nor the operator's own opens the service functions, and the window says why.
+        EXPECT_EQ(controller.passwordCheck(kHashFile, kDefaultPassword), -1);
+        EXPECT_EQ(controller.passwordCheck(kHashFile, "anchor"), -1);
+        EXPECT_TRUE(harness.shows(kHashFile + " cannot be read (Permission denied). It is kept as it is; service "
+                                              "privileges cannot be granted"));
+    }
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(test::readFile(file), stored);
+    EXPECT_EQ(controller.passwordCheck(kHashFile, "anchor"), 1);
+    EXPECT_FALSE(harness.shows(kHashFile));
+
+    // A link to a medium not mounted yet is no absent file either.
+    ASSERT_TRUE(QFile::remove(file) && QFile::link(harness.home() + "/medium/" + kHashFile, file));
+    EXPECT_EQ(controller.passwordCheck(kHashFile, kDefaultPassword), -1);
+    EXPECT_TRUE(QFileInfo(file).isSymLink());
 }
 
 TEST(Password, NothingMatchesWhenTheFileCannotBeKept)

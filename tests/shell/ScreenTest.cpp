@@ -43,7 +43,8 @@ TEST(Screen, ScalesByItsFileAndTheTouchSettingWithoutDrift)
 
     root.setScreenFactor(0.5);
     EXPECT_EQ(root.scaleFactor(), 1);
-    for (const char *content : {R"({"dpi": 1, "screenFactor": 0})", R"({"dpi": 96.5})", "broken"}) {
+    // What holds no figure of use gives the reference DPI; a broken file is kept instead, as one that cannot be read.
+    for (const char *content : {R"({"dpi": 1, "screenFactor": 0})", R"({"dpi": 96.5})"}) {
         test::writeFile(scalingFile(h), content);
         root.initializeScreen();
         EXPECT_DOUBLE_EQ(root.scaleFactor(), 0.8) << content;
@@ -66,6 +67,13 @@ TEST(Screen, AScaleFileThatCannotBeReadIsNamedAndNeverWrittenOver)
     app().GetGui()->setScreenFactor(2);
     EXPECT_NEAR(app().GetGui()->scaleFactor(), ownScale * 2.5, 1e-9);
     EXPECT_TRUE(test::readFile(scalingFile(h)).startsWith(stored));
+
+    // Damaged, as a copy brought from elsewhere may be: kept the same way.
+    test::writeFile(scalingFile(h), stored.chopped(3));
+    h.restart();
+    EXPECT_TRUE(h.shows("graphic.json cannot be read (it is damaged: "));
+    app().GetGui()->setScreenFactor(2);
+    EXPECT_EQ(test::readFile(scalingFile(h)), stored.chopped(3));
 
     test::writeFile(scalingFile(h), stored);
     h.restart();

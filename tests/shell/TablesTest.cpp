@@ -92,6 +92,15 @@ TEST_F(Tables, WidthsThatCannotBeReadAreNamedAndNeverWrittenOver)
         QFile::setPermissions(widthsFile(), QFile::ReadOwner | QFile::WriteOwner);
         EXPECT_TRUE(test::readFile(widthsFile()) == content);
     }
+
+    // Read again once it can be, the widths are saved again.
+    test::writeFile(widthsFile(), stored);
+    showTable("QRVTableView");
+    EXPECT_FALSE(harness.shows("Legs.json"));
+    EXPECT_EQ(js("table.widths()[0]").toInt(), 120);
+    const int headerY = harness.centerOf(harness.itemWithText("Name")).y();
+    harness.drag({120, headerY}, {200, headerY});
+    EXPECT_FALSE(test::readFile(widthsFile()) == stored);
 }
 
 TEST_F(Tables, ClicksSelectOneRowUntilMultiselectionStarts)

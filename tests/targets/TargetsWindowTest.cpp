@@ -228,6 +228,9 @@ TEST_F(TargetsWindow, AStationListThatCannotBeReadIsKeptAndNamedAndItsCallSounds
         EXPECT_THAT(activeAlertMessages(), Not(Contains(alarm)));
         EXPECT_TRUE(h.shows("uswTargets.json " + QString(problem)));
         EXPECT_TRUE(h.shows("It is kept as it is"));
+        // A call heard meanwhile sounds all the same.
+        h.feed("$CDDSC,12,2300000030,12,06,00,1495900501,2019,,,S,E\n$CDDSE,1,1,A,2300000030,00,50002500");
+        EXPECT_THAT(activeAlertMessages(), Contains("Vessel 230000003 The ship is disabled and drifting"));
         h.feed(kStationReport);
         sail(60);
     };

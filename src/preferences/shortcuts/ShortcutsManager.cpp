@@ -80,15 +80,15 @@ bool ShortcutsManager::initialize(QWindow *window)
     const QString folder = app().GetSettings()->getCurrentUserDir();
     ECS_REQUIRE(!folder.isEmpty(), "no user directory, using the default shortcuts", return true);
     const QString path = folder + m_fileName;
-    // One that cannot be read now is kept for the next start, and the default keys serve meanwhile.
-    const support::StoredFile file = support::StoredFile::read(path);
-    reportKeptFile(path, file,
-                   tr("the default shortcuts are in use until it can be read: make it readable and start "
-                      "again"));
+    // One that cannot be read now, or is damaged, is kept for the next start, and the default keys serve meanwhile.
+    support::StoredFile file = support::StoredFile::readJson(path);
     if (file.isAbsent)
         save(path);
     else if (!file.isUnreadable())
-        load(path, file.content);
+        file.error = load(path, file.content);
+    reportKeptFile(path, file,
+                   tr("the default shortcuts are in use until it can be read: make it readable and start "
+                      "again"));
     return true;
 }
 
@@ -108,12 +108,17 @@ bool ShortcutsManager::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-void ShortcutsManager::load(const QString &path, const QByteArray &content)
+QString ShortcutsManager::load(const QString &path, const QByteArray &content)
 {
     try {
         m_handlers = withKeysOf(content, m_handlers);
+        return {};
+    } catch (const nlohmann::json::exception &error) {
+        ECS_ERROR << path << " is broken, using the default shortcuts: " << error.what();
+        return tr("it holds no list of keys for each action");
     } catch (const std::exception &error) {
         ECS_ERROR << path << " is broken, using the default shortcuts: " << error.what();
+        return tr("it is damaged: %1").arg(QString::fromStdString(error.what()));
     }
 }
 

@@ -31,8 +31,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    /// `path` only names the file in the log.
-    void load(const QString &path, const QByteArray &content);
+    /// Why the keys of `content` are not taken, or nothing. `path` only names the file in the log.
+    QString load(const QString &path, const QByteArray &content);
     void save(const QString &path) const;
     const ShortcutHandler *handlerFor(const QKeyEvent &press) const;
 
