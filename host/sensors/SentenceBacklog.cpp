@@ -126,6 +126,7 @@ void SentenceBacklog::add(Entry entry, std::int64_t nowMs)
                 m_droppedMessages.erase(dropped);
             ++m_dropCount;
             m_hasDropped = true;
+            m_hasLost = true;
             return;
         }
         const auto open = m_openMessages.find(part->message);
@@ -199,15 +200,15 @@ void SentenceBacklog::settle(Units::iterator unit, std::int64_t nowMs)
         return;
     }
     older->isSuperseded = true;
-    ++m_supersededCount;
+    m_superseded.emplace(older->number, older);
     newest->second = unit;
 }
 
 void SentenceBacklog::giveWay()
 {
     while (!m_isRecording && m_size > kCapacity) {
-        if (m_supersededCount > 0)
-            dropSuperseded();
+        if (!m_superseded.empty())
+            drop(m_superseded.begin()->second);
         else if (!m_unkinded.empty())
             drop(m_unkinded.begin()->second);
         else
@@ -217,12 +218,8 @@ void SentenceBacklog::giveWay()
 
 void SentenceBacklog::dropSuperseded()
 {
-    for (auto unit = m_units.begin(); unit != m_units.end() && m_supersededCount > 0;) {
-        const auto next = std::next(unit);
-        if (unit->isSuperseded)
-            drop(unit);
-        unit = next;
-    }
+    while (!m_superseded.empty())
+        drop(m_superseded.begin()->second);
 }
 
 void SentenceBacklog::drop(Units::iterator unit)
@@ -233,6 +230,7 @@ void SentenceBacklog::drop(Units::iterator unit)
     m_size -= unit->parts.size();
     m_dropCount += unit->parts.size();
     m_hasDropped = true;
+    m_hasLost |= !unit->isSuperseded;
     m_units.erase(unit);
 }
 
@@ -245,15 +243,17 @@ std::vector<SentenceBacklog::Entry> SentenceBacklog::take(std::size_t most, std:
         std::ranges::move(unit->parts, std::back_inserter(taken));
         m_units.erase(unit);
     };
-    if (isBehind(nowMs)) {
+    if (isBehind(nowMs))
         dropSuperseded();
-        std::vector<Units::iterator> ownShip;
-        for (const auto &[kind, unit] : m_newestOfKind) {
+    // Whenever more wait than are taken at once, the own ship's readings pass the rest, in their own order: a fix
+    // must not wait behind the targets of its stream until the source counts as too fast.
+    if (m_size > most) {
+        for (auto unit = m_units.begin(); unit != m_units.end() && taken.size() < most;) {
+            const auto next = std::next(unit);
             if (unit->isOwnShip)
-                ownShip.push_back(unit);
+                takeUnit(unit);
+            unit = next;
         }
-        std::ranges::sort(ownShip, {}, [](Units::iterator unit) { return unit->number; });
-        std::ranges::for_each(ownShip, takeUnit);
     }
     while (!m_units.empty() && taken.size() < most) {
         // The rest of a message is usually a moment behind its first part.
@@ -268,7 +268,7 @@ std::vector<SentenceBacklog::Entry> SentenceBacklog::take(std::size_t most, std:
 void SentenceBacklog::forget(Units::iterator unit)
 {
     if (unit->isSuperseded)
-        --m_supersededCount;
+        m_superseded.erase(unit->number);
     m_unkinded.erase(unit->number);
     if (const auto newest = m_newestOfKind.find(unit->kind); newest != m_newestOfKind.end() && newest->second == unit)
         m_newestOfKind.erase(newest);

@@ -497,6 +497,8 @@ TEST(Flood, WhatANewerSentenceMakesNeedlessGivesWayFirstAndAStationsOnlyReportLa
                 ElementsAre(kStaticFirst, kStaticSecond, kAck, positionOf(1)));
     EXPECT_EQ(std::ranges::count_if(all, [](const std::string &line) { return line.starts_with("$GPGLL"); }), 1)
         << "only the newest fix is left";
+    EXPECT_TRUE(backlog.takeHasDropped());
+    EXPECT_FALSE(backlog.takeHasLost()) << "all that gave way was replaced";
 
     // Once none is needless, what tells something of its own goes before a station's only report.
     backlog.add(entryOf(positionOf(1)), 0);
@@ -507,6 +509,7 @@ TEST(Flood, WhatANewerSentenceMakesNeedlessGivesWayFirstAndAStationsOnlyReportLa
     EXPECT_EQ(all.size(), std::size_t(kCapacity));
     EXPECT_EQ(all.front(), positionOf(1));
     EXPECT_EQ(std::ranges::count(all, kAck), 0);
+    EXPECT_TRUE(backlog.takeHasLost());
 }
 
 TEST(Flood, OnlyWhenTheWindowFallsBehindDoesTheNewestOfAKindTakeThePlaceOfTheWaitingOne)
@@ -549,6 +552,48 @@ TEST(Flood, OnlyWhenTheWindowFallsBehindDoesTheNewestOfAKindTakeThePlaceOfTheWai
         recording.add(entryOf(fixAt(1, 0)), 0);
     EXPECT_EQ(recording.size(), host::SentenceBacklog::kFull);
     EXPECT_EQ(taken(recording, host::SentenceBacklog::kFull, 60'000).size(), host::SentenceBacklog::kFull);
+}
+
+// A full backlog where each new report makes one waiting report needless: what gives way is found at once, so that the
+// port reads on as fast as before.
+TEST(Flood, AFullBacklogFindsWhatGivesWayWithoutSearchingIt)
+{
+    constexpr auto kCapacity = int(host::SentenceBacklog::kCapacity);
+    host::SentenceBacklog backlog;
+    for (int station = 1; station <= kCapacity; ++station)
+        backlog.add(entryOf(positionOf(station)), 0);
+    const host::SentenceBacklog::Entry report = entryOf(positionOf(1));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (int i = 0; i < 200'000; ++i)
+        backlog.add(report, 0);
+    EXPECT_LT(elapsed.elapsed(), 1000);
+    EXPECT_EQ(backlog.size(), std::size_t(kCapacity));
+}
+
+// The window takes a burst of targets over a few takes: the own ship's readings that come meanwhile do not wait for
+// them, and nothing is thinned.
+TEST(Flood, TheOwnShipsReadingsPassTheTargetsWhileMoreWaitThanAreTakenAtOnce)
+{
+    constexpr std::size_t kAtOnce = host::SentenceBacklog::kTakenAtOnce;
+    host::SentenceBacklog backlog;
+    for (int station = 1; station <= int(kAtOnce) * 4; ++station)
+        backlog.add(entryOf(positionOf(station)), 0);
+    backlog.add(entryOf(fixAt(1, 0)), 1);
+    backlog.add(entryOf(fixAt(2, 0)), 2);
+    ASSERT_FALSE(backlog.isBehind(20));
+
+    const Texts first = taken(backlog, kAtOnce, 20);
+    ASSERT_EQ(first.size(), kAtOnce);
+    EXPECT_THAT(std::vector(first.begin(), first.begin() + 3), ElementsAre(fixAt(1, 0), fixAt(2, 0), positionOf(1)));
+    const Texts rest = taken(backlog, kAtOnce * 4, 40);
+    EXPECT_EQ(rest.size(), kAtOnce * 3 + 2) << "nothing is thinned";
+    EXPECT_EQ(rest.back(), positionOf(int(kAtOnce) * 4));
+
+    // Only what is taken at once keeps its order.
+    backlog.add(entryOf(positionOf(1)), 0);
+    backlog.add(entryOf(fixAt(3, 0)), 0);
+    EXPECT_THAT(taken(backlog, kAtOnce, 20), ElementsAre(positionOf(1), fixAt(3, 0)));
 }
 
 TEST(Replay, KeepsTheRecordingsPace)
