@@ -178,6 +178,8 @@ SentenceBacklog::Units::iterator SentenceBacklog::append(Entry entry, std::int64
     ++m_size;
     if (appended->kind.empty())
         m_unkinded.emplace(appended->number, appended);
+    if (appended->isOwnShip)
+        m_ownShip.emplace(appended->number, appended);
     return appended;
 }
 
@@ -191,6 +193,7 @@ void SentenceBacklog::settle(Units::iterator unit, std::int64_t nowMs)
     const Units::iterator older = newest->second;
     if (isBehind(nowMs)) {
         // It passes all that came after the one that it makes needless.
+        forget(unit);
         m_size -= older->parts.size();
         m_dropCount += older->parts.size();
         m_hasDropped = true;
@@ -247,14 +250,8 @@ std::vector<SentenceBacklog::Entry> SentenceBacklog::take(std::size_t most, std:
         dropSuperseded();
     // Whenever more wait than are taken at once, the own ship's readings pass the rest, in their own order: a fix
     // must not wait behind the targets of its stream until the source counts as too fast.
-    if (m_size > most) {
-        for (auto unit = m_units.begin(); unit != m_units.end() && taken.size() < most;) {
-            const auto next = std::next(unit);
-            if (unit->isOwnShip)
-                takeUnit(unit);
-            unit = next;
-        }
-    }
+    while (m_size > most && !m_ownShip.empty() && taken.size() < most)
+        takeUnit(m_ownShip.begin()->second);
     while (!m_units.empty() && taken.size() < most) {
         // The rest of a message is usually a moment behind its first part.
         const Units::iterator oldest = m_units.begin();
@@ -270,6 +267,7 @@ void SentenceBacklog::forget(Units::iterator unit)
     if (unit->isSuperseded)
         m_superseded.erase(unit->number);
     m_unkinded.erase(unit->number);
+    m_ownShip.erase(unit->number);
     if (const auto newest = m_newestOfKind.find(unit->kind); newest != m_newestOfKind.end() && newest->second == unit)
         m_newestOfKind.erase(newest);
     if (!unit->isWhole()) {

@@ -113,6 +113,8 @@ private:
     std::map<std::string, int> m_droppedMessages;
     /// Those that tell something of their own, by their number.
     std::map<std::uint64_t, Units::iterator> m_unkinded;
+    /// The own ship's measurements, by their number.
+    std::map<std::uint64_t, Units::iterator> m_ownShip;
     /// Those that a newer one of their kind makes needless, by their number: the oldest gives way first.
     std::map<std::uint64_t, Units::iterator> m_superseded;
     std::uint64_t m_lastNumber = 0;

@@ -554,21 +554,38 @@ TEST(Flood, OnlyWhenTheWindowFallsBehindDoesTheNewestOfAKindTakeThePlaceOfTheWai
     EXPECT_EQ(taken(recording, host::SentenceBacklog::kFull, 60'000).size(), host::SentenceBacklog::kFull);
 }
 
-// A full backlog where each new report makes one waiting report needless: what gives way is found at once, so that the
-// port reads on as fast as before.
-TEST(Flood, AFullBacklogFindsWhatGivesWayWithoutSearchingIt)
+/// How long a step takes, many times over, on a backlog that holds so many reports of as many stations.
+template <class Step>
+std::int64_t timed(int stations, Step step)
 {
-    constexpr auto kCapacity = int(host::SentenceBacklog::kCapacity);
     host::SentenceBacklog backlog;
-    for (int station = 1; station <= kCapacity; ++station)
+    for (int station = 1; station <= stations; ++station)
         backlog.add(entryOf(positionOf(station)), 0);
-    const host::SentenceBacklog::Entry report = entryOf(positionOf(1));
     QElapsedTimer elapsed;
     elapsed.start();
-    for (int i = 0; i < 200'000; ++i)
-        backlog.add(report, 0);
-    EXPECT_LT(elapsed.elapsed(), 1000);
-    EXPECT_EQ(backlog.size(), std::size_t(kCapacity));
+    for (int i = 0; i < 20'000; ++i)
+        step(backlog, i);
+    return elapsed.nsecsElapsed();
+}
+
+// What gives way in a full backlog, and what passes the rest, is found at once, however many wait: the port reads on
+// as fast as before, and the window takes as fast.
+TEST(Flood, AFullBacklogFindsWhatGivesWayAndWhatPassesWithoutSearchingIt)
+{
+    constexpr auto kCapacity = int(host::SentenceBacklog::kCapacity);
+    const host::SentenceBacklog::Entry report = entryOf(positionOf(1));
+    const std::int64_t needless =
+        timed(kCapacity, [&](host::SentenceBacklog &backlog, int) { backlog.add(report, 0); });
+    const std::int64_t oldest =
+        timed(kCapacity, [](host::SentenceBacklog &backlog, int i) { backlog.add(entryOf(positionOf(i + 5000)), 0); });
+    EXPECT_LT(needless, oldest * 4) << "each report that a newer one makes needless is searched for";
+
+    const host::SentenceBacklog::Entry fix = entryOf(fixAt(1, 0));
+    const auto passes = [&](host::SentenceBacklog &backlog, int) {
+        backlog.add(fix, 0);
+        EXPECT_EQ(backlog.take(1, 0).size(), 1U);
+    };
+    EXPECT_LT(timed(kCapacity, passes), timed(128, passes) * 4) << "the own ship's reading is searched for";
 }
 
 // The window takes a burst of targets over a few takes: the own ship's readings that come meanwhile do not wait for
