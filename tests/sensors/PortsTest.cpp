@@ -15,6 +15,7 @@
 #include <QUdpSocket>
 
 #include <fcntl.h>
+#include <fstream>
 #include <mutex>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -180,6 +181,45 @@ TEST(Flood, OverUdpTheNewestFixGetsThroughAndTheDropIsNotTheSensorsFault)
     ASSERT_EQ(notices.size(), 1U);
     EXPECT_EQ(notices[0].error, "");
     EXPECT_EQ(notices[0].source, "sensors " + source);
+}
+
+// A multiplexer sends a second's sentences at once: the system keeps them for the port until it is read.
+TEST(Flood, OverUdpABurstOfMessagesArrivesWhole)
+{
+    constexpr int kMessages = 3000;
+    std::ifstream limit("/proc/sys/net/core/rmem_max");
+    int mostBytes = 0;
+    if (!(limit >> mostBytes) || mostBytes < 1024 * 1024)
+        GTEST_SKIP() << "the system grants no receive buffer that holds a burst";
+    const quint16 port = test::freeUdpPort();
+    SensorRig rig({QString("udp:%1").arg(port)});
+    SentenceLog log(rig);
+    QUdpSocket socket;
+    ASSERT_TRUE(
+        moves(rig, 1, [&](const QByteArray &fix) { socket.writeDatagram(fix, QHostAddress::LocalHost, port); }));
+
+    // Acknowledgements, each of its own.
+    std::vector<std::string> messages;
+    const std::string digits = "0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVW";
+    for (int i = 0; i < kMessages; ++i) {
+        std::string payload = "75RTgt0PAso;90TKcjM8h6g208CQ";
+        for (std::size_t at = 12, rest = std::size_t(i); at >= 10; --at, rest /= 40)
+            payload[at] = digits[rest % 40];
+        messages.push_back(finishSentence("!AIVDM,1,1,,A," + payload + ",0"));
+    }
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const int sender = ::socket(AF_INET, SOCK_DGRAM, 0);
+    log.take();
+    for (const std::string &message : messages)
+        sendto(sender, message.data(), message.size(), 0, reinterpret_cast<sockaddr *>(&address), sizeof address);
+    close(sender);
+
+    std::size_t arrived = 0;
+    EXPECT_TRUE(waitFor([&] { return (arrived += log.take().size()) >= std::size_t(kMessages); }, 5000))
+        << arrived << " arrived";
 }
 
 /// Writes the messages again and again straight to a descriptor that takes what it can, until it has taken
