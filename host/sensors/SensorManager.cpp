@@ -326,8 +326,7 @@ void SensorManager::reportDrops(std::int64_t nowMs)
     for (auto &[source, backlog] : m_backlogs) {
         if (const std::uint64_t count = backlog.takeDropCount())
             HOST_LOG(Warning) << source << ": " << count
-                              << " sentences dropped, as they came faster than the window could take them; the newest "
-                                 "of each kind was kept";
+                              << " sentences dropped, as they came faster than the window could take them";
     }
 }
 
@@ -337,19 +336,25 @@ void SensorManager::showDrops(std::int64_t nowMs)
 {
     for (auto &[source, backlog] : m_backlogs) {
         const bool hasDropped = backlog.takeHasDropped();
+        const bool hasLost = backlog.takeHasLost();
         const auto shown = m_droppingSources.find(source);
         const bool isShown = shown != m_droppingSources.end();
+        const bool wasLost = isShown && shown->second.hasLost;
         if (hasDropped)
-            m_droppingSources.insert_or_assign(source, nowMs);
-        const bool isOver = isShown && !hasDropped && nowMs - shown->second >= kDropNoticeMs;
+            m_droppingSources.insert_or_assign(source, DropNotice{.lastMs = nowMs, .hasLost = hasLost || wasLost});
+        const bool isOver = isShown && !hasDropped && nowMs - shown->second.lastMs >= kDropNoticeMs;
         if (isOver)
             m_droppingSources.erase(shown);
-        if (isShown ? !isOver : !hasDropped)
+        // Once something was lost that nothing newer replaced, the window says so.
+        const bool isNews = hasDropped && (!isShown || (hasLost && !wasLost));
+        if (!isOver && !isNews)
             continue;
-        const std::string text =
-            hasDropped ? source + ": sentences dropped: they came faster than the window can take them, and the "
-                                  "newest of each kind was kept"
-                       : "";
+        std::string text;
+        if (hasDropped) {
+            text = source + ": sentences dropped: they came faster than the window can take them, and " +
+                   (hasLost || wasLost ? "some were lost that nothing newer replaced"
+                                       : "the newest of each kind was kept");
+        }
         m_dispatcher->post(Events::StoreWrites, StoreWrites{.store = DataStore::Settings,
                                                             .error = text,
                                                             .source = "sensors " + source,

@@ -138,8 +138,12 @@ private:
     bool m_isTakeDue = false;
     std::int64_t m_lastTakeMs = 0;
     std::int64_t m_lastDropReportMs = 0;
-    /// The sources that the window says drop sentences, with when they last did.
-    std::map<std::string, std::int64_t> m_droppingSources;
+    struct DropNotice {
+        std::int64_t lastMs = 0; ///< when it last dropped
+        bool hasLost = false;    ///< whether it dropped any that nothing newer replaced
+    };
+    /// The sources that the window says drop sentences.
+    std::map<std::string, DropNotice> m_droppingSources;
 
     support::Timer m_timer;
     QObject m_guiContext; ///< on the GUI thread, which takes the backlogs

@@ -126,6 +126,7 @@ void SentenceBacklog::add(Entry entry, std::int64_t nowMs)
                 m_droppedMessages.erase(dropped);
             ++m_dropCount;
             m_hasDropped = true;
+            m_hasLost = true;
             return;
         }
         const auto open = m_openMessages.find(part->message);
@@ -177,6 +178,8 @@ SentenceBacklog::Units::iterator SentenceBacklog::append(Entry entry, std::int64
     ++m_size;
     if (appended->kind.empty())
         m_unkinded.emplace(appended->number, appended);
+    if (appended->isOwnShip)
+        m_ownShip.emplace(appended->number, appended);
     return appended;
 }
 
@@ -190,6 +193,7 @@ void SentenceBacklog::settle(Units::iterator unit, std::int64_t nowMs)
     const Units::iterator older = newest->second;
     if (isBehind(nowMs)) {
         // It passes all that came after the one that it makes needless.
+        forget(unit);
         m_size -= older->parts.size();
         m_dropCount += older->parts.size();
         m_hasDropped = true;
@@ -199,15 +203,15 @@ void SentenceBacklog::settle(Units::iterator unit, std::int64_t nowMs)
         return;
     }
     older->isSuperseded = true;
-    ++m_supersededCount;
+    m_superseded.emplace(older->number, older);
     newest->second = unit;
 }
 
 void SentenceBacklog::giveWay()
 {
     while (!m_isRecording && m_size > kCapacity) {
-        if (m_supersededCount > 0)
-            dropSuperseded();
+        if (!m_superseded.empty())
+            drop(m_superseded.begin()->second);
         else if (!m_unkinded.empty())
             drop(m_unkinded.begin()->second);
         else
@@ -217,12 +221,8 @@ void SentenceBacklog::giveWay()
 
 void SentenceBacklog::dropSuperseded()
 {
-    for (auto unit = m_units.begin(); unit != m_units.end() && m_supersededCount > 0;) {
-        const auto next = std::next(unit);
-        if (unit->isSuperseded)
-            drop(unit);
-        unit = next;
-    }
+    while (!m_superseded.empty())
+        drop(m_superseded.begin()->second);
 }
 
 void SentenceBacklog::drop(Units::iterator unit)
@@ -233,6 +233,7 @@ void SentenceBacklog::drop(Units::iterator unit)
     m_size -= unit->parts.size();
     m_dropCount += unit->parts.size();
     m_hasDropped = true;
+    m_hasLost |= !unit->isSuperseded;
     m_units.erase(unit);
 }
 
@@ -245,16 +246,12 @@ std::vector<SentenceBacklog::Entry> SentenceBacklog::take(std::size_t most, std:
         std::ranges::move(unit->parts, std::back_inserter(taken));
         m_units.erase(unit);
     };
-    if (isBehind(nowMs)) {
+    if (isBehind(nowMs))
         dropSuperseded();
-        std::vector<Units::iterator> ownShip;
-        for (const auto &[kind, unit] : m_newestOfKind) {
-            if (unit->isOwnShip)
-                ownShip.push_back(unit);
-        }
-        std::ranges::sort(ownShip, {}, [](Units::iterator unit) { return unit->number; });
-        std::ranges::for_each(ownShip, takeUnit);
-    }
+    // Whenever more wait than are taken at once, the own ship's readings pass the rest, in their own order: a fix
+    // must not wait behind the targets of its stream until the source counts as too fast.
+    while (m_size > most && !m_ownShip.empty() && taken.size() < most)
+        takeUnit(m_ownShip.begin()->second);
     while (!m_units.empty() && taken.size() < most) {
         // The rest of a message is usually a moment behind its first part.
         const Units::iterator oldest = m_units.begin();
@@ -268,8 +265,9 @@ std::vector<SentenceBacklog::Entry> SentenceBacklog::take(std::size_t most, std:
 void SentenceBacklog::forget(Units::iterator unit)
 {
     if (unit->isSuperseded)
-        --m_supersededCount;
+        m_superseded.erase(unit->number);
     m_unkinded.erase(unit->number);
+    m_ownShip.erase(unit->number);
     if (const auto newest = m_newestOfKind.find(unit->kind); newest != m_newestOfKind.end() && newest->second == unit)
         m_newestOfKind.erase(newest);
     if (!unit->isWhole()) {

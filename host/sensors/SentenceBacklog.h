@@ -16,13 +16,13 @@ namespace host {
 class Sentence;
 
 /// The sentences that one source has read and the GUI thread has not yet taken, oldest first. At any rate that the
-/// window can take, every sentence waits its turn, also after the window was busy for a while. Only when the oldest has
-/// waited long and more wait than the window takes in that time is the source too fast for it: then a sentence takes
-/// the place of the waiting one of its kind, and the own ship's measurements pass the rest, so that the newest fix,
-/// heading and report of each station always get through soon. A recording is held back instead and loses nothing. Past
-/// its capacity something gives way: first what a newer sentence makes needless, then what tells something of its own,
-/// and last the only waiting report of each kind. A message of several parts is taken and gives way whole. Not
-/// thread-safe.
+/// window can take, every sentence is kept, also after the window was busy for a while; the own ship's measurements
+/// pass the rest whenever more wait than the window takes at once. Only when the oldest has waited long and more wait
+/// than the window takes in that time is the source too fast for it: then a sentence takes the place of the waiting one
+/// of its kind, so that the newest fix, heading and report of each station always get through soon. A recording is
+/// held back instead and loses nothing. Past its capacity something gives way: first what a newer sentence makes
+/// needless, then what tells something of its own, and last the only waiting report of each kind. A message of several
+/// parts is taken and gives way whole. Not thread-safe.
 class SentenceBacklog
 {
 public:
@@ -62,8 +62,8 @@ public:
 
     /// Adds the entry at the end, or in the place of the waiting one of its kind while the source is too fast.
     void add(Entry entry, std::int64_t nowMs);
-    /// The oldest whole messages, until at least `most` entries or all that are whole; in a flood the own ship's
-    /// measurements first.
+    /// The oldest whole messages, until at least `most` entries or all that are whole; while more than `most` wait, the
+    /// own ship's measurements first.
     std::vector<Entry> take(std::size_t most, std::int64_t nowMs);
 
     std::size_t size() const { return m_size; }
@@ -75,6 +75,8 @@ public:
     std::uint64_t takeDropCount() { return std::exchange(m_dropCount, 0); }
     /// Whether any had to give way since the last call.
     bool takeHasDropped() { return std::exchange(m_hasDropped, false); }
+    /// Whether any that no newer sentence replaced had to give way since the last call.
+    bool takeHasLost() { return std::exchange(m_hasLost, false); }
 
 private:
     /// A sentence, or the parts of one message that have come so far.
@@ -111,10 +113,14 @@ private:
     std::map<std::string, int> m_droppedMessages;
     /// Those that tell something of their own, by their number.
     std::map<std::uint64_t, Units::iterator> m_unkinded;
-    std::size_t m_supersededCount = 0;
+    /// The own ship's measurements, by their number.
+    std::map<std::uint64_t, Units::iterator> m_ownShip;
+    /// Those that a newer one of their kind makes needless, by their number: the oldest gives way first.
+    std::map<std::uint64_t, Units::iterator> m_superseded;
     std::uint64_t m_lastNumber = 0;
     std::uint64_t m_dropCount = 0;
     bool m_hasDropped = false;
+    bool m_hasLost = false;
 };
 
 /// What a newer sentence makes needless: a measurement of the same sentence from the same source, or an AIS report of

@@ -15,6 +15,7 @@
 #include <QUdpSocket>
 
 #include <fcntl.h>
+#include <fstream>
 #include <mutex>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -180,6 +181,45 @@ TEST(Flood, OverUdpTheNewestFixGetsThroughAndTheDropIsNotTheSensorsFault)
     ASSERT_EQ(notices.size(), 1U);
     EXPECT_EQ(notices[0].error, "");
     EXPECT_EQ(notices[0].source, "sensors " + source);
+}
+
+// A multiplexer sends a second's sentences at once: the system keeps them for the port until it is read.
+TEST(Flood, OverUdpABurstOfMessagesArrivesWhole)
+{
+    constexpr int kMessages = 3000;
+    std::ifstream limit("/proc/sys/net/core/rmem_max");
+    int mostBytes = 0;
+    if (!(limit >> mostBytes) || mostBytes < 1024 * 1024)
+        GTEST_SKIP() << "the system grants no receive buffer that holds a burst";
+    const quint16 port = test::freeUdpPort();
+    SensorRig rig({QString("udp:%1").arg(port)});
+    SentenceLog log(rig);
+    QUdpSocket socket;
+    ASSERT_TRUE(
+        moves(rig, 1, [&](const QByteArray &fix) { socket.writeDatagram(fix, QHostAddress::LocalHost, port); }));
+
+    // Acknowledgements, each of its own.
+    std::vector<std::string> messages;
+    const std::string digits = "0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVW";
+    for (int i = 0; i < kMessages; ++i) {
+        std::string payload = "75RTgt0PAso;90TKcjM8h6g208CQ";
+        for (std::size_t at = 12, rest = std::size_t(i); at >= 10; --at, rest /= 40)
+            payload[at] = digits[rest % 40];
+        messages.push_back(finishSentence("!AIVDM,1,1,,A," + payload + ",0"));
+    }
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const int sender = ::socket(AF_INET, SOCK_DGRAM, 0);
+    log.take();
+    for (const std::string &message : messages)
+        sendto(sender, message.data(), message.size(), 0, reinterpret_cast<sockaddr *>(&address), sizeof address);
+    close(sender);
+
+    std::size_t arrived = 0;
+    EXPECT_TRUE(waitFor([&] { return (arrived += log.take().size()) >= std::size_t(kMessages); }, 5000))
+        << arrived << " arrived";
 }
 
 /// Writes the messages again and again straight to a descriptor that takes what it can, until it has taken
@@ -497,6 +537,8 @@ TEST(Flood, WhatANewerSentenceMakesNeedlessGivesWayFirstAndAStationsOnlyReportLa
                 ElementsAre(kStaticFirst, kStaticSecond, kAck, positionOf(1)));
     EXPECT_EQ(std::ranges::count_if(all, [](const std::string &line) { return line.starts_with("$GPGLL"); }), 1)
         << "only the newest fix is left";
+    EXPECT_TRUE(backlog.takeHasDropped());
+    EXPECT_FALSE(backlog.takeHasLost()) << "all that gave way was replaced";
 
     // Once none is needless, what tells something of its own goes before a station's only report.
     backlog.add(entryOf(positionOf(1)), 0);
@@ -507,6 +549,7 @@ TEST(Flood, WhatANewerSentenceMakesNeedlessGivesWayFirstAndAStationsOnlyReportLa
     EXPECT_EQ(all.size(), std::size_t(kCapacity));
     EXPECT_EQ(all.front(), positionOf(1));
     EXPECT_EQ(std::ranges::count(all, kAck), 0);
+    EXPECT_TRUE(backlog.takeHasLost());
 }
 
 TEST(Flood, OnlyWhenTheWindowFallsBehindDoesTheNewestOfAKindTakeThePlaceOfTheWaitingOne)
@@ -549,6 +592,65 @@ TEST(Flood, OnlyWhenTheWindowFallsBehindDoesTheNewestOfAKindTakeThePlaceOfTheWai
         recording.add(entryOf(fixAt(1, 0)), 0);
     EXPECT_EQ(recording.size(), host::SentenceBacklog::kFull);
     EXPECT_EQ(taken(recording, host::SentenceBacklog::kFull, 60'000).size(), host::SentenceBacklog::kFull);
+}
+
+/// How long a step takes, many times over, on a backlog that holds so many reports of as many stations.
+template <class Step>
+std::int64_t timed(int stations, Step step)
+{
+    host::SentenceBacklog backlog;
+    for (int station = 1; station <= stations; ++station)
+        backlog.add(entryOf(positionOf(station)), 0);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (int i = 0; i < 20'000; ++i)
+        step(backlog, i);
+    return elapsed.nsecsElapsed();
+}
+
+// What gives way in a full backlog, and what passes the rest, is found at once, however many wait: the port reads on
+// as fast as before, and the window takes as fast.
+TEST(Flood, AFullBacklogFindsWhatGivesWayAndWhatPassesWithoutSearchingIt)
+{
+    constexpr auto kCapacity = int(host::SentenceBacklog::kCapacity);
+    const host::SentenceBacklog::Entry report = entryOf(positionOf(1));
+    const std::int64_t needless =
+        timed(kCapacity, [&](host::SentenceBacklog &backlog, int) { backlog.add(report, 0); });
+    const std::int64_t oldest =
+        timed(kCapacity, [](host::SentenceBacklog &backlog, int i) { backlog.add(entryOf(positionOf(i + 5000)), 0); });
+    EXPECT_LT(needless, oldest * 4) << "each report that a newer one makes needless is searched for";
+
+    const host::SentenceBacklog::Entry fix = entryOf(fixAt(1, 0));
+    const auto passes = [&](host::SentenceBacklog &backlog, int) {
+        backlog.add(fix, 0);
+        EXPECT_EQ(backlog.take(1, 0).size(), 1U);
+    };
+    EXPECT_LT(timed(kCapacity, passes), timed(128, passes) * 4) << "the own ship's reading is searched for";
+}
+
+// The window takes a burst of targets over a few takes: the own ship's readings that come meanwhile do not wait for
+// them, and nothing is thinned.
+TEST(Flood, TheOwnShipsReadingsPassTheTargetsWhileMoreWaitThanAreTakenAtOnce)
+{
+    constexpr std::size_t kAtOnce = host::SentenceBacklog::kTakenAtOnce;
+    host::SentenceBacklog backlog;
+    for (int station = 1; station <= int(kAtOnce) * 4; ++station)
+        backlog.add(entryOf(positionOf(station)), 0);
+    backlog.add(entryOf(fixAt(1, 0)), 1);
+    backlog.add(entryOf(fixAt(2, 0)), 2);
+    ASSERT_FALSE(backlog.isBehind(20));
+
+    const Texts first = taken(backlog, kAtOnce, 20);
+    ASSERT_EQ(first.size(), kAtOnce);
+    EXPECT_THAT(std::vector(first.begin(), first.begin() + 3), ElementsAre(fixAt(1, 0), fixAt(2, 0), positionOf(1)));
+    const Texts rest = taken(backlog, kAtOnce * 4, 40);
+    EXPECT_EQ(rest.size(), kAtOnce * 3 + 2) << "nothing is thinned";
+    EXPECT_EQ(rest.back(), positionOf(int(kAtOnce) * 4));
+
+    // Only what is taken at once keeps its order.
+    backlog.add(entryOf(positionOf(1)), 0);
+    backlog.add(entryOf(fixAt(3, 0)), 0);
+    EXPECT_THAT(taken(backlog, kAtOnce, 20), ElementsAre(positionOf(1), fixAt(3, 0)));
 }
 
 TEST(Replay, KeepsTheRecordingsPace)

@@ -20,6 +20,10 @@ constexpr int kMostDatagramsAtOnce = 256;
 /// sends faster than the sentences can be read then waits, where it can send the newest next, rather than queueing
 /// seconds of sentences in front of it.
 constexpr qint64 kReadBufferBytes = 16 * 1024;
+/// What the system may hold of a UDP port's datagrams while the ports' thread is busy: a sender on UDP cannot be made
+/// to wait, so a multiplexer's burst must fit, or the system drops it unseen; much more would keep a flood's newest fix
+/// waiting behind it. The system may grant less.
+constexpr int kUdpReceiveBufferBytes = 1024 * 1024;
 
 std::string_view view(const QByteArray &bytes)
 {
@@ -43,6 +47,8 @@ void UdpListener::ensureOpen()
 {
     if (m_socket.state() != QAbstractSocket::BoundState) {
         const bool isBound = m_socket.bind(QHostAddress::Any, m_port, QUdpSocket::ShareAddress);
+        if (isBound)
+            m_socket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, kUdpReceiveBufferBytes);
         setStatus(isBound ? QString() : m_socket.errorString());
     }
 }
