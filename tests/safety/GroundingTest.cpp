@@ -162,6 +162,8 @@ class GroundingUnderAFlood : public testing::TestWithParam<int>
 
 TEST_P(GroundingUnderAFlood, TheAlarmComesAsSoonAsWithout)
 {
+    if (test::kIsSanitized && GetParam() > 0)
+        GTEST_SKIP() << "whether the check keeps up with a flood in real time says nothing under the sanitizers";
     const quint16 port = freeUdpPort();
     Harness h({"--demo", "--nmea", QString("udp:%1").arg(port)});
     settings::set(Setting::DISTANCE_TYPE, 1);

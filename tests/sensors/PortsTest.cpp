@@ -186,6 +186,8 @@ TEST(Flood, OverUdpTheNewestFixGetsThroughAndTheDropIsNotTheSensorsFault)
 // A multiplexer sends a second's sentences at once: the system keeps them for the port until it is read.
 TEST(Flood, OverUdpABurstOfMessagesArrivesWhole)
 {
+    if (test::kIsSanitized)
+        GTEST_SKIP() << "whether a port keeps up in real time says nothing under the sanitizers";
     constexpr int kMessages = 3000;
     std::ifstream limit("/proc/sys/net/core/rmem_max");
     int mostBytes = 0;
@@ -293,6 +295,8 @@ TEST(Flood, OverASerialLineThePortReadsOnAndMessagesStayWhole)
 /// latitude.
 TEST(Flood, OverTcpTheOwnShipsFixPassesTheOtherSentencesOfItsStream)
 {
+    if (test::kIsSanitized)
+        GTEST_SKIP() << "whether a port keeps up in real time says nothing under the sanitizers";
     QTcpServer server;
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
     SensorRig rig({QString("tcp:127.0.0.1:%1").arg(server.serverPort())});

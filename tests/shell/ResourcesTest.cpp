@@ -133,7 +133,8 @@ double contrastOf(const QColor &first, const QColor &second)
         };
         return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
     };
-    const auto [darker, lighter] = std::minmax(luminance(first), luminance(second));
+    // The list form gives values: the pair of references would outlive the luminances it names.
+    const auto [darker, lighter] = std::minmax({luminance(first), luminance(second)});
     return (lighter + 0.05) / (darker + 0.05);
 }
 

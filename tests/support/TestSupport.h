@@ -38,6 +38,19 @@ QString programPath(const QString &name);
 
 quint16 freeUdpPort();
 
+/// Whether this build runs under the address sanitizer, several times slower: whether something keeps up with a
+/// source in real time says nothing there.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HALCYRA_TEST_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(HALCYRA_TEST_SANITIZED)
+inline constexpr bool kIsSanitized = true;
+#else
+inline constexpr bool kIsSanitized = false;
+#endif
+
 /// Writes a file, creating its folder.
 void writeFile(const QString &path, const QByteArray &content);
 /// Empty when it cannot be read.
