@@ -57,6 +57,8 @@ Item {
         // A line cut at the edge alone would not tell that there is more.
         ScrollBar.vertical: ThemedScrollBar {
             id: scrollBar
+            // The flickable's own ratio can fall a hair short of one for a text that fits, which would show a bar.
+            policy: textView.scrolls ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
             objectName: "messageScrollBar"
             parent: textView.parent
             anchors { top: textView.top; bottom: textView.bottom; left: textView.right }

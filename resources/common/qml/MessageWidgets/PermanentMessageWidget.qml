@@ -33,6 +33,8 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ThemedScrollBar {
             id: scrollBar
+            // The flickable's own ratio can fall a hair short of one for a text that fits, which would show a bar.
+            policy: list.scrolls ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
             parent: list.parent
             anchors { top: list.top; bottom: list.bottom; left: list.right }
         }
