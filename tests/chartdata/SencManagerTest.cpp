@@ -140,30 +140,15 @@ TEST(Licences, NeverStoreOverAFileThatCannotBeRead)
         host::Licences licences(path, Supplier::kHardwareId);
         ASSERT_TRUE(licences.installPermits(":ENC\r\n" + Supplier::permit("AA5HARBR", {2090, 5, 6}), results));
     }
-    const QByteArray good = readFile(path);
-    const struct {
-        QByteArray content;
-        bool isLocked;
-        const char *error;
-    } cases[] = {
-        {good, true, "Permission denied"},
-        {good.left(good.size() / 2), false, "it is damaged: "},
-        {good + QByteArray(65 << 20, ' '), false, "it is larger than 64 MB"},
-    };
-    for (const auto &[content, isLocked, error] : cases) {
-        SCOPED_TRACE(error);
-        writeFile(path, content);
-        QFile::setPermissions(path, isLocked ? QFile::Permissions() : QFile::ReadOwner | QFile::WriteOwner);
+    for (const auto &[content, isLocked, error] : unreadableFiles(readFile(path), 64)) {
+        SCOPED_TRACE(error.toStdString());
         {
-            std::optional<WithoutPermissionOverride> asAnyone;
-            if (isLocked)
-                asAnyone.emplace();
+            const UnreadableOnDisk onDisk(path, content, isLocked);
             host::Licences licences(path, Supplier::kHardwareId);
-            EXPECT_THAT(licences.readError().toStdString(), testing::StartsWith(error));
+            EXPECT_THAT(licences.readError().toStdString(), testing::StartsWith(error.toStdString()));
             EXPECT_FALSE(licences.installPermits(":ENC\r\n" + Supplier::permit("AA5OTHER", {2090, 5, 6}), results));
             EXPECT_EQ(results.result, PermitCopyFailed);
         }
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         EXPECT_TRUE(readFile(path) == content);
     }
 }

@@ -247,23 +247,10 @@ TEST_F(OwnShipTest, CountersThatCannotBeReadAreNamedAndNeverWrittenOver)
 {
     const QString file = QString::fromStdString(app().GetSettings()->getAppPaths().data) + "/Odometer/Odometer";
     const QByteArray stored = R"({"Full": 120, "Trip": 4})";
-    const struct {
-        QByteArray content;
-        bool isLocked;
-        const char *problem;
-    } cases[] = {
-        {stored, true, "Odometer cannot be read (Permission denied)"},
-        {stored.chopped(2), false, "Odometer cannot be read (it is damaged: "},
-        {stored + QByteArray(17 << 20, ' '), false, "Odometer cannot be read (it is larger than 16 MB)"},
-    };
-    for (const auto &[content, isLocked, problem] : cases) {
-        SCOPED_TRACE(problem);
-        test::writeFile(file, content);
-        QFile::setPermissions(file, isLocked ? QFile::Permissions() : QFile::ReadOwner | QFile::WriteOwner);
+    for (const auto &[content, isLocked, problem] : test::unreadableFiles(stored, 16, "Odometer cannot be read (%1)")) {
+        SCOPED_TRACE(problem.toStdString());
         {
-            std::optional<test::WithoutPermissionOverride> asAnyone;
-            if (isLocked)
-                asAnyone.emplace();
+            const test::UnreadableOnDisk onDisk(file, content, isLocked);
             h.restart();
             EXPECT_TRUE(h.shows(problem));
             h.advance(65000);
@@ -273,7 +260,6 @@ TEST_F(OwnShipTest, CountersThatCannotBeReadAreNamedAndNeverWrittenOver)
             }
             EXPECT_NEAR(ship().odometer()->tripDistance(), 2, 0.01);
         }
-        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
         EXPECT_TRUE(test::readFile(file) == content);
     }
     test::writeFile(file, stored);

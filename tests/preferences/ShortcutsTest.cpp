@@ -2,7 +2,7 @@
 #include "support/Harness.h"
 #include "support/TestSupport.h"
 
-#include <optional>
+#include <vector>
 
 using namespace qorvanta::ecs;
 
@@ -63,31 +63,19 @@ TEST(Shortcuts, AFileThatCannotBeReadIsNamedAndKept)
     test::Harness h;
     const QString file = app().GetSettings()->getCurrentUserDir() + "shortcuts.json";
     const QByteArray own = R"({"ZoomOut": ["Ctrl+Q"]})";
-    const struct {
-        QByteArray content;
-        bool isLocked;
-        const char *problem;
-    } cases[] = {
-        {own, true, "shortcuts.json cannot be read (Permission denied)"},
-        {own + QByteArray(17 << 20, ' '), false, "shortcuts.json cannot be read (it is larger than 16 MB)"},
-        {own.chopped(1), false, "shortcuts.json cannot be read (it is damaged: "},
-        {R"({"ZoomOut": "Ctrl+Q"})", false, "shortcuts.json cannot be read (it holds no list of keys for each action)"},
-        {R"({"ZoomOut": ["Ctrl+Q"], "ZoomIn": ["no key"]})", false,
-         "shortcuts.json cannot be read (it is damaged: no such key: no key)"},
-    };
+    std::vector<test::UnreadableFile> cases = test::unreadableFiles(own, 16, "shortcuts.json cannot be read (%1)");
+    cases.push_back({R"({"ZoomOut": "Ctrl+Q"})", false,
+                     "shortcuts.json cannot be read (it holds no list of keys for each action)"});
+    cases.push_back({R"({"ZoomOut": ["Ctrl+Q"], "ZoomIn": ["no key"]})", false,
+                     "shortcuts.json cannot be read (it is damaged: no such key: no key)"});
     for (const auto &[content, isLocked, problem] : cases) {
-        SCOPED_TRACE(problem);
-        test::writeFile(file, content);
-        QFile::setPermissions(file, isLocked ? QFile::Permissions() : QFile::ReadOwner | QFile::WriteOwner);
+        SCOPED_TRACE(problem.toStdString());
         {
-            std::optional<test::WithoutPermissionOverride> asAnyone;
-            if (isLocked)
-                asAnyone.emplace();
+            const test::UnreadableOnDisk onDisk(file, content, isLocked);
             h.restart();
             EXPECT_TRUE(h.shows(problem));
             EXPECT_EQ(scaleAfter(h, Qt::Key_Minus), 45000);
         }
-        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
         EXPECT_TRUE(test::readFile(file) == content);
     }
     test::writeFile(file, own);

@@ -125,31 +125,16 @@ TEST(RadarStore, NeverWritesOverAFileThatItCannotRead)
         ASSERT_TRUE(store.add(RadarKeys::HandlerQTX));
         ASSERT_TRUE(store.save());
     }
-    const QByteArray good = test::readFile(path);
-    const struct {
-        QByteArray content;
-        bool isLocked;
-        const char *error;
-    } cases[] = {
-        {good, true, "Permission denied"},
-        {good.left(good.size() / 2), false, "it is damaged: "},
-        {good + QByteArray(17 << 20, ' '), false, "it is larger than 16 MB"},
-    };
-    for (const auto &[content, isLocked, error] : cases) {
-        SCOPED_TRACE(error);
-        test::writeFile(path, content);
-        QFile::setPermissions(path, isLocked ? QFile::Permissions() : QFile::ReadOwner | QFile::WriteOwner);
+    for (const auto &[content, isLocked, error] : test::unreadableFiles(test::readFile(path), 16)) {
+        SCOPED_TRACE(error.toStdString());
         {
-            std::optional<test::WithoutPermissionOverride> asAnyone;
-            if (isLocked)
-                asAnyone.emplace();
+            const test::UnreadableOnDisk onDisk(path, content, isLocked);
             RadarStore store(path);
-            EXPECT_THAT(store.readError().toStdString(), testing::StartsWith(error));
+            EXPECT_THAT(store.readError().toStdString(), testing::StartsWith(error.toStdString()));
             EXPECT_EQ(store.radar(0), nullptr);
             ASSERT_TRUE(store.add(RadarKeys::HandlerDemo));
             EXPECT_TRUE(store.save());
         }
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         EXPECT_TRUE(test::readFile(path) == content);
     }
 }

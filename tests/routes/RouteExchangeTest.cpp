@@ -10,7 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-#include <optional>
+#include <vector>
 
 namespace test {
 namespace {
@@ -398,26 +398,14 @@ TEST_F(RouteExchange, AListThatCannotBeReadIsNamedAndNeverWrittenOver)
 {
     const QString file = h.home() + "/config/routes_plugin/sentRoutes.json";
     const QByteArray stored = R"([{"RouteName": "Kept", "ReceiverSfi": "EI0002"}])";
-    const struct {
-        QByteArray content;
-        bool isLocked;
-        const char *problem;
-    } cases[] = {
-        {stored, true, "sentRoutes.json cannot be read (Permission denied)"},
-        {stored.chopped(2), false, "sentRoutes.json cannot be read (it is damaged: "},
-        {R"({"RouteName": "Kept"})", false, "sentRoutes.json cannot be read (it holds no list of routes)"},
-        {stored + QByteArray(17 << 20, ' '), false, "sentRoutes.json cannot be read (it is larger than 16 MB)"},
-    };
+    std::vector<UnreadableFile> cases = unreadableFiles(stored, 16, "sentRoutes.json cannot be read (%1)");
+    cases.push_back({R"({"RouteName": "Kept"})", false, "sentRoutes.json cannot be read (it holds no list of routes)"});
     store().addRoute(cornerRoute());
     for (const auto &[content, isLocked, problem] : cases) {
-        SCOPED_TRACE(problem);
+        SCOPED_TRACE(problem.toStdString());
         h.stop();
-        writeFile(file, content);
-        QFile::setPermissions(file, isLocked ? QFile::Permissions() : QFile::ReadOwner | QFile::WriteOwner);
         {
-            std::optional<WithoutPermissionOverride> asAnyone;
-            if (isLocked)
-                asAnyone.emplace();
+            const UnreadableOnDisk onDisk(file, content, isLocked);
             h.start();
             enableRouteExchange(h);
             EXPECT_TRUE(h.shows(problem));
@@ -425,7 +413,6 @@ TEST_F(RouteExchange, AListThatCannotBeReadIsNamedAndNeverWrittenOver)
             arrivalAtPeer<SensorBinaryDataEvent>(Events::SensorBinaryData);
             h.advance(1000);
         }
-        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
         EXPECT_TRUE(readFile(file) == content);
     }
 }

@@ -3,8 +3,6 @@
 
 #include <QTest>
 
-#include <optional>
-
 namespace {
 
 class Tables : public test::ControlTest
@@ -65,31 +63,18 @@ TEST_F(Tables, OnlyFittingWidthsAreRestored)
 TEST_F(Tables, WidthsThatCannotBeReadAreNamedAndNeverWrittenOver)
 {
     const QByteArray stored = R"({"columnWidths": [120, 0, 80]})";
-    const struct {
-        QByteArray content;
-        bool isLocked;
-        const char *problem;
-    } cases[] = {
-        {stored, true, "Legs.json cannot be read (Permission denied)"},
-        {stored.chopped(1), false, "Legs.json cannot be read (it is damaged: "},
-        {stored + QByteArray(17 << 20, ' '), false, "Legs.json cannot be read (it is larger than 16 MB)"},
-    };
-    for (const auto &[content, isLocked, problem] : cases) {
-        SCOPED_TRACE(problem);
+    for (const auto &[content, isLocked, problem] :
+         test::unreadableFiles(stored, 16, "Legs.json cannot be read (%1)")) {
+        SCOPED_TRACE(problem.toStdString());
         harness.restart();
-        test::writeFile(widthsFile(), content);
-        QFile::setPermissions(widthsFile(), isLocked ? QFile::Permissions() : QFile::ReadOwner | QFile::WriteOwner);
         {
-            std::optional<test::WithoutPermissionOverride> asAnyone;
-            if (isLocked)
-                asAnyone.emplace();
+            const test::UnreadableOnDisk onDisk(widthsFile(), content, isLocked);
             showTable("QRVTableView");
             EXPECT_TRUE(harness.shows(problem));
             const int headerY = harness.centerOf(harness.itemWithText("Name")).y();
             harness.drag({100, headerY}, {200, headerY});
             EXPECT_GT(js("table.widths()[0]").toInt(), 150);
         }
-        QFile::setPermissions(widthsFile(), QFile::ReadOwner | QFile::WriteOwner);
         EXPECT_TRUE(test::readFile(widthsFile()) == content);
     }
 

@@ -155,6 +155,30 @@ WithoutPermissionOverride::~WithoutPermissionOverride()
     syscall(SYS_capset, &header, data);
 }
 
+std::vector<UnreadableFile> unreadableFiles(const QByteArray &good, int limitMb, const QString &wording)
+{
+    return {
+        {good, true, wording.arg("Permission denied")},
+        {good.left(good.size() / 2), false, wording.section("%1", 0, 0) + "it is damaged: "},
+        {good + QByteArray((limitMb + 1) << 20, ' '), false,
+         wording.arg(QString("it is larger than %1 MB").arg(limitMb))},
+    };
+}
+
+UnreadableOnDisk::UnreadableOnDisk(const QString &path, const QByteArray &content, bool isLocked) : m_path(path)
+{
+    writeFile(path, content);
+    QFile::setPermissions(path, isLocked ? QFile::Permissions() : QFile::ReadOwner | QFile::WriteOwner);
+    if (isLocked)
+        m_asAnyone.emplace();
+}
+
+UnreadableOnDisk::~UnreadableOnDisk()
+{
+    m_asAnyone.reset();
+    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
 QByteArray zipOf(const Files &files)
 {
     QByteArray bytes;

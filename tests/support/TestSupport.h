@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <ostream>
+#include <vector>
 
 // Lets GoogleTest show Qt's values.
 void PrintTo(const QString &text, std::ostream *out);
@@ -83,6 +85,32 @@ public:
 
 private:
     std::uint32_t m_saved[6] = {};
+};
+
+/// One way a stored file cannot be read: what lies on disk, whether it is locked against reading, and the start of what
+/// the program says of it.
+struct UnreadableFile {
+    QByteArray content;
+    bool isLocked;
+    QString problem;
+};
+
+/// The ways a file whose good content is given cannot be read: locked against reading, cut in half, and past its size
+/// limit. Each problem is the wording with its reason in place of "%1"; a damaged file's ends where the reader's own
+/// account of the damage would begin.
+std::vector<UnreadableFile> unreadableFiles(const QByteArray &good, int limitMb, const QString &wording = "%1");
+
+/// Writes a case's content to the path. While this lives, a locked one cannot be read on the calling thread, by root
+/// either; afterwards it can, so that what was kept can be compared.
+class UnreadableOnDisk
+{
+public:
+    UnreadableOnDisk(const QString &path, const QByteArray &content, bool isLocked);
+    ~UnreadableOnDisk();
+
+private:
+    QString m_path;
+    std::optional<WithoutPermissionOverride> m_asAnyone;
 };
 
 /// To be called before the QApplication is created: keeps the process away from the machine's buses, sound and caches.

@@ -223,10 +223,10 @@ TEST_F(TargetsWindow, AStationListThatCannotBeReadIsKeptAndNamedAndItsCallSounds
     const QString file =
         QString::fromStdString(app().GetSettings()->getAppPaths().configuration) + "/usw_radiostation/uswTargets.json";
     const QByteArray stored = test::readFile(file);
-    const auto keepsIt = [&](const char *problem) {
+    const auto keepsIt = [&](const QString &problem) {
         h.restart();
         EXPECT_THAT(activeAlertMessages(), Not(Contains(alarm)));
-        EXPECT_TRUE(h.shows("uswTargets.json " + QString(problem)));
+        EXPECT_TRUE(h.shows("uswTargets.json " + problem));
         EXPECT_TRUE(h.shows("It is kept as it is"));
         // A call heard meanwhile sounds all the same.
         h.feed("$CDDSC,12,2300000030,12,06,00,1495900501,2019,,,S,E\n$CDDSE,1,1,A,2300000030,00,50002500");
@@ -235,26 +235,15 @@ TEST_F(TargetsWindow, AStationListThatCannotBeReadIsKeptAndNamedAndItsCallSounds
         sail(60);
     };
 
-    QFile::setPermissions(file, {});
-    {
-        const test::WithoutPermissionOverride asAnyone;
-        keepsIt("cannot be read (");
-    }
-    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-    EXPECT_EQ(test::readFile(file), stored);
-
-    const struct {
-        QByteArray content;
-        const char *problem;
-    } cases[] = {
-        {stored.left(stored.size() / 2), "cannot be read (it is damaged: "},
-        {"{}", "cannot be read (it holds no list of stations)"},
-        {stored + QByteArray(17 << 20, ' '), "cannot be read (it is larger than 16 MB)"},
-    };
-    for (const auto &[content, problem] : cases) {
-        test::writeFile(file, content);
-        keepsIt(problem);
-        EXPECT_TRUE(test::readFile(file) == content) << problem;
+    std::vector<test::UnreadableFile> cases = test::unreadableFiles(stored, 16, "cannot be read (%1)");
+    cases.push_back({"{}", false, "cannot be read (it holds no list of stations)"});
+    for (const auto &[content, isLocked, problem] : cases) {
+        SCOPED_TRACE(problem.toStdString());
+        {
+            const test::UnreadableOnDisk onDisk(file, content, isLocked);
+            keepsIt(problem);
+        }
+        EXPECT_TRUE(test::readFile(file) == content);
     }
 
     test::writeFile(file, stored);
