@@ -216,16 +216,25 @@ void SensorManager::receive(const std::string &source, std::string_view line, co
         deliver(*entry);
 }
 
+/// On the ports' thread, which must keep up with a flood: the sentence is only checked and sorted here, and decoded
+/// once the GUI thread takes it.
 bool SensorManager::receiveFromPort(const std::string &source, std::string_view line, const MEIProperties &properties)
 {
     const auto sentence = Sentence::parse(line);
-    const std::lock_guard lock(m_mutex);
-    auto entry = sentence && m_isOpen ? admitSentence(source, *sentence, properties) : std::nullopt;
-    if (!entry)
+    const auto dataType = sentence ? SentenceDecoder::mainDataType(*sentence) : std::nullopt;
+    if (!dataType)
         return true;
+    SentenceBacklog::Entry entry{.kind = sentenceKind(*sentence, *dataType),
+                                 .isOwnShip = isOwnShipMeasurement(*dataType),
+                                 .part = sentencePart(*sentence),
+                                 .line = std::string(line),
+                                 .properties = properties};
 
+    const std::lock_guard lock(m_mutex);
+    if (!m_isOpen)
+        return true;
     SentenceBacklog &backlog = m_backlogs.try_emplace(source, m_recordings.contains(source)).first->second;
-    backlog.add(std::move(*entry), Clock::steadyMs());
+    backlog.add(std::move(entry), Clock::steadyMs());
     scheduleTake();
     if (!backlog.isFull())
         return true;
@@ -234,21 +243,15 @@ bool SensorManager::receiveFromPort(const std::string &source, std::string_view 
 }
 
 /// Needs the lock.
-std::optional<SentenceBacklog::Entry> SensorManager::admitSentence(const std::string &source, const Sentence &sentence,
-                                                                   const MEIProperties &properties)
+std::optional<SensorManager::Admitted> SensorManager::admitSentence(const std::string &source, const Sentence &sentence,
+                                                                    const MEIProperties &properties)
 {
     const SensorRecords records = m_decoder.decode(sentence, source, Clock::steadyMs());
     const SensorSetup *sensor = records.empty() ? nullptr : sensorFor(source, *records.front());
     if (!sensor || !sensor->config.active)
         return std::nullopt;
 
-    const SensorDatatype dataType = records.front()->dataType();
-    SentenceBacklog::Entry entry{.kind = sentenceKind(sentence, dataType),
-                                 .isOwnShip = isOwnShipMeasurement(dataType),
-                                 .part = sentencePart(sentence),
-                                 .sensor = sensor->config,
-                                 .formatter = std::string(sentence.formatter()),
-                                 .mainRecord = records.front()};
+    Admitted entry{.sensor = sensor->config, .mainRecord = records.front()};
     for (const auto &record : records) {
         record->meiProperties = properties;
         if (auto *time = dynamic_cast<GnssDatetime *>(record.get())) {
@@ -265,7 +268,16 @@ std::optional<SentenceBacklog::Entry> SensorManager::admitSentence(const std::st
 }
 
 /// Needs the lock.
-void SensorManager::deliver(const SentenceBacklog::Entry &entry)
+void SensorManager::deliverTaken(const std::string &source, const SentenceBacklog::Entry &entry)
+{
+    if (const auto sentence = Sentence::parse(entry.line)) {
+        if (const auto admitted = admitSentence(source, *sentence, entry.properties))
+            deliver(*admitted);
+    }
+}
+
+/// Needs the lock.
+void SensorManager::deliver(const Admitted &entry)
 {
     for (const SensorDataEvent &event : entry.events)
         m_dispatcher->post(Events::SensorData, event);
@@ -301,7 +313,7 @@ void SensorManager::takeBacklogs()
         bool isAnyLeft = false;
         for (auto &[source, backlog] : m_backlogs) {
             for (const SentenceBacklog::Entry &entry : backlog.take(SentenceBacklog::kTakenAtOnce, m_lastTakeMs))
-                deliver(entry);
+                deliverTaken(source, entry);
             isAnyLeft |= backlog.size() > 0;
             if (!backlog.isFull() && m_heldBackSources.erase(source))
                 resumed.push_back(source);

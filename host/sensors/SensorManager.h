@@ -95,11 +95,20 @@ private:
     const SensorSetup *sensorFor(const std::string &source, const qorvanta::sensors::SensorData &record);
     const SensorSetup &listSensor(const std::string &source, qorvanta::sensors::SensorType type);
     void recallListedSensors();
-    std::optional<SentenceBacklog::Entry> admitSentence(const std::string &source, const Sentence &sentence,
-                                                        const qorvanta::sensors::MEIProperties &properties);
+    /// What a sentence delivers, and what the raw-sentence log keeps of it.
+    struct Admitted {
+        qorvanta::sensors::SensorConfig sensor;
+        std::shared_ptr<qorvanta::sensors::SensorData> mainRecord;
+        bool isPrimary = false;
+        std::vector<qorvanta::sensors::SensorDataEvent> events;
+    };
+    std::optional<Admitted> admitSentence(const std::string &source, const Sentence &sentence,
+                                          const qorvanta::sensors::MEIProperties &properties);
     std::optional<qorvanta::sensors::SensorDataEvent>
     admitRecord(const SensorSetup &sensor, const std::shared_ptr<qorvanta::sensors::SensorData> &record);
-    void deliver(const SentenceBacklog::Entry &entry);
+    void deliver(const Admitted &admitted);
+    /// Decodes what a port brought, once the GUI thread takes it.
+    void deliverTaken(const std::string &source, const SentenceBacklog::Entry &entry);
     void scheduleTake();
     void reportDrops(std::int64_t nowMs);
     void showDrops(std::int64_t nowMs);

@@ -450,47 +450,60 @@ void passOn(Decoding &d)
 
 struct Reader {
     std::string_view formatter;
-    int leastFields; ///< fewer mean that the sentence was cut off
+    int leastFields;         ///< fewer mean that the sentence was cut off
+    SensorDatatype mainType; ///< of its main record, whenever it gives one
     void (*read)(Decoding &);
 };
 
 constexpr Reader kReaders[] = {
-    {"VDM", 6, passOn<AisTargetSentence>},
-    {"VDO", 6, passOn<AisOwnShipSentence>},
-    {"GGA", 12, readGga},
-    {"GLL", 6, readGll},
-    {"RMC", 11, readRmc},
-    {"GNS", 12, readGns},
-    {"VTG", 8, readVtg},
-    {"ZDA", 4, readZda},
-    {"DTM", 1, readDtm},
-    {"GST", 7, readGst},
-    {"HDT", 2, readHdt},
-    {"THS", 2, readThs},
-    {"HDG", 5, readHdg},
-    {"ROT", 2, readRot},
-    {"DBT", 6, readDbt},
-    {"DPT", 2, readDpt},
-    {"MTW", 2, readMtw},
-    {"VHW", 6, readVhw},
-    {"VBW", 3, readVbw},
-    {"MWV", 4, readMwv},
-    {"MWD", 6, readMwd},
-    {"TTM", 12, passOn<ARPASentenceTTM>},
-    {"TTD", 5, passOn<ARPASentenceTTD>},
-    {"TLB", 2, passOn<ARPASentenceTLB>},
-    {"TLL", 5, passOn<ARPASentenceTLL>},
-    {"DSC", 10, readDsc},
-    {"DSE", 6, readDse},
-    {"RRT", 6, readRrt},
+    {"VDM", 6, SensorDatatype::AisTarget, passOn<AisTargetSentence>},
+    {"VDO", 6, SensorDatatype::AisOwnShip, passOn<AisOwnShipSentence>},
+    {"GGA", 12, SensorDatatype::LatLon, readGga},
+    {"GLL", 6, SensorDatatype::LatLon, readGll},
+    {"RMC", 11, SensorDatatype::LatLon, readRmc},
+    {"GNS", 12, SensorDatatype::LatLon, readGns},
+    {"VTG", 8, SensorDatatype::CogSog, readVtg},
+    {"ZDA", 4, SensorDatatype::DateTime, readZda},
+    {"DTM", 1, SensorDatatype::Datum, readDtm},
+    {"GST", 7, SensorDatatype::Deviation, readGst},
+    {"HDT", 2, SensorDatatype::Heading, readHdt},
+    {"THS", 2, SensorDatatype::Heading, readThs},
+    {"HDG", 5, SensorDatatype::Heading, readHdg},
+    {"ROT", 2, SensorDatatype::RateOfTurn, readRot},
+    {"DBT", 6, SensorDatatype::Depth, readDbt},
+    {"DPT", 2, SensorDatatype::Depth, readDpt},
+    {"MTW", 2, SensorDatatype::WaterTemperature, readMtw},
+    {"VHW", 6, SensorDatatype::SpeedThroughWater, readVhw},
+    {"VBW", 3, SensorDatatype::SpeedThroughWater, readVbw},
+    {"MWV", 4, SensorDatatype::Anemometer, readMwv},
+    {"MWD", 6, SensorDatatype::Anemometer, readMwd},
+    {"TTM", 12, SensorDatatype::ArpaTtm, passOn<ARPASentenceTTM>},
+    {"TTD", 5, SensorDatatype::ArpaTtd, passOn<ARPASentenceTTD>},
+    {"TLB", 2, SensorDatatype::ArpaTlb, passOn<ARPASentenceTLB>},
+    {"TLL", 5, SensorDatatype::ArpaTll, passOn<ARPASentenceTLL>},
+    {"DSC", 10, SensorDatatype::Distress, readDsc},
+    {"DSE", 6, SensorDatatype::DistressAdditional, readDse},
+    {"RRT", 6, SensorDatatype::RouteTransfer, readRrt},
 };
+
+const Reader *readerOf(const Sentence &sentence)
+{
+    const auto *reader = std::ranges::find(kReaders, sentence.formatter(), &Reader::formatter);
+    return reader == std::end(kReaders) || sentence.fieldCount() < reader->leastFields ? nullptr : reader;
+}
 
 } // namespace
 
+std::optional<SensorDatatype> SentenceDecoder::mainDataType(const Sentence &sentence)
+{
+    const Reader *reader = readerOf(sentence);
+    return reader ? std::optional(reader->mainType) : std::nullopt;
+}
+
 SensorRecords SentenceDecoder::decode(const Sentence &sentence, const std::string &source, std::int64_t nowMs)
 {
-    const auto *reader = std::ranges::find(kReaders, sentence.formatter(), &Reader::formatter);
-    if (reader == std::end(kReaders) || sentence.fieldCount() < reader->leastFields)
+    const Reader *reader = readerOf(sentence);
+    if (!reader)
         return {};
 
     Memory memory = m_memories[source];

@@ -28,6 +28,9 @@ public:
         std::optional<qorvanta::sensors::UswRadioTargetInfo> reportAwaitingExpansion;
     };
 
+    /// The data type of the main record that the sentence gives, if any, told by its formatter alone: a sentence can be
+    /// sorted by it long before it is decoded. Nothing for one that is unknown or too short.
+    static std::optional<qorvanta::sensors::SensorDatatype> mainDataType(const Sentence &sentence);
     /// The records of the sentence, its main one first; none for a sentence that is unknown or too short.
     SensorRecords decode(const Sentence &sentence, const std::string &source, std::int64_t nowMs);
 

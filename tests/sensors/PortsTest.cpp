@@ -474,14 +474,14 @@ host::SentenceBacklog::Entry entryOf(const std::string &line)
     return {.kind = host::sentenceKind(*sentence, type),
             .isOwnShip = host::isOwnShipMeasurement(type),
             .part = host::sentencePart(*sentence),
-            .formatter = line};
+            .line = line};
 }
 
 Texts taken(host::SentenceBacklog &backlog, std::size_t most, std::int64_t nowMs)
 {
     Texts lines;
     for (const auto &entry : backlog.take(most, nowMs))
-        lines.push_back(entry.formatter);
+        lines.push_back(entry.line);
     return lines;
 }
 
