@@ -187,8 +187,10 @@ void SensorManager::openPort(const std::string &name)
         return;
     if (address->kind != PortAddress::Kind::Replay && address->kind != PortAddress::Kind::Exchange)
         m_liveSources.insert(name);
-    if (address->kind == PortAddress::Kind::Replay)
-        m_recordings.insert(name);
+    {
+        const std::lock_guard backlogLock(m_backlogMutex);
+        m_backlogs.try_emplace(name, address->kind == PortAddress::Kind::Replay);
+    }
 
     const Port::Listener listener{
         .onLine = std::bind_front(&SensorManager::receiveFromPort, this, name),
@@ -217,7 +219,7 @@ void SensorManager::receive(const std::string &source, std::string_view line, co
 }
 
 /// On the ports' thread, which must keep up with a flood: the sentence is only checked and sorted here, and decoded
-/// once the GUI thread takes it.
+/// once the GUI thread takes it. The ports' thread never waits for the manager's lock, which decoding holds.
 bool SensorManager::receiveFromPort(const std::string &source, std::string_view line, const MEIProperties &properties)
 {
     const auto sentence = Sentence::parse(line);
@@ -230,10 +232,11 @@ bool SensorManager::receiveFromPort(const std::string &source, std::string_view 
                                  .line = std::string(line),
                                  .properties = properties};
 
-    const std::lock_guard lock(m_mutex);
-    if (!m_isOpen)
+    const std::lock_guard lock(m_backlogMutex);
+    const auto found = m_backlogs.find(source);
+    if (found == m_backlogs.end())
         return true;
-    SentenceBacklog &backlog = m_backlogs.try_emplace(source, m_recordings.contains(source)).first->second;
+    SentenceBacklog &backlog = found->second;
     backlog.add(std::move(entry), Clock::steadyMs());
     scheduleTake();
     if (!backlog.isFull())
@@ -285,8 +288,8 @@ void SensorManager::deliver(const Admitted &entry)
         m_rawDataObserver(entry.sensor, entry.isPrimary, *entry.mainRecord);
 }
 
-/// Needs the lock. A sentence that comes after the last take waits a little, so that a flood reaches the GUI thread
-/// in a few large steps, not in countless small ones.
+/// Needs the backlogs' lock. A sentence that comes after the last take waits a little, so that a flood reaches the GUI
+/// thread in a few large steps, not in countless small ones.
 void SensorManager::scheduleTake()
 {
     if (std::exchange(m_isTakeDue, true))
@@ -305,21 +308,29 @@ void SensorManager::scheduleTake()
 
 void SensorManager::takeBacklogs()
 {
+    std::vector<std::pair<std::string, std::vector<SentenceBacklog::Entry>>> taken;
     std::vector<std::string> resumed;
     {
-        const std::lock_guard lock(m_mutex);
+        const std::lock_guard lock(m_backlogMutex);
         m_isTakeDue = false;
         m_lastTakeMs = Clock::steadyMs();
         bool isAnyLeft = false;
         for (auto &[source, backlog] : m_backlogs) {
-            for (const SentenceBacklog::Entry &entry : backlog.take(SentenceBacklog::kTakenAtOnce, m_lastTakeMs))
-                deliverTaken(source, entry);
+            if (backlog.size() > 0)
+                taken.emplace_back(source, backlog.take(SentenceBacklog::kTakenAtOnce, m_lastTakeMs));
             isAnyLeft |= backlog.size() > 0;
             if (!backlog.isFull() && m_heldBackSources.erase(source))
                 resumed.push_back(source);
         }
         if (isAnyLeft)
             scheduleTake();
+    }
+    {
+        const std::lock_guard lock(m_mutex);
+        for (const auto &[source, entries] : taken) {
+            for (const SentenceBacklog::Entry &entry : entries)
+                deliverTaken(source, entry);
+        }
     }
     for (const std::string &source : resumed) {
         QMetaObject::invokeMethod(m_ports, [this, name = QString::fromStdString(source)] {
@@ -335,6 +346,7 @@ void SensorManager::reportDrops(std::int64_t nowMs)
     if (nowMs - m_lastDropReportMs < kDropReportIntervalMs)
         return;
     m_lastDropReportMs = nowMs;
+    const std::lock_guard backlogLock(m_backlogMutex);
     for (auto &[source, backlog] : m_backlogs) {
         if (const std::uint64_t count = backlog.takeDropCount())
             HOST_LOG(Warning) << source << ": " << count
@@ -346,6 +358,7 @@ void SensorManager::reportDrops(std::int64_t nowMs)
 /// while.
 void SensorManager::showDrops(std::int64_t nowMs)
 {
+    const std::lock_guard backlogLock(m_backlogMutex);
     for (auto &[source, backlog] : m_backlogs) {
         const bool hasDropped = backlog.takeHasDropped();
         const bool hasLost = backlog.takeHasLost();

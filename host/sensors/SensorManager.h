@@ -109,6 +109,7 @@ private:
     void deliver(const Admitted &admitted);
     /// Decodes what a port brought, once the GUI thread takes it.
     void deliverTaken(const std::string &source, const SentenceBacklog::Entry &entry);
+    /// Needs the backlogs' lock.
     void scheduleTake();
     void reportDrops(std::int64_t nowMs);
     void showDrops(std::int64_t nowMs);
@@ -131,7 +132,6 @@ private:
     std::vector<SensorSetup> m_listedSensors; ///< those of m_sensors that nobody configured
     std::set<std::string> m_openPorts;
     std::set<std::string> m_liveSources;       ///< those that are ports to real equipment
-    std::set<std::string> m_recordings;        ///< those that are played from a file
     std::set<std::string> m_simulatingSensors; ///< receivers that have said that they are in simulator mode
     SentenceDecoder m_decoder;
     SourceSelector m_selector;
@@ -142,7 +142,9 @@ private:
     bool m_hasSkippedExpiry = false;
     std::int64_t m_reckonedUntilMs = 0;
     std::int64_t m_lastSaveMs = 0;
-    std::map<std::string, SentenceBacklog> m_backlogs; ///< by port
+    /// Taken before the backlogs' lock where both are needed, never after it.
+    std::mutex m_backlogMutex;
+    std::map<std::string, SentenceBacklog> m_backlogs; ///< by port, once it is opened
     std::set<std::string> m_heldBackSources;           ///< recordings whose ports were told that their backlog is full
     bool m_isTakeDue = false;
     std::int64_t m_lastTakeMs = 0;

@@ -20,7 +20,7 @@ constexpr int kMostDatagramsAtOnce = 256;
 /// sends faster than the sentences can be read then waits, where it can send the newest next, rather than queueing
 /// seconds of sentences in front of it. It is read in pieces this large, as each wakeup of the ports' thread costs
 /// more than the lines it brings; a flood is read at many times this size a second, so it holds a few milliseconds.
-constexpr qint64 kReadBufferBytes = 256 * 1024;
+constexpr qint64 kReadBufferBytes = 64 * 1024;
 /// What the system may hold of a UDP port's datagrams while the ports' thread is busy: a sender on UDP cannot be made
 /// to wait, so a multiplexer's burst must fit, or the system drops it unseen; much more would keep a flood's newest fix
 /// waiting behind it. The system may grant less.
