@@ -170,8 +170,15 @@ void SensorManager::setRawDataObserver(RawDataObserver observer)
 
 void SensorManager::connectSensor(const SensorSetup &sensor)
 {
-    if (!sensor.config.active)
+    if (!sensor.config.active) {
+        // Its port's thread leaves out what it would deliver, so that it costs the rest of its stream nothing. The
+        // sensor that a source's sentences go to never changes once there is one.
+        if (const SensorSetup *heard = findSensor(sensor.source, sensor.config.type); heard && !heard->config.active) {
+            const std::lock_guard backlogLock(m_backlogMutex);
+            m_switchedOff.emplace(sensor.source, sensor.config.type);
+        }
         return;
+    }
     openPort(sensor.source);
     openPort(sensor.output);
     // Only a configured sensor is missed before it has spoken.
@@ -223,18 +230,18 @@ void SensorManager::receive(const std::string &source, std::string_view line, co
 bool SensorManager::receiveFromPort(const std::string &source, std::string_view line, const MEIProperties &properties)
 {
     const auto sentence = Sentence::parse(line);
-    const auto dataType = sentence ? SentenceDecoder::mainDataType(*sentence) : std::nullopt;
-    if (!dataType)
+    const auto main = sentence ? SentenceDecoder::mainRecord(*sentence) : std::nullopt;
+    if (!main)
         return true;
-    SentenceBacklog::Entry entry{.kind = sentenceKind(*sentence, *dataType),
-                                 .isOwnShip = isOwnShipMeasurement(*dataType),
+    SentenceBacklog::Entry entry{.kind = sentenceKind(*sentence, main->dataType),
+                                 .isOwnShip = isOwnShipMeasurement(main->dataType),
                                  .part = sentencePart(*sentence),
                                  .line = std::string(line),
                                  .properties = properties};
 
     const std::lock_guard lock(m_backlogMutex);
     const auto found = m_backlogs.find(source);
-    if (found == m_backlogs.end())
+    if (found == m_backlogs.end() || m_switchedOff.contains({source, main->type}))
         return true;
     SentenceBacklog &backlog = found->second;
     backlog.add(std::move(entry), Clock::steadyMs());

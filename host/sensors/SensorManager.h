@@ -146,6 +146,8 @@ private:
     std::mutex m_backlogMutex;
     std::map<std::string, SentenceBacklog> m_backlogs; ///< by port, once it is opened
     std::set<std::string> m_heldBackSources;           ///< recordings whose ports were told that their backlog is full
+    /// The sources and sensor types whose sentences go to a sensor that is switched off.
+    std::set<std::pair<std::string, qorvanta::sensors::SensorType>> m_switchedOff;
     bool m_isTakeDue = false;
     std::int64_t m_lastTakeMs = 0;
     std::int64_t m_lastDropReportMs = 0;

@@ -450,40 +450,40 @@ void passOn(Decoding &d)
 
 struct Reader {
     std::string_view formatter;
-    int leastFields;         ///< fewer mean that the sentence was cut off
-    SensorDatatype mainType; ///< of its main record, whenever it gives one
+    int leastFields;                        ///< fewer mean that the sentence was cut off
+    SentenceDecoder::MainRecord mainRecord; ///< whenever it gives one
     void (*read)(Decoding &);
 };
 
 constexpr Reader kReaders[] = {
-    {"VDM", 6, SensorDatatype::AisTarget, passOn<AisTargetSentence>},
-    {"VDO", 6, SensorDatatype::AisOwnShip, passOn<AisOwnShipSentence>},
-    {"GGA", 12, SensorDatatype::LatLon, readGga},
-    {"GLL", 6, SensorDatatype::LatLon, readGll},
-    {"RMC", 11, SensorDatatype::LatLon, readRmc},
-    {"GNS", 12, SensorDatatype::LatLon, readGns},
-    {"VTG", 8, SensorDatatype::CogSog, readVtg},
-    {"ZDA", 4, SensorDatatype::DateTime, readZda},
-    {"DTM", 1, SensorDatatype::Datum, readDtm},
-    {"GST", 7, SensorDatatype::Deviation, readGst},
-    {"HDT", 2, SensorDatatype::Heading, readHdt},
-    {"THS", 2, SensorDatatype::Heading, readThs},
-    {"HDG", 5, SensorDatatype::Heading, readHdg},
-    {"ROT", 2, SensorDatatype::RateOfTurn, readRot},
-    {"DBT", 6, SensorDatatype::Depth, readDbt},
-    {"DPT", 2, SensorDatatype::Depth, readDpt},
-    {"MTW", 2, SensorDatatype::WaterTemperature, readMtw},
-    {"VHW", 6, SensorDatatype::SpeedThroughWater, readVhw},
-    {"VBW", 3, SensorDatatype::SpeedThroughWater, readVbw},
-    {"MWV", 4, SensorDatatype::Anemometer, readMwv},
-    {"MWD", 6, SensorDatatype::Anemometer, readMwd},
-    {"TTM", 12, SensorDatatype::ArpaTtm, passOn<ARPASentenceTTM>},
-    {"TTD", 5, SensorDatatype::ArpaTtd, passOn<ARPASentenceTTD>},
-    {"TLB", 2, SensorDatatype::ArpaTlb, passOn<ARPASentenceTLB>},
-    {"TLL", 5, SensorDatatype::ArpaTll, passOn<ARPASentenceTLL>},
-    {"DSC", 10, SensorDatatype::Distress, readDsc},
-    {"DSE", 6, SensorDatatype::DistressAdditional, readDse},
-    {"RRT", 6, SensorDatatype::RouteTransfer, readRrt},
+    {"VDM", 6, {SensorType::Ais, SensorDatatype::AisTarget}, passOn<AisTargetSentence>},
+    {"VDO", 6, {SensorType::Ais, SensorDatatype::AisOwnShip}, passOn<AisOwnShipSentence>},
+    {"GGA", 12, {SensorType::Position, SensorDatatype::LatLon}, readGga},
+    {"GLL", 6, {SensorType::Position, SensorDatatype::LatLon}, readGll},
+    {"RMC", 11, {SensorType::Position, SensorDatatype::LatLon}, readRmc},
+    {"GNS", 12, {SensorType::Position, SensorDatatype::LatLon}, readGns},
+    {"VTG", 8, {SensorType::Position, SensorDatatype::CogSog}, readVtg},
+    {"ZDA", 4, {SensorType::Position, SensorDatatype::DateTime}, readZda},
+    {"DTM", 1, {SensorType::Position, SensorDatatype::Datum}, readDtm},
+    {"GST", 7, {SensorType::Position, SensorDatatype::Deviation}, readGst},
+    {"HDT", 2, {SensorType::Heading, SensorDatatype::Heading}, readHdt},
+    {"THS", 2, {SensorType::Heading, SensorDatatype::Heading}, readThs},
+    {"HDG", 5, {SensorType::Heading, SensorDatatype::Heading}, readHdg},
+    {"ROT", 2, {SensorType::Heading, SensorDatatype::RateOfTurn}, readRot},
+    {"DBT", 6, {SensorType::EchoSounder, SensorDatatype::Depth}, readDbt},
+    {"DPT", 2, {SensorType::EchoSounder, SensorDatatype::Depth}, readDpt},
+    {"MTW", 2, {SensorType::EchoSounder, SensorDatatype::WaterTemperature}, readMtw},
+    {"VHW", 6, {SensorType::SpeedLog, SensorDatatype::SpeedThroughWater}, readVhw},
+    {"VBW", 3, {SensorType::SpeedLog, SensorDatatype::SpeedThroughWater}, readVbw},
+    {"MWV", 4, {SensorType::Weather, SensorDatatype::Anemometer}, readMwv},
+    {"MWD", 6, {SensorType::Weather, SensorDatatype::Anemometer}, readMwd},
+    {"TTM", 12, {SensorType::Arpa, SensorDatatype::ArpaTtm}, passOn<ARPASentenceTTM>},
+    {"TTD", 5, {SensorType::Arpa, SensorDatatype::ArpaTtd}, passOn<ARPASentenceTTD>},
+    {"TLB", 2, {SensorType::Arpa, SensorDatatype::ArpaTlb}, passOn<ARPASentenceTLB>},
+    {"TLL", 5, {SensorType::Arpa, SensorDatatype::ArpaTll}, passOn<ARPASentenceTLL>},
+    {"DSC", 10, {SensorType::RadioStation, SensorDatatype::Distress}, readDsc},
+    {"DSE", 6, {SensorType::RadioStation, SensorDatatype::DistressAdditional}, readDse},
+    {"RRT", 6, {SensorType::Route, SensorDatatype::RouteTransfer}, readRrt},
 };
 
 const Reader *readerOf(const Sentence &sentence)
@@ -494,10 +494,10 @@ const Reader *readerOf(const Sentence &sentence)
 
 } // namespace
 
-std::optional<SensorDatatype> SentenceDecoder::mainDataType(const Sentence &sentence)
+std::optional<SentenceDecoder::MainRecord> SentenceDecoder::mainRecord(const Sentence &sentence)
 {
     const Reader *reader = readerOf(sentence);
-    return reader ? std::optional(reader->mainType) : std::nullopt;
+    return reader ? std::optional(reader->mainRecord) : std::nullopt;
 }
 
 SensorRecords SentenceDecoder::decode(const Sentence &sentence, const std::string &source, std::int64_t nowMs)
