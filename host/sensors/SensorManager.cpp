@@ -100,6 +100,7 @@ SensorManager::SensorManager(std::shared_ptr<qorvanta::event_dispatch::IEventDis
     SensorsFile file = readSetup(m_options.setupFile, *m_dispatcher);
     m_sfi = file.sfi;
     m_sensors = std::move(file.sensors);
+    std::ranges::for_each(m_sensors, std::bind_front(&SensorManager::noteSensor, this));
     for (const QString &source : m_options.sources)
         addSource(source.toStdString());
     for (const std::string &source : file.sources)
@@ -147,6 +148,10 @@ void SensorManager::addSource(const std::string &source, std::optional<std::int6
         return;
     m_sources.push_back(source);
     m_sourceTimeoutsMs[source] = timeoutMs;
+    {
+        const std::lock_guard backlogLock(m_backlogMutex);
+        m_listingSources.insert(source);
+    }
     if (m_isOpen)
         openPort(source);
 }
@@ -156,6 +161,7 @@ void SensorManager::addSensor(const SensorSetup &sensor)
     const std::lock_guard lock(m_mutex);
     m_sensors.push_back(sensor);
     m_sensors.back().config.hasOutput = !sensor.output.empty();
+    noteSensor(sensor);
     if (m_isOpen) {
         connectSensor(sensor);
         m_dispatcher->post(Events::SensorConfigChanged, m_sensors.back().config);
@@ -170,20 +176,20 @@ void SensorManager::setRawDataObserver(RawDataObserver observer)
 
 void SensorManager::connectSensor(const SensorSetup &sensor)
 {
-    if (!sensor.config.active) {
-        // Its port's thread leaves out what it would deliver, so that it costs the rest of its stream nothing. The
-        // sensor that a source's sentences go to never changes once there is one.
-        if (const SensorSetup *heard = findSensor(sensor.source, sensor.config.type); heard && !heard->config.active) {
-            const std::lock_guard backlogLock(m_backlogMutex);
-            m_switchedOff.emplace(sensor.source, sensor.config.type);
-        }
+    if (!sensor.config.active)
         return;
-    }
     openPort(sensor.source);
     openPort(sensor.output);
     // Only a configured sensor is missed before it has spoken.
     if (!sensor.source.empty() && !std::ranges::count(m_listedSensors, sensor.config.id, idOf))
         m_selector.expect(sensor, Clock::steadyMs());
+}
+
+/// Needs the lock. The first sensor of a source and type is the one that its sentences go to, for good.
+void SensorManager::noteSensor(const SensorSetup &sensor)
+{
+    const std::lock_guard backlogLock(m_backlogMutex);
+    m_sensorsTaking.try_emplace({sensor.source, sensor.config.type}, sensor.config.active);
 }
 
 void SensorManager::openPort(const std::string &name)
@@ -241,7 +247,10 @@ bool SensorManager::receiveFromPort(const std::string &source, std::string_view 
 
     const std::lock_guard lock(m_backlogMutex);
     const auto found = m_backlogs.find(source);
-    if (found == m_backlogs.end() || m_switchedOff.contains({source, main->type}))
+    // What no sensor would take is left out here, so that it costs the rest of its stream nothing.
+    const auto sensor = m_sensorsTaking.find({source, main->type});
+    const bool isTaken = sensor == m_sensorsTaking.end() ? m_listingSources.contains(source) : sensor->second;
+    if (found == m_backlogs.end() || !isTaken)
         return true;
     SentenceBacklog &backlog = found->second;
     backlog.add(std::move(entry), Clock::steadyMs());
@@ -459,8 +468,10 @@ const SensorSetup &SensorManager::listSensor(const std::string &source, SensorTy
         id = idStem(type) + std::to_string(number);
 
     const SensorConfig config{.type = type, .id = id, .name = id, .priority = kFirstListedPriority + place};
-    return m_sensors.emplace_back(
+    const SensorSetup &sensor = m_sensors.emplace_back(
         m_listedSensors.emplace_back(SensorSetup{config, source, {}, m_sourceTimeoutsMs[source]}));
+    noteSensor(sensor);
+    return sensor;
 }
 
 /// The module drops its settings for a sensor that is missing from the list, such as an echo sounder's offsets, so

@@ -90,6 +90,7 @@ private:
     // These need the lock.
     void connectSensor(const SensorSetup &sensor);
     void openPort(const std::string &name);
+    void noteSensor(const SensorSetup &sensor);
     const SensorSetup *findSensor(const std::string &id) const;
     const SensorSetup *findSensor(const std::string &source, qorvanta::sensors::SensorType type) const;
     const SensorSetup *sensorFor(const std::string &source, const qorvanta::sensors::SensorData &record);
@@ -146,8 +147,9 @@ private:
     std::mutex m_backlogMutex;
     std::map<std::string, SentenceBacklog> m_backlogs; ///< by port, once it is opened
     std::set<std::string> m_heldBackSources;           ///< recordings whose ports were told that their backlog is full
-    /// The sources and sensor types whose sentences go to a sensor that is switched off.
-    std::set<std::pair<std::string, qorvanta::sensors::SensorType>> m_switchedOff;
+    /// Whether the sensor that the sentences of a source and type go to takes them, once there is one.
+    std::map<std::pair<std::string, qorvanta::sensors::SensorType>, bool> m_sensorsTaking;
+    std::set<std::string> m_listingSources; ///< those of m_sources: their new sensors are listed as they speak
     bool m_isTakeDue = false;
     std::int64_t m_lastTakeMs = 0;
     std::int64_t m_lastDropReportMs = 0;

@@ -657,37 +657,48 @@ TEST(Flood, TheOwnShipsReadingsPassTheTargetsWhileMoreWaitThanAreTakenAtOnce)
     EXPECT_THAT(taken(backlog, kAtOnce, 20), ElementsAre(positionOf(1), fixAt(3, 0)));
 }
 
-/// A sensor that the operator switched off costs its stream nothing: what it sends makes nothing else give way.
-TEST(Flood, ASwitchedOffSensorTakesNoOtherSentencesPlace)
+/// What no sensor takes costs its stream nothing, not even a place among the sentences that wait for the window: those
+/// of a sensor that the operator switched off, and those of a source that lists no sensors of its own.
+TEST(Flood, WhatNoSensorTakesMakesNoOtherSentenceGiveWay)
 {
-    QTcpServer server;
-    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
-    const QString source = QString("tcp:127.0.0.1:%1").arg(server.serverPort());
-    SensorRig rig(
-        {source},
-        QString(R"({"sensors": [{"id": "AIS", "type": "ais", "source": "%1", "active": false}]})").arg(source));
-    SentenceLog log(rig);
-    ASSERT_TRUE(waitFor([&] { return server.hasPendingConnections(); }));
-    const int descriptor = int(server.nextPendingConnection()->socketDescriptor());
+    const struct {
+        const char *name;
+        bool isListing;
+        const char *sensors;
+    } cases[] = {
+        {"switched off", true, R"([{"id": "AIS", "type": "ais", "source": "%1", "active": false}])"},
+        {"never set up", false, R"([{"id": "VHF", "type": "radio", "source": "%1"}])"},
+    };
+    for (const auto &[name, isListing, sensors] : cases) {
+        SCOPED_TRACE(name);
+        QTcpServer server;
+        ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+        const QString source = QString("tcp:127.0.0.1:%1").arg(server.serverPort());
+        SensorRig rig(isListing ? QStringList{source} : QStringList{},
+                      QString(R"({"sensors": %1})").arg(QString(sensors).arg(source)));
+        SentenceLog log(rig);
+        ASSERT_TRUE(waitFor([&] { return server.hasPendingConnections(); }));
+        const int descriptor = int(server.nextPendingConnection()->socketDescriptor());
 
-    // A distress call, then the reports of more stations than wait for the window, all while it is busy.
-    const std::string call = "$CDDSC,20,3381581370,00,21,26,1423108312,1902,,,B,E*7B";
-    QByteArray bytes = QByteArray::fromStdString(call + "\r\n");
-    for (int station = 1; station <= int(host::SentenceBacklog::kCapacity) * 2; ++station) {
-        const std::string report = positionOf(station);
-        bytes += QByteArray::fromStdString(finishSentence(report.substr(0, report.size() - 3)) + "\r\n");
+        // A distress call, then the reports of more stations than wait for the window, all while it is busy.
+        const std::string call = "$CDDSC,20,3381581370,00,21,26,1423108312,1902,,,B,E*7B";
+        QByteArray bytes = QByteArray::fromStdString(call + "\r\n");
+        for (int station = 1; station <= int(host::SentenceBacklog::kCapacity) * 2; ++station) {
+            const std::string report = positionOf(station);
+            bytes += QByteArray::fromStdString(finishSentence(report.substr(0, report.size() - 3)) + "\r\n");
+        }
+        ASSERT_EQ(writeUntilRefused(descriptor, bytes, bytes.size()), bytes.size());
+        QThread::msleep(200);
+
+        Texts logged;
+        EXPECT_TRUE(waitFor([&] {
+            std::ranges::move(log.take(), std::back_inserter(logged));
+            return std::ranges::count(logged, call) > 0;
+        })) << "the call gave way";
+        EXPECT_TRUE(rig.take<AisTargetSentence>().empty());
+        support::Clock::advance(1000);
+        EXPECT_THAT(takeNotices(rig), testing::IsEmpty());
     }
-    ASSERT_EQ(writeUntilRefused(descriptor, bytes, bytes.size()), bytes.size());
-    QThread::msleep(200);
-
-    Texts logged;
-    EXPECT_TRUE(waitFor([&] {
-        std::ranges::move(log.take(), std::back_inserter(logged));
-        return std::ranges::count(logged, call) > 0;
-    })) << "the call gave way";
-    EXPECT_TRUE(rig.take<AisTargetSentence>().empty());
-    support::Clock::advance(1000);
-    EXPECT_THAT(takeNotices(rig), testing::IsEmpty());
 }
 
 TEST(Replay, KeepsTheRecordingsPace)
