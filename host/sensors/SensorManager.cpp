@@ -239,7 +239,9 @@ bool SensorManager::receiveFromPort(const std::string &source, std::string_view 
     const auto main = sentence ? SentenceDecoder::mainRecord(*sentence) : std::nullopt;
     if (!main)
         return true;
-    SentenceBacklog::Entry entry{.kind = sentenceKind(*sentence, main->dataType),
+    // A damaged sentence is no newer reading, so it takes the place of none.
+    const bool isDamaged = sentence->checksum() == Sentence::Checksum::Bad;
+    SentenceBacklog::Entry entry{.kind = isDamaged ? std::string() : sentenceKind(*sentence, main->dataType),
                                  .isOwnShip = isOwnShipMeasurement(main->dataType),
                                  .part = sentencePart(*sentence),
                                  .line = std::string(line),

@@ -701,6 +701,40 @@ TEST(Flood, WhatNoSensorTakesMakesNoOtherSentenceGiveWay)
     }
 }
 
+// A damaged sentence is no newer reading: however far behind the window is, it takes the place of none.
+TEST(Flood, ADamagedSentenceTakesThePlaceOfNoSoundOne)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    SensorRig rig({QString("tcp:127.0.0.1:%1").arg(server.serverPort())});
+    ASSERT_TRUE(waitFor([&] { return server.hasPendingConnections(); }));
+    const int descriptor = int(server.nextPendingConnection()->socketDescriptor());
+
+    // The window is busy while more than it takes in a while wait behind the fix, and then a damaged one comes.
+    QByteArray bytes = QByteArray::fromStdString(fixAt(50.25, 0) + "\r\n");
+    for (int station = 1; station <= int(host::SentenceBacklog::kMostWaiting) + 100; ++station) {
+        const std::string report = positionOf(station);
+        bytes += QByteArray::fromStdString(finishSentence(report.substr(0, report.size() - 3)) + "\r\n");
+    }
+    ASSERT_EQ(writeUntilRefused(descriptor, bytes, bytes.size()), bytes.size());
+    QThread::msleep(host::SentenceBacklog::kBehindMs + 100);
+    std::string damaged = fixAt(50.5, 0);
+    damaged[7] = '6';
+    bytes = QByteArray::fromStdString(damaged + "\r\n");
+    ASSERT_EQ(writeUntilRefused(descriptor, bytes, bytes.size()), bytes.size());
+    QThread::msleep(100);
+
+    std::vector<std::pair<double, bool>> positions;
+    EXPECT_TRUE(waitFor(
+        [&] {
+            for (const GnssLatLon &position : rig.take<GnssLatLon>())
+                positions.emplace_back(position.latitude, position.isChecksumValid);
+            return positions.size() >= 2;
+        },
+        5000));
+    EXPECT_THAT(positions, ElementsAre(std::pair(50.25, true), std::pair(60.5, false)));
+}
+
 TEST(Replay, KeepsTheRecordingsPace)
 {
     const auto delays = [](const Texts &lines) {
