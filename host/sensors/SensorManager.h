@@ -143,7 +143,15 @@ private:
     bool m_hasSkippedExpiry = false;
     std::int64_t m_reckonedUntilMs = 0;
     std::int64_t m_lastSaveMs = 0;
-    /// Taken before the backlogs' lock where both are needed, never after it.
+    std::int64_t m_lastDropReportMs = 0;
+    struct DropNotice {
+        std::int64_t lastMs = 0; ///< when it last dropped
+        bool hasLost = false;    ///< whether it dropped any that nothing newer replaced
+    };
+    /// The sources that the window says drop sentences.
+    std::map<std::string, DropNotice> m_droppingSources;
+    /// Guards the members from here to m_lastTakeMs, which the ports' thread shares. Where both locks are needed, it is
+    /// taken after m_mutex, never before it.
     std::mutex m_backlogMutex;
     std::map<std::string, SentenceBacklog> m_backlogs; ///< by port, once it is opened
     std::set<std::string> m_heldBackSources;           ///< recordings whose ports were told that their backlog is full
@@ -152,13 +160,6 @@ private:
     std::set<std::string> m_listingSources; ///< those of m_sources: their new sensors are listed as they speak
     bool m_isTakeDue = false;
     std::int64_t m_lastTakeMs = 0;
-    std::int64_t m_lastDropReportMs = 0;
-    struct DropNotice {
-        std::int64_t lastMs = 0; ///< when it last dropped
-        bool hasLost = false;    ///< whether it dropped any that nothing newer replaced
-    };
-    /// The sources that the window says drop sentences.
-    std::map<std::string, DropNotice> m_droppingSources;
 
     support::Timer m_timer;
     QObject m_guiContext; ///< on the GUI thread, which takes the backlogs
