@@ -100,6 +100,7 @@ SensorManager::SensorManager(std::shared_ptr<qorvanta::event_dispatch::IEventDis
     SensorsFile file = readSetup(m_options.setupFile, *m_dispatcher);
     m_sfi = file.sfi;
     m_sensors = std::move(file.sensors);
+    std::ranges::for_each(m_sensors, std::bind_front(&SensorManager::noteSensor, this));
     for (const QString &source : m_options.sources)
         addSource(source.toStdString());
     for (const std::string &source : file.sources)
@@ -147,6 +148,10 @@ void SensorManager::addSource(const std::string &source, std::optional<std::int6
         return;
     m_sources.push_back(source);
     m_sourceTimeoutsMs[source] = timeoutMs;
+    {
+        const std::lock_guard backlogLock(m_backlogMutex);
+        m_listingSources.insert(source);
+    }
     if (m_isOpen)
         openPort(source);
 }
@@ -156,6 +161,7 @@ void SensorManager::addSensor(const SensorSetup &sensor)
     const std::lock_guard lock(m_mutex);
     m_sensors.push_back(sensor);
     m_sensors.back().config.hasOutput = !sensor.output.empty();
+    noteSensor(sensor);
     if (m_isOpen) {
         connectSensor(sensor);
         m_dispatcher->post(Events::SensorConfigChanged, m_sensors.back().config);
@@ -179,6 +185,13 @@ void SensorManager::connectSensor(const SensorSetup &sensor)
         m_selector.expect(sensor, Clock::steadyMs());
 }
 
+/// Needs the lock. The first sensor of a source and type is the one that its sentences go to, for good.
+void SensorManager::noteSensor(const SensorSetup &sensor)
+{
+    const std::lock_guard backlogLock(m_backlogMutex);
+    m_sensorsTaking.try_emplace({sensor.source, sensor.config.type}, sensor.config.active);
+}
+
 void SensorManager::openPort(const std::string &name)
 {
     const QString text = QString::fromStdString(name);
@@ -187,8 +200,10 @@ void SensorManager::openPort(const std::string &name)
         return;
     if (address->kind != PortAddress::Kind::Replay && address->kind != PortAddress::Kind::Exchange)
         m_liveSources.insert(name);
-    if (address->kind == PortAddress::Kind::Replay)
-        m_recordings.insert(name);
+    {
+        const std::lock_guard backlogLock(m_backlogMutex);
+        m_backlogs.try_emplace(name, address->kind == PortAddress::Kind::Replay);
+    }
 
     const Port::Listener listener{
         .onLine = std::bind_front(&SensorManager::receiveFromPort, this, name),
@@ -216,16 +231,31 @@ void SensorManager::receive(const std::string &source, std::string_view line, co
         deliver(*entry);
 }
 
+/// On the ports' thread, which must keep up with a flood: the sentence is only checked and sorted here, and decoded
+/// once the GUI thread takes it. The ports' thread never waits for the manager's lock, which decoding holds.
 bool SensorManager::receiveFromPort(const std::string &source, std::string_view line, const MEIProperties &properties)
 {
     const auto sentence = Sentence::parse(line);
-    const std::lock_guard lock(m_mutex);
-    auto entry = sentence && m_isOpen ? admitSentence(source, *sentence, properties) : std::nullopt;
-    if (!entry)
+    const auto main = sentence ? SentenceDecoder::mainRecord(*sentence) : std::nullopt;
+    if (!main)
         return true;
+    // A damaged sentence is no newer reading, so it takes the place of none.
+    const bool isDamaged = sentence->checksum() == Sentence::Checksum::Bad;
+    SentenceBacklog::Entry entry{.kind = isDamaged ? std::string() : sentenceKind(*sentence, main->dataType),
+                                 .isOwnShip = isOwnShipMeasurement(main->dataType),
+                                 .part = sentencePart(*sentence),
+                                 .line = std::string(line),
+                                 .properties = properties};
 
-    SentenceBacklog &backlog = m_backlogs.try_emplace(source, m_recordings.contains(source)).first->second;
-    backlog.add(std::move(*entry), Clock::steadyMs());
+    const std::lock_guard lock(m_backlogMutex);
+    const auto found = m_backlogs.find(source);
+    // What no sensor would take is left out here, so that it costs the rest of its stream nothing.
+    const auto sensor = m_sensorsTaking.find({source, main->type});
+    const bool isTaken = sensor == m_sensorsTaking.end() ? m_listingSources.contains(source) : sensor->second;
+    if (found == m_backlogs.end() || !isTaken)
+        return true;
+    SentenceBacklog &backlog = found->second;
+    backlog.add(std::move(entry), Clock::steadyMs());
     scheduleTake();
     if (!backlog.isFull())
         return true;
@@ -234,21 +264,15 @@ bool SensorManager::receiveFromPort(const std::string &source, std::string_view 
 }
 
 /// Needs the lock.
-std::optional<SentenceBacklog::Entry> SensorManager::admitSentence(const std::string &source, const Sentence &sentence,
-                                                                   const MEIProperties &properties)
+std::optional<SensorManager::Admitted> SensorManager::admitSentence(const std::string &source, const Sentence &sentence,
+                                                                    const MEIProperties &properties)
 {
     const SensorRecords records = m_decoder.decode(sentence, source, Clock::steadyMs());
     const SensorSetup *sensor = records.empty() ? nullptr : sensorFor(source, *records.front());
     if (!sensor || !sensor->config.active)
         return std::nullopt;
 
-    const SensorDatatype dataType = records.front()->dataType();
-    SentenceBacklog::Entry entry{.kind = sentenceKind(sentence, dataType),
-                                 .isOwnShip = isOwnShipMeasurement(dataType),
-                                 .part = sentencePart(sentence),
-                                 .sensor = sensor->config,
-                                 .formatter = std::string(sentence.formatter()),
-                                 .mainRecord = records.front()};
+    Admitted entry{.sensor = sensor->config, .mainRecord = records.front()};
     for (const auto &record : records) {
         record->meiProperties = properties;
         if (auto *time = dynamic_cast<GnssDatetime *>(record.get())) {
@@ -265,7 +289,16 @@ std::optional<SentenceBacklog::Entry> SensorManager::admitSentence(const std::st
 }
 
 /// Needs the lock.
-void SensorManager::deliver(const SentenceBacklog::Entry &entry)
+void SensorManager::deliverTaken(const std::string &source, const SentenceBacklog::Entry &entry)
+{
+    if (const auto sentence = Sentence::parse(entry.line)) {
+        if (const auto admitted = admitSentence(source, *sentence, entry.properties))
+            deliver(*admitted);
+    }
+}
+
+/// Needs the lock.
+void SensorManager::deliver(const Admitted &entry)
 {
     for (const SensorDataEvent &event : entry.events)
         m_dispatcher->post(Events::SensorData, event);
@@ -273,8 +306,8 @@ void SensorManager::deliver(const SentenceBacklog::Entry &entry)
         m_rawDataObserver(entry.sensor, entry.isPrimary, *entry.mainRecord);
 }
 
-/// Needs the lock. A sentence that comes after the last take waits a little, so that a flood reaches the GUI thread
-/// in a few large steps, not in countless small ones.
+/// Needs the backlogs' lock. A sentence that comes after the last take waits a little, so that a flood reaches the GUI
+/// thread in a few large steps, not in countless small ones.
 void SensorManager::scheduleTake()
 {
     if (std::exchange(m_isTakeDue, true))
@@ -293,21 +326,29 @@ void SensorManager::scheduleTake()
 
 void SensorManager::takeBacklogs()
 {
+    std::vector<std::pair<std::string, std::vector<SentenceBacklog::Entry>>> taken;
     std::vector<std::string> resumed;
     {
-        const std::lock_guard lock(m_mutex);
+        const std::lock_guard lock(m_backlogMutex);
         m_isTakeDue = false;
         m_lastTakeMs = Clock::steadyMs();
         bool isAnyLeft = false;
         for (auto &[source, backlog] : m_backlogs) {
-            for (const SentenceBacklog::Entry &entry : backlog.take(SentenceBacklog::kTakenAtOnce, m_lastTakeMs))
-                deliver(entry);
+            if (backlog.size() > 0)
+                taken.emplace_back(source, backlog.take(SentenceBacklog::kTakenAtOnce, m_lastTakeMs));
             isAnyLeft |= backlog.size() > 0;
             if (!backlog.isFull() && m_heldBackSources.erase(source))
                 resumed.push_back(source);
         }
         if (isAnyLeft)
             scheduleTake();
+    }
+    {
+        const std::lock_guard lock(m_mutex);
+        for (const auto &[source, entries] : taken) {
+            for (const SentenceBacklog::Entry &entry : entries)
+                deliverTaken(source, entry);
+        }
     }
     for (const std::string &source : resumed) {
         QMetaObject::invokeMethod(m_ports, [this, name = QString::fromStdString(source)] {
@@ -323,6 +364,7 @@ void SensorManager::reportDrops(std::int64_t nowMs)
     if (nowMs - m_lastDropReportMs < kDropReportIntervalMs)
         return;
     m_lastDropReportMs = nowMs;
+    const std::lock_guard backlogLock(m_backlogMutex);
     for (auto &[source, backlog] : m_backlogs) {
         if (const std::uint64_t count = backlog.takeDropCount())
             HOST_LOG(Warning) << source << ": " << count
@@ -334,6 +376,7 @@ void SensorManager::reportDrops(std::int64_t nowMs)
 /// while.
 void SensorManager::showDrops(std::int64_t nowMs)
 {
+    const std::lock_guard backlogLock(m_backlogMutex);
     for (auto &[source, backlog] : m_backlogs) {
         const bool hasDropped = backlog.takeHasDropped();
         const bool hasLost = backlog.takeHasLost();
@@ -427,8 +470,10 @@ const SensorSetup &SensorManager::listSensor(const std::string &source, SensorTy
         id = idStem(type) + std::to_string(number);
 
     const SensorConfig config{.type = type, .id = id, .name = id, .priority = kFirstListedPriority + place};
-    return m_sensors.emplace_back(
+    const SensorSetup &sensor = m_sensors.emplace_back(
         m_listedSensors.emplace_back(SensorSetup{config, source, {}, m_sourceTimeoutsMs[source]}));
+    noteSensor(sensor);
+    return sensor;
 }
 
 /// The module drops its settings for a sensor that is missing from the list, such as an echo sounder's offsets, so

@@ -90,16 +90,27 @@ private:
     // These need the lock.
     void connectSensor(const SensorSetup &sensor);
     void openPort(const std::string &name);
+    void noteSensor(const SensorSetup &sensor);
     const SensorSetup *findSensor(const std::string &id) const;
     const SensorSetup *findSensor(const std::string &source, qorvanta::sensors::SensorType type) const;
     const SensorSetup *sensorFor(const std::string &source, const qorvanta::sensors::SensorData &record);
     const SensorSetup &listSensor(const std::string &source, qorvanta::sensors::SensorType type);
     void recallListedSensors();
-    std::optional<SentenceBacklog::Entry> admitSentence(const std::string &source, const Sentence &sentence,
-                                                        const qorvanta::sensors::MEIProperties &properties);
+    /// What a sentence delivers, and what the raw-sentence log keeps of it.
+    struct Admitted {
+        qorvanta::sensors::SensorConfig sensor;
+        std::shared_ptr<qorvanta::sensors::SensorData> mainRecord;
+        bool isPrimary = false;
+        std::vector<qorvanta::sensors::SensorDataEvent> events;
+    };
+    std::optional<Admitted> admitSentence(const std::string &source, const Sentence &sentence,
+                                          const qorvanta::sensors::MEIProperties &properties);
     std::optional<qorvanta::sensors::SensorDataEvent>
     admitRecord(const SensorSetup &sensor, const std::shared_ptr<qorvanta::sensors::SensorData> &record);
-    void deliver(const SentenceBacklog::Entry &entry);
+    void deliver(const Admitted &admitted);
+    /// Decodes what a port brought, once the GUI thread takes it.
+    void deliverTaken(const std::string &source, const SentenceBacklog::Entry &entry);
+    /// Needs the backlogs' lock.
     void scheduleTake();
     void reportDrops(std::int64_t nowMs);
     void showDrops(std::int64_t nowMs);
@@ -122,7 +133,6 @@ private:
     std::vector<SensorSetup> m_listedSensors; ///< those of m_sensors that nobody configured
     std::set<std::string> m_openPorts;
     std::set<std::string> m_liveSources;       ///< those that are ports to real equipment
-    std::set<std::string> m_recordings;        ///< those that are played from a file
     std::set<std::string> m_simulatingSensors; ///< receivers that have said that they are in simulator mode
     SentenceDecoder m_decoder;
     SourceSelector m_selector;
@@ -133,10 +143,6 @@ private:
     bool m_hasSkippedExpiry = false;
     std::int64_t m_reckonedUntilMs = 0;
     std::int64_t m_lastSaveMs = 0;
-    std::map<std::string, SentenceBacklog> m_backlogs; ///< by port
-    std::set<std::string> m_heldBackSources;           ///< recordings whose ports were told that their backlog is full
-    bool m_isTakeDue = false;
-    std::int64_t m_lastTakeMs = 0;
     std::int64_t m_lastDropReportMs = 0;
     struct DropNotice {
         std::int64_t lastMs = 0; ///< when it last dropped
@@ -144,6 +150,16 @@ private:
     };
     /// The sources that the window says drop sentences.
     std::map<std::string, DropNotice> m_droppingSources;
+    /// Guards the members from here to m_lastTakeMs, which the ports' thread shares. Where both locks are needed, it is
+    /// taken after m_mutex, never before it.
+    std::mutex m_backlogMutex;
+    std::map<std::string, SentenceBacklog> m_backlogs; ///< by port, once it is opened
+    std::set<std::string> m_heldBackSources;           ///< recordings whose ports were told that their backlog is full
+    /// Whether the sensor that the sentences of a source and type go to takes them, once there is one.
+    std::map<std::pair<std::string, qorvanta::sensors::SensorType>, bool> m_sensorsTaking;
+    std::set<std::string> m_listingSources; ///< those of m_sources: their new sensors are listed as they speak
+    bool m_isTakeDue = false;
+    std::int64_t m_lastTakeMs = 0;
 
     support::Timer m_timer;
     QObject m_guiContext; ///< on the GUI thread, which takes the backlogs

@@ -209,17 +209,27 @@ std::optional<int> Sentence::timeOfDayMs(int index) const
 
 void LineSplitter::append(std::string_view bytes, const std::function<void(std::string_view)> &onLine)
 {
-    for (const char c : bytes) {
-        if (c == '\r' || c == '\n') {
-            if (!m_isOverlong && !m_line.empty())
-                onLine(m_line);
-            m_line.clear();
-            m_isOverlong = false;
-        } else if (m_line.size() < kMaxLineLength) {
-            m_line += c;
-        } else {
-            m_isOverlong = true;
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find_first_of("\r\n");
+        const std::string_view piece = bytes.substr(0, end);
+        const bool isOverlong = m_isOverlong || m_line.size() + piece.size() > kMaxLineLength;
+        if (end == std::string_view::npos) {
+            // The rest of the line comes with the next bytes.
+            if (!isOverlong)
+                m_line.append(piece);
+            m_isOverlong = isOverlong;
+            return;
         }
+        // A line that came whole in these bytes is passed on as it lies in them.
+        if (!isOverlong && m_line.empty() && !piece.empty())
+            onLine(piece);
+        else if (!isOverlong && !piece.empty())
+            onLine(m_line.append(piece));
+        else if (!isOverlong && !m_line.empty())
+            onLine(m_line);
+        m_line.clear();
+        m_isOverlong = false;
+        bytes.remove_prefix(end + 1);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -45,16 +46,14 @@ public:
         int count = 0;
     };
 
-    /// One sentence: what it delivers, and what the raw-sentence log keeps of it.
+    /// One sentence as its port read it, with only what the backlog must know of it: it is decoded once it is taken,
+    /// so that a flood costs its port little more than splitting each line.
     struct Entry {
         std::string kind;       ///< empty for one that no later sentence makes needless; the first part's for a message
         bool isOwnShip = false; ///< a measurement of the own ship's sensors, which passes the rest in a flood
         std::optional<Part> part;
-        qorvanta::sensors::SensorConfig sensor;
-        std::string formatter;
-        std::shared_ptr<qorvanta::sensors::SensorData> mainRecord;
-        bool isPrimary = false;
-        std::vector<qorvanta::sensors::SensorDataEvent> events;
+        std::string line;
+        qorvanta::sensors::MEIProperties properties;
     };
 
     /// A recording never loses a sentence: its port waits while the backlog is full.
@@ -106,7 +105,7 @@ private:
     Units m_units;
     std::size_t m_size = 0; ///< entries, not units
     /// The newest whole unit of each kind.
-    std::map<std::string, Units::iterator> m_newestOfKind;
+    std::unordered_map<std::string, Units::iterator> m_newestOfKind;
     /// The messages whose later parts are awaited, by the key that their parts share.
     std::map<std::string, Units::iterator> m_openMessages;
     /// The messages that gave way before their last part came, with the number of that part: the rest goes too.

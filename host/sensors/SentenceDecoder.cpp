@@ -450,47 +450,60 @@ void passOn(Decoding &d)
 
 struct Reader {
     std::string_view formatter;
-    int leastFields; ///< fewer mean that the sentence was cut off
+    int leastFields;                        ///< fewer mean that the sentence was cut off
+    SentenceDecoder::MainRecord mainRecord; ///< whenever it gives one
     void (*read)(Decoding &);
 };
 
 constexpr Reader kReaders[] = {
-    {"VDM", 6, passOn<AisTargetSentence>},
-    {"VDO", 6, passOn<AisOwnShipSentence>},
-    {"GGA", 12, readGga},
-    {"GLL", 6, readGll},
-    {"RMC", 11, readRmc},
-    {"GNS", 12, readGns},
-    {"VTG", 8, readVtg},
-    {"ZDA", 4, readZda},
-    {"DTM", 1, readDtm},
-    {"GST", 7, readGst},
-    {"HDT", 2, readHdt},
-    {"THS", 2, readThs},
-    {"HDG", 5, readHdg},
-    {"ROT", 2, readRot},
-    {"DBT", 6, readDbt},
-    {"DPT", 2, readDpt},
-    {"MTW", 2, readMtw},
-    {"VHW", 6, readVhw},
-    {"VBW", 3, readVbw},
-    {"MWV", 4, readMwv},
-    {"MWD", 6, readMwd},
-    {"TTM", 12, passOn<ARPASentenceTTM>},
-    {"TTD", 5, passOn<ARPASentenceTTD>},
-    {"TLB", 2, passOn<ARPASentenceTLB>},
-    {"TLL", 5, passOn<ARPASentenceTLL>},
-    {"DSC", 10, readDsc},
-    {"DSE", 6, readDse},
-    {"RRT", 6, readRrt},
+    {"VDM", 6, {SensorType::Ais, SensorDatatype::AisTarget}, passOn<AisTargetSentence>},
+    {"VDO", 6, {SensorType::Ais, SensorDatatype::AisOwnShip}, passOn<AisOwnShipSentence>},
+    {"GGA", 12, {SensorType::Position, SensorDatatype::LatLon}, readGga},
+    {"GLL", 6, {SensorType::Position, SensorDatatype::LatLon}, readGll},
+    {"RMC", 11, {SensorType::Position, SensorDatatype::LatLon}, readRmc},
+    {"GNS", 12, {SensorType::Position, SensorDatatype::LatLon}, readGns},
+    {"VTG", 8, {SensorType::Position, SensorDatatype::CogSog}, readVtg},
+    {"ZDA", 4, {SensorType::Position, SensorDatatype::DateTime}, readZda},
+    {"DTM", 1, {SensorType::Position, SensorDatatype::Datum}, readDtm},
+    {"GST", 7, {SensorType::Position, SensorDatatype::Deviation}, readGst},
+    {"HDT", 2, {SensorType::Heading, SensorDatatype::Heading}, readHdt},
+    {"THS", 2, {SensorType::Heading, SensorDatatype::Heading}, readThs},
+    {"HDG", 5, {SensorType::Heading, SensorDatatype::Heading}, readHdg},
+    {"ROT", 2, {SensorType::Heading, SensorDatatype::RateOfTurn}, readRot},
+    {"DBT", 6, {SensorType::EchoSounder, SensorDatatype::Depth}, readDbt},
+    {"DPT", 2, {SensorType::EchoSounder, SensorDatatype::Depth}, readDpt},
+    {"MTW", 2, {SensorType::EchoSounder, SensorDatatype::WaterTemperature}, readMtw},
+    {"VHW", 6, {SensorType::SpeedLog, SensorDatatype::SpeedThroughWater}, readVhw},
+    {"VBW", 3, {SensorType::SpeedLog, SensorDatatype::SpeedThroughWater}, readVbw},
+    {"MWV", 4, {SensorType::Weather, SensorDatatype::Anemometer}, readMwv},
+    {"MWD", 6, {SensorType::Weather, SensorDatatype::Anemometer}, readMwd},
+    {"TTM", 12, {SensorType::Arpa, SensorDatatype::ArpaTtm}, passOn<ARPASentenceTTM>},
+    {"TTD", 5, {SensorType::Arpa, SensorDatatype::ArpaTtd}, passOn<ARPASentenceTTD>},
+    {"TLB", 2, {SensorType::Arpa, SensorDatatype::ArpaTlb}, passOn<ARPASentenceTLB>},
+    {"TLL", 5, {SensorType::Arpa, SensorDatatype::ArpaTll}, passOn<ARPASentenceTLL>},
+    {"DSC", 10, {SensorType::RadioStation, SensorDatatype::Distress}, readDsc},
+    {"DSE", 6, {SensorType::RadioStation, SensorDatatype::DistressAdditional}, readDse},
+    {"RRT", 6, {SensorType::Route, SensorDatatype::RouteTransfer}, readRrt},
 };
+
+const Reader *readerOf(const Sentence &sentence)
+{
+    const auto *reader = std::ranges::find(kReaders, sentence.formatter(), &Reader::formatter);
+    return reader == std::end(kReaders) || sentence.fieldCount() < reader->leastFields ? nullptr : reader;
+}
 
 } // namespace
 
+std::optional<SentenceDecoder::MainRecord> SentenceDecoder::mainRecord(const Sentence &sentence)
+{
+    const Reader *reader = readerOf(sentence);
+    return reader ? std::optional(reader->mainRecord) : std::nullopt;
+}
+
 SensorRecords SentenceDecoder::decode(const Sentence &sentence, const std::string &source, std::int64_t nowMs)
 {
-    const auto *reader = std::ranges::find(kReaders, sentence.formatter(), &Reader::formatter);
-    if (reader == std::end(kReaders) || sentence.fieldCount() < reader->leastFields)
+    const Reader *reader = readerOf(sentence);
+    if (!reader)
         return {};
 
     Memory memory = m_memories[source];

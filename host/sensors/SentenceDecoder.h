@@ -28,6 +28,15 @@ public:
         std::optional<qorvanta::sensors::UswRadioTargetInfo> reportAwaitingExpansion;
     };
 
+    /// What the main record of a sentence is, told by its formatter alone.
+    struct MainRecord {
+        qorvanta::sensors::SensorType type;
+        qorvanta::sensors::SensorDatatype dataType;
+    };
+
+    /// The main record that the sentence gives, if any: a sentence can be sorted by it, and its sensor found, long
+    /// before it is decoded. Nothing for one that is unknown or too short.
+    static std::optional<MainRecord> mainRecord(const Sentence &sentence);
     /// The records of the sentence, its main one first; none for a sentence that is unknown or too short.
     SensorRecords decode(const Sentence &sentence, const std::string &source, std::int64_t nowMs);
 

@@ -474,14 +474,14 @@ host::SentenceBacklog::Entry entryOf(const std::string &line)
     return {.kind = host::sentenceKind(*sentence, type),
             .isOwnShip = host::isOwnShipMeasurement(type),
             .part = host::sentencePart(*sentence),
-            .formatter = line};
+            .line = line};
 }
 
 Texts taken(host::SentenceBacklog &backlog, std::size_t most, std::int64_t nowMs)
 {
     Texts lines;
     for (const auto &entry : backlog.take(most, nowMs))
-        lines.push_back(entry.formatter);
+        lines.push_back(entry.line);
     return lines;
 }
 
@@ -655,6 +655,84 @@ TEST(Flood, TheOwnShipsReadingsPassTheTargetsWhileMoreWaitThanAreTakenAtOnce)
     backlog.add(entryOf(positionOf(1)), 0);
     backlog.add(entryOf(fixAt(3, 0)), 0);
     EXPECT_THAT(taken(backlog, kAtOnce, 20), ElementsAre(positionOf(1), fixAt(3, 0)));
+}
+
+/// What no sensor takes costs its stream nothing, not even a place among the sentences that wait for the window: those
+/// of a sensor that the operator switched off, and those of a source that lists no sensors of its own.
+TEST(Flood, WhatNoSensorTakesMakesNoOtherSentenceGiveWay)
+{
+    const struct {
+        const char *name;
+        bool isListing;
+        const char *sensors;
+    } cases[] = {
+        {"switched off", true, R"([{"id": "AIS", "type": "ais", "source": "%1", "active": false}])"},
+        {"never set up", false, R"([{"id": "VHF", "type": "radio", "source": "%1"}])"},
+    };
+    for (const auto &[name, isListing, sensors] : cases) {
+        SCOPED_TRACE(name);
+        QTcpServer server;
+        ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+        const QString source = QString("tcp:127.0.0.1:%1").arg(server.serverPort());
+        SensorRig rig(isListing ? QStringList{source} : QStringList{},
+                      QString(R"({"sensors": %1})").arg(QString(sensors).arg(source)));
+        SentenceLog log(rig);
+        ASSERT_TRUE(waitFor([&] { return server.hasPendingConnections(); }));
+        const int descriptor = int(server.nextPendingConnection()->socketDescriptor());
+
+        // A distress call, then the reports of more stations than wait for the window, all while it is busy.
+        const std::string call = "$CDDSC,20,3381581370,00,21,26,1423108312,1902,,,B,E*7B";
+        QByteArray bytes = QByteArray::fromStdString(call + "\r\n");
+        for (int station = 1; station <= int(host::SentenceBacklog::kCapacity) * 2; ++station) {
+            const std::string report = positionOf(station);
+            bytes += QByteArray::fromStdString(finishSentence(report.substr(0, report.size() - 3)) + "\r\n");
+        }
+        ASSERT_EQ(writeUntilRefused(descriptor, bytes, bytes.size()), bytes.size());
+        QThread::msleep(200);
+
+        Texts logged;
+        EXPECT_TRUE(waitFor([&] {
+            std::ranges::move(log.take(), std::back_inserter(logged));
+            return std::ranges::count(logged, call) > 0;
+        })) << "the call gave way";
+        EXPECT_TRUE(rig.take<AisTargetSentence>().empty());
+        support::Clock::advance(1000);
+        EXPECT_THAT(takeNotices(rig), testing::IsEmpty());
+    }
+}
+
+// A damaged sentence is no newer reading: however far behind the window is, it takes the place of none.
+TEST(Flood, ADamagedSentenceTakesThePlaceOfNoSoundOne)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    SensorRig rig({QString("tcp:127.0.0.1:%1").arg(server.serverPort())});
+    ASSERT_TRUE(waitFor([&] { return server.hasPendingConnections(); }));
+    const int descriptor = int(server.nextPendingConnection()->socketDescriptor());
+
+    // The window is busy while more than it takes in a while wait behind the fix, and then a damaged one comes.
+    QByteArray bytes = QByteArray::fromStdString(fixAt(50.25, 0) + "\r\n");
+    for (int station = 1; station <= int(host::SentenceBacklog::kMostWaiting) + 100; ++station) {
+        const std::string report = positionOf(station);
+        bytes += QByteArray::fromStdString(finishSentence(report.substr(0, report.size() - 3)) + "\r\n");
+    }
+    ASSERT_EQ(writeUntilRefused(descriptor, bytes, bytes.size()), bytes.size());
+    QThread::msleep(host::SentenceBacklog::kBehindMs + 100);
+    std::string damaged = fixAt(50.5, 0);
+    damaged[7] = '6';
+    bytes = QByteArray::fromStdString(damaged + "\r\n");
+    ASSERT_EQ(writeUntilRefused(descriptor, bytes, bytes.size()), bytes.size());
+    QThread::msleep(100);
+
+    std::vector<std::pair<double, bool>> positions;
+    EXPECT_TRUE(waitFor(
+        [&] {
+            for (const GnssLatLon &position : rig.take<GnssLatLon>())
+                positions.emplace_back(position.latitude, position.isChecksumValid);
+            return positions.size() >= 2;
+        },
+        5000));
+    EXPECT_THAT(positions, ElementsAre(std::pair(50.25, true), std::pair(60.5, false)));
 }
 
 TEST(Replay, KeepsTheRecordingsPace)

@@ -124,6 +124,25 @@ TEST(Sentences, DamageNeverBecomesAPosition)
                 ElementsAre(SensorTrouble{"GPS1", SensorTrouble::Kind::BadChecksum, SensorDatatype::Unknown, "GLL"}));
 }
 
+// However the bytes are cut into pieces, a line as long as a line may be comes whole, a longer one not at all, and the
+// line ends of any kind between them give no empty lines.
+TEST(Sentences, ALineComesWholeOrNotAtAllHoweverItsBytesAreCut)
+{
+    constexpr std::size_t kLongest = host::LineSplitter::kMaxLineLength;
+    const std::string longest(kLongest, 'a');
+    const std::string stream = "one\r\n\r\n" + longest + "\n" + std::string(kLongest + 1, 'b') + "\rtwo\n" +
+                               std::string(kLongest * 3, 'c') + "\n\nthree";
+    for (const std::size_t pieceSize : {std::size_t(1), std::size_t(3), kLongest, kLongest + 1, stream.size()}) {
+        host::LineSplitter splitter;
+        std::vector<std::string> lines;
+        for (std::size_t at = 0; at < stream.size(); at += pieceSize)
+            splitter.append(std::string_view(stream).substr(at, pieceSize),
+                            [&](auto line) { lines.emplace_back(line); });
+        splitter.append("\n", [&](auto line) { lines.emplace_back(line); });
+        EXPECT_THAT(lines, ElementsAre("one", longest, "two", "three")) << pieceSize;
+    }
+}
+
 TEST(OutgoingSentences, HaveTheStandardLayoutAndCannotBeForged)
 {
     const auto text = [](auto sentence, const char *prefix) {

@@ -18,8 +18,9 @@ constexpr int kKeepAliveSeconds = 2;
 constexpr int kMostDatagramsAtOnce = 256;
 /// What a stream holds for us between two reads. The system is asked to hold no more than that either: a source that
 /// sends faster than the sentences can be read then waits, where it can send the newest next, rather than queueing
-/// seconds of sentences in front of it.
-constexpr qint64 kReadBufferBytes = 16 * 1024;
+/// seconds of sentences in front of it. It is read in pieces this large, as each wakeup of the ports' thread costs
+/// more than the lines it brings; a flood is read at many times this size a second, so it holds a few milliseconds.
+constexpr qint64 kReadBufferBytes = 64 * 1024;
 /// What the system may hold of a UDP port's datagrams while the ports' thread is busy: a sender on UDP cannot be made
 /// to wait, so a multiplexer's burst must fit, or the system drops it unseen; much more would keep a flood's newest fix
 /// waiting behind it. The system may grant less.
@@ -78,9 +79,9 @@ bool UdpSender::write(const Message &message)
 void StreamPort::readLines(QIODevice &device)
 {
     const auto onLine = [this](std::string_view line) { listener().onLine(line, {}); };
-    // A piece ends at a line end or where an overlong line is cut, so it completes one line at most.
+    // All that has come at once, since a flood must cost little more than splitting its lines.
     while (device.bytesAvailable() > 0) {
-        const QByteArray piece = device.readLine(LineSplitter::kMaxLineLength);
+        const QByteArray piece = device.read(kReadBufferBytes);
         if (piece.isEmpty())
             break;
         m_splitter.append(view(piece), onLine);
