@@ -232,7 +232,7 @@ void SensorManager::receive(const std::string &source, std::string_view line, co
 }
 
 /// On the ports' thread, which must keep up with a flood: the sentence is only checked and sorted here, and decoded
-/// once the GUI thread takes it. The ports' thread never waits for the manager's lock, which decoding holds.
+/// once the GUI thread takes it. It needs only the backlogs' lock, never the manager's, which decoding holds.
 bool SensorManager::receiveFromPort(const std::string &source, std::string_view line, const MEIProperties &properties)
 {
     const auto sentence = Sentence::parse(line);
