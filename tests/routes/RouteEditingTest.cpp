@@ -149,10 +149,11 @@ TEST_F(RouteEditing, ANameIsShownInTheOrderInWhichItIsStored)
     h.click("shareToggle");
     ASSERT_TRUE(waitFor([&] { return h.item("shareUsb").opacity() == 1; }));
     h.click("shareUsb");
-    EXPECT_TRUE(h.shows("Export route Baygnp.exe"));
+    EXPECT_TRUE(waitFor([&] { return h.shows("Export route Baygnp.exe"); }));
     h.click("cancelExport");
     h.click("routeEdit");
-    EXPECT_TRUE(h.shows("Quay 1"));
+    // The editor's page may still be coming in when the click has been taken.
+    EXPECT_TRUE(waitFor([&] { return h.shows("Quay 1"); }));
     for (const QString &text : h.texts())
         EXPECT_FALSE(text.contains(QChar(0x202E))) << text.toStdString();
 }
