@@ -14,6 +14,7 @@
 #include <QTcpSocket>
 #include <QUdpSocket>
 
+#include <atomic>
 #include <fcntl.h>
 #include <fstream>
 #include <mutex>
@@ -289,6 +290,36 @@ TEST(Flood, OverASerialLineThePortReadsOnAndMessagesStayWhole)
         [[maybe_unused]] const auto written = ::write(descriptor, fix.constData(), std::size_t(fix.size()));
     });
     close(descriptor);
+}
+
+/// The port reads on while the window's thread decodes what it took, however long that holds the manager's lock.
+TEST(Flood, OverTcpThePortReadsOnWhileTheWindowDecodes)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    SensorRig rig({QString("tcp:127.0.0.1:%1").arg(server.serverPort())});
+    ASSERT_TRUE(waitFor([&] { return server.hasPendingConnections(); }));
+    const int descriptor = int(server.nextPendingConnection()->socketDescriptor());
+    std::atomic<bool> isHeld = false;
+    rig.manager->setRawDataObserver([&](const SensorConfig &, bool, const SensorData &) {
+        if (!isHeld.exchange(true))
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+    });
+
+    const QByteArray messages = QByteArray::fromStdString(kStaticFirst + "\r\n" + kStaticSecond + "\r\n").repeated(500);
+    constexpr qint64 kFloodBytes = 8'000'000;
+    qint64 accepted = 0;
+    {
+        std::jthread source([&] {
+            while (!isHeld)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            accepted = writeUntilRefused(descriptor, messages, kFloodBytes);
+        });
+        const std::string fix = fixAt(1, 0);
+        ASSERT_EQ(::write(descriptor, fix.data(), fix.size()), qint64(fix.size()));
+        ASSERT_TRUE(waitFor([&] { return isHeld.load(); }));
+    }
+    EXPECT_GE(accepted, kFloodBytes) << "the port waited for the window";
 }
 
 /// A multiplexer's stream: AIS as fast as the socket takes it, and the own ship's fix every 0.1 s, numbered by its
