@@ -252,7 +252,7 @@ bool SensorManager::receiveFromPort(const std::string &source, std::string_view 
     // What no sensor would take is left out here, so that it costs the rest of its stream nothing.
     const auto sensor = m_sensorsTaking.find({source, main->type});
     const bool isTaken = sensor == m_sensorsTaking.end() ? m_listingSources.contains(source) : sensor->second;
-    if (found == m_backlogs.end() || !isTaken)
+    if (found == m_backlogs.end() || (!isTaken && !main->givesVariation))
         return true;
     SentenceBacklog &backlog = found->second;
     backlog.add(std::move(entry), Clock::steadyMs());

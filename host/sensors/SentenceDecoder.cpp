@@ -460,7 +460,7 @@ constexpr Reader kReaders[] = {
     {"VDO", 6, {SensorType::Ais, SensorDatatype::AisOwnShip}, passOn<AisOwnShipSentence>},
     {"GGA", 12, {SensorType::Position, SensorDatatype::LatLon}, readGga},
     {"GLL", 6, {SensorType::Position, SensorDatatype::LatLon}, readGll},
-    {"RMC", 11, {SensorType::Position, SensorDatatype::LatLon}, readRmc},
+    {"RMC", 11, {SensorType::Position, SensorDatatype::LatLon, true}, readRmc},
     {"GNS", 12, {SensorType::Position, SensorDatatype::LatLon}, readGns},
     {"VTG", 8, {SensorType::Position, SensorDatatype::CogSog}, readVtg},
     {"ZDA", 4, {SensorType::Position, SensorDatatype::DateTime}, readZda},

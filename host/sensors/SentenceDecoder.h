@@ -32,6 +32,9 @@ public:
     struct MainRecord {
         qorvanta::sensors::SensorType type;
         qorvanta::sensors::SensorDatatype dataType;
+        /// Its variation turns the magnetic headings and winds of every source into true ones, so it is decoded
+        /// even where no sensor takes it.
+        bool givesVariation = false;
     };
 
     /// The main record that the sentence gives, if any: a sentence can be sorted by it, and its sensor found, long

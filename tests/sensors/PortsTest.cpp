@@ -732,6 +732,35 @@ TEST(Flood, WhatNoSensorTakesMakesNoOtherSentenceGiveWay)
     }
 }
 
+/// What no sensor takes still teaches the decoder what the others need: a compass's heading becomes true with the
+/// variation that a receiver on its port gives, though that receiver is switched off or was never set up.
+TEST(Flood, WhatNoSensorTakesStillGivesTheVariation)
+{
+    for (const char *position : {R"(, {"id": "GPS", "type": "position", "source": "%1", "active": false})", ""}) {
+        SCOPED_TRACE(*position ? "switched off" : "never set up");
+        QTcpServer server;
+        ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+        const QString source = QString("tcp:127.0.0.1:%1").arg(server.serverPort());
+        SensorRig rig({}, QString(R"({"sensors": [{"id": "HDG", "type": "heading", "source": "%1"}%2]})")
+                              .arg(source, QString(position).replace("%1", source)));
+        ASSERT_TRUE(waitFor([&] { return server.hasPendingConnections(); }));
+        const int descriptor = int(server.nextPendingConnection()->socketDescriptor());
+
+        const QByteArray bytes =
+            QByteArray::fromStdString(finishSentence("$GPRMC,123519,A,4807.038,N,01131.000,E,1,2,230394,5.0,W,A") +
+                                      "\r\n" + finishSentence("$HCHDG,3.0,1.0,W,,") + "\r\n");
+        ASSERT_EQ(writeUntilRefused(descriptor, bytes, bytes.size()), bytes.size());
+
+        std::vector<CompassHeading> headings;
+        ASSERT_TRUE(waitFor([&] {
+            std::ranges::move(rig.take<CompassHeading>(), std::back_inserter(headings));
+            return !headings.empty();
+        }));
+        EXPECT_FALSE(headings.front().isMagnetic);
+        EXPECT_DOUBLE_EQ(headings.front().heading, 357);
+    }
+}
+
 // A damaged sentence is no newer reading: however far behind the window is, it takes the place of none.
 TEST(Flood, ADamagedSentenceTakesThePlaceOfNoSoundOne)
 {
