@@ -116,6 +116,15 @@ TEST(Sources, ReceiversOnOnePortAreToldApartByTheirTagSource)
     for (int i = 0; i < 20; ++i)
         rig.feed(tagged("gps" + std::to_string(i), fixAt(10, 0)));
     EXPECT_EQ(std::ranges::count_if(sensorIds(rig), [](const std::string &id) { return id.starts_with("GPS"); }), 8);
+
+    // One that the setup names takes its own, and the rest are listed.
+    SensorRig configured({"file:/1"},
+                         R"({"sensors": [{"id": "Mast", "type": "position", "source": "file:/1", "tag": "gpsB"}]})");
+    for (const std::string &line : {fixB, fixA}) {
+        configured.feed(line, "file:/1");
+        configured.take<GnssLatLon>();
+    }
+    EXPECT_THAT(sensorIds(configured), ElementsAre("Mast", "GPS1"));
 }
 
 TEST(Sources, AFixOlderThanTheLastOfItsReceiverIsNotUsed)
