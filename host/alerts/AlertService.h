@@ -18,14 +18,12 @@ public:
           m_lostPosition(m_manager)
     {
         using namespace qorvanta::sensors;
-        on<SwitchSensor>(Events::SensorSwitched, [this](const SwitchSensor &change) {
-            m_lostPosition.onSwitched(change);
-        });
-        for (const auto [id, isPresent] : {std::pair{Events::SensorTroubleAdded, true},
-                                          std::pair{Events::SensorTroubleRemoved, false}}) {
-            on<SensorTrouble>(id, [this, isPresent](const SensorTrouble &trouble) {
-                m_lostPosition.onTrouble(trouble, isPresent);
-            });
+        on<SwitchSensor>(Events::SensorSwitched,
+                         [this](const SwitchSensor &change) { m_lostPosition.onSwitched(change); });
+        for (const auto [id, isPresent] :
+             {std::pair{Events::SensorTroubleAdded, true}, std::pair{Events::SensorTroubleRemoved, false}}) {
+            on<SensorTrouble>(
+                id, [this, isPresent](const SensorTrouble &trouble) { m_lostPosition.onTrouble(trouble, isPresent); });
         }
     }
 

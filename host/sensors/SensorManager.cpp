@@ -475,7 +475,8 @@ const SensorSetup *SensorManager::sensorFor(const std::string &source, const std
     if (!std::ranges::count(m_sources, source) || isDamaged || type == SensorType::Route)
         return nullptr;
 
-    const SensorSetup *sensor = listSensor(source, isToldApartByTag(type) ? std::optional(tagSource) : std::nullopt, type);
+    const SensorSetup *sensor =
+        listSensor(source, isToldApartByTag(type) ? std::optional(tagSource) : std::nullopt, type);
     if (!sensor)
         return nullptr;
     m_dispatcher->post(Events::SensorConfigChanged, sensor->config);

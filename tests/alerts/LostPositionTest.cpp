@@ -67,13 +67,17 @@ TEST(LostPosition, FollowsTheSourceOfThePosition)
         std::vector<Step> steps;
         std::vector<bool> isActive;
     } cases[] = {
-        {"lost, then back", {switched("", "GPS1"), lost("GPS1", true), switched("GPS1", ""), switched("", "GPS1")},
+        {"lost, then back",
+         {switched("", "GPS1"), lost("GPS1", true), switched("GPS1", ""), switched("", "GPS1")},
          {false, false, true, false}},
-        {"another takes over", {switched("", "GPS1"), lost("GPS1", true), switched("GPS1", "GPS2")}, {false, false, false}},
+        {"another takes over",
+         {switched("", "GPS1"), lost("GPS1", true), switched("GPS1", "GPS2")},
+         {false, false, false}},
         {"never heard since the start", {lost("GPS1", true), lost("GPS1", false)}, {true, false}},
         {"dead reckoning", {lost("GPS1", true), switched("", "DR"), switched("DR", "")}, {true, false, true}},
         {"no sensor, and dead reckoning ends", {switched("", "DR"), switched("DR", "")}, {false, true}},
-        {"other data", {lost("HDG1", true, SensorDatatype::Heading), lost("GPS1", true, SensorDatatype::CogSog)},
+        {"other data",
+         {lost("HDG1", true, SensorDatatype::Heading), lost("GPS1", true, SensorDatatype::CogSog)},
          {false, false}},
     };
     for (const auto &[what, steps, isActive] : cases) {
@@ -84,7 +88,8 @@ TEST(LostPosition, FollowsTheSourceOfThePosition)
         std::vector<bool> wasActive;
         for (const Step &step : steps) {
             step(alert);
-            wasActive.push_back(manager->getAlert(manager->createKey("", "lostPosition", bam::AlertId::LostCommunication)) != nullptr);
+            wasActive.push_back(
+                manager->getAlert(manager->createKey("", "lostPosition", bam::AlertId::LostCommunication)) != nullptr);
         }
         EXPECT_EQ(wasActive, isActive);
     }
