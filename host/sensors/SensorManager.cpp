@@ -270,9 +270,14 @@ bool SensorManager::receiveFromPort(const std::string &source, std::string_view 
 std::optional<SensorManager::Admitted> SensorManager::admitSentence(const std::string &source, const Sentence &sentence,
                                                                     const MEIProperties &properties)
 {
-    const SensorRecords records = m_decoder.decode(sentence, source, Clock::steadyMs());
-    const SensorSetup *sensor =
-        records.empty() ? nullptr : sensorFor(source, std::string(sentence.tagSource()), *records.front());
+    const std::string tagSource(sentence.tagSource());
+    // Whether a sounder sends DPT is its own affair, while a gyro's heading still silences the magnetic compass of
+    // every receiver on its port.
+    const auto main = SentenceDecoder::mainRecord(sentence);
+    const bool isOwnSounder = main && main->type == SensorType::EchoSounder && !tagSource.empty();
+    const SensorRecords records =
+        m_decoder.decode(sentence, isOwnSounder ? source + " s:" + tagSource : source, Clock::steadyMs());
+    const SensorSetup *sensor = records.empty() ? nullptr : sensorFor(source, tagSource, *records.front());
     if (!sensor || !sensor->config.active)
         return std::nullopt;
 

@@ -23,6 +23,8 @@ constexpr double kHighestSpeed = 1000;
 constexpr std::int64_t kTrueHeadingLifeMs = 5000;
 /// A sounder that has sent nothing but DBT for this long has no DPT.
 constexpr std::int64_t kDptWaitMs = 5000;
+/// However many receivers a stream names, what is remembered of them stays bounded.
+constexpr std::size_t kMostMemories = 256;
 
 /// One sentence on its way to becoming records.
 struct Decoding {
@@ -507,14 +509,17 @@ SensorRecords SentenceDecoder::decode(const Sentence &sentence, const std::strin
     if (!reader)
         return {};
 
-    Memory memory = m_memories[source];
+    const auto remembered = m_memories.find(source);
+    const bool isRemembered = remembered != m_memories.end();
+    Memory memory = isRemembered ? remembered->second : Memory{};
     double variation = m_variation;
     Decoding decoding{sentence, memory, variation, nowMs};
     reader->read(decoding);
 
     // A damaged sentence is passed on, flagged, but must leave no trace in later ones.
     if (sentence.checksum() != Sentence::Checksum::Bad) {
-        m_memories[source] = std::move(memory);
+        if (isRemembered || m_memories.size() < kMostMemories)
+            m_memories[source] = std::move(memory);
         m_variation = variation;
     }
     for (const auto &record : decoding.records) {

@@ -127,6 +127,23 @@ TEST(Sources, ReceiversOnOnePortAreToldApartByTheirTagSource)
     EXPECT_THAT(sensorIds(configured), ElementsAre("Mast", "GPS1"));
 }
 
+TEST(Sources, ASounderOnASharedPortIsJudgedByItsOwnSentences)
+{
+    SensorRig rig;
+    const std::string dbt = "$SDDBT,32.8,f,10.0,M,5.5,F";
+    for (int i = 0; i < 24; ++i) {
+        if (i < 12)
+            rig.feed(tagged("fore", "$SDDPT,5.0,0.5"));
+        rig.feed(tagged("aft", dbt));
+        advance(1000);
+    }
+    // The sounder that sends DBT alone is taken as if it sent DPT too, also beside one that sends DPT.
+    const auto depths = rig.take<EchoDepth>();
+    EXPECT_EQ(rig.lastSensor, "ECHO2");
+    EXPECT_TRUE(std::ranges::any_of(
+        depths, [](const EchoDepth &depth) { return depth.kind == EchoDepth::Kind::Dpt && depth.depth == 10; }));
+}
+
 TEST(Sources, AFixOlderThanTheLastOfItsReceiverIsNotUsed)
 {
     const auto fixMadeAt = [](const std::string &time, const std::string &source = "a") {
