@@ -28,6 +28,9 @@ constexpr std::int64_t kStallMs = 3000;
 constexpr std::int64_t kReckoningSaveIntervalMs = 30'000;
 /// Sensors that nobody configured rank behind those with the usual priorities.
 constexpr unsigned kFirstListedPriority = 11;
+/// Receivers of one type that a port may carry, told apart by their TAG source; what a stream names beyond them is
+/// used for nothing, so that it cannot list sensors without end.
+constexpr std::size_t kMostTagSources = 8;
 constexpr char kManualInputFile[] = "manual-input.json";
 constexpr char kListedSensorsFile[] = "listed-sensors.json";
 /// However fast the sources, the GUI thread takes their sentences at most this often.
@@ -267,12 +270,24 @@ bool SensorManager::receiveFromPort(const std::string &source, std::string_view 
 std::optional<SensorManager::Admitted> SensorManager::admitSentence(const std::string &source, const Sentence &sentence,
                                                                     const MEIProperties &properties)
 {
-    const SensorRecords records = m_decoder.decode(sentence, source, Clock::steadyMs());
-    const SensorSetup *sensor = records.empty() ? nullptr : sensorFor(source, *records.front());
+    const std::string tagSource(sentence.tagSource());
+    // Whether a sounder sends DPT is its own affair, while a gyro's heading still silences the magnetic compass of
+    // every receiver on its port.
+    const auto main = SentenceDecoder::mainRecord(sentence);
+    const bool isOwnSounder = main && main->type == SensorType::EchoSounder && !tagSource.empty();
+    const SensorRecords records =
+        m_decoder.decode(sentence, isOwnSounder ? source + " s:" + tagSource : source, Clock::steadyMs());
+    const SensorSetup *sensor = records.empty() ? nullptr : sensorFor(source, tagSource, *records.front());
     if (!sensor || !sensor->config.active)
         return std::nullopt;
 
     Admitted entry{.sensor = sensor->config, .mainRecord = records.front()};
+    // A fix that the receiver made before the last one it gave, such as one that a multiplexer sends again after it
+    // reconnects, would move the own ship back: nothing of its sentence is used.
+    const auto *fix = dynamic_cast<const GnssLatLon *>(records.front().get());
+    const bool isDamaged = records.front()->hasChecksum && !records.front()->isChecksumValid;
+    if (fix && !isDamaged && m_selector.isOlderFix(sensor->config.id, *fix, Clock::steadyMs()))
+        return entry;
     for (const auto &record : records) {
         record->meiProperties = properties;
         if (auto *time = dynamic_cast<GnssDatetime *>(record.get())) {
@@ -408,7 +423,7 @@ void SensorManager::showDrops(std::int64_t nowMs)
 void SensorManager::receiveFile(const std::string &source, const BinaryFileData &file)
 {
     const std::lock_guard lock(m_mutex);
-    const SensorSetup *sensor = findSensor(source, SensorType::Route);
+    const SensorSetup *sensor = findSensor(source, {}, SensorType::Route);
     m_dispatcher->post(Events::SensorBinaryData,
                        SensorBinaryDataEvent{std::make_shared<BinaryFileData>(file), sensor ? sensor->config.id : ""});
 }
@@ -439,41 +454,70 @@ const SensorSetup *SensorManager::findSensor(const std::string &id) const
     return found == m_sensors.end() ? nullptr : &*found;
 }
 
-const SensorSetup *SensorManager::findSensor(const std::string &source, SensorType type) const
+const SensorSetup *SensorManager::findSensor(const std::string &source, const std::string &tagSource,
+                                             SensorType type) const
 {
-    const auto found = std::ranges::find_if(
-        m_sensors, [&](const SensorSetup &sensor) { return sensor.config.type == type && sensor.source == source; });
-    return found == m_sensors.end() ? nullptr : &*found;
+    // One that names the TAG source comes before one that takes all of its source.
+    for (const bool isNamed : {true, false}) {
+        const auto found = std::ranges::find_if(m_sensors, [&](const SensorSetup &sensor) {
+            const bool takes = sensor.tagSource ? isNamed && *sensor.tagSource == tagSource : !isNamed;
+            return takes && sensor.config.type == type && sensor.source == source;
+        });
+        if (found != m_sensors.end())
+            return &*found;
+    }
+    return nullptr;
 }
 
-const SensorSetup *SensorManager::sensorFor(const std::string &source, const SensorData &record)
+const SensorSetup *SensorManager::sensorFor(const std::string &source, const std::string &tagSource,
+                                            const SensorData &record)
 {
-    if (const SensorSetup *known = findSensor(source, record.type()))
+    const SensorType type = record.type();
+    if (const SensorSetup *known = findSensor(source, tagSource, type))
         return known;
     // Noise must not invent a sensor, and routes travel only where that was asked for.
     const bool isDamaged = record.hasChecksum && !record.isChecksumValid;
-    if (!std::ranges::count(m_sources, source) || isDamaged || record.type() == SensorType::Route)
+    if (!std::ranges::count(m_sources, source) || isDamaged || type == SensorType::Route)
         return nullptr;
 
-    const SensorSetup &sensor = listSensor(source, record.type());
-    m_dispatcher->post(Events::SensorConfigChanged, sensor.config);
+    const SensorSetup *sensor =
+        listSensor(source, isToldApartByTag(type) ? std::optional(tagSource) : std::nullopt, type);
+    if (!sensor)
+        return nullptr;
+    m_dispatcher->post(Events::SensorConfigChanged, sensor->config);
     saveState(kListedSensorsFile, SensorsFile::toJson(m_listedSensors));
-    return &sensor;
+    return sensor;
 }
 
-const SensorSetup &SensorManager::listSensor(const std::string &source, SensorType type)
+/// Null when the source has as many receivers of the type as it may.
+const SensorSetup *SensorManager::listSensor(const std::string &source, const std::optional<std::string> &tagSource,
+                                             SensorType type)
 {
+    const auto isSibling = [&](const SensorSetup &sensor) {
+        return sensor.source == source && sensor.config.type == type;
+    };
+    // The receivers that share a port rank in the order in which they were first heard, behind the first of every
+    // source.
+    const auto siblings = unsigned(std::ranges::count_if(m_listedSensors, isSibling));
+    if (siblings >= kMostTagSources) {
+        if (m_fullSources.emplace(source, type).second)
+            HOST_LOG(Warning) << source << ": the sentences of its TAG source \"" << tagSource.value_or("")
+                              << "\" and any further one are not used, as it has " << kMostTagSources
+                              << " receivers of their kind already";
+        return nullptr;
+    }
     // Counting from the source's place keeps an id the same whichever source speaks first.
     const auto place = unsigned(std::ranges::find(m_sources, source) - m_sources.begin());
     std::string id;
     for (unsigned number = place + 1; id.empty() || findSensor(id); ++number)
         id = idStem(type) + std::to_string(number);
 
-    const SensorConfig config{.type = type, .id = id, .name = id, .priority = kFirstListedPriority + place};
+    const unsigned priority = kFirstListedPriority + place + siblings * unsigned(m_sources.size());
+    const SensorConfig config{.type = type, .id = id, .name = id, .priority = priority};
     const SensorSetup &sensor = m_sensors.emplace_back(
-        m_listedSensors.emplace_back(SensorSetup{config, source, {}, m_sourceTimeoutsMs[source]}));
+        m_listedSensors.emplace_back(SensorSetup{config, source, {}, m_sourceTimeoutsMs[source], tagSource}));
     noteSensor(sensor);
-    return sensor;
+    return &sensor;
 }
 
 /// The module drops its settings for a sensor that is missing from the list, such as an echo sounder's offsets, so
@@ -482,8 +526,11 @@ void SensorManager::recallListedSensors()
 {
     const auto file = SensorsFile::parse(readState(kListedSensorsFile));
     for (const SensorSetup &sensor : file.sensors) {
-        if (std::ranges::count(m_sources, sensor.source) && !findSensor(sensor.source, sensor.config.type))
-            listSensor(sensor.source, sensor.config.type);
+        const SensorType type = sensor.config.type;
+        // Such a receiver was heard before TAG sources told receivers apart; it takes the sentences without one.
+        const auto tagSource = isToldApartByTag(type) ? std::optional(sensor.tagSource.value_or("")) : std::nullopt;
+        if (std::ranges::count(m_sources, sensor.source) && !findSensor(sensor.source, tagSource.value_or(""), type))
+            listSensor(sensor.source, tagSource, type);
     }
 }
 

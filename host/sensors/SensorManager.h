@@ -92,9 +92,13 @@ private:
     void openPort(const std::string &name);
     void noteSensor(const SensorSetup &sensor);
     const SensorSetup *findSensor(const std::string &id) const;
-    const SensorSetup *findSensor(const std::string &source, qorvanta::sensors::SensorType type) const;
-    const SensorSetup *sensorFor(const std::string &source, const qorvanta::sensors::SensorData &record);
-    const SensorSetup &listSensor(const std::string &source, qorvanta::sensors::SensorType type);
+    /// The sensor that takes what comes from that source and TAG source.
+    const SensorSetup *findSensor(const std::string &source, const std::string &tagSource,
+                                  qorvanta::sensors::SensorType type) const;
+    const SensorSetup *sensorFor(const std::string &source, const std::string &tagSource,
+                                 const qorvanta::sensors::SensorData &record);
+    const SensorSetup *listSensor(const std::string &source, const std::optional<std::string> &tagSource,
+                                  qorvanta::sensors::SensorType type);
     void recallListedSensors();
     /// What a sentence delivers, and what the raw-sentence log keeps of it.
     struct Admitted {
@@ -131,6 +135,8 @@ private:
     std::map<std::string, std::optional<std::int64_t>> m_sourceTimeoutsMs;
     std::vector<SensorSetup> m_sensors;
     std::vector<SensorSetup> m_listedSensors; ///< those of m_sensors that nobody configured
+    /// The sources and types that have as many receivers as they may.
+    std::set<std::pair<std::string, qorvanta::sensors::SensorType>> m_fullSources;
     std::set<std::string> m_openPorts;
     std::set<std::string> m_liveSources;       ///< those that are ports to real equipment
     std::set<std::string> m_simulatingSensors; ///< receivers that have said that they are in simulator mode

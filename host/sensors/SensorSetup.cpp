@@ -75,6 +75,8 @@ SensorSetup readSensor(const QJsonObject &object)
     sensor.config.offsetY = float(object["starboard"].toDouble());
     if (const double seconds = object["timeout"].toDouble(); seconds > 0)
         sensor.timeoutMs = std::int64_t(std::min(seconds, kLongestTimeoutS) * 1000);
+    if (object["tag"].isString())
+        sensor.tagSource = text("tag");
     if (sensor.config.type == SensorType::Route && sensor.output.empty())
         sensor.output = sensor.source;
     sensor.config.hasOutput = !sensor.output.empty();
@@ -163,9 +165,12 @@ QByteArray SensorsFile::toJson(const std::vector<SensorSetup> &sensors)
 {
     QJsonArray array;
     for (const SensorSetup &sensor : sensors) {
-        array.append(QJsonObject{{"id", sensor.config.id.c_str()},
-                                 {"type", namesOf(sensor.config.type).inFile},
-                                 {"source", sensor.source.c_str()}});
+        QJsonObject object{{"id", sensor.config.id.c_str()},
+                           {"type", namesOf(sensor.config.type).inFile},
+                           {"source", sensor.source.c_str()}};
+        if (sensor.tagSource)
+            object["tag"] = sensor.tagSource->c_str();
+        array.append(object);
     }
     return QJsonDocument(QJsonObject{{"sensors", array}}).toJson();
 }
@@ -179,6 +184,12 @@ bool isValidSfi(const std::string &sfi)
 std::string idStem(SensorType type)
 {
     return namesOf(type).idStem;
+}
+
+bool isToldApartByTag(SensorType type)
+{
+    using enum SensorType;
+    return type == Position || type == Heading || type == SpeedLog || type == EchoSounder || type == Weather;
 }
 
 } // namespace host

@@ -39,6 +39,8 @@ struct SensorSetup {
     std::string source{}; ///< empty for a sensor that is only written to
     std::string output{}; ///< empty for one that is only read
     std::optional<std::int64_t> timeoutMs{};
+    /// The TAG source (`s:`) whose sentences it takes, empty for those without one; none: all of its source.
+    std::optional<std::string> tagSource{};
 };
 
 /// The content of sensors.json; see docs/sensors.md.
@@ -58,5 +60,9 @@ struct SensorsFile {
 bool isValidSfi(const std::string &sfi);
 /// What the id of a sensor that nobody configured starts with, such as "GPS".
 std::string idStem(qorvanta::sensors::SensorType type);
+/// Whether the receivers of this type that share a port are told apart by their TAG source, as one is used and the
+/// others stand by. Targets and messages are taken from every receiver alike, and a coast feed names a station of its
+/// own in nearly every sentence.
+bool isToldApartByTag(qorvanta::sensors::SensorType type);
 
 } // namespace host

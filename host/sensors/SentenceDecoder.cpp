@@ -23,6 +23,8 @@ constexpr double kHighestSpeed = 1000;
 constexpr std::int64_t kTrueHeadingLifeMs = 5000;
 /// A sounder that has sent nothing but DBT for this long has no DPT.
 constexpr std::int64_t kDptWaitMs = 5000;
+/// However many receivers a stream names, what is remembered of them stays bounded.
+constexpr std::size_t kMostMemories = 256;
 
 /// One sentence on its way to becoming records.
 struct Decoding {
@@ -97,9 +99,10 @@ Fix fixOf(bool isValid, char modeLetter)
     return modeLetter ? Fix{stated, true} : Fix{Mode::Autonomous, false};
 }
 
-void addPosition(Decoding &d, int latitudeIndex, Fix fix, char navigationalStatus = 0)
+void addPosition(Decoding &d, int latitudeIndex, int timeIndex, Fix fix, char navigationalStatus = 0)
 {
     auto &position = d.add<GnssLatLon>();
+    position.timeOfDayMs = d.in.timeOfDayMs(timeIndex);
     position.latitude = d.in.latitude(latitudeIndex);
     position.longitude = d.in.longitude(latitudeIndex + 2);
     if (std::isnan(position.latitude) || std::isnan(position.longitude))
@@ -141,13 +144,13 @@ void readGga(Decoding &d)
 {
     constexpr std::string_view kModeOfQuality = "NADPRFEMSD";
     const auto quality = static_cast<std::size_t>(d.in.integer(6).value_or(0));
-    addPosition(d, 2, fixOf(true, quality < kModeOfQuality.size() ? kModeOfQuality[quality] : 'V'));
+    addPosition(d, 2, 1, fixOf(true, quality < kModeOfQuality.size() ? kModeOfQuality[quality] : 'V'));
     addHdop(d, 8);
 }
 
 void readGll(Decoding &d)
 {
-    addPosition(d, 1, fixOf(d.in.letter(6) == 'A', d.in.letter(7)));
+    addPosition(d, 1, 5, fixOf(d.in.letter(6) == 'A', d.in.letter(7)));
 }
 
 void readRmc(Decoding &d)
@@ -156,7 +159,7 @@ void readRmc(Decoding &d)
     const char afterVariation = d.in.letter(11);
     const bool isShort = d.in.fieldCount() == 11 && afterVariation != 'E' && afterVariation != 'W';
     const Fix fix = fixOf(d.in.letter(2) == 'A', isShort ? afterVariation : d.in.letter(12));
-    addPosition(d, 3, fix, d.in.letter(13));
+    addPosition(d, 3, 1, fix, d.in.letter(13));
     addMotion(d, direction(d.in, 8), d.in.number(7), fix);
     if (!isUsableMode(fix.mode))
         return;
@@ -170,7 +173,7 @@ void readGns(Decoding &d)
     // One letter for each satellite system; the best of them describes the fix.
     constexpr std::string_view kBestFirst = "RFPDAEMS";
     const std::size_t best = kBestFirst.find_first_of(d.in.field(6));
-    addPosition(d, 2, fixOf(true, best == std::string_view::npos ? 'N' : kBestFirst[best]), d.in.letter(13));
+    addPosition(d, 2, 1, fixOf(true, best == std::string_view::npos ? 'N' : kBestFirst[best]), d.in.letter(13));
     addHdop(d, 8);
 }
 
@@ -506,14 +509,17 @@ SensorRecords SentenceDecoder::decode(const Sentence &sentence, const std::strin
     if (!reader)
         return {};
 
-    Memory memory = m_memories[source];
+    const auto remembered = m_memories.find(source);
+    const bool isRemembered = remembered != m_memories.end();
+    Memory memory = isRemembered ? remembered->second : Memory{};
     double variation = m_variation;
     Decoding decoding{sentence, memory, variation, nowMs};
     reader->read(decoding);
 
     // A damaged sentence is passed on, flagged, but must leave no trace in later ones.
     if (sentence.checksum() != Sentence::Checksum::Bad) {
-        m_memories[source] = std::move(memory);
+        if (isRemembered || m_memories.size() < kMostMemories)
+            m_memories[source] = std::move(memory);
         m_variation = variation;
     }
     for (const auto &record : decoding.records) {

@@ -40,7 +40,8 @@ public:
     /// The main record that the sentence gives, if any: a sentence can be sorted by it, and its sensor found, long
     /// before it is decoded. Nothing for one that is unknown or too short.
     static std::optional<MainRecord> mainRecord(const Sentence &sentence);
-    /// The records of the sentence, its main one first; none for a sentence that is unknown or too short.
+    /// The records of the sentence, its main one first; none for a sentence that is unknown or too short. What came
+    /// before is remembered by `source`: a port, or one receiver on it.
     SensorRecords decode(const Sentence &sentence, const std::string &source, std::int64_t nowMs);
 
 private:

@@ -14,6 +14,9 @@ constexpr std::int64_t kSlowDataTimeoutMs = 65'000;
 /// A moored transponder reports every three minutes.
 constexpr std::int64_t kOwnAisTimeoutMs = 400'000;
 constexpr std::int64_t kPassingTroubleMs = 10'000;
+constexpr int kDayMs = 86'400'000;
+/// A fix further behind is taken: the receiver's clock was set back, or it was not heard for a while.
+constexpr int kLongestReplayMs = 30'000;
 
 /// Messages about others come only when there is something to tell, and each receiver hears different stations:
 /// silence is no fault, and none of them may be dropped in favour of another sensor's.
@@ -170,6 +173,22 @@ void SourceSelector::choose(Datatype dataType)
         return;
     m_dispatcher.post(Events::SensorSwitched, SwitchSensor{channel.type, dataType, channel.current, chosen});
     channel.current = chosen;
+}
+
+bool SourceSelector::isOlderFix(const std::string &sensorId, const GnssLatLon &fix, std::int64_t nowMs)
+{
+    if (!fix.timeOfDayMs)
+        return false;
+    const auto [newest, isFirst] = m_newestFixes.try_emplace(sensorId, NewestFix{*fix.timeOfDayMs, nowMs});
+    if (isFirst)
+        return false;
+    // Across midnight 23:59:59 comes before 00:00:01.
+    const int behindMs = ((newest->second.timeOfDayMs - *fix.timeOfDayMs) % kDayMs + kDayMs) % kDayMs;
+    const bool isOlder =
+        behindMs > 0 && behindMs <= kLongestReplayMs && nowMs - newest->second.heardMs <= kLongestReplayMs;
+    if (!isOlder)
+        newest->second = {*fix.timeOfDayMs, nowMs};
+    return isOlder;
 }
 
 void SourceSelector::noteTrouble(const SensorTrouble &trouble, std::int64_t nowMs)

@@ -29,6 +29,10 @@ public:
 
     std::string activeSensor(Datatype dataType) const;
 
+    /// Whether the receiver made the fix, by its own clock, a little before the newest that it gave, as a multiplexer
+    /// that reconnects may send again what it had kept. Otherwise a fix with a time becomes the sensor's newest.
+    bool isOlderFix(const std::string &sensorId, const qorvanta::sensors::GnssLatLon &fix, std::int64_t nowMs);
+
     /// Lists a trouble that has no end of its own; it is over once it has not come again for a while.
     void noteTrouble(const qorvanta::sensors::SensorTrouble &trouble, std::int64_t nowMs);
 
@@ -58,6 +62,11 @@ private:
     qorvanta::event_dispatch::IEventDispatcher &m_dispatcher;
     std::map<Datatype, Channel> m_channels;
     std::vector<PassingTrouble> m_passingTroubles;
+    struct NewestFix {
+        int timeOfDayMs = 0; ///< by the receiver's clock
+        std::int64_t heardMs = 0;
+    };
+    std::map<std::string, NewestFix> m_newestFixes; ///< by sensor
 };
 
 } // namespace host

@@ -3,6 +3,7 @@
 #include "platform/sensors/SensorTypes.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace qorvanta::sensors {
@@ -56,6 +57,7 @@ public:
     GnssModeIndicator modeIndicator = GnssModeIndicator::Unknown;
     bool hasModeIndicator = false;
     int navigationalStatus = kNoCode; ///< 'S' safe, 'C' caution, 'U' unsafe, 'V' not provided
+    std::optional<int> timeOfDayMs;   ///< UTC, by the receiver's clock, when its sentence says
 };
 
 class GnssDatetime : public SensorRecord<SensorType::Position, SensorDatatype::DateTime>

@@ -72,6 +72,117 @@ TEST(Sources, TargetsComeFromEveryReceiverAndTheirSilenceIsNoFault)
     EXPECT_THAT(rig.events.take<SensorTrouble>(Events::SensorTroubleAdded), IsEmpty());
 }
 
+std::string tagged(const std::string &tagSource, const std::string &sentence)
+{
+    return "\\s:" + tagSource + "*00\\" + sentence;
+}
+
+TEST(Sources, ReceiversOnOnePortAreToldApartByTheirTagSource)
+{
+    SensorRig rig;
+    const auto run = [&](const std::vector<std::string> &lines) {
+        for (int i = 0; i < 12; ++i) {
+            for (const std::string &line : lines)
+                rig.feed(line);
+            advance(1000);
+        }
+    };
+    const std::string fixA = tagged("gpsA", fixAt(10, 0)), fixB = tagged("gpsB", fixAt(10.05, 0));
+    const auto priorities = [&] {
+        std::vector<SensorConfig> configs;
+        rig.manager->getSensorConfigs(configs);
+        std::vector<unsigned> priorities;
+        std::ranges::transform(configs, std::back_inserter(priorities), &SensorConfig::priority);
+        return priorities;
+    };
+
+    run({fixA, fixB, tagged("coast", "!AIVDM,1,1,,A,15RTgt0PAso;90TKcjM8h6g208CQ,0*4A"),
+         tagged("other coast", "!AIVDM,1,1,,A,15RTgt0PAso;90TKcjM8h6g208CQ,0*4A")});
+    EXPECT_THAT(sensorIds(rig), ElementsAre("GPS1", "GPS2", "AIS1"));
+    EXPECT_LT(priorities()[0], priorities()[1]);
+    EXPECT_THAT(switches(rig), ElementsAre("GPS1"));
+    const auto fixes = rig.take<GnssLatLon>();
+    EXPECT_EQ(fixes.size(), 12);
+    EXPECT_TRUE(std::ranges::all_of(fixes, [](const GnssLatLon &fix) { return fix.latitude == 10; }));
+
+    run({fixB});
+    EXPECT_THAT(switches(rig), ElementsAre("GPS2"));
+    EXPECT_EQ(rig.last<GnssLatLon>().latitude, 10.05);
+
+    // Each keeps its place over a restart, and a stream cannot list receivers without end.
+    rig.restart();
+    rig.feed(fixB);
+    EXPECT_EQ(rig.lastSensor, "GPS2");
+    for (int i = 0; i < 20; ++i)
+        rig.feed(tagged("gps" + std::to_string(i), fixAt(10, 0)));
+    EXPECT_EQ(std::ranges::count_if(sensorIds(rig), [](const std::string &id) { return id.starts_with("GPS"); }), 8);
+
+    // One that the setup names takes its own, and the rest are listed.
+    SensorRig configured({"file:/1"},
+                         R"({"sensors": [{"id": "Mast", "type": "position", "source": "file:/1", "tag": "gpsB"}]})");
+    for (const std::string &line : {fixB, fixA}) {
+        configured.feed(line, "file:/1");
+        configured.take<GnssLatLon>();
+    }
+    EXPECT_THAT(sensorIds(configured), ElementsAre("Mast", "GPS1"));
+}
+
+TEST(Sources, ASounderOnASharedPortIsJudgedByItsOwnSentences)
+{
+    SensorRig rig;
+    const std::string dbt = "$SDDBT,32.8,f,10.0,M,5.5,F";
+    for (int i = 0; i < 24; ++i) {
+        if (i < 12)
+            rig.feed(tagged("fore", "$SDDPT,5.0,0.5"));
+        rig.feed(tagged("aft", dbt));
+        advance(1000);
+    }
+    // The sounder that sends DBT alone is taken as if it sent DPT too, also beside one that sends DPT.
+    const auto depths = rig.take<EchoDepth>();
+    EXPECT_EQ(rig.lastSensor, "ECHO2");
+    EXPECT_TRUE(std::ranges::any_of(
+        depths, [](const EchoDepth &depth) { return depth.kind == EchoDepth::Kind::Dpt && depth.depth == 10; }));
+}
+
+TEST(Sources, AFixOlderThanTheLastOfItsReceiverIsNotUsed)
+{
+    const auto fixMadeAt = [](const std::string &time, const std::string &source = "a") {
+        return std::pair{finishSentence("$GPGGA," + time + ",1000.000,N,00000.000,E,1,08,1.0,0,M,0,M,,"), source};
+    };
+    const struct {
+        const char *what;
+        std::vector<std::pair<std::string, std::string>> fixes;
+        std::vector<bool> taken;
+    } cases[] = {
+        {"one sent again", {fixMadeAt("120005"), fixMadeAt("120003"), fixMadeAt("120005.00")}, {true, false, true}},
+        {"over midnight",
+         {fixMadeAt("235959"), fixMadeAt("000001"), fixMadeAt("235958"), fixMadeAt("000002")},
+         {true, true, false, true}},
+        {"one without a time",
+         {fixMadeAt("120005"), fixMadeAt(""), fixMadeAt("120004"), fixMadeAt("120006")},
+         {true, true, false, true}},
+        {"a clock set back", {fixMadeAt("120005"), fixMadeAt("115000"), fixMadeAt("115001")}, {true, true, true}},
+        // The second receiver's fixes stand by, and are the newer.
+        {"each receiver's own",
+         {fixMadeAt("120005"), fixMadeAt("120010", "b"), fixMadeAt("120006")},
+         {true, false, true}},
+    };
+    for (const auto &[what, fixes, taken] : cases) {
+        SCOPED_TRACE(what);
+        SensorRig rig;
+        std::vector<bool> wasTaken;
+        for (const auto &[sentence, source] : fixes) {
+            rig.feed(sentence, source);
+            // Not even the other records of its sentence are used.
+            const auto records = rig.events.take<SensorDataEvent>(Events::SensorData);
+            wasTaken.push_back(std::ranges::count(records, SensorDatatype::LatLon, &SensorDataEvent::dataType) == 1);
+            EXPECT_EQ(records.size(), wasTaken.back() ? 2 : 0);
+            advance(1000);
+        }
+        EXPECT_EQ(wasTaken, taken);
+    }
+}
+
 TEST(Sources, AreListedOnFirstDataAndRememberedOverARestart)
 {
     SensorRig rig({"file:/nowhere"});

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/alerts/IAlertsManager.h"
+#include "platform/sensors/SensorEvents.h"
+
+#include <memory>
+#include <set>
+#include <string>
+
+namespace host {
+
+/// Warns while the own ship has a position from no source at all: its receivers are lost, or say that they have no
+/// fix, and no other sensor nor dead reckoning takes their place. Without a position the grounding check cannot look
+/// ahead, so this must not stay a line in the sensor status alone. It follows the sensors' events on the GUI thread.
+class LostPositionAlert
+{
+public:
+    explicit LostPositionAlert(std::weak_ptr<qorvanta::bam::IAlertsManager> manager) : m_manager(std::move(manager)) {}
+
+    void onSwitched(const qorvanta::sensors::SwitchSensor &change);
+    void onTrouble(const qorvanta::sensors::SensorTrouble &trouble, bool isPresent);
+
+private:
+    void update();
+
+    std::weak_ptr<qorvanta::bam::IAlertsManager> m_manager;
+    std::string m_source; ///< that gives the position now
+    bool m_hadSource = false;
+    std::set<std::string> m_lostSensors; ///< of the position
+    bool m_isRaised = false;
+};
+
+} // namespace host

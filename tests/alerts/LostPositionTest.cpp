@@ -1,0 +1,98 @@
+#include "host/alerts/AlertsManager.h"
+#include "host/alerts/LostPositionAlert.h"
+#include "platform/alerts/AlertIds.h"
+#include "platform/sensors/SensorEvents.h"
+#include "support/EventRecorder.h"
+#include "support/Harness.h"
+
+namespace {
+
+using namespace qorvanta;
+using bam::AlertPriority;
+using sensors::SensorDatatype;
+using testing::Contains;
+using testing::Not;
+
+const QString kLost = "Position lost: no sensor gives a position";
+
+/// The whole path: the sensors lose the fix, and the operator's alert list says so.
+TEST(LostPosition, IsAWarningWhileNoSensorTakesOverAndIsRectifiedByAFix)
+{
+    test::Harness h;
+    const QGeoCoordinate berth(59.5, 30.25);
+    const auto alertOfLoss = [] {
+        for (const auto &alert : ecs::app().getAlertsManager()->getAlerts(nullptr)) {
+            if (alert->getMessage() == kLost.toStdWString())
+                return alert;
+        }
+        return bam::AlertPtr();
+    };
+    h.feedFix(berth);
+    h.feed("$GPGLL,5930.000,N,03015.000,E,,A,A", 2);
+    h.advance(test::Harness::kFeedTimeoutMs / 2);
+    h.feed("$GPGLL,5930.000,N,03015.000,E,,A,A", 2);
+    h.advance(test::Harness::kFeedTimeoutMs / 2 + 2000);
+    EXPECT_THAT(test::activeAlertMessages(), Not(Contains(kLost))) << "the second receiver took over";
+
+    // Other sentences go on, and the receiver that speaks has no fix.
+    for (int i = 0; i < 3; ++i) {
+        h.feed("$HEHDT,10.0,T\n$GPGLL,,,,,,V,N");
+        h.advance(test::Harness::kFeedTimeoutMs / 2);
+    }
+    ASSERT_THAT(test::activeAlertMessages(), Contains(kLost));
+    EXPECT_EQ(alertOfLoss()->getPriority(), AlertPriority::Warning);
+
+    h.feedFix(berth);
+    EXPECT_THAT(test::activeAlertMessages(), Not(Contains(kLost)));
+    EXPECT_EQ(alertOfLoss()->getState(), bam::AlertState::Rectified);
+}
+
+/// What the sensors say, in turn, and whether the alert is active after each step.
+TEST(LostPosition, FollowsTheSourceOfThePosition)
+{
+    using sensors::SensorTrouble;
+    const auto switched = [](const std::string &from, const std::string &to) {
+        return [=](host::LostPositionAlert &alert) {
+            alert.onSwitched({sensors::SensorType::Position, SensorDatatype::LatLon, from, to});
+        };
+    };
+    const auto lost = [](const std::string &sensor, bool isLost, SensorDatatype dataType = SensorDatatype::LatLon) {
+        return [=](host::LostPositionAlert &alert) {
+            alert.onTrouble({sensor, SensorTrouble::Kind::Lost, dataType, ""}, isLost);
+        };
+    };
+    using Step = std::function<void(host::LostPositionAlert &)>;
+    const struct {
+        const char *what;
+        std::vector<Step> steps;
+        std::vector<bool> isActive;
+    } cases[] = {
+        {"lost, then back",
+         {switched("", "GPS1"), lost("GPS1", true), switched("GPS1", ""), switched("", "GPS1")},
+         {false, false, true, false}},
+        {"another takes over",
+         {switched("", "GPS1"), lost("GPS1", true), switched("GPS1", "GPS2")},
+         {false, false, false}},
+        {"never heard since the start", {lost("GPS1", true), lost("GPS1", false)}, {true, false}},
+        {"dead reckoning", {lost("GPS1", true), switched("", "DR"), switched("DR", "")}, {true, false, true}},
+        {"no sensor, and dead reckoning ends", {switched("", "DR"), switched("DR", "")}, {false, true}},
+        {"other data",
+         {lost("HDG1", true, SensorDatatype::Heading), lost("GPS1", true, SensorDatatype::CogSog)},
+         {false, false}},
+    };
+    for (const auto &[what, steps, isActive] : cases) {
+        SCOPED_TRACE(what);
+        test::EventRecorder events;
+        const auto manager = std::make_shared<host::AlertsManager>(events.dispatcher(), [](AlertPriority) {});
+        host::LostPositionAlert alert(manager);
+        std::vector<bool> wasActive;
+        for (const Step &step : steps) {
+            step(alert);
+            wasActive.push_back(
+                manager->getAlert(manager->createKey("", "lostPosition", bam::AlertId::LostCommunication)) != nullptr);
+        }
+        EXPECT_EQ(wasActive, isActive);
+    }
+}
+
+} // namespace
