@@ -1,5 +1,6 @@
 #include "host/framework/Host.h"
 #include "host/framework/TerminationSignals.h"
+#include "platform/support/FileNames.h"
 
 #include <QApplication>
 #include <QQuickWindow>
@@ -14,12 +15,19 @@ namespace {
 constexpr int kFailure = 1;
 constexpr int kWrongUsage = 2;
 
+/// One line on the terminal. What it echoes of the options, such as a path, reads as the window would show it: a line
+/// break in it cannot start a line of its own, nor a control character turn the text round or drive the terminal.
+void tell(const QString &text)
+{
+    std::fprintf(stderr, "halcyra-host: %s\n", support::shownNameOf(text).toUtf8().constData());
+}
+
 bool saveScreenshot(const QString &file)
 {
     QQuickWindow *window = host::Host::window();
     if (window && window->grabWindow().save(file))
         return true;
-    std::fprintf(stderr, "halcyra-host: cannot save a picture of the window as %s\n", qPrintable(file));
+    tell(QStringLiteral("cannot save a picture of the window as %1").arg(file));
     return false;
 }
 
@@ -65,10 +73,10 @@ int main(int argc, char **argv)
         std::fputs(options.help ? qPrintable(host::Options::usage()) : "Halcyra " HALCYRA_VERSION "\n", stdout);
         return 0;
     } catch (const host::UsageError &error) {
-        std::fprintf(stderr, "halcyra-host: %s\n", error.what());
+        tell(QString::fromUtf8(error.what()));
         return kWrongUsage;
     } catch (const std::exception &error) {
-        std::fprintf(stderr, "halcyra-host: %s\n", error.what());
+        tell(QString::fromUtf8(error.what()));
         return kFailure;
     }
 }

@@ -24,6 +24,12 @@ public:
     virtual bool resetAllRoutesStatus() = 0;
 };
 
+/// A route of a file that could not be stored: the name of its member in the file, as it came, and why.
+struct RefusedRoute {
+    QString name;
+    QString reason;
+};
+
 /// The routes database, and route files in the formats RTZ and RTZP (zipped). Any thread. Paths are used as they are
 /// given. A file that is read is told to be zipped by its content, whatever `zipped` says.
 class IRoutesDatabaseManager
@@ -36,9 +42,10 @@ public:
     /// Stores the file's route under a new uid, and under `name` unless that is empty.
     virtual bool importRouteFile(const QString &path, std::wstring &uid, bool zipped, const QString &name) = 0;
     /// Stores every route of the file, each under a new uid and its own name, as a file of its own would be: an
-    /// archive may hold several. `found` is the number of routes that the file holds, readable or not, and `uids`
-    /// those stored. False when none was.
-    virtual bool importRouteFiles(const QString &path, std::vector<std::wstring> &uids, int &found) = 0;
+    /// archive may hold several. `found` is the number of routes that the file holds, readable or not, `uids` those
+    /// stored, and `refused` those of several that were not. False when none was.
+    virtual bool importRouteFiles(const QString &path, std::vector<std::wstring> &uids, int &found,
+                                  std::vector<RefusedRoute> &refused) = 0;
     /// Writes a file named after the route, as far as a removable medium allows that name. No file is overwritten.
     virtual bool exportRouteToMedia(const QString &directory, const Route &route, bool zipped) = 0;
     /// Writes exactly "<directory>/<route name>.rtz" or ".rtzp", making the directory if need be. Refuses a name that

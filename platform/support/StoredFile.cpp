@@ -48,8 +48,10 @@ StoredFile StoredFile::readJson(const QString &path, qint64 largestBytes)
     if (text.isEmpty())
         return file;
     QJsonParseError error;
-    if (QJsonDocument::fromJson(text, &error).isNull())
+    if (QJsonDocument::fromJson(text, &error).isNull()) {
         file.error = QStringLiteral("it is damaged: %1 at byte %2").arg(error.errorString()).arg(error.offset);
+        file.isDamaged = true;
+    }
     return file;
 }
 

@@ -19,6 +19,9 @@ struct StoredFile {
     QString error;
     /// Only when the system says so: a folder that may not be searched hides a file that may well be there.
     bool isAbsent = false;
+    /// Only from readJson: the file was read, but holds text that is no JSON document. Its readers name that apart
+    /// from a file that could not be read at all.
+    bool isDamaged = false;
 
     static StoredFile read(const QString &path, qint64 largestBytes = kLargestStoredFileBytes);
     /// The same for a file of JSON: one that holds text but no JSON document is damaged, and kept like one that cannot

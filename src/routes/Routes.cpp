@@ -54,6 +54,7 @@ RouteSP readImportedRoute(const QString &path, bool zipped, const QString &name)
 struct ImportedRoutes {
     std::vector<RouteSP> routes;
     int found = 0;
+    std::vector<RefusedRoute> refused;
 };
 
 /// Stores every route of the file and reads them back. Any thread.
@@ -65,7 +66,7 @@ ImportedRoutes readImportedRoutes(const QString &path)
     std::vector<std::wstring> uids;
     if (!manager || !database)
         return imported;
-    manager->importRouteFiles(path, uids, imported.found);
+    manager->importRouteFiles(path, uids, imported.found, imported.refused);
     for (const std::wstring &uid : uids) {
         if (RouteSP route = readRoute(*database, uid))
             imported.routes.push_back(std::move(route));
@@ -269,13 +270,13 @@ void Routes::importRoute(const QString &path, bool zipped, const QString &name, 
                });
 }
 
-void Routes::importRoutes(const QString &path, std::function<void(int imported, int found)> done)
+void Routes::importRoutes(const QString &path, ImportHandler done)
 {
     m_jobs.run([path] { return readImportedRoutes(path); },
                [this, done = std::move(done)](const ImportedRoutes &imported) {
                    for (const RouteSP &route : imported.routes)
                        list(route);
-                   done(int(imported.routes.size()), imported.found);
+                   done(int(imported.routes.size()), imported.found, imported.refused);
                });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Jobs.h"
+#include "platform/routes/IRoutesDatabase.h"
 #include "platform/routes/Route.h"
 #include "platform/support/FileNames.h"
 
@@ -53,8 +54,9 @@ public:
     /// keeps the one in the file.
     void importRoute(const QString &path, bool zipped, const QString &name, std::function<void(bool)> done);
     /// Every route of the file, each under its own name: an archive may hold several. `done` learns how many were
-    /// imported and listed, of how many that the file holds.
-    void importRoutes(const QString &path, std::function<void(int imported, int found)> done);
+    /// imported and listed, of how many that the file holds, and which of several could not be stored, and why.
+    using ImportHandler = std::function<void(int imported, int found, const std::vector<RefusedRoute> &refused)>;
+    void importRoutes(const QString &path, ImportHandler done);
 
     /// Checks the route against the charts, as one of `jobs`, and stores its status.
     static void checkRoute(const RouteSP &route, bool fromEditor, Jobs &jobs, CheckHandler done);

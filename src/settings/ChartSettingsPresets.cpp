@@ -72,6 +72,8 @@ bool ChartSettings::readChartObjectsPresets()
         ECS_REQUIRE(!m_presets.contains(name), "Preset file shown under a name taken: " << info.filePath(), continue);
         // A file that merely cannot be read, or is damaged, may be a good preset once mended, so it stays.
         const support::StoredFile file = support::StoredFile::readJson(info.filePath(), kLargestPresetBytes);
+        ECS_REQUIRE(!file.isDamaged, "invalid json document, kept unused: " << info.filePath() << ": " << file.error,
+                    continue);
         ECS_REQUIRE(!file.isUnreadable(),
                     "Failed to open preset file, kept unused: " << info.filePath() << ": " << file.error, continue);
         if (isPresetVersionLast(file.content))

@@ -75,7 +75,8 @@ void GuiBase::initializeScreen()
     isScalingFileKept = stored.isUnreadable();
     reportKeptFile(scalingFilePath(), stored,
                    tr("the screen's own scale is in use, and a change is not saved until it can be read"));
-    if (!stored.isAbsent && !stored.isUnreadable()) {
+    // Text that is no JSON was opened all the same, and gives the fallbacks of an empty file.
+    if (!stored.isAbsent && (!stored.isUnreadable() || stored.isDamaged)) {
         const QJsonObject file = QJsonDocument::fromJson(stored.content.split('\0').first()).object();
         const double screenFactor = file["screenFactor"].toDouble();
         const int dpi = file["dpi"].toInt();

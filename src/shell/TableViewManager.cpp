@@ -37,7 +37,10 @@ QVector<int> TableViewManager::getColumnsWidth(const QString &tableIdentifier)
     const QString path = folder + tableIdentifier + ".json";
     const support::StoredFile file = support::StoredFile::readJson(path);
     if (file.isUnreadable()) {
-        ECS_ERROR << "Не удалось открыть файл для чтения:" << path;
+        if (file.isDamaged)
+            ECS_ERROR << "Неверный JSON формат в файле:" << path;
+        else
+            ECS_ERROR << "Не удалось открыть файл для чтения:" << path;
         m_keptFiles.insert(path);
     } else {
         // Read once more by a table shown later, the file takes changes again.
@@ -47,6 +50,7 @@ QVector<int> TableViewManager::getColumnsWidth(const QString &tableIdentifier)
                    tr("the columns have their standard widths, and a change is not saved until it can be read"));
     if (file.isAbsent || file.isUnreadable())
         return {};
+    // An empty file holds nothing to keep, but is no document either.
     const auto document = QJsonDocument::fromJson(file.content);
     ECS_REQUIRE(!document.isNull(), "Неверный JSON формат в файле:" << path, return {});
     const QJsonValue stored = document.object().value(kWidthsKey);

@@ -242,6 +242,8 @@ bool UswRadioStationHandler::readJson()
     // A file that cannot be read may hold a distress call that is still going on: it is never written over, so that
     // the next start raises its alarm once the file can be read again.
     support::StoredFile file = support::StoredFile::readJson(m_filePath);
+    // A file that was opened counts as read even when it holds no list: it then gives no station.
+    const bool isOpened = !file.isAbsent && (!file.isUnreadable() || file.isDamaged);
     std::optional<std::vector<UswTargetInfo>> stored;
     if (!file.isUnreadable())
         stored = uswTargetsFromJson(file.content);
@@ -251,11 +253,11 @@ bool UswRadioStationHandler::readJson()
     reportKeptFile(m_filePath, file,
                    tr("the radio stations and distress calls that it holds are left out, and nothing is saved to it "
                       "until it can be read: make it readable and start again"));
-    if (!stored || file.isAbsent)
+    if (!isOpened)
         return false;
     for (const Station &station : stations())
         discard(station);
-    for (UswTargetInfo &info : *stored) {
+    for (UswTargetInfo &info : stored.value_or(std::vector<UswTargetInfo>())) {
         processDistress(info);
         updateTargetOnLayers(append(info), info);
     }

@@ -37,8 +37,9 @@ public:
     Q_INVOKABLE void stopSelectedTargetDistress();
     bool hasDistressTarget() const { return m_hasDistressTarget; }
 
-    /// False, keeping the stations, when the file is absent, cannot be read or is damaged. One that is there but cannot
-    /// be used is named to the operator, and nothing is saved to it until a later read succeeds.
+    /// False, keeping the stations, when the file is absent or cannot be read; a damaged one counts as read and gives
+    /// no station. One that is there but cannot be used is named to the operator, and nothing is saved to it until a
+    /// later read succeeds.
     bool readJson();
     bool saveJson() const;
 

@@ -70,9 +70,16 @@ TEST_F(Program, RefusesWhatItCannotWorkWithInOneLine)
     expectRefusal({"--without", "anchor"}, 2, "anchor");
     expectRefusal({"--log-level", "9"}, 2, "0 to 5");
     expectRefusal({"--exit-after", "soon"}, 2, "seconds");
+    // What it echoes from outside reads as the window shows it: a line break cannot forge a line of its own, nor an
+    // override turn the text round, nor an escape drive the terminal.
+    const QString hostile = QString::fromUtf8("nowhere\u202Etxt.exe\nhalcyra-host: forged\a\x1b[2J");
+    const QString shown = "nowheretxt.exe halcyra-host: forged[2J";
+    expectRefusal({"--charts", folder.filePath(hostile)}, 2, folder.filePath(shown));
+    expectRefusal({"--" + hostile}, 2, shown);
 
     test::writeFile(folder.filePath("file"), "no folder, and no library");
     expectRefusal({"--home", folder.filePath("file/home")}, 1, "cannot write");
+    expectRefusal({"--home", folder.filePath("file/" + hostile)}, 1, shown);
     for (const char *library : {"absent.so", "file"}) {
         const test::ScopedVariable module(host::ModuleLibrary::kPathVariable, folder.filePath(library));
         expectRefusal({}, 1, "cannot load the module");

@@ -251,6 +251,7 @@ TEST_F(OwnShipTest, CountersThatCannotBeReadAreNamedAndNeverWrittenOver)
         SCOPED_TRACE(problem.toStdString());
         {
             const test::UnreadableOnDisk onDisk(file, content, isLocked);
+            const qsizetype unopened = h.log().filter("failed to read data file").size();
             h.restart();
             EXPECT_TRUE(h.shows(problem));
             h.advance(65000);
@@ -258,7 +259,11 @@ TEST_F(OwnShipTest, CountersThatCannotBeReadAreNamedAndNeverWrittenOver)
                 h.feedFix(kBerth.atDistanceAndAzimuth(milesNorth * kMetresPerMile, 0));
                 h.advance(30000);
             }
-            EXPECT_NEAR(ship().odometer()->tripDistance(), 2, 0.01);
+            // Text that is no JSON counts from naught; a file that cannot be opened leaves the odometer off.
+            const bool isDamaged = problem.contains("it is damaged");
+            EXPECT_NEAR(ship().odometer()->tripDistance(), isDamaged ? 2 : 0, 0.01);
+            EXPECT_EQ(h.log().filter("failed to read data file").size(), unopened + (isDamaged ? 0 : 1));
+            EXPECT_EQ(ship().odometer()->resetTripDistance(), isDamaged);
         }
         EXPECT_TRUE(test::readFile(file) == content);
     }

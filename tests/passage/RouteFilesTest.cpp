@@ -310,8 +310,12 @@ TEST_F(RouteFiles, EveryRouteOfABundleImportsAsAFileOfItsOwnWould)
 
     std::vector<std::wstring> imported;
     int found = 0;
-    EXPECT_TRUE(manager->importRouteFiles(folder.filePath("Bergen.rtz"), imported, found));
+    std::vector<RefusedRoute> refused;
+    EXPECT_TRUE(manager->importRouteFiles(folder.filePath("Bergen.rtz"), imported, found, refused));
     EXPECT_EQ(found, 7);
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].name, "Broken");
+    EXPECT_EQ(refused[0].reason, "Premature end of document at line 1");
     std::vector<std::wstring> names;
     for (const std::wstring &uid : imported) {
         Route route;
@@ -324,7 +328,7 @@ TEST_F(RouteFiles, EveryRouteOfABundleImportsAsAFileOfItsOwnWould)
     // One route alone, packed or not, is known by its file's name when it has none of its own.
     for (const QByteArray &file : {fileOf(L""), zipOf({{"Inner.rtz", fileOf(L"")}})}) {
         writeFile(folder.filePath("Harbour.rtz"), file);
-        EXPECT_TRUE(manager->importRouteFiles(folder.filePath("Harbour.rtz"), imported, found));
+        EXPECT_TRUE(manager->importRouteFiles(folder.filePath("Harbour.rtz"), imported, found, refused));
         EXPECT_EQ(found, 1);
         Route route;
         ASSERT_TRUE(database().getRoute(imported.at(0), route));
@@ -346,7 +350,9 @@ TEST_F(RouteFiles, ABundleOfMoreThanRoutesComeInIsRefusedWhole)
         writeFile(folder.filePath("bundle.rtz"), zipOf(bundle));
         std::vector<std::wstring> imported;
         int found = -1;
-        EXPECT_FALSE(manager->importRouteFiles(folder.filePath("bundle.rtz"), imported, found)) << bundle.size();
+        std::vector<RefusedRoute> refused;
+        EXPECT_FALSE(manager->importRouteFiles(folder.filePath("bundle.rtz"), imported, found, refused))
+            << bundle.size();
         EXPECT_EQ(found, 0);
     }
     EXPECT_TRUE(uids().empty());

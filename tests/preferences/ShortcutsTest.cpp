@@ -54,6 +54,7 @@ TEST(Shortcuts, FollowTheirFileAndSurviveABrokenOne)
         test::writeFile(file, broken);
         h.restart();
         EXPECT_EQ(h.log().filter("shortcuts.json cannot be read, and is kept as it is").size(), ++complaints);
+        EXPECT_EQ(h.log().filter("shortcuts.json is broken, using the default shortcuts").size(), complaints);
         EXPECT_EQ(scaleAfter(h, Qt::Key_Minus), 45000);
     }
 }

@@ -219,6 +219,16 @@ TEST_F(RouteEditing, EveryRouteOfABundleOnAMediumIsImportedAndCounted)
         names << cell(list(), row, RoutesListModel::NameRole).toString();
     names.sort();
     EXPECT_EQ(names, QStringList({"Fjord_1", "Fjord_2", "Fjord_3", "Fjord_4", "Fjord_5", "Fjord_6"}));
+
+    // A route cut short is named with the reason, beside what was imported.
+    bundle["Fjord_6.rtz"].chop(bundle["Fjord_6.rtz"].size() / 2);
+    writeFile(stick + "/Fjords.rtz", zipOf(bundle));
+    h.click("importRoute");
+    EXPECT_TRUE(waitFor([&] {
+        return h.shows("Import failure: 5 of the 6 routes imported, 1 could not be read: Fjord_6 (Premature end of "
+                       "document at line");
+    }));
+    EXPECT_EQ(list().rowCount(), 11);
 }
 
 TEST(RouteImportText, TellsHowManyRoutesOfAFileWereImported)
@@ -234,6 +244,18 @@ TEST(RouteImportText, TellsHowManyRoutesOfAFileWereImported)
     };
     for (const auto &[imported, found, text] : cases)
         EXPECT_EQ(RoutesListModel::importResultText(imported, found), text) << imported << " of " << found;
+
+    // Those that could not be read are named as the window shows a name, with the reason; of many, the first few.
+    const std::vector<RefusedRoute> one = {{"Bait\u202Egnp.exe <b>", "it has no waypoint"}};
+    EXPECT_EQ(RoutesListModel::importResultText(5, 6, one),
+              "Import failure: 5 of the 6 routes imported, 1 could not be read: Baitgnp.exe &lt;b&gt; (it has no "
+              "waypoint).");
+    std::vector<RefusedRoute> many;
+    for (int i = 1; i <= 7; ++i)
+        many.push_back({QString("R%1").arg(i), i == 1 ? "a waypoint has no position" : "it has no waypoint"});
+    EXPECT_EQ(RoutesListModel::importResultText(0, 7, many),
+              "Import failure: none of the 7 routes could be read: R1 (a waypoint has no position); R2 (it has no "
+              "waypoint); R3 (it has no waypoint); R4 (it has no waypoint); R5 (it has no waypoint); and 2 more.");
 }
 
 } // namespace

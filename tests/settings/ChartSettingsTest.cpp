@@ -104,6 +104,8 @@ TEST(ChartStore, Presets)
     EXPECT_TRUE(QFile::exists(presets + "unreadable.json"));
     EXPECT_TRUE(QFile::exists(presets + "huge.json"));
     EXPECT_TRUE(QFile::exists(presets + "cut.json"));
+    EXPECT_TRUE(h.logContains("invalid json document, kept unused: " + presets + "cut.json"));
+    EXPECT_TRUE(h.logContains("Failed to open preset file, kept unused: " + presets + "huge.json"));
     QJsonDocument base;
     ASSERT_TRUE(chart->readChartObjectsPreset("Base", base));
     EXPECT_FALSE(base.object().contains("shadow"));

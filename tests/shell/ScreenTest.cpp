@@ -68,10 +68,16 @@ TEST(Screen, AScaleFileThatCannotBeReadIsNamedAndNeverWrittenOver)
     EXPECT_NEAR(app().GetGui()->scaleFactor(), ownScale * 2.5, 1e-9);
     EXPECT_TRUE(test::readFile(scalingFile(h)).startsWith(stored));
 
-    // Damaged, as a copy brought from elsewhere may be: kept the same way.
+    EXPECT_TRUE(h.logContains("graphic.json not found"));
+
+    // Damaged, as a copy brought from elsewhere may be: kept the same way, but it was opened, and gives the fallbacks
+    // of a file that holds no figure.
     test::writeFile(scalingFile(h), stored.chopped(3));
+    const qsizetype unopened = h.log().filter("graphic.json not found").size();
     h.restart();
     EXPECT_TRUE(h.shows("graphic.json cannot be read (it is damaged: "));
+    EXPECT_DOUBLE_EQ(app().GetGui()->scaleFactor(), 0.8);
+    EXPECT_EQ(h.log().filter("graphic.json not found").size(), unopened);
     app().GetGui()->setScreenFactor(2);
     EXPECT_EQ(test::readFile(scalingFile(h)), stored.chopped(3));
 

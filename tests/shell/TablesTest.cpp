@@ -49,7 +49,8 @@ TEST_F(Tables, OnlyFittingWidthsAreRestored)
         {R"({"columnWidths": [120, 5, 80]})", "120,110,80", ""},
         {R"({"columnWidths": [120, "wide", 80]})", "100,110,90", ""},
         {R"({"columnWidths": "wide"})", "100,110,90", "Файл не содержит данных о ширине столбцов"},
-        {"{", "100,110,90", widthsFile() + " cannot be read, and is kept as it is: it is damaged"},
+        {"{", "100,110,90", "Неверный JSON формат в файле:" + widthsFile()},
+        {"", "100,110,90", "Неверный JSON формат в файле:" + widthsFile()},
     };
     for (const auto &[file, widths, logged] : cases) {
         test::writeFile(widthsFile(), file);
@@ -69,8 +70,15 @@ TEST_F(Tables, WidthsThatCannotBeReadAreNamedAndNeverWrittenOver)
         harness.restart();
         {
             const test::UnreadableOnDisk onDisk(widthsFile(), content, isLocked);
+            const auto timesLogged = [&](const QString &line) { return harness.log().filter(line + widthsFile()); };
+            const qsizetype damaged = timesLogged("Неверный JSON формат в файле:").size();
+            const qsizetype unopened = timesLogged("Не удалось открыть файл для чтения:").size();
             showTable("QRVTableView");
             EXPECT_TRUE(harness.shows(problem));
+            // Text that is no JSON is told apart from a file that cannot be read at all.
+            const bool isDamaged = problem.contains("it is damaged");
+            EXPECT_EQ(timesLogged("Неверный JSON формат в файле:").size(), damaged + (isDamaged ? 1 : 0));
+            EXPECT_EQ(timesLogged("Не удалось открыть файл для чтения:").size(), unopened + (isDamaged ? 0 : 1));
             const int headerY = harness.centerOf(harness.itemWithText("Name")).y();
             harness.drag({100, headerY}, {200, headerY});
             EXPECT_GT(js("table.widths()[0]").toInt(), 150);

@@ -241,7 +241,11 @@ TEST_F(TargetsWindow, AStationListThatCannotBeReadIsKeptAndNamedAndItsCallSounds
         SCOPED_TRACE(problem.toStdString());
         {
             const test::UnreadableOnDisk onDisk(file, content, isLocked);
+            const qsizetype unloaded = h.log().filter("failed to load usw targets").size();
             keepsIt(problem);
+            // A file that was opened counts as loaded, however little it held.
+            const bool isOpened = problem.contains("it is damaged") || problem.contains("no list");
+            EXPECT_EQ(h.log().filter("failed to load usw targets").size(), unloaded + (isOpened ? 0 : 1));
         }
         EXPECT_TRUE(test::readFile(file) == content);
     }

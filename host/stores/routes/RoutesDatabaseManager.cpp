@@ -68,9 +68,11 @@ bool RoutesDatabaseManager::importRouteFile(const QString &path, std::wstring &u
                           QFileInfo(path).completeBaseName(), uid);
 }
 
-bool RoutesDatabaseManager::importRouteFiles(const QString &path, std::vector<std::wstring> &uids, int &found)
+bool RoutesDatabaseManager::importRouteFiles(const QString &path, std::vector<std::wstring> &uids, int &found,
+                                             std::vector<RefusedRoute> &refused)
 {
     uids.clear();
+    refused.clear();
     found = 0;
     const std::optional<QByteArray> bytes = readSmallFile(path);
     const std::optional<std::vector<rtz::Member>> members = bytes ? rtz::unpackAll(*bytes) : std::nullopt;
@@ -80,14 +82,24 @@ bool RoutesDatabaseManager::importRouteFiles(const QString &path, std::vector<st
     }
     found = int(members->size());
     for (const rtz::Member &member : *members) {
-        std::optional<Route> route = member.document ? rtz::read(*member.document) : std::nullopt;
+        QString problem = QStringLiteral("it is too large or cannot be unpacked");
+        std::optional<Route> route = member.document ? rtz::read(*member.document, &problem) : std::nullopt;
         // The only route of an archive is known by the archive's name, as a route alone in its file is.
         const QString fileName = members->size() == 1 ? QFileInfo(path).completeBaseName() : member.name;
         std::wstring uid;
-        if (route && store(*route, QString::fromStdWString(route->name), fileName, uid))
+        if (route && store(*route, QString::fromStdWString(route->name), fileName, uid)) {
             uids.push_back(uid);
-        else
-            HOST_LOG(Warning) << path << ": " << member.name << " is not a readable route";
+            continue;
+        }
+        if (route)
+            problem = QStringLiteral("it cannot be stored in the routes database");
+        // A member without a name stands for what follows a damaged entry of the archive.
+        const bool isRest = member.name.isEmpty() && members->size() > 1;
+        const QString name = isRest ? QStringLiteral("the rest of the archive") : member.name;
+        if (isRest)
+            problem = QStringLiteral("it is damaged");
+        HOST_LOG(Warning) << path << ": " << name << " is not a readable route: " << problem;
+        refused.push_back({name, problem});
     }
     return !uids.empty();
 }

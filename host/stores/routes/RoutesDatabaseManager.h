@@ -14,7 +14,8 @@ public:
     std::weak_ptr<IRoutesDatabase> routesDatabase() override { return m_database; }
 
     bool importRouteFile(const QString &path, std::wstring &uid, bool zipped, const QString &name) override;
-    bool importRouteFiles(const QString &path, std::vector<std::wstring> &uids, int &found) override;
+    bool importRouteFiles(const QString &path, std::vector<std::wstring> &uids, int &found,
+                          std::vector<RefusedRoute> &refused) override;
     bool exportRouteToMedia(const QString &directory, const Route &route, bool zipped) override;
     bool exportRoute(const Route &route, const QString &directory, bool zipped) override;
     bool readRouteFileInfo(const QString &path, bool zipped, int &version, std::int64_t &timeChanged) override;

@@ -11,8 +11,8 @@
 namespace host::rtz {
 
 /// Reads versions 1.0 to 1.2, whatever their namespace. Nothing for a document that is malformed, has no waypoint, or
-/// holds a position or a leg that cannot be understood. The route has no uid.
-std::optional<Route> read(const QByteArray &document);
+/// holds a position or a leg that cannot be understood, and then `problem` says which. The route has no uid.
+std::optional<Route> read(const QByteArray &document, QString *problem = nullptr);
 
 /// Version 1.2; what the standard has no place for goes into extensions. Nothing for a route that the schema does not
 /// allow: one with fewer than two waypoints or an invalid position.

@@ -53,14 +53,23 @@ public:
         m_default.legGeometry = LegGeometry::RhumbLine;
     }
 
-    std::optional<Route> read()
+    /// Nothing when the document cannot be used, and then `problem` says why.
+    std::optional<Route> read(QString &problem)
     {
-        if (!m_xml.readNextStartElement() || !isAt("route"))
+        if (!m_xml.readNextStartElement() || !isAt("route")) {
+            problem = m_xml.hasError() ? whereAndWhy() : QStringLiteral("it is no RTZ route");
             return std::nullopt;
+        }
         while (m_xml.readNextStartElement())
             readSection();
-        if (m_xml.hasError() || m_route.waypoints.empty())
+        if (m_xml.hasError()) {
+            problem = whereAndWhy();
             return std::nullopt;
+        }
+        if (m_route.waypoints.empty()) {
+            problem = QStringLiteral("it has no waypoint");
+            return std::nullopt;
+        }
 
         std::vector<Waypoint> &waypoints = m_route.waypoints;
         for (size_t i = 0; i + 1 < waypoints.size(); ++i) {
@@ -76,6 +85,21 @@ public:
     }
 
 private:
+    QString whereAndWhy() const
+    {
+        QString why = m_xml.errorString();
+        if (why.endsWith('.'))
+            why.chop(1);
+        return QStringLiteral("%1 at line %2").arg(why).arg(m_xml.lineNumber());
+    }
+
+    /// The first fault found is the one told.
+    void fail(const QString &problem)
+    {
+        if (!m_xml.hasError())
+            m_xml.raiseError(problem);
+    }
+
     /// Prefixes are ignored, since real files use namespaces of their own or leave them undeclared.
     bool isAt(const char *name) const { return m_xml.qualifiedName().split(':').last() == QLatin1String(name); }
     QString text(const char *name) const { return m_xml.attributes().value(QLatin1String(name)).toString(); }
@@ -88,7 +112,7 @@ private:
         bool isNumber = false;
         const double value = given.toDouble(&isNumber);
         if (!isNumber || !std::isfinite(value))
-            m_xml.raiseError();
+            fail(QStringLiteral("%1 is no number").arg(QLatin1String(name)));
         return value;
     }
 
@@ -98,7 +122,7 @@ private:
     {
         const QGeoCoordinate coordinate(number("lat", qQNaN()), number("lon", qQNaN()));
         if (!coordinate.isValid())
-            m_xml.raiseError();
+            fail(QStringLiteral("a position is missing or out of range"));
         return coordinate;
     }
 
@@ -156,7 +180,7 @@ private:
                 m_indexOfId.try_emplace(text("id"), m_route.waypoints.size());
                 m_route.waypoints.push_back(readWaypoint());
                 if (!m_route.waypoints.back().coordinate.isValid())
-                    m_xml.raiseError();
+                    fail(QStringLiteral("a waypoint has no position"));
             } else {
                 m_xml.skipCurrentElement();
             }
@@ -203,7 +227,7 @@ private:
         else if (geometry == "orthodrome")
             waypoint.legGeometry = LegGeometry::GreatCircle;
         else if (!geometry.isEmpty())
-            m_xml.raiseError(); // a guess could be miles off
+            fail(QStringLiteral("a leg's geometry is unknown")); // a guess could be miles off
     }
 
     /// Only the first schedule is taken. What was entered by hand comes first in it, and holds.
@@ -273,9 +297,13 @@ private:
 
 } // namespace
 
-std::optional<Route> read(const QByteArray &document)
+std::optional<Route> read(const QByteArray &document, QString *problem)
 {
-    return Reader(document).read();
+    QString why;
+    std::optional<Route> route = Reader(document).read(why);
+    if (problem)
+        *problem = why;
+    return route;
 }
 
 } // namespace host::rtz

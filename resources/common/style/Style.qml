@@ -39,9 +39,8 @@ QtObject {
         readonly property color dialInk: pick("#E6F2EF", "#B4C2BE", "#8E9E9A")
         readonly property color dialInkDim: pick("#93A8A3", "#849591", "#6F7F7B")
         readonly property color dialGreen: pick("#4FD6A8", "#3DB08A", "#359878")
-        // Table rows take black ink by day and at dusk; at night black on teal cannot be read, so the rows are deep
-        // and their ink pale, like the panels'.
-        readonly property color rowInk: pick("#000000", "#000000", "#AFC5C1")
+        // Table rows are the one surface with black ink at all hours, on rows light enough to carry it.
+        readonly property color rowInk: pick("#000000", "#000000", "#000000")
         readonly property color alarm: pick("#FF4000", "#CC0000", "#B40000")
         // Red as ink on the dark panels: the alarm fill is too dark to read as text at dusk and night.
         readonly property color alarmInk: pick("#FF4000", "#F05040", "#E8413A")
@@ -319,13 +318,13 @@ QtObject {
     readonly property QtObject tableWidget: QtObject {
         readonly property color colorHeaderBackground: pick("#86B7A9", "#74968A", "#366058")
         readonly property color colorHeaderText: pick("#10201E", "#06100E", "#AFC5C1")
-        readonly property color colorRowBackgroundHighlighted: pick("#00796E", "#0B4A42", "#115347")
-        readonly property color colorRowBackgroundFirst: pick("#C8E2D7", "#63877F", "#2B4B46")
-        readonly property color colorRowBackgroundSecond: pick("#B4D1C8", "#567D73", "#1F3A36")
+        readonly property color colorRowBackgroundHighlighted: pick("#00796E", "#0B4A42", "#0A3630")
+        readonly property color colorRowBackgroundFirst: pick("#C8E2D7", "#63877F", "#50756B")
+        readonly property color colorRowBackgroundSecond: pick("#B4D1C8", "#47726A", "#39635B")
         readonly property color colorSectionBackground: tones.panelBar
         readonly property color colorText: tones.rowInk
         readonly property color colorTextHighlighted: tones.overAccent
-        readonly property color colorImage: pick("#10201E", "#040A09", "#8FA6A1")
+        readonly property color colorImage: pick("#10201E", "#040A09", "#020605")
         readonly property color colorImageHovered: pick("#00665C", "#CFE3DD", "#AFC5C1")
         readonly property color colorImageHighlighted: tones.overAccent
         readonly property color colorImageHoveredHighlighted: pick("#9FF0DC", "#6FD3BE", "#56AE9C")

@@ -47,15 +47,20 @@ bool Odometer::initialize(OwnShip *ownShip)
 
 bool Odometer::loadDistances()
 {
-    // Counters that cannot be read now may be read at the next start: they are counted from naught meanwhile, and
-    // never written over.
+    // Counters that cannot be read now may be read at the next start, so they are never written over. Text that is no
+    // JSON counts from naught meanwhile, as one that holds no counter does; a file that cannot be opened at all leaves
+    // the odometer off for this run.
     const support::StoredFile file = support::StoredFile::readJson(m_filePath);
     m_isFileKept = file.isUnreadable();
     reportKeptFile(m_filePath, file,
-                   tr("the distance run is counted from naught and not saved until it can be read: make it readable "
-                      "and start again"));
-    if (m_isFileKept || file.isAbsent)
+                   file.isDamaged ? tr("the distance run is counted from naught and not saved until it can be read: "
+                                       "make it readable and start again")
+                                  : tr("the distance run is not counted until it can be read: make it readable and "
+                                       "start again"));
+    if (file.isAbsent)
         return true;
+    if (m_isFileKept && !file.isDamaged)
+        return false;
 
     const QByteArray text(file.content.constData()); // Up to the first NUL.
     const QJsonObject counters = QJsonDocument::fromJson(text).object();

@@ -86,6 +86,8 @@ bool ShortcutsManager::initialize(QWindow *window)
         save(path);
     else if (!file.isUnreadable())
         file.error = load(path, file.content);
+    else if (file.isDamaged)
+        ECS_ERROR << path << " is broken, using the default shortcuts: " << file.error;
     reportKeptFile(path, file,
                    tr("the default shortcuts are in use until it can be read: make it readable and start "
                       "again"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Jobs.h"
+#include "platform/routes/IRoutesDatabase.h"
 #include "platform/routes/Route.h"
 #include "routes/list/RoutesEncsModel.h"
 
@@ -94,8 +95,9 @@ public slots:
     void btnScanRoutesClicked();
     void btnCancelScanRoutesClicked();
     void btnImportRouteClicked(int index);
-    /// What the operator reads once the routes of a file are imported, of how many that it holds.
-    static QString importResultText(int imported, int found);
+    /// What the operator reads once the routes of a file are imported, of how many that it holds, with those of them
+    /// that could not be stored, and why.
+    static QString importResultText(int imported, int found, const std::vector<RefusedRoute> &refused = {});
     void btnScanMedia();
     void btnExportRouteClicked(int row, int routeIndex);
 

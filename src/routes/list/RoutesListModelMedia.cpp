@@ -6,6 +6,7 @@
 #include "core/Log.h"
 #include "core/ecsUtils.h"
 #include "platform/routes/IRoutesDatabase.h"
+#include "platform/support/FileNames.h"
 #include "platform/support/Notify.h"
 #include "platform/support/SystemPaths.h"
 #include "routes/Routes.h"
@@ -32,18 +33,32 @@ void searchFile(const QString &root, const QString &fragment, const std::stop_to
 
 } // namespace
 
-QString RoutesListModel::importResultText(int imported, int found)
+QString RoutesListModel::importResultText(int imported, int found, const std::vector<RefusedRoute> &refused)
 {
     // A file of one route says no more than it always did.
     if (found <= 1)
         return imported > 0 ? tr("Import succeeded") : tr("Import failure");
     if (imported == found)
         return tr("Import succeeded") + ": " + tr("%1 routes").arg(imported);
+    // Which routes were left out, and why: a bundle may hold hundreds, of which the first few say enough.
+    constexpr int kNamedRoutes = 5;
+    QStringList named;
+    for (const RefusedRoute &route : refused) {
+        if (named.size() == kNamedRoutes) {
+            named << tr("and %1 more").arg(int(refused.size()) - kNamedRoutes);
+            break;
+        }
+        const QString name = support::shownNameOf(route.name).trimmed();
+        named << (name.isEmpty() ? tr("a route without a name") : name).toHtmlEscaped() + " (" +
+                     support::shownNameOf(route.reason).toHtmlEscaped() + ")";
+    }
+    const QString which = named.isEmpty() ? QString() : ": " + named.join("; ");
     if (imported == 0)
-        return tr("Import failure") + ": " + tr("none of the %1 routes could be read.").arg(found);
+        return tr("Import failure") + ": " + tr("none of the %1 routes could be read").arg(found) + which + '.';
     // No verb follows a count, so that one route reads as well as several.
     return tr("Import failure") + ": " +
-           tr("%1 of the %2 routes imported, %3 could not be read.").arg(imported).arg(found).arg(found - imported);
+           tr("%1 of the %2 routes imported, %3 could not be read").arg(imported).arg(found).arg(found - imported) +
+           which + '.';
 }
 
 void RoutesListModel::btnScanRoutesClicked()
@@ -82,10 +97,11 @@ void RoutesListModel::btnImportRouteClicked(int index)
         return;
     Routes *store = app().GetRoutes();
     ECS_REQUIRE(store, "routes is nullptr", return);
-    store->importRoutes(m_importRoutePathes.at(index), [model = QPointer(this)](int imported, int found) {
-        if (model)
-            emit model->showInfo(importResultText(imported, found));
-    });
+    store->importRoutes(m_importRoutePathes.at(index),
+                        [model = QPointer(this)](int imported, int found, const std::vector<RefusedRoute> &refused) {
+                            if (model)
+                                emit model->showInfo(importResultText(imported, found, refused));
+                        });
 }
 
 void RoutesListModel::btnScanMedia()
