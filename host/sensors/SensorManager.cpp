@@ -243,6 +243,7 @@ bool SensorManager::receiveFromPort(const std::string &source, std::string_view 
     const bool isDamaged = sentence->checksum() == Sentence::Checksum::Bad;
     SentenceBacklog::Entry entry{.kind = isDamaged ? std::string() : sentenceKind(*sentence, main->dataType),
                                  .isOwnShip = isOwnShipMeasurement(main->dataType),
+                                 .isAlarm = !isDamaged && raisesAlarm(*sentence, main->dataType),
                                  .part = sentencePart(*sentence),
                                  .line = std::string(line),
                                  .properties = properties};

@@ -15,10 +15,12 @@
 #include <QUdpSocket>
 
 #include <atomic>
+#include <bitset>
 #include <fcntl.h>
 #include <fstream>
 #include <mutex>
 #include <netinet/in.h>
+#include <set>
 #include <sys/socket.h>
 #include <thread>
 
@@ -125,6 +127,34 @@ private:
     std::mutex m_mutex;
     Texts m_sentences;
 };
+
+/// The sentence with its checksum, without a line end.
+std::string sentenceOf(const std::string &text)
+{
+    const std::string sentence = finishSentence(text);
+    return sentence.substr(0, sentence.find_first_of("\r\n"));
+}
+
+/// A report of class A of the station with that MMSI, which says nothing else; the salt tells two of them apart.
+std::string reportOf(std::uint32_t mmsi, int salt = 0, int type = 1)
+{
+    const std::string bits = std::bitset<6>(std::size_t(type)).to_string() + "00" + std::bitset<30>(mmsi).to_string() +
+                             std::bitset<12>(std::size_t(salt)).to_string() + std::string(120, '0');
+    std::string payload;
+    for (std::size_t at = 0; at + 6 <= bits.size(); at += 6) {
+        const auto value = char(std::stoi(bits.substr(at, 6), nullptr, 2));
+        payload += char(value < 40 ? value + 48 : value + 56);
+    }
+    return sentenceOf("!AIVDM,1,1,,A," + payload + ",0");
+}
+
+/// A distress call of the station with that MMSI, and the expansion that gives its position's fractions of a minute.
+std::pair<std::string, std::string> distressCallOf(std::uint32_t mmsi)
+{
+    const std::string address = std::to_string(mmsi) + "0";
+    return {sentenceOf("$CDDSC,12," + address + ",12,06,00,1423108312,2019,,,S,E"),
+            sentenceOf("$CDDSE,1,1,A," + address + ",00,45894494")};
+}
 
 const std::string kStaticFirst = "!AIVDM,2,1,1,A,55?MbV02;H;s<HtKR20EHE:0@T4@Dn2222222216L961O5Gf0NSQEp6ClRp8,0*1C";
 const std::string kStaticSecond = "!AIVDM,2,2,1,A,88888888880,2*25";
@@ -370,6 +400,76 @@ TEST(Flood, OverTcpTheOwnShipsFixPassesTheOtherSentencesOfItsStream)
     EXPECT_LT(mostLateMs, 2000) << "the fix waited behind the sentences sent before it";
 }
 
+/// A multiplexer's stream: a coast feed's reports as fast as the socket takes them, and every 0.2 s a distress call
+/// with its expansion, each of a station of its own. Each reaches the raw-sentence log, the first step to its alarm,
+/// within a second.
+TEST(Flood, OverTcpEveryDistressCallArrivesWithinASecond)
+{
+    if (test::kIsSanitized)
+        GTEST_SKIP() << "whether a port keeps up in real time says nothing under the sanitizers";
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    SensorRig rig({QString("tcp:127.0.0.1:%1").arg(server.serverPort())});
+    ASSERT_TRUE(waitFor([&] { return server.hasPendingConnections(); }));
+    const int descriptor = int(server.nextPendingConnection()->socketDescriptor());
+
+    std::mutex mutex;
+    std::vector<std::pair<std::string, qint64>> alarms;
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    rig.manager->setRawDataObserver([&](const SensorConfig &, bool, const SensorData &data) {
+        if (data.dataType() == SensorDatatype::Distress || data.dataType() == SensorDatatype::DistressAdditional) {
+            const std::lock_guard lock(mutex);
+            alarms.emplace_back(data.sentence, sinceStart.elapsed());
+        }
+    });
+
+    constexpr int kCalls = 10;
+    constexpr qint64 kCallIntervalMs = 200;
+    Texts sent;
+    std::vector<qint64> sentMs;
+    std::jthread multiplexer([&] {
+        QByteArray traffic;
+        for (int i = 0; i < 2000; ++i) {
+            const std::string report =
+                i % 3 ? reportOf(200000000 + i % 400, i) : reportOf(338000000 + std::uint32_t(i), 0, 8);
+            traffic += QByteArray::fromStdString(report + "\r\n");
+        }
+        const auto writeAll = [&](const QByteArray &bytes) {
+            for (qint64 at = 0; at < bytes.size();) {
+                const auto written = ::write(descriptor, bytes.constData() + at, std::size_t(bytes.size() - at));
+                at += written > 0 ? written : 0;
+            }
+        };
+        for (int call = 0; call <= kCalls; ++call) {
+            const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(kCallIntervalMs);
+            while (std::chrono::steady_clock::now() < due)
+                writeAll(traffic);
+            if (call == kCalls)
+                break;
+            const auto [distress, expansion] = distressCallOf(232000000 + std::uint32_t(call));
+            sent.insert(sent.end(), {distress, expansion});
+            sentMs.insert(sentMs.end(), 2, sinceStart.elapsed());
+            writeAll(QByteArray::fromStdString(distress + "\r\n" + expansion + "\r\n"));
+        }
+    });
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const std::lock_guard lock(mutex);
+            return alarms.size() >= 2 * kCalls;
+        },
+        10'000));
+    multiplexer.join();
+    const std::lock_guard lock(mutex);
+    Texts arrived;
+    for (std::size_t i = 0; i < alarms.size(); ++i) {
+        arrived.push_back(alarms[i].first);
+        if (i < sentMs.size())
+            EXPECT_LT(alarms[i].second - sentMs[i], 1000) << alarms[i].first;
+    }
+    EXPECT_EQ(arrived, sent);
+}
+
 /// Instruments that write each second's sentences at once, and a window that is busy for a moment.
 TEST(Flood, OverTcpBurstsOfInstrumentsLoseNothing)
 {
@@ -497,13 +597,24 @@ TEST(Flood, ASentenceMakesOnlyOneOfItsOwnKindNeedless)
     EXPECT_EQ(host::sentenceKind(*track, SensorDatatype::ArpaTtm), "") << "each target's message tells its own";
 }
 
+/// The data type that the manager finds for the sentence, among those that these tests send.
+SensorDatatype typeOf(const host::Sentence &sentence)
+{
+    if (sentence.formatter() == "VDM")
+        return SensorDatatype::AisTarget;
+    if (sentence.formatter() == "DSC")
+        return SensorDatatype::Distress;
+    return sentence.formatter() == "DSE" ? SensorDatatype::DistressAdditional : SensorDatatype::LatLon;
+}
+
 /// An entry as the manager makes it, named by its sentence.
 host::SentenceBacklog::Entry entryOf(const std::string &line)
 {
     const auto sentence = host::Sentence::parse(line);
-    const SensorDatatype type = line.starts_with('!') ? SensorDatatype::AisTarget : SensorDatatype::LatLon;
+    const SensorDatatype type = typeOf(*sentence);
     return {.kind = host::sentenceKind(*sentence, type),
             .isOwnShip = host::isOwnShipMeasurement(type),
+            .isAlarm = host::raisesAlarm(*sentence, type),
             .part = host::sentencePart(*sentence),
             .line = line};
 }
@@ -525,6 +636,80 @@ std::string positionOf(int station)
     for (std::size_t at = 5; at >= 3; --at, station /= 40) // within the station's number
         payload[at] = char('0' + station % 40);
     return "!AIVDM,1,1,,A," + payload + ",0*00";
+}
+
+TEST(Flood, WhatRaisesAnAlarmAndWhatGoesWithAnExpansion)
+{
+    const auto raises = [](const std::string &line) {
+        const auto sentence = host::Sentence::parse(line);
+        return host::raisesAlarm(*sentence, typeOf(*sentence));
+    };
+    const auto [call, expansion] = distressCallOf(338040079);
+    const std::pair<std::string, bool> kCases[] = {
+        {call, true},
+        {expansion, true},
+        {reportOf(970012345), true},
+        {reportOf(972012345), true},
+        {reportOf(974012345), true},
+        {reportOf(974012345, 0, 14), true}, // the safety text of an AIS-SART
+        {reportOf(971012345), false},
+        {reportOf(338040079), false},
+        {"$CDDSC,20,3381581370,00,21,26,1423108312,1902,,,B,E*7B", false}, // a position report
+        {fixAt(1, 0), false},
+    };
+    for (const auto &[line, isAlarm] : kCases)
+        EXPECT_EQ(raises(line), isAlarm) << line;
+
+    // A call waits for its expansion, and the two are taken together, however often the call was sent before.
+    host::SentenceBacklog backlog;
+    backlog.add(entryOf(call), 0);
+    EXPECT_THAT(taken(backlog, 1, 10), testing::IsEmpty());
+    backlog.add(entryOf(expansion), 10);
+    EXPECT_THAT(taken(backlog, 1, 10), ElementsAre(call, expansion));
+    const std::string lone = "$CDDSC,12,3381581370,12,06,00,1423108312,0236,3381581370,,S,*20";
+    backlog.add(entryOf(lone), 0);
+    EXPECT_THAT(taken(backlog, 1, 0), ElementsAre(lone)) << "a call without expansion goes at once";
+}
+
+// Coast feeds name a group's source and time on its first part only, and two receivers behind one multiplexer number
+// their messages each on its own: the parts of one message are those that its source numbers as one.
+TEST(Flood, PartsAreOneMessageAsTheirSourceNumbersThem)
+{
+    const std::string first = "!AIVDM,2,1,6,A,53@o0E000001Q0CG37U8u<Tp4q@D00000000000018330400000000000000,0*63";
+    const std::string second = "!AIVDM,2,2,6,A,00000000008,2*2A";
+    const auto [call, expansion] = distressCallOf(338040079);
+    const struct {
+        const char *name;
+        Texts lines;
+        std::vector<Texts> messages;
+    } kCases[] = {
+        {"a TAG group names its source on its first part only",
+         {"\\g:1-2-8055,s:99,c:1567685556*00\\" + first, "\\g:2-2-8055*00\\" + second},
+         {{"\\g:1-2-8055,s:99,c:1567685556*00\\" + first, "\\g:2-2-8055*00\\" + second}}},
+        {"a call and its expansion in one TAG group",
+         {"\\g:1-2-17*00\\" + call, "\\g:2-2-17*00\\" + expansion},
+         {{"\\g:1-2-17*00\\" + call, "\\g:2-2-17*00\\" + expansion}}},
+        {"two receivers, each numbering its own",
+         {"\\s:r1*00\\" + first, "\\s:r2*00\\" + first, "\\s:r2*00\\" + second, "\\s:r1*00\\" + second},
+         {{"\\s:r2*00\\" + first, "\\s:r2*00\\" + second}, {"\\s:r1*00\\" + first, "\\s:r1*00\\" + second}}},
+    };
+    for (const auto &[name, lines, messages] : kCases) {
+        SCOPED_TRACE(name);
+        host::SentenceBacklog backlog;
+        for (const std::string &line : lines)
+            backlog.add(entryOf(line), 0);
+        // Nothing waits for a rest that has come.
+        Texts all;
+        for (Texts some; !(some = taken(backlog, 1, 0)).empty();)
+            all.push_back(testing::PrintToString(some));
+        Texts expected;
+        for (const Texts &message : messages)
+            expected.push_back(testing::PrintToString(message));
+        std::ranges::sort(all);
+        std::ranges::sort(expected);
+        EXPECT_EQ(all, expected);
+        EXPECT_EQ(backlog.size(), 0U);
+    }
 }
 
 TEST(Flood, AMessageOfSeveralPartsIsTakenAndGivesWayWhole)
@@ -553,6 +738,114 @@ TEST(Flood, AMessageOfSeveralPartsIsTakenAndGivesWayWhole)
     const Texts all = taken(backlog, host::SentenceBacklog::kCapacity * 2, 0);
     EXPECT_EQ(all.size(), host::SentenceBacklog::kCapacity);
     EXPECT_EQ(std::ranges::count(all, binary) + std::ranges::count(all, binaryRest), 0);
+
+    // The rest goes too when it comes after the window has made room, and the next message of that number is whole.
+    const std::string third = "!AIVDM,3,1,8,B,85RTgt0PAso;90TKcjM8h6g208CQ,0*00";
+    const Texts thirdRest = {"!AIVDM,3,2,8,B,0000,0*00", "!AIVDM,3,3,8,B,1111,0*00"};
+    backlog.add(entryOf(third), 0);
+    for (int station = 1; station <= int(host::SentenceBacklog::kCapacity); ++station)
+        backlog.add(entryOf(positionOf(station)), 0);
+    EXPECT_EQ(taken(backlog, host::SentenceBacklog::kCapacity * 2, 0).size(), host::SentenceBacklog::kCapacity);
+    backlog.takeHasLost();
+    for (const std::string &rest : thirdRest)
+        backlog.add(entryOf(rest), 0);
+    EXPECT_THAT(taken(backlog, 10, host::SentenceBacklog::kBehindMs), testing::IsEmpty());
+    EXPECT_TRUE(backlog.takeHasLost());
+    backlog.add(entryOf(binary), 0);
+    backlog.add(entryOf(binaryRest), 0);
+    EXPECT_THAT(taken(backlog, 10, 0), ElementsAre(binary, binaryRest));
+}
+
+// A coast feed repeats its stations and its other messages as fast as the socket takes them, far more than waits for
+// the window, which takes its share every 20 ms; among them come distress calls with their expansions and an
+// AIS-SART's reports.
+TEST(Flood, AnAlarmNeverGivesWayAndPassesTheTraffic)
+{
+    constexpr std::int64_t kTakeIntervalMs = 20;
+    constexpr int kStations = 400;
+    host::SentenceBacklog backlog;
+    Texts sent, arrived;
+    std::map<std::string, std::int64_t> sentMs;
+    std::int64_t mostLateMs = 0;
+    const auto take = [&](std::int64_t nowMs) {
+        for (const auto &entry : backlog.take(host::SentenceBacklog::kTakenAtOnce, nowMs)) {
+            if (const auto at = sentMs.find(entry.line); at != sentMs.end()) {
+                arrived.push_back(entry.line);
+                mostLateMs = std::max(mostLateMs, nowMs - at->second);
+            }
+        }
+    };
+    const auto send = [&](const std::string &alarm, std::int64_t nowMs) {
+        sent.push_back(alarm);
+        sentMs.emplace(alarm, nowMs);
+        backlog.add(entryOf(alarm), nowMs);
+    };
+    int next = 0;
+    std::size_t mostWaiting = 0;
+    for (std::int64_t nowMs = 0; nowMs < 10'000; nowMs += kTakeIntervalMs) {
+        for (int i = 0; i < 1000; ++i, ++next) {
+            // Safety texts and binary messages each tell something of their own, and none replaces another.
+            const bool isOwnMessage = next % 3 == 0;
+            backlog.add(entryOf(isOwnMessage ? reportOf(338000000 + std::uint32_t(next), 0, 8)
+                                             : positionOf(1 + next % kStations)),
+                        nowMs);
+            if (i == 500 && nowMs % 200 == 0) {
+                const auto [call, expansion] = distressCallOf(232000000 + std::uint32_t(nowMs));
+                send(call, nowMs);
+                send(expansion, nowMs);
+                send(reportOf(970000000 + std::uint32_t(nowMs)), nowMs);
+            }
+        }
+        mostWaiting = std::max(mostWaiting, backlog.size());
+        take(nowMs);
+    }
+    for (std::int64_t nowMs = 10'000; backlog.size() > 0; nowMs += kTakeIntervalMs)
+        take(nowMs);
+    EXPECT_EQ(arrived, sent) << "every alarm arrives, a call with its expansion, in their order";
+    EXPECT_LT(mostLateMs, 1000);
+    EXPECT_LE(mostWaiting, host::SentenceBacklog::kCapacity);
+}
+
+// Nothing but alarms, more than can wait: what a newer one makes needless goes first, then the oldest, a call with
+// its expansion.
+TEST(Flood, AFloodOfAlarmsStaysBoundAndGivesWayWhole)
+{
+    constexpr auto kCapacity = int(host::SentenceBacklog::kCapacity);
+    const auto addCall = [](host::SentenceBacklog &backlog, int number) {
+        const auto [call, expansion] = distressCallOf(232000000 + std::uint32_t(number));
+        backlog.add(entryOf(call), 0);
+        backlog.add(entryOf(expansion), 0);
+    };
+    // An AIS-SART's report that its next one makes needless goes before the oldest call.
+    host::SentenceBacklog backlog;
+    const std::string oldSart = reportOf(970000001, 1);
+    const std::string newSart = reportOf(970000001, 2);
+    int next = 0;
+    for (; next < 1000; ++next)
+        addCall(backlog, next);
+    backlog.add(entryOf(oldSart), 0);
+    while (backlog.size() < host::SentenceBacklog::kCapacity - 1)
+        addCall(backlog, next++);
+    backlog.add(entryOf(newSart), 0);
+    addCall(backlog, next++);
+    Texts all = taken(backlog, kCapacity * 2, 0);
+    EXPECT_EQ(std::ranges::count(all, oldSart), 0);
+    EXPECT_EQ(std::ranges::count(all, newSart), 1);
+    EXPECT_EQ(all.front(), distressCallOf(232000001).first) << "only the oldest call went";
+
+    // Nothing but calls, far more than wait: the oldest go, each with its expansion.
+    for (next = 0; next < kCapacity * 3; ++next) {
+        addCall(backlog, next);
+        EXPECT_LE(backlog.size(), host::SentenceBacklog::kCapacity);
+    }
+    all = taken(backlog, kCapacity * 2, 0);
+    ASSERT_EQ(all.size(), host::SentenceBacklog::kCapacity);
+    for (std::size_t at = 0; at + 1 < all.size(); at += 2) {
+        const auto [call, expansion] = distressCallOf(232000000 + std::uint32_t(next - kCapacity / 2 + int(at / 2)));
+        EXPECT_EQ(all[at], call);
+        EXPECT_EQ(all[at + 1], expansion);
+    }
+    EXPECT_TRUE(backlog.takeHasLost());
 }
 
 TEST(Flood, WhatANewerSentenceMakesNeedlessGivesWayFirstAndAStationsOnlyReportLast)
