@@ -1,5 +1,6 @@
 #include "host/sensors/Sentence.h"
 #include "host/sensors/SentenceBacklog.h"
+#include "host/sensors/ports/Port.h"
 #include "host/sensors/ports/ReplayPort.h"
 #include "platform/framework/StoreWrites.h"
 #include "platform/nmea/NmeaSentences.h"
@@ -253,6 +254,115 @@ TEST(Flood, OverUdpABurstOfMessagesArrivesWhole)
     std::size_t arrived = 0;
     EXPECT_TRUE(waitFor([&] { return (arrived += log.take().size()) >= std::size_t(kMessages); }, 5000))
         << arrived << " arrived";
+}
+
+/// Sends each datagram to the port on this machine at once, as fast as the system takes them; gives how long it took.
+qint64 sendBurst(quint16 port, const Texts &datagrams)
+{
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const int sender = ::socket(AF_INET, SOCK_DGRAM, 0);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (const std::string &datagram : datagrams)
+        sendto(sender, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr *>(&address), sizeof address);
+    const qint64 tookMs = elapsed.elapsed();
+    close(sender);
+    return tookMs;
+}
+
+// A coast feed's burst, as its 10,000 datagrams at once: a few stations' reports again and again, and many stations
+// that report once. The system holds the burst until the port has read it, so that each station arrives.
+TEST(Flood, OverUdpACoastFeedsBurstLosesNoStation)
+{
+    if (test::kIsSanitized)
+        GTEST_SKIP() << "whether a port keeps up in real time says nothing under the sanitizers";
+    std::ifstream limit("/proc/sys/net/core/rmem_max");
+    int mostBytes = 0;
+    if (!(limit >> mostBytes) || mostBytes < 4 * 1024 * 1024)
+        GTEST_SKIP() << "the system grants no receive buffer that holds such a burst";
+    const quint16 port = test::freeUdpPort();
+    SensorRig rig({QString("udp:%1").arg(port)});
+    SentenceLog log(rig);
+    QUdpSocket socket;
+    ASSERT_TRUE(
+        moves(rig, 1, [&](const QByteArray &fix) { socket.writeDatagram(fix, QHostAddress::LocalHost, port); }));
+    rig.events.take<StoreWrites>(Events::StoreWrites);
+
+    Texts burst;
+    std::set<std::string> once;
+    for (int i = 0; i < 10'000; ++i) {
+        burst.push_back(i % 10 == 0 ? reportOf(300000000 + std::uint32_t(i)) : reportOf(200000000 + i % 50, i));
+        if (i % 10 == 0)
+            once.insert(burst.back());
+    }
+    log.take();
+    const qint64 tookMs = sendBurst(port, burst);
+    std::size_t arrived = 0;
+    EXPECT_TRUE(waitFor(
+        [&] {
+            for (const std::string &sentence : log.take())
+                arrived += once.erase(sentence);
+            return once.empty();
+        },
+        10'000))
+        << arrived << " of the stations that reported once arrived, of a burst sent in " << tookMs << " ms";
+    support::Clock::advance(1000);
+    const auto notices = takeNotices(rig);
+    ASSERT_EQ(notices.size(), 1U);
+    EXPECT_THAT(notices[0].error, testing::EndsWith("the newest of each kind was kept"));
+}
+
+// What the system drops before the port reads it is counted: the ports' thread is busy sending a burst that the system
+// cannot hold.
+TEST(Ports, UdpCountsTheDatagramsThatTheSystemDroppedUnread)
+{
+    const quint16 port = test::freeUdpPort();
+    std::size_t lines = 0;
+    std::uint64_t unread = 0;
+    QObject owner;
+    host::Port::open(*host::PortAddress::parse(QString("udp:%1").arg(port)), {},
+                     {.onLine = [&](std::string_view, const MEIProperties &) { return bool(++lines); },
+                      .onFile = {},
+                      .onStatus = [](const QString &problem) { EXPECT_EQ(problem, ""); },
+                      .onUnread = [&](std::uint64_t count) { unread += count; }},
+                     &owner, "udp");
+    constexpr std::size_t kDatagrams = 2000;
+    const std::string datagram = std::string(16'000, ' ') + "\n" + fixAt(1, 0) + "\r\n";
+    sendBurst(port, Texts(kDatagrams, datagram));
+    EXPECT_TRUE(waitFor([&] { return lines + unread >= kDatagrams; })) << lines << " read, " << unread << " dropped";
+    EXPECT_EQ(lines + unread, kDatagrams);
+    EXPECT_GT(unread, 0U);
+}
+
+// More than the port can read, from several senders at once: the window says that some were lost, not that the newest
+// of each kind was kept.
+TEST(Flood, OverUdpWhatTheSystemDroppedIsLost)
+{
+    if (test::kIsSanitized)
+        GTEST_SKIP() << "whether a port keeps up in real time says nothing under the sanitizers";
+    const quint16 port = test::freeUdpPort();
+    SensorRig rig({QString("udp:%1").arg(port)});
+    QUdpSocket socket;
+    ASSERT_TRUE(
+        moves(rig, 1, [&](const QByteArray &fix) { socket.writeDatagram(fix, QHostAddress::LocalHost, port); }));
+    rig.events.take<StoreWrites>(Events::StoreWrites);
+
+    // Each is as large as a datagram may be, and holds one fix.
+    const Texts datagrams(4000, std::string(60'000, ' ') + "\n" + fixAt(2, 0) + "\r\n");
+    {
+        std::vector<std::jthread> senders;
+        for (int i = 0; i < 4; ++i)
+            senders.emplace_back([&] { sendBurst(port, datagrams); });
+    }
+    std::vector<StoreWrites> notices;
+    EXPECT_TRUE(waitFor([&] {
+        support::Clock::advance(1000);
+        std::ranges::move(takeNotices(rig), std::back_inserter(notices));
+        return !notices.empty() && notices.back().error.ends_with("some were lost that nothing newer replaced");
+    })) << (notices.empty() ? "no notice" : notices.back().error);
 }
 
 /// Writes the messages again and again straight to a descriptor that takes what it can, until it has taken
