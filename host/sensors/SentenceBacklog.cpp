@@ -334,17 +334,17 @@ std::vector<SentenceBacklog::Entry> SentenceBacklog::take(std::size_t most, std:
             break;
         takeUnit(oldest);
     }
-    // Whenever more wait than are taken at once, the own ship's readings pass the rest, in their own order: a fix
-    // must not wait behind the targets of its stream until the source counts as too fast.
-    while (m_size > most && !m_ownShip.empty() && taken.size() < most)
+    // The rest of a message is usually a moment behind its first part.
+    const auto isAwaited = [&] {
+        return !m_units.empty() && !m_units.front().isWhole() && nowMs - m_units.front().arrivedMs < kBehindMs;
+    };
+    // Whenever more wait than are taken at once, or a message waits for its rest, the own ship's readings pass the
+    // rest, in their own order: a fix must not wait behind the targets of its stream until the source counts as too
+    // fast, nor behind a part whose rest was lost.
+    while ((m_size > most || isAwaited()) && !m_ownShip.empty() && taken.size() < most)
         takeUnit(m_ownShip.begin()->second);
-    while (!m_units.empty() && taken.size() < most) {
-        // The rest of a message is usually a moment behind its first part.
-        const Units::iterator oldest = m_units.begin();
-        if (!oldest->isWhole() && nowMs - oldest->arrivedMs < kBehindMs)
-            break;
-        takeUnit(oldest);
-    }
+    while (!m_units.empty() && taken.size() < most && !isAwaited())
+        takeUnit(m_units.begin());
     return taken;
 }
 

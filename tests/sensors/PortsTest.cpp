@@ -829,9 +829,11 @@ TEST(Flood, AMessageOfSeveralPartsIsTakenAndGivesWayWhole)
     backlog.add(entryOf(kStaticSecond), 0);
     EXPECT_THAT(taken(backlog, 1, 0), ElementsAre(kStaticFirst, kStaticSecond));
 
-    // Its rest is awaited a moment, then it goes as far as it came.
+    // Its rest is awaited a moment, which the own ship's fix does not wait for, then it goes as far as it came.
     backlog.add(entryOf(kStaticFirst), 0);
     EXPECT_THAT(taken(backlog, 1, 10), testing::IsEmpty());
+    backlog.add(entryOf(fixAt(1, 0)), 10);
+    EXPECT_THAT(taken(backlog, 10, 10), ElementsAre(fixAt(1, 0)));
     backlog.add(entryOf(kStaticSecond), 10);
     EXPECT_THAT(taken(backlog, 1, 10), ElementsAre(kStaticFirst, kStaticSecond));
     backlog.add(entryOf(kStaticFirst), 0);
