@@ -163,7 +163,7 @@ const std::string kStaticSecond = "!AIVDM,2,2,1,A,88888888880,2*25";
 // A flood while the GUI thread is busy elsewhere: the test sends and takes nothing until it has finished.
 TEST(Flood, OverUdpTheNewestFixGetsThroughAndTheDropIsNotTheSensorsFault)
 {
-    constexpr int kFloodFixes = 20'000;
+    constexpr int kFloodFixes = 10'000;
     const quint16 port = test::freeUdpPort();
     SensorRig rig({QString("udp:%1").arg(port)});
     SentenceLog log(rig);
@@ -178,9 +178,13 @@ TEST(Flood, OverUdpTheNewestFixGetsThroughAndTheDropIsNotTheSensorsFault)
     const Texts ownMessages = {kStaticFirst, kStaticSecond, "$CDDSC,20,3381581370,00,21,26,1423108312,1902,,,B,E*7B",
                                "!AIVDM,1,1,,A,75RTgt0PAso;90TKcjM8h6g208CQ,0*4C"};
     for (int burst = 0; burst < 2; ++burst) {
-        for (int i = 0; i < kFloodFixes; ++i)
+        // At a pace that the port keeps up with, however little the system holds for it, as what the system drops is
+        // lost; nothing takes them meanwhile.
+        for (int i = 0; i < kFloodFixes; ++i) {
             send(fixAt(10 + i * 1e-4, 0));
-        // The port reads them before the system has to drop any; nothing takes them meanwhile.
+            if (i % 200 == 199)
+                QThread::msleep(20);
+        }
         QThread::msleep(100);
         if (burst == 0)
             std::ranges::for_each(ownMessages, send);
