@@ -23,9 +23,9 @@ class Sentence;
 /// of its kind, so that the newest fix, heading and report of each station always get through soon. A recording is
 /// held back instead and loses nothing. Past its capacity something gives way: first what a newer sentence makes
 /// needless, then what tells something of its own, and then the only waiting report of each kind. A sentence that
-/// raises an alarm by itself passes all the rest and gives way to none of them: only when nothing else is left does the
-/// oldest of those go. A message of several parts, and a distress call with its expansion, is taken and gives way
-/// whole. Not thread-safe.
+/// raises an alarm by itself passes all the rest and gives way to none of them: only a newer one of its kind, or, once
+/// nothing else is left, the oldest of them, goes. A message of several parts, and a distress call with its expansion,
+/// is taken and gives way whole. Not thread-safe.
 class SentenceBacklog
 {
 public:
@@ -64,8 +64,8 @@ public:
 
     /// Adds the entry at the end, or in the place of the waiting one of its kind while the source is too fast.
     void add(Entry entry, std::int64_t nowMs);
-    /// The oldest whole messages, until at least `most` entries or all that are whole; while more than `most` wait, the
-    /// own ship's measurements first.
+    /// The oldest whole messages, until at least `most` entries or all that are whole: those that raise an alarm first,
+    /// then, while more than `most` wait or a message waits for its rest, the own ship's measurements.
     std::vector<Entry> take(std::size_t most, std::int64_t nowMs);
 
     std::size_t size() const { return m_size; }
