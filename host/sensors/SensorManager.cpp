@@ -219,6 +219,12 @@ void SensorManager::openPort(const std::string &name)
                     HOST_LOG(Warning) << text << ": " << problem;
                 m_dispatcher->post(Events::PortConnectionStatus, text.toStdString());
             },
+        .onUnread =
+            [this, name](std::uint64_t count) {
+                const std::lock_guard backlogLock(m_backlogMutex);
+                if (const auto found = m_backlogs.find(name); found != m_backlogs.end())
+                    found->second.noteUnread(count);
+            },
     };
     const Port::Station station{m_sfi, statePath("received")};
     QMetaObject::invokeMethod(m_ports, [=, this] { Port::open(*address, station, listener, m_ports, text); });
@@ -246,6 +252,7 @@ bool SensorManager::receiveFromPort(const std::string &source, std::string_view 
     const bool isDamaged = sentence->checksum() == Sentence::Checksum::Bad;
     SentenceBacklog::Entry entry{.kind = isDamaged ? std::string() : sentenceKind(*sentence, main->dataType),
                                  .isOwnShip = isOwnShipMeasurement(main->dataType),
+                                 .isAlarm = !isDamaged && raisesAlarm(*sentence, main->dataType),
                                  .part = sentencePart(*sentence),
                                  .line = std::string(line),
                                  .properties = properties};
@@ -381,9 +388,13 @@ void SensorManager::reportDrops(std::int64_t nowMs)
     m_lastDropReportMs = nowMs;
     const std::lock_guard backlogLock(m_backlogMutex);
     for (auto &[source, backlog] : m_backlogs) {
+        const std::uint64_t unread = backlog.takeUnreadCount();
         if (const std::uint64_t count = backlog.takeDropCount())
             HOST_LOG(Warning) << source << ": " << count
-                              << " sentences dropped, as they came faster than the window could take them";
+                              << " sentences dropped, as they came faster than the window could take them"
+                              << (unread
+                                      ? ", " + std::to_string(unread) + " of them by the system before they were read"
+                                      : std::string());
     }
 }
 

@@ -121,12 +121,23 @@ bool Sentence::split(std::string_view fields)
 
 std::string_view Sentence::tagSource() const
 {
+    return tagValue('s');
+}
+
+std::string_view Sentence::tagGroup() const
+{
+    return tagValue('g');
+}
+
+std::string_view Sentence::tagValue(char code) const
+{
     const std::size_t tagBlock = m_prefix.find('\\');
     if (tagBlock == std::string_view::npos)
         return {};
-    for (const std::string_view marker : {"\\s:", ",s:"}) {
-        if (const std::size_t at = m_prefix.find(marker, tagBlock); at != std::string_view::npos) {
-            const std::string_view value = m_prefix.substr(at + marker.size());
+    for (const char separator : {'\\', ','}) {
+        const char marker[] = {separator, code, ':'};
+        if (const std::size_t at = m_prefix.find(std::string_view(marker, 3), tagBlock); at != std::string_view::npos) {
+            const std::string_view value = m_prefix.substr(at + 3);
             return value.substr(0, value.find_first_of(",*\\"));
         }
     }

@@ -27,6 +27,8 @@ public:
     std::optional<std::int64_t> timeStampMs() const;
     /// Who made it, as its TAG block says; empty without one.
     std::string_view tagSource() const;
+    /// The group that it is one of, as its TAG block says ("1-2-8055": part, parts, group); empty without one.
+    std::string_view tagGroup() const;
 
     // Fields count from 1, as in the standard. One that is empty, malformed or beyond the end gives "", 0, NaN or
     // nothing.
@@ -45,6 +47,8 @@ private:
     static constexpr int kMaxFields = 40;
 
     bool split(std::string_view fields);
+    /// The value of a field of its TAG block, by its code.
+    std::string_view tagValue(char code) const;
     double coordinate(int index, char positive, char negative, double limit) const;
 
     std::string_view m_prefix;

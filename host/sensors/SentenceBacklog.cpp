@@ -70,6 +70,32 @@ std::string aisKind(const Sentence &sentence)
 /// Sentences that carry two measurements apart, told by a field: the wind relative to the ship and the true wind.
 constexpr std::pair<std::string_view, int> kMeasurementsByField[] = {{"MWV", 2}};
 
+/// Every message of these devices is a call for help: an AIS-SART, a man-overboard device and an EPIRB. Their MMSIs
+/// begin so.
+constexpr std::uint32_t kBeaconPrefixes[] = {970, 972, 974};
+constexpr std::uint32_t kMmsiPrefixDivisor = 1'000'000;
+/// The payload's characters that hold the message type and the station.
+constexpr std::size_t kAisStationCharacters = 7;
+
+/// The fields of a DSC call and of its expansion that the backlog reads.
+constexpr int kDscFormat = 1, kDscAddress = 2, kDscExpansion = 11;
+constexpr int kDseCount = 1, kDseNumber = 2, kDseAddress = 4;
+constexpr std::string_view kDistressFormat = "12";
+constexpr std::size_t kMmsiDigits = 9;
+constexpr std::int64_t kMostExpansionSentences = 9;
+
+/// A message of several parts as the source numbers it: each part of a TAG group carries the group's number, while
+/// coast stations name the group's source and time on its first part only; without a group, two receivers behind one
+/// multiplexer number their messages each on its own.
+std::string scopeOf(const Sentence &sentence)
+{
+    const std::string_view group = sentence.tagGroup(); // part-parts-group
+    const std::size_t lastDash = group.rfind('-');
+    if (lastDash != std::string_view::npos && lastDash > 0 && group.rfind('-', lastDash - 1) != std::string_view::npos)
+        return "g:" + std::string(group.substr(lastDash + 1)) + '/';
+    return sentence.tagSource().empty() ? "" : std::string(sentence.tagSource()) + '/';
+}
+
 } // namespace
 
 bool isOwnShipMeasurement(SensorDatatype dataType)
@@ -99,21 +125,64 @@ std::string sentenceKind(const Sentence &sentence, SensorDatatype mainDataType)
     return kind;
 }
 
+bool raisesAlarm(const Sentence &sentence, SensorDatatype mainDataType)
+{
+    using enum SensorDatatype;
+    if (mainDataType == Distress)
+        return sentence.field(kDscFormat) == kDistressFormat;
+    // An expansion may complete a distress call that came before it alone.
+    if (mainDataType == DistressAdditional)
+        return true;
+    ais::Bits payload;
+    if ((mainDataType != AisTarget && mainDataType != AisOwnShip) || sentence.field(ais::Part) != "1" ||
+        !payload.load(sentence.field(ais::Payload).substr(0, kAisStationCharacters), 0))
+        return false;
+    const auto mmsi = aisBits(payload, kAisMmsiStart, kAisMmsiWidth);
+    return mmsi && std::ranges::count(kBeaconPrefixes, *mmsi / kMmsiPrefixDivisor) > 0;
+}
+
 std::optional<SentenceBacklog::Part> sentencePart(const Sentence &sentence)
 {
     const std::string_view formatter = sentence.formatter();
+    if (formatter == "DSC" || formatter == "DSE") {
+        // A call that announces its expansion is the first part, and the expansion's sentences the rest.
+        const bool isCall = formatter == "DSC";
+        const std::string address(sentence.field(isCall ? kDscAddress : kDseAddress).substr(0, kMmsiDigits));
+        if (isCall && sentence.letter(kDscExpansion) != 'E')
+            return std::nullopt;
+        auto count = sentence.integer(kDseCount).value_or(1);
+        auto number = sentence.integer(kDseNumber).value_or(1);
+        if (count < 1 || count > kMostExpansionSentences || number < 1 || number > count)
+            count = number = 1;
+        const std::string message = scopeOf(sentence) + "DSC:" + address;
+        return isCall ? SentenceBacklog::Part{message, 1, 2}
+                      : SentenceBacklog::Part{message, int(number) + 1, int(count) + 1};
+    }
     const auto count = sentence.integer(ais::PartCount);
     const auto number = sentence.integer(ais::Part);
     if ((formatter != "VDM" && formatter != "VDO") || !count || !number || *count < 2)
         return std::nullopt;
-    // Two receivers behind one multiplexer number their messages each on its own.
-    const std::string source = sentence.tagSource().empty() ? "" : std::string(sentence.tagSource()) + '/';
-    return SentenceBacklog::Part{source + ais::messageKey(sentence), int(*number), int(*count)};
+    return SentenceBacklog::Part{scopeOf(sentence) + ais::messageKey(sentence), int(*number), int(*count)};
+}
+
+void SentenceBacklog::noteUnread(std::uint64_t count)
+{
+    m_unreadCount += count;
+    m_dropCount += count;
+    m_hasDropped = true;
+    m_hasLost = true;
+}
+
+std::int64_t SentenceBacklog::oldestArrivalMs() const
+{
+    if (m_units.empty() || m_alarms.empty())
+        return m_units.empty() ? m_alarms.front().arrivedMs : m_units.front().arrivedMs;
+    return std::min(m_units.front().arrivedMs, m_alarms.front().arrivedMs);
 }
 
 bool SentenceBacklog::isBehind(std::int64_t nowMs) const
 {
-    return !m_isRecording && m_size > kMostWaiting && nowMs - m_units.front().arrivedMs >= kBehindMs;
+    return !m_isRecording && m_size > kMostWaiting && nowMs - oldestArrivalMs() >= kBehindMs;
 }
 
 void SentenceBacklog::add(Entry entry, std::int64_t nowMs)
@@ -133,6 +202,7 @@ void SentenceBacklog::add(Entry entry, std::int64_t nowMs)
         if (open != m_openMessages.end() && int(open->second->parts.size()) + 1 == part->number) {
             const Units::iterator unit = open->second;
             unit->parts.push_back(std::move(entry));
+            unit->count = part->count; // an expansion says how many sentences it has
             ++m_size;
             if (unit->isWhole()) {
                 m_openMessages.erase(open);
@@ -153,7 +223,8 @@ void SentenceBacklog::add(Entry entry, std::int64_t nowMs)
             unfinished->count = int(unfinished->parts.size());
             if (!unfinished->kind.empty()) {
                 unfinished->kind.clear();
-                m_unkinded.emplace(unfinished->number, unfinished);
+                if (!unfinished->isAlarm)
+                    m_unkinded.emplace(unfinished->number, unfinished);
             }
         }
     }
@@ -170,13 +241,15 @@ SentenceBacklog::Units::iterator SentenceBacklog::append(Entry entry, std::int64
 {
     Unit unit{.kind = entry.kind,
               .isOwnShip = entry.isOwnShip,
+              .isAlarm = entry.isAlarm,
               .count = entry.part ? entry.part->count : 1,
               .number = ++m_lastNumber,
               .arrivedMs = nowMs};
     unit.parts.push_back(std::move(entry));
-    const Units::iterator appended = m_units.insert(m_units.end(), std::move(unit));
+    Units &units = unit.isAlarm ? m_alarms : m_units;
+    const Units::iterator appended = units.insert(units.end(), std::move(unit));
     ++m_size;
-    if (appended->kind.empty())
+    if (appended->kind.empty() && !appended->isAlarm)
         m_unkinded.emplace(appended->number, appended);
     if (appended->isOwnShip)
         m_ownShip.emplace(appended->number, appended);
@@ -191,7 +264,7 @@ void SentenceBacklog::settle(Units::iterator unit, std::int64_t nowMs)
     if (isFirst)
         return;
     const Units::iterator older = newest->second;
-    if (isBehind(nowMs)) {
+    if (isBehind(nowMs) && older->isAlarm == unit->isAlarm) {
         // It passes all that came after the one that it makes needless.
         forget(unit);
         m_size -= older->parts.size();
@@ -199,7 +272,7 @@ void SentenceBacklog::settle(Units::iterator unit, std::int64_t nowMs)
         m_hasDropped = true;
         older->parts = std::move(unit->parts);
         older->count = unit->count; // a report of one purpose may come in one part or in several
-        m_units.erase(unit);
+        unitsOf(unit).erase(unit);
         return;
     }
     older->isSuperseded = true;
@@ -214,8 +287,10 @@ void SentenceBacklog::giveWay()
             drop(m_superseded.begin()->second);
         else if (!m_unkinded.empty())
             drop(m_unkinded.begin()->second);
-        else
+        else if (!m_units.empty())
             drop(m_units.begin());
+        else // nothing but alarms wait, more than can be kept: the oldest goes, a call with its expansion
+            drop(m_alarms.begin());
     }
 }
 
@@ -227,14 +302,18 @@ void SentenceBacklog::dropSuperseded()
 
 void SentenceBacklog::drop(Units::iterator unit)
 {
-    if (!unit->isWhole())
+    if (!unit->isWhole()) {
+        // Those that are remembered are bound too, however many messages a flood leaves unfinished.
+        if (m_droppedMessages.size() >= kCapacity)
+            m_droppedMessages.erase(m_droppedMessages.begin());
         m_droppedMessages.insert_or_assign(unit->parts.front().part->message, unit->count);
+    }
     forget(unit);
     m_size -= unit->parts.size();
     m_dropCount += unit->parts.size();
     m_hasDropped = true;
     m_hasLost |= !unit->isSuperseded;
-    m_units.erase(unit);
+    unitsOf(unit).erase(unit);
 }
 
 std::vector<SentenceBacklog::Entry> SentenceBacklog::take(std::size_t most, std::int64_t nowMs)
@@ -244,21 +323,28 @@ std::vector<SentenceBacklog::Entry> SentenceBacklog::take(std::size_t most, std:
         forget(unit);
         m_size -= unit->parts.size();
         std::ranges::move(unit->parts, std::back_inserter(taken));
-        m_units.erase(unit);
+        unitsOf(unit).erase(unit);
     };
     if (isBehind(nowMs))
         dropSuperseded();
-    // Whenever more wait than are taken at once, the own ship's readings pass the rest, in their own order: a fix
-    // must not wait behind the targets of its stream until the source counts as too fast.
-    while (m_size > most && !m_ownShip.empty() && taken.size() < most)
-        takeUnit(m_ownShip.begin()->second);
-    while (!m_units.empty() && taken.size() < most) {
-        // The rest of a message is usually a moment behind its first part.
-        const Units::iterator oldest = m_units.begin();
+    // What raises an alarm passes everything, in its own order, and waits for nothing but its own rest.
+    while (!m_alarms.empty() && taken.size() < most) {
+        const Units::iterator oldest = m_alarms.begin();
         if (!oldest->isWhole() && nowMs - oldest->arrivedMs < kBehindMs)
             break;
         takeUnit(oldest);
     }
+    // The rest of a message is usually a moment behind its first part.
+    const auto isAwaited = [&] {
+        return !m_units.empty() && !m_units.front().isWhole() && nowMs - m_units.front().arrivedMs < kBehindMs;
+    };
+    // Whenever more wait than are taken at once, or a message waits for its rest, the own ship's readings pass the
+    // rest, in their own order: a fix must not wait behind the targets of its stream until the source counts as too
+    // fast, nor behind a part whose rest was lost.
+    while ((m_size > most || isAwaited()) && !m_ownShip.empty() && taken.size() < most)
+        takeUnit(m_ownShip.begin()->second);
+    while (!m_units.empty() && taken.size() < most && !isAwaited())
+        takeUnit(m_units.begin());
     return taken;
 }
 

@@ -22,8 +22,10 @@ class Sentence;
 /// than the window takes in that time is the source too fast for it: then a sentence takes the place of the waiting one
 /// of its kind, so that the newest fix, heading and report of each station always get through soon. A recording is
 /// held back instead and loses nothing. Past its capacity something gives way: first what a newer sentence makes
-/// needless, then what tells something of its own, and last the only waiting report of each kind. A message of several
-/// parts is taken and gives way whole. Not thread-safe.
+/// needless, then what tells something of its own, and then the only waiting report of each kind. A sentence that
+/// raises an alarm by itself passes all the rest and gives way to none of them: only a newer one of its kind, or, once
+/// nothing else is left, the oldest of them, goes. A message of several parts, and a distress call with its expansion,
+/// is taken and gives way whole. Not thread-safe.
 class SentenceBacklog
 {
 public:
@@ -51,6 +53,7 @@ public:
     struct Entry {
         std::string kind;       ///< empty for one that no later sentence makes needless; the first part's for a message
         bool isOwnShip = false; ///< a measurement of the own ship's sensors, which passes the rest in a flood
+        bool isAlarm = false;   ///< raises an alarm by itself: it passes the rest and never gives way to them
         std::optional<Part> part;
         std::string line;
         qorvanta::sensors::MEIProperties properties;
@@ -61,8 +64,8 @@ public:
 
     /// Adds the entry at the end, or in the place of the waiting one of its kind while the source is too fast.
     void add(Entry entry, std::int64_t nowMs);
-    /// The oldest whole messages, until at least `most` entries or all that are whole; while more than `most` wait, the
-    /// own ship's measurements first.
+    /// The oldest whole messages, until at least `most` entries or all that are whole: those that raise an alarm first,
+    /// then, while more than `most` wait or a message waits for its rest, the own ship's measurements.
     std::vector<Entry> take(std::size_t most, std::int64_t nowMs);
 
     std::size_t size() const { return m_size; }
@@ -76,6 +79,10 @@ public:
     bool takeHasDropped() { return std::exchange(m_hasDropped, false); }
     /// Whether any that no newer sentence replaced had to give way since the last call.
     bool takeHasLost() { return std::exchange(m_hasLost, false); }
+    /// The system dropped so many before its port could read them.
+    void noteUnread(std::uint64_t count);
+    /// How many the system dropped since the last call; they are counted among those that gave way too.
+    std::uint64_t takeUnreadCount() { return std::exchange(m_unreadCount, 0); }
 
 private:
     /// A sentence, or the parts of one message that have come so far.
@@ -83,6 +90,7 @@ private:
         std::vector<Entry> parts;
         std::string kind;
         bool isOwnShip = false;
+        bool isAlarm = false;
         int count = 1;            ///< parts of the whole message
         std::uint64_t number = 0; ///< in the order of arrival
         std::int64_t arrivedMs = 0;
@@ -98,11 +106,16 @@ private:
     /// Drops every unit that a newer one of its kind makes needless.
     void dropSuperseded();
     void drop(Units::iterator unit);
+    /// Where the unit lies: the alarms wait apart from the rest.
+    Units &unitsOf(Units::iterator unit) { return unit->isAlarm ? m_alarms : m_units; }
+    std::int64_t oldestArrivalMs() const;
     /// Takes the unit out of the indexes, before it leaves.
     void forget(Units::iterator unit);
 
     const bool m_isRecording;
     Units m_units;
+    /// Those that raise an alarm by themselves, in their order.
+    Units m_alarms;
     std::size_t m_size = 0; ///< entries, not units
     /// The newest whole unit of each kind.
     std::unordered_map<std::string, Units::iterator> m_newestOfKind;
@@ -110,7 +123,7 @@ private:
     std::map<std::string, Units::iterator> m_openMessages;
     /// The messages that gave way before their last part came, with the number of that part: the rest goes too.
     std::map<std::string, int> m_droppedMessages;
-    /// Those that tell something of their own, by their number.
+    /// Those that tell something of their own and raise no alarm, by their number.
     std::map<std::uint64_t, Units::iterator> m_unkinded;
     /// The own ship's measurements, by their number.
     std::map<std::uint64_t, Units::iterator> m_ownShip;
@@ -118,6 +131,7 @@ private:
     std::map<std::uint64_t, Units::iterator> m_superseded;
     std::uint64_t m_lastNumber = 0;
     std::uint64_t m_dropCount = 0;
+    std::uint64_t m_unreadCount = 0;
     bool m_hasDropped = false;
     bool m_hasLost = false;
 };
@@ -128,7 +142,11 @@ private:
 std::string sentenceKind(const Sentence &sentence, qorvanta::sensors::SensorDatatype mainDataType);
 /// Whether the data type is a measurement of the own ship's sensors, made again and again.
 bool isOwnShipMeasurement(qorvanta::sensors::SensorDatatype dataType);
-/// Where an AIS sentence lies in a message of several parts; nothing for one that is whole by itself.
+/// Whether the sentence raises an alarm by itself: a distress call and any expansion of a call, and each message of an
+/// AIS-SART, a man-overboard device or an EPIRB.
+bool raisesAlarm(const Sentence &sentence, qorvanta::sensors::SensorDatatype mainDataType);
+/// Where a sentence lies in a message of several parts: an AIS message of several sentences, or a DSC call that an
+/// expansion follows, with its expansion. Nothing for one that is whole by itself.
 std::optional<SentenceBacklog::Part> sentencePart(const Sentence &sentence);
 
 } // namespace host

@@ -1,5 +1,6 @@
 #include "host/sensors/Sentence.h"
 #include "host/sensors/SentenceBacklog.h"
+#include "host/sensors/ports/Port.h"
 #include "host/sensors/ports/ReplayPort.h"
 #include "platform/framework/StoreWrites.h"
 #include "platform/nmea/NmeaSentences.h"
@@ -15,10 +16,12 @@
 #include <QUdpSocket>
 
 #include <atomic>
+#include <bitset>
 #include <fcntl.h>
 #include <fstream>
 #include <mutex>
 #include <netinet/in.h>
+#include <set>
 #include <sys/socket.h>
 #include <thread>
 
@@ -126,13 +129,41 @@ private:
     Texts m_sentences;
 };
 
+/// The sentence with its checksum, without a line end.
+std::string sentenceOf(const std::string &text)
+{
+    const std::string sentence = finishSentence(text);
+    return sentence.substr(0, sentence.find_first_of("\r\n"));
+}
+
+/// A report of class A of the station with that MMSI, which says nothing else; the salt tells two of them apart.
+std::string reportOf(std::uint32_t mmsi, int salt = 0, int type = 1)
+{
+    const std::string bits = std::bitset<6>(std::size_t(type)).to_string() + "00" + std::bitset<30>(mmsi).to_string() +
+                             std::bitset<12>(std::size_t(salt)).to_string() + std::string(120, '0');
+    std::string payload;
+    for (std::size_t at = 0; at + 6 <= bits.size(); at += 6) {
+        const auto value = char(std::stoi(bits.substr(at, 6), nullptr, 2));
+        payload += char(value < 40 ? value + 48 : value + 56);
+    }
+    return sentenceOf("!AIVDM,1,1,,A," + payload + ",0");
+}
+
+/// A distress call of the station with that MMSI, and the expansion that gives its position's fractions of a minute.
+std::pair<std::string, std::string> distressCallOf(std::uint32_t mmsi)
+{
+    const std::string address = std::to_string(mmsi) + "0";
+    return {sentenceOf("$CDDSC,12," + address + ",12,06,00,1423108312,2019,,,S,E"),
+            sentenceOf("$CDDSE,1,1,A," + address + ",00,45894494")};
+}
+
 const std::string kStaticFirst = "!AIVDM,2,1,1,A,55?MbV02;H;s<HtKR20EHE:0@T4@Dn2222222216L961O5Gf0NSQEp6ClRp8,0*1C";
 const std::string kStaticSecond = "!AIVDM,2,2,1,A,88888888880,2*25";
 
 // A flood while the GUI thread is busy elsewhere: the test sends and takes nothing until it has finished.
 TEST(Flood, OverUdpTheNewestFixGetsThroughAndTheDropIsNotTheSensorsFault)
 {
-    constexpr int kFloodFixes = 20'000;
+    constexpr int kFloodFixes = 10'000;
     const quint16 port = test::freeUdpPort();
     SensorRig rig({QString("udp:%1").arg(port)});
     SentenceLog log(rig);
@@ -147,9 +178,13 @@ TEST(Flood, OverUdpTheNewestFixGetsThroughAndTheDropIsNotTheSensorsFault)
     const Texts ownMessages = {kStaticFirst, kStaticSecond, "$CDDSC,20,3381581370,00,21,26,1423108312,1902,,,B,E*7B",
                                "!AIVDM,1,1,,A,75RTgt0PAso;90TKcjM8h6g208CQ,0*4C"};
     for (int burst = 0; burst < 2; ++burst) {
-        for (int i = 0; i < kFloodFixes; ++i)
+        // At a pace that the port keeps up with, however little the system holds for it, as what the system drops is
+        // lost; nothing takes them meanwhile.
+        for (int i = 0; i < kFloodFixes; ++i) {
             send(fixAt(10 + i * 1e-4, 0));
-        // The port reads them before the system has to drop any; nothing takes them meanwhile.
+            if (i % 200 == 199)
+                QThread::msleep(20);
+        }
         QThread::msleep(100);
         if (burst == 0)
             std::ranges::for_each(ownMessages, send);
@@ -223,6 +258,115 @@ TEST(Flood, OverUdpABurstOfMessagesArrivesWhole)
     std::size_t arrived = 0;
     EXPECT_TRUE(waitFor([&] { return (arrived += log.take().size()) >= std::size_t(kMessages); }, 5000))
         << arrived << " arrived";
+}
+
+/// Sends each datagram to the port on this machine at once, as fast as the system takes them; gives how long it took.
+qint64 sendBurst(quint16 port, const Texts &datagrams)
+{
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const int sender = ::socket(AF_INET, SOCK_DGRAM, 0);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (const std::string &datagram : datagrams)
+        sendto(sender, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr *>(&address), sizeof address);
+    const qint64 tookMs = elapsed.elapsed();
+    close(sender);
+    return tookMs;
+}
+
+// A coast feed's burst, as its 10,000 datagrams at once: a few stations' reports again and again, and many stations
+// that report once. The system holds the burst until the port has read it, so that each station arrives.
+TEST(Flood, OverUdpACoastFeedsBurstLosesNoStation)
+{
+    if (test::kIsSanitized)
+        GTEST_SKIP() << "whether a port keeps up in real time says nothing under the sanitizers";
+    std::ifstream limit("/proc/sys/net/core/rmem_max");
+    int mostBytes = 0;
+    if (!(limit >> mostBytes) || mostBytes < 4 * 1024 * 1024)
+        GTEST_SKIP() << "the system grants no receive buffer that holds such a burst";
+    const quint16 port = test::freeUdpPort();
+    SensorRig rig({QString("udp:%1").arg(port)});
+    SentenceLog log(rig);
+    QUdpSocket socket;
+    ASSERT_TRUE(
+        moves(rig, 1, [&](const QByteArray &fix) { socket.writeDatagram(fix, QHostAddress::LocalHost, port); }));
+    rig.events.take<StoreWrites>(Events::StoreWrites);
+
+    Texts burst;
+    std::set<std::string> once;
+    for (int i = 0; i < 10'000; ++i) {
+        burst.push_back(i % 10 == 0 ? reportOf(300000000 + std::uint32_t(i)) : reportOf(200000000 + i % 50, i));
+        if (i % 10 == 0)
+            once.insert(burst.back());
+    }
+    log.take();
+    const qint64 tookMs = sendBurst(port, burst);
+    std::size_t arrived = 0;
+    EXPECT_TRUE(waitFor(
+        [&] {
+            for (const std::string &sentence : log.take())
+                arrived += once.erase(sentence);
+            return once.empty();
+        },
+        10'000))
+        << arrived << " of the stations that reported once arrived, of a burst sent in " << tookMs << " ms";
+    support::Clock::advance(1000);
+    const auto notices = takeNotices(rig);
+    ASSERT_EQ(notices.size(), 1U);
+    EXPECT_THAT(notices[0].error, testing::EndsWith("the newest of each kind was kept"));
+}
+
+// What the system drops before the port reads it is counted: the ports' thread is busy sending a burst that the system
+// cannot hold.
+TEST(Ports, UdpCountsTheDatagramsThatTheSystemDroppedUnread)
+{
+    const quint16 port = test::freeUdpPort();
+    std::size_t lines = 0;
+    std::uint64_t unread = 0;
+    QObject owner;
+    host::Port::open(*host::PortAddress::parse(QString("udp:%1").arg(port)), {},
+                     {.onLine = [&](std::string_view, const MEIProperties &) { return bool(++lines); },
+                      .onFile = {},
+                      .onStatus = [](const QString &problem) { EXPECT_EQ(problem, ""); },
+                      .onUnread = [&](std::uint64_t count) { unread += count; }},
+                     &owner, "udp");
+    constexpr std::size_t kDatagrams = 2000;
+    const std::string datagram = std::string(16'000, ' ') + "\n" + fixAt(1, 0) + "\r\n";
+    sendBurst(port, Texts(kDatagrams, datagram));
+    EXPECT_TRUE(waitFor([&] { return lines + unread >= kDatagrams; })) << lines << " read, " << unread << " dropped";
+    EXPECT_EQ(lines + unread, kDatagrams);
+    EXPECT_GT(unread, 0U);
+}
+
+// More than the port can read, from several senders at once: the window says that some were lost, not that the newest
+// of each kind was kept.
+TEST(Flood, OverUdpWhatTheSystemDroppedIsLost)
+{
+    if (test::kIsSanitized)
+        GTEST_SKIP() << "whether a port keeps up in real time says nothing under the sanitizers";
+    const quint16 port = test::freeUdpPort();
+    SensorRig rig({QString("udp:%1").arg(port)});
+    QUdpSocket socket;
+    ASSERT_TRUE(
+        moves(rig, 1, [&](const QByteArray &fix) { socket.writeDatagram(fix, QHostAddress::LocalHost, port); }));
+    rig.events.take<StoreWrites>(Events::StoreWrites);
+
+    // Each is as large as a datagram may be, and holds one fix.
+    const Texts datagrams(4000, std::string(60'000, ' ') + "\n" + fixAt(2, 0) + "\r\n");
+    {
+        std::vector<std::jthread> senders;
+        for (int i = 0; i < 4; ++i)
+            senders.emplace_back([&] { sendBurst(port, datagrams); });
+    }
+    std::vector<StoreWrites> notices;
+    EXPECT_TRUE(waitFor([&] {
+        support::Clock::advance(1000);
+        std::ranges::move(takeNotices(rig), std::back_inserter(notices));
+        return !notices.empty() && notices.back().error.ends_with("some were lost that nothing newer replaced");
+    })) << (notices.empty() ? "no notice" : notices.back().error);
 }
 
 /// Writes the messages again and again straight to a descriptor that takes what it can, until it has taken
@@ -370,6 +514,76 @@ TEST(Flood, OverTcpTheOwnShipsFixPassesTheOtherSentencesOfItsStream)
     EXPECT_LT(mostLateMs, 2000) << "the fix waited behind the sentences sent before it";
 }
 
+/// A multiplexer's stream: a coast feed's reports as fast as the socket takes them, and every 0.2 s a distress call
+/// with its expansion, each of a station of its own. Each reaches the raw-sentence log, the first step to its alarm,
+/// within a second.
+TEST(Flood, OverTcpEveryDistressCallArrivesWithinASecond)
+{
+    if (test::kIsSanitized)
+        GTEST_SKIP() << "whether a port keeps up in real time says nothing under the sanitizers";
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    SensorRig rig({QString("tcp:127.0.0.1:%1").arg(server.serverPort())});
+    ASSERT_TRUE(waitFor([&] { return server.hasPendingConnections(); }));
+    const int descriptor = int(server.nextPendingConnection()->socketDescriptor());
+
+    std::mutex mutex;
+    std::vector<std::pair<std::string, qint64>> alarms;
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    rig.manager->setRawDataObserver([&](const SensorConfig &, bool, const SensorData &data) {
+        if (data.dataType() == SensorDatatype::Distress || data.dataType() == SensorDatatype::DistressAdditional) {
+            const std::lock_guard lock(mutex);
+            alarms.emplace_back(data.sentence, sinceStart.elapsed());
+        }
+    });
+
+    constexpr int kCalls = 10;
+    constexpr qint64 kCallIntervalMs = 200;
+    Texts sent;
+    std::vector<qint64> sentMs;
+    std::jthread multiplexer([&] {
+        QByteArray traffic;
+        for (int i = 0; i < 2000; ++i) {
+            const std::string report =
+                i % 3 ? reportOf(200000000 + i % 400, i) : reportOf(338000000 + std::uint32_t(i), 0, 8);
+            traffic += QByteArray::fromStdString(report + "\r\n");
+        }
+        const auto writeAll = [&](const QByteArray &bytes) {
+            for (qint64 at = 0; at < bytes.size();) {
+                const auto written = ::write(descriptor, bytes.constData() + at, std::size_t(bytes.size() - at));
+                at += written > 0 ? written : 0;
+            }
+        };
+        for (int call = 0; call <= kCalls; ++call) {
+            const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(kCallIntervalMs);
+            while (std::chrono::steady_clock::now() < due)
+                writeAll(traffic);
+            if (call == kCalls)
+                break;
+            const auto [distress, expansion] = distressCallOf(232000000 + std::uint32_t(call));
+            sent.insert(sent.end(), {distress, expansion});
+            sentMs.insert(sentMs.end(), 2, sinceStart.elapsed());
+            writeAll(QByteArray::fromStdString(distress + "\r\n" + expansion + "\r\n"));
+        }
+    });
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const std::lock_guard lock(mutex);
+            return alarms.size() >= 2 * kCalls;
+        },
+        10'000));
+    multiplexer.join();
+    const std::lock_guard lock(mutex);
+    Texts arrived;
+    for (std::size_t i = 0; i < alarms.size(); ++i) {
+        arrived.push_back(alarms[i].first);
+        if (i < sentMs.size())
+            EXPECT_LT(alarms[i].second - sentMs[i], 1000) << alarms[i].first;
+    }
+    EXPECT_EQ(arrived, sent);
+}
+
 /// Instruments that write each second's sentences at once, and a window that is busy for a moment.
 TEST(Flood, OverTcpBurstsOfInstrumentsLoseNothing)
 {
@@ -497,13 +711,24 @@ TEST(Flood, ASentenceMakesOnlyOneOfItsOwnKindNeedless)
     EXPECT_EQ(host::sentenceKind(*track, SensorDatatype::ArpaTtm), "") << "each target's message tells its own";
 }
 
+/// The data type that the manager finds for the sentence, among those that these tests send.
+SensorDatatype typeOf(const host::Sentence &sentence)
+{
+    if (sentence.formatter() == "VDM")
+        return SensorDatatype::AisTarget;
+    if (sentence.formatter() == "DSC")
+        return SensorDatatype::Distress;
+    return sentence.formatter() == "DSE" ? SensorDatatype::DistressAdditional : SensorDatatype::LatLon;
+}
+
 /// An entry as the manager makes it, named by its sentence.
 host::SentenceBacklog::Entry entryOf(const std::string &line)
 {
     const auto sentence = host::Sentence::parse(line);
-    const SensorDatatype type = line.starts_with('!') ? SensorDatatype::AisTarget : SensorDatatype::LatLon;
+    const SensorDatatype type = typeOf(*sentence);
     return {.kind = host::sentenceKind(*sentence, type),
             .isOwnShip = host::isOwnShipMeasurement(type),
+            .isAlarm = host::raisesAlarm(*sentence, type),
             .part = host::sentencePart(*sentence),
             .line = line};
 }
@@ -527,6 +752,80 @@ std::string positionOf(int station)
     return "!AIVDM,1,1,,A," + payload + ",0*00";
 }
 
+TEST(Flood, WhatRaisesAnAlarmAndWhatGoesWithAnExpansion)
+{
+    const auto raises = [](const std::string &line) {
+        const auto sentence = host::Sentence::parse(line);
+        return host::raisesAlarm(*sentence, typeOf(*sentence));
+    };
+    const auto [call, expansion] = distressCallOf(338040079);
+    const std::pair<std::string, bool> kCases[] = {
+        {call, true},
+        {expansion, true},
+        {reportOf(970012345), true},
+        {reportOf(972012345), true},
+        {reportOf(974012345), true},
+        {reportOf(974012345, 0, 14), true}, // the safety text of an AIS-SART
+        {reportOf(971012345), false},
+        {reportOf(338040079), false},
+        {"$CDDSC,20,3381581370,00,21,26,1423108312,1902,,,B,E*7B", false}, // a position report
+        {fixAt(1, 0), false},
+    };
+    for (const auto &[line, isAlarm] : kCases)
+        EXPECT_EQ(raises(line), isAlarm) << line;
+
+    // A call waits for its expansion, and the two are taken together, however often the call was sent before.
+    host::SentenceBacklog backlog;
+    backlog.add(entryOf(call), 0);
+    EXPECT_THAT(taken(backlog, 1, 10), testing::IsEmpty());
+    backlog.add(entryOf(expansion), 10);
+    EXPECT_THAT(taken(backlog, 1, 10), ElementsAre(call, expansion));
+    const std::string lone = "$CDDSC,12,3381581370,12,06,00,1423108312,0236,3381581370,,S,*20";
+    backlog.add(entryOf(lone), 0);
+    EXPECT_THAT(taken(backlog, 1, 0), ElementsAre(lone)) << "a call without expansion goes at once";
+}
+
+// Coast feeds name a group's source and time on its first part only, and two receivers behind one multiplexer number
+// their messages each on its own: the parts of one message are those that its source numbers as one.
+TEST(Flood, PartsAreOneMessageAsTheirSourceNumbersThem)
+{
+    const std::string first = "!AIVDM,2,1,6,A,53@o0E000001Q0CG37U8u<Tp4q@D00000000000018330400000000000000,0*63";
+    const std::string second = "!AIVDM,2,2,6,A,00000000008,2*2A";
+    const auto [call, expansion] = distressCallOf(338040079);
+    const struct {
+        const char *name;
+        Texts lines;
+        std::vector<Texts> messages;
+    } kCases[] = {
+        {"a TAG group names its source on its first part only",
+         {"\\g:1-2-8055,s:99,c:1567685556*00\\" + first, "\\g:2-2-8055*00\\" + second},
+         {{"\\g:1-2-8055,s:99,c:1567685556*00\\" + first, "\\g:2-2-8055*00\\" + second}}},
+        {"a call and its expansion in one TAG group",
+         {"\\g:1-2-17*00\\" + call, "\\g:2-2-17*00\\" + expansion},
+         {{"\\g:1-2-17*00\\" + call, "\\g:2-2-17*00\\" + expansion}}},
+        {"two receivers, each numbering its own",
+         {"\\s:r1*00\\" + first, "\\s:r2*00\\" + first, "\\s:r2*00\\" + second, "\\s:r1*00\\" + second},
+         {{"\\s:r2*00\\" + first, "\\s:r2*00\\" + second}, {"\\s:r1*00\\" + first, "\\s:r1*00\\" + second}}},
+    };
+    for (const auto &[name, lines, messages] : kCases) {
+        SCOPED_TRACE(name);
+        host::SentenceBacklog backlog;
+        for (const std::string &line : lines)
+            backlog.add(entryOf(line), 0);
+        // Nothing waits for a rest that has come.
+        Texts all;
+        for (Texts some; !(some = taken(backlog, 1, 0)).empty();)
+            all.push_back(testing::PrintToString(some));
+        Texts expected;
+        for (const Texts &message : messages)
+            expected.push_back(testing::PrintToString(message));
+        std::ranges::sort(all);
+        std::ranges::sort(expected);
+        EXPECT_EQ(all, expected);
+        EXPECT_EQ(backlog.size(), 0U);
+    }
+}
+
 TEST(Flood, AMessageOfSeveralPartsIsTakenAndGivesWayWhole)
 {
     host::SentenceBacklog backlog;
@@ -534,9 +833,11 @@ TEST(Flood, AMessageOfSeveralPartsIsTakenAndGivesWayWhole)
     backlog.add(entryOf(kStaticSecond), 0);
     EXPECT_THAT(taken(backlog, 1, 0), ElementsAre(kStaticFirst, kStaticSecond));
 
-    // Its rest is awaited a moment, then it goes as far as it came.
+    // Its rest is awaited a moment, which the own ship's fix does not wait for, then it goes as far as it came.
     backlog.add(entryOf(kStaticFirst), 0);
     EXPECT_THAT(taken(backlog, 1, 10), testing::IsEmpty());
+    backlog.add(entryOf(fixAt(1, 0)), 10);
+    EXPECT_THAT(taken(backlog, 10, 10), ElementsAre(fixAt(1, 0)));
     backlog.add(entryOf(kStaticSecond), 10);
     EXPECT_THAT(taken(backlog, 1, 10), ElementsAre(kStaticFirst, kStaticSecond));
     backlog.add(entryOf(kStaticFirst), 0);
@@ -553,6 +854,114 @@ TEST(Flood, AMessageOfSeveralPartsIsTakenAndGivesWayWhole)
     const Texts all = taken(backlog, host::SentenceBacklog::kCapacity * 2, 0);
     EXPECT_EQ(all.size(), host::SentenceBacklog::kCapacity);
     EXPECT_EQ(std::ranges::count(all, binary) + std::ranges::count(all, binaryRest), 0);
+
+    // The rest goes too when it comes after the window has made room, and the next message of that number is whole.
+    const std::string third = "!AIVDM,3,1,8,B,85RTgt0PAso;90TKcjM8h6g208CQ,0*00";
+    const Texts thirdRest = {"!AIVDM,3,2,8,B,0000,0*00", "!AIVDM,3,3,8,B,1111,0*00"};
+    backlog.add(entryOf(third), 0);
+    for (int station = 1; station <= int(host::SentenceBacklog::kCapacity); ++station)
+        backlog.add(entryOf(positionOf(station)), 0);
+    EXPECT_EQ(taken(backlog, host::SentenceBacklog::kCapacity * 2, 0).size(), host::SentenceBacklog::kCapacity);
+    backlog.takeHasLost();
+    for (const std::string &rest : thirdRest)
+        backlog.add(entryOf(rest), 0);
+    EXPECT_THAT(taken(backlog, 10, host::SentenceBacklog::kBehindMs), testing::IsEmpty());
+    EXPECT_TRUE(backlog.takeHasLost());
+    backlog.add(entryOf(binary), 0);
+    backlog.add(entryOf(binaryRest), 0);
+    EXPECT_THAT(taken(backlog, 10, 0), ElementsAre(binary, binaryRest));
+}
+
+// A coast feed repeats its stations and its other messages as fast as the socket takes them, far more than waits for
+// the window, which takes its share every 20 ms; among them come distress calls with their expansions and an
+// AIS-SART's reports.
+TEST(Flood, AnAlarmNeverGivesWayAndPassesTheTraffic)
+{
+    constexpr std::int64_t kTakeIntervalMs = 20;
+    constexpr int kStations = 400;
+    host::SentenceBacklog backlog;
+    Texts sent, arrived;
+    std::map<std::string, std::int64_t> sentMs;
+    std::int64_t mostLateMs = 0;
+    const auto take = [&](std::int64_t nowMs) {
+        for (const auto &entry : backlog.take(host::SentenceBacklog::kTakenAtOnce, nowMs)) {
+            if (const auto at = sentMs.find(entry.line); at != sentMs.end()) {
+                arrived.push_back(entry.line);
+                mostLateMs = std::max(mostLateMs, nowMs - at->second);
+            }
+        }
+    };
+    const auto send = [&](const std::string &alarm, std::int64_t nowMs) {
+        sent.push_back(alarm);
+        sentMs.emplace(alarm, nowMs);
+        backlog.add(entryOf(alarm), nowMs);
+    };
+    int next = 0;
+    std::size_t mostWaiting = 0;
+    for (std::int64_t nowMs = 0; nowMs < 10'000; nowMs += kTakeIntervalMs) {
+        for (int i = 0; i < 1000; ++i, ++next) {
+            // Safety texts and binary messages each tell something of their own, and none replaces another.
+            const bool isOwnMessage = next % 3 == 0;
+            backlog.add(entryOf(isOwnMessage ? reportOf(338000000 + std::uint32_t(next), 0, 8)
+                                             : positionOf(1 + next % kStations)),
+                        nowMs);
+            if (i == 500 && nowMs % 200 == 0) {
+                const auto [call, expansion] = distressCallOf(232000000 + std::uint32_t(nowMs));
+                send(call, nowMs);
+                send(expansion, nowMs);
+                send(reportOf(970000000 + std::uint32_t(nowMs)), nowMs);
+            }
+        }
+        mostWaiting = std::max(mostWaiting, backlog.size());
+        take(nowMs);
+    }
+    for (std::int64_t nowMs = 10'000; backlog.size() > 0; nowMs += kTakeIntervalMs)
+        take(nowMs);
+    EXPECT_EQ(arrived, sent) << "every alarm arrives, a call with its expansion, in their order";
+    EXPECT_LT(mostLateMs, 1000);
+    EXPECT_LE(mostWaiting, host::SentenceBacklog::kCapacity);
+}
+
+// Nothing but alarms, more than can wait: what a newer one makes needless goes first, then the oldest, a call with
+// its expansion.
+TEST(Flood, AFloodOfAlarmsStaysBoundAndGivesWayWhole)
+{
+    constexpr auto kCapacity = int(host::SentenceBacklog::kCapacity);
+    const auto addCall = [](host::SentenceBacklog &backlog, int number) {
+        const auto [call, expansion] = distressCallOf(232000000 + std::uint32_t(number));
+        backlog.add(entryOf(call), 0);
+        backlog.add(entryOf(expansion), 0);
+    };
+    // An AIS-SART's report that its next one makes needless goes before the oldest call.
+    host::SentenceBacklog backlog;
+    const std::string oldSart = reportOf(970000001, 1);
+    const std::string newSart = reportOf(970000001, 2);
+    int next = 0;
+    for (; next < 1000; ++next)
+        addCall(backlog, next);
+    backlog.add(entryOf(oldSart), 0);
+    while (backlog.size() < host::SentenceBacklog::kCapacity - 1)
+        addCall(backlog, next++);
+    backlog.add(entryOf(newSart), 0);
+    addCall(backlog, next++);
+    Texts all = taken(backlog, kCapacity * 2, 0);
+    EXPECT_EQ(std::ranges::count(all, oldSart), 0);
+    EXPECT_EQ(std::ranges::count(all, newSart), 1);
+    EXPECT_EQ(all.front(), distressCallOf(232000001).first) << "only the oldest call went";
+
+    // Nothing but calls, far more than wait: the oldest go, each with its expansion.
+    for (next = 0; next < kCapacity * 3; ++next) {
+        addCall(backlog, next);
+        EXPECT_LE(backlog.size(), host::SentenceBacklog::kCapacity);
+    }
+    all = taken(backlog, kCapacity * 2, 0);
+    ASSERT_EQ(all.size(), host::SentenceBacklog::kCapacity);
+    for (std::size_t at = 0; at + 1 < all.size(); at += 2) {
+        const auto [call, expansion] = distressCallOf(232000000 + std::uint32_t(next - kCapacity / 2 + int(at / 2)));
+        EXPECT_EQ(all[at], call);
+        EXPECT_EQ(all[at + 1], expansion);
+    }
+    EXPECT_TRUE(backlog.takeHasLost());
 }
 
 TEST(Flood, WhatANewerSentenceMakesNeedlessGivesWayFirstAndAStationsOnlyReportLast)

@@ -23,6 +23,8 @@ public:
         std::function<void(const qorvanta::sensors::BinaryFileData &)> onFile;
         /// Called when the state changes; the problem is empty while the port works.
         std::function<void(const QString &problem)> onStatus;
+        /// The system dropped so many datagrams that came to the port before it could read them.
+        std::function<void(std::uint64_t count)> onUnread;
     };
 
     struct Message {

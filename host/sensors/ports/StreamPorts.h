@@ -5,27 +5,40 @@
 
 #include <QElapsedTimer>
 #include <QSerialPort>
+#include <QSocketNotifier>
 #include <QTcpSocket>
 #include <QUdpSocket>
 
 #include <map>
+#include <memory>
+
+struct msghdr;
 
 namespace host {
 
-/// Receives the datagrams sent or broadcast to a port.
+/// Receives the datagrams sent or broadcast to a port. A multiplexer may send a second's sentences in a burst that no
+/// sender can be made to wait for: the system is asked to hold such a burst, the port reads many datagrams with each
+/// call, and what the system had to drop all the same is counted.
 class UdpListener : public Port
 {
 public:
     explicit UdpListener(int port);
+    ~UdpListener() override;
 
 private:
     void ensureOpen() override;
     void readDatagrams();
+    /// Reports what the system dropped since the last datagram, by the count that came with this one.
+    void countDrops(msghdr &header);
+    /// The count of drops that the system gives, since the socket was opened.
+    void noteSystemDrops(std::uint32_t drops);
 
     const quint16 m_port;
+    int m_descriptor = -1;
+    std::unique_ptr<QSocketNotifier> m_notifier;
+    std::uint32_t m_systemDrops = 0; ///< as the system counts them for the socket, since it was opened
     /// By sender, so that the halves of a split sentence are never joined with another's.
-    std::map<QString, LineSplitter> m_splitters;
-    QUdpSocket m_socket;
+    std::map<std::string, LineSplitter> m_splitters;
 };
 
 class UdpSender : public Port
