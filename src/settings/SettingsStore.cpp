@@ -198,8 +198,10 @@ bool SettingsStore::loadSettings()
         (isNew && !created) || file.isUnreadable() ? std::nullopt : std::optional(std::move(file.content));
     m_fileProblem = content ? FileProblem::None : isNew && !created ? FileProblem::NotCreated : FileProblem::Unreadable;
     m_fileError = file.error;
-    if (m_fileProblem == FileProblem::Unreadable)
-        ECS_ERROR << m_description.texts.cannotOpenToLoad << ": " << m_filePath << ": " << file.error;
+    if (m_fileProblem == FileProblem::Unreadable) {
+        ECS_ERROR << m_filePath << ": " << file.error;
+        ECS_ERROR << m_description.texts.cannotOpenToLoad << ": " << m_filePath;
+    }
 
     const QJsonObject members = content ? membersOf(*content) : QJsonObject();
     {
