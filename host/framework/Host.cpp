@@ -1,6 +1,7 @@
 #include "host/framework/Host.h"
 
 #include "host/framework/Service.h"
+#include "host/stores/Sqlite.h"
 #include "platform/framework/IInterfaceManager.h"
 #include "platform/support/SystemPaths.h"
 #include "platform/support/Timer.h"
@@ -23,6 +24,7 @@ constexpr int kOwnMappingBytes = 1 << 20;
 constexpr int kKeptFreeBytes = 1 << 20;
 constexpr int kAllocatorArenas = 2;
 constexpr int kHomeRetryMs = 5000;
+constexpr int kReopenStoresMs = 2000;
 /// The chart is painted in as many strips at most, and the machines the program is made for have as many cores. Each
 /// further worker would keep its own stack, glyphs and typeface state, for little more speed.
 constexpr int kMostWorkers = 8;
@@ -84,6 +86,11 @@ Host::Host(Options options, Logger::Sink logSink)
     describeApplication();
     createServices();
     reportHome();
+    // A database that a disk without room kept from being made, or from having its tables, is made once there is room,
+    // whether or not anything is written to it meanwhile.
+    auto *reopening = new support::Timer(this);
+    connect(reopening, &support::Timer::timeout, this, &Sqlite::reopenWaiting);
+    reopening->start(kReopenStoresMs);
 
     m_context.events().listen(this, [this](int id, const EventBus::Identity &, const std::any &payload) {
         int code = 0;

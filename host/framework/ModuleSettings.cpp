@@ -5,6 +5,7 @@
 #include "platform/support/AtomicFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 
 namespace host {
@@ -26,7 +27,8 @@ void seedModuleSettings(const Home &home, const QString &fileName, const QJsonOb
 {
     const QDir folder(home.configurationDir() + "/application-ecs/current_config");
     const QString path = folder.filePath(fileName);
-    if (QFile::exists(path))
+    // A link, even to nothing, is the operator's: it is never replaced.
+    if (QFile::exists(path) || QFileInfo(path).isSymLink())
         return;
 
     QJsonObject settings = moduleDefaults(fileName);

@@ -17,11 +17,13 @@ MarkersDatabase::MarkersDatabase(Context &context)
     : Service(context),
       m_writes(std::make_shared<WriteReport>(DataStore::Markers,
                                              [this](Events id, std::any payload) { post(id, std::move(payload)); })),
-      m_database(context.home().dataDir() + "/markers.db")
+      m_database(context.home().dataDir() + "/markers.db", [](Sqlite &database) {
+          return database.execute("CREATE TABLE IF NOT EXISTS markers (number INTEGER PRIMARY KEY,"
+                                  " latitude REAL NOT NULL, longitude REAL NOT NULL)");
+      })
 {
     m_database.observeWrites(m_writes->observer());
-    if (!m_database.execute("CREATE TABLE IF NOT EXISTS markers "
-                            "(number INTEGER PRIMARY KEY, latitude REAL NOT NULL, longitude REAL NOT NULL)"))
+    if (!m_database.isOpen())
         HOST_LOG(Error) << "The markers database cannot be opened: " << m_database.error();
 }
 

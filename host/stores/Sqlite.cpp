@@ -3,13 +3,17 @@
 #include "platform/support/Clock.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace host {
 
@@ -20,6 +24,8 @@ constexpr int kBusyTimeoutMs = 2000;
 constexpr qint64 kShareAgainMs = 10'000;
 /// Room for the index beside the file, and to spare.
 constexpr qint64 kRoomToShareBytes = 1 << 20;
+/// How often a store's file that could not be opened, or given its tables, is tried again by its statements.
+constexpr qint64 kPrepareAgainMs = 1000;
 
 int bindValue(sqlite3_stmt *statement, int index, const QVariant &value)
 {
@@ -61,36 +67,122 @@ bool isDiskFailure(int status)
     return std::ranges::count(kDiskFailures, status & 0xff) > 0;
 }
 
+/// Why the file may not be opened: it, or a journal that SQLite keeps beside it, is a link. SQLite would write where
+/// the file links to, perhaps outside the home, or make a database there. Empty when none is.
+QString linkProblemOf(const QString &path)
+{
+    for (const char *suffix : {"", "-wal", "-shm", "-journal"}) {
+        const QString file = path + suffix;
+        const std::filesystem::path native = QFile::encodeName(file).toStdString();
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(native, error)))
+            continue;
+        if (!std::filesystem::exists(std::filesystem::status(native, error)))
+            return QStringLiteral("%1 links to a file that is not there, and is kept as it is").arg(file);
+        return QStringLiteral("%1 is a link, and is kept as it is: a database is never opened through one").arg(file);
+    }
+    return {};
+}
+
+/// The connections to stores' own files, for reopenWaiting.
+struct Registry {
+    std::mutex mutex;
+    std::vector<Sqlite *> connections;
+};
+
+Registry &registry()
+{
+    static Registry instance;
+    return instance;
+}
+
 } // namespace
 
 Sqlite::Sqlite(const QString &path) : m_path(path)
 {
     QDir().mkpath(QFileInfo(path).path());
+    m_ready = openOrKeepToItself();
+}
+
+Sqlite::Sqlite(const QString &path, Schema schema) : m_path(path), m_schema(std::move(schema))
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        prepare(true);
+    }
+    const std::lock_guard lock(registry().mutex);
+    registry().connections.push_back(this);
+}
+
+bool Sqlite::openOrKeepToItself()
+{
+    const std::filesystem::path native = QFile::encodeName(m_path).toStdString();
+    std::error_code error;
+    const bool existed = std::filesystem::exists(std::filesystem::symlink_status(native, error));
     // Beside a WAL file, the first connection creates an index that takes room of its own, even to read. When the
     // disk has none, the index is kept in memory, which holds the file for this connection alone.
-    if (open(path, true) || (isDiskFailure(sqlite3_errcode(m_database)) && open(path, false)))
-        return;
+    if (open(m_path, true) || (isDiskFailure(sqlite3_errcode(m_database)) && open(m_path, false)))
+        return true;
     sqlite3_close(m_database);
     m_database = nullptr;
+    // An empty file that this open made on a disk without room is no database to keep, and would be taken for one.
+    if (!existed && std::filesystem::is_regular_file(std::filesystem::symlink_status(native, error)) &&
+        std::filesystem::file_size(native, error) == 0)
+        std::filesystem::remove(native, error);
+    return false;
+}
+
+bool Sqlite::prepare(bool now)
+{
+    if (m_ready)
+        return true;
+    if (!m_schema || (!now && support::Clock::steadyMs() - m_lastPrepareMs < kPrepareAgainMs))
+        return false;
+    m_lastPrepareMs = support::Clock::steadyMs();
+    if (!m_database) {
+        // The folder too may be missing, where a disk without room could not make it at the start.
+        QDir().mkpath(QFileInfo(m_path).path());
+        openOrKeepToItself();
+    }
+    m_opening = true;
+    m_ready = m_database && m_schema(*this);
+    m_opening = false;
+    if (m_ready)
+        m_error.clear();
+    if (m_observer)
+        m_observer(m_error);
+    return m_ready;
 }
 
 void Sqlite::observeWrites(WriteObserver observer)
 {
+    const std::lock_guard lock(m_mutex);
     m_observer = std::move(observer);
-    if (m_observer && !m_database)
+    if (m_observer && !m_ready)
         m_observer(m_error);
+}
+
+QString Sqlite::error() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_error;
 }
 
 bool Sqlite::open(const QString &path, bool shared)
 {
     sqlite3_close(m_database);
-    m_error.clear();
+    m_database = nullptr;
+    m_error = linkProblemOf(path);
+    if (!m_error.isEmpty())
+        return false;
     m_shared = shared;
     if (!shared)
         m_lastShareTryMs = support::Clock::steadyMs();
+    const bool wasOpening = std::exchange(m_opening, true);
     const bool opened = sqlite3_open(path.toUtf8(), &m_database) == SQLITE_OK &&
                         sqlite3_busy_timeout(m_database, kBusyTimeoutMs) == SQLITE_OK &&
                         (shared || execute("PRAGMA locking_mode = EXCLUSIVE")) && execute("PRAGMA journal_mode = WAL");
+    m_opening = wasOpening;
     if (!opened && m_error.isEmpty())
         m_error = QString::fromUtf8(sqlite3_errmsg(m_database));
     return opened;
@@ -110,6 +202,7 @@ void Sqlite::shareWhenRoom()
         return;
     sqlite3_close(m_database);
     m_database = nullptr;
+    m_ready = false;
 }
 
 void Sqlite::observe(int status)
@@ -120,11 +213,31 @@ void Sqlite::observe(int status)
 
 Sqlite::~Sqlite()
 {
+    if (m_schema) {
+        const std::lock_guard lock(registry().mutex);
+        std::erase(registry().connections, this);
+    }
     sqlite3_close(m_database);
+}
+
+void Sqlite::reopenWaiting()
+{
+    const std::lock_guard lock(registry().mutex);
+    for (Sqlite *connection : registry().connections) {
+        if (connection->m_ready)
+            continue;
+        const std::unique_lock inUse(connection->m_mutex, std::try_to_lock);
+        if (inUse)
+            connection->prepare(true);
+    }
 }
 
 bool Sqlite::execute(const char *sql, const QVariantList &values, const RowHandler &onRow)
 {
+    const std::lock_guard lock(m_mutex);
+    // The statements that open the file and make its tables run on a connection that is not ready yet.
+    if (!m_opening && !prepare())
+        return false;
     if (!m_database)
         return false;
     shareWhenRoom();
@@ -158,6 +271,7 @@ bool Sqlite::execute(const char *sql, const QVariantList &values, const RowHandl
 
 bool Sqlite::transaction(const std::function<bool()> &work)
 {
+    const std::lock_guard lock(m_mutex);
     if (!execute("BEGIN IMMEDIATE"))
         return false;
     const int changesBefore = sqlite3_total_changes(m_database);
@@ -172,11 +286,13 @@ bool Sqlite::transaction(const std::function<bool()> &work)
 
 qint64 Sqlite::lastInsertId() const
 {
+    const std::lock_guard lock(m_mutex);
     return m_database ? sqlite3_last_insert_rowid(m_database) : 0;
 }
 
 int Sqlite::changedRows() const
 {
+    const std::lock_guard lock(m_mutex);
     return m_database ? sqlite3_changes(m_database) : 0;
 }
 

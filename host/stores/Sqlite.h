@@ -2,13 +2,17 @@
 
 #include <QVariantList>
 
+#include <atomic>
 #include <functional>
+#include <mutex>
 
 struct sqlite3;
 
 namespace host {
 
-/// An SQLite database in WAL mode. Values reach SQL only as bound parameters. For one thread at a time.
+/// An SQLite database in WAL mode. Values reach SQL only as bound parameters. A file that is a link, or whose journal
+/// is one, is never opened: what the program keeps is written in its home and nowhere else. Any thread, one statement
+/// at a time.
 class Sqlite
 {
 public:
@@ -18,19 +22,26 @@ public:
     /// Hears whether writes reach the file: an empty text after one that did, the reason after one that could not.
     using WriteObserver = std::function<void(const QString &error)>;
 
+    /// Makes the tables of a store's own file, where they are missing.
+    using Schema = std::function<bool(Sqlite &)>;
+
     /// Creates the file and its folder where they are missing. Opening an existing file needs no free space.
     explicit Sqlite(const QString &path);
+    /// The same for a file that a store keeps for itself. One that cannot be opened or given its tables, as on a disk
+    /// without room, is tried again before a statement and by reopenWaiting, until it is ready.
+    Sqlite(const QString &path, Schema schema);
     ~Sqlite();
     Q_DISABLE_COPY(Sqlite)
 
-    bool isOpen() const { return m_database != nullptr; }
+    /// Opened, and with its tables.
+    bool isOpen() const { return m_ready; }
     /// False while the connection keeps the file to itself, until the disk has room again: other connections to it
     /// then wait in vain.
     bool isShared() const { return m_shared; }
     /// Hears at once when the file could not be opened.
     void observeWrites(WriteObserver observer);
     /// Why the last failure came about.
-    QString error() const { return m_error; }
+    QString error() const;
 
     /// Runs one statement, with a value for each `?` in it.
     bool execute(const char *sql, const QVariantList &values = {}, const RowHandler &onRow = {});
@@ -40,17 +51,29 @@ public:
     /// The rows that the last statement inserted, changed or deleted.
     int changedRows() const;
 
+    /// Tries once more to make ready every store's file that is not, such as one that a disk without room kept from
+    /// being made at the start. Any thread; a file in use at the moment is passed over.
+    static void reopenWaiting();
+
 private:
     bool open(const QString &path, bool shared);
+    bool openOrKeepToItself();
+    /// Opens the file and makes its tables where that has not been done; but for `now`, at most once in a while.
+    bool prepare(bool now = false);
     void observe(int status);
     void shareWhenRoom();
 
     const QString m_path;
+    const Schema m_schema;
+    mutable std::recursive_mutex m_mutex;
     sqlite3 *m_database = nullptr;
     QString m_error;
     WriteObserver m_observer;
+    std::atomic<bool> m_ready = false;
     bool m_shared = true;
+    bool m_opening = false;
     qint64 m_lastShareTryMs = 0;
+    qint64 m_lastPrepareMs = 0;
 };
 
 } // namespace host

@@ -97,7 +97,7 @@ bool ChartSettings::saveChartObjectsPreset(const QString &name, const QJsonDocum
     // The name is typed by the operator and becomes a file name: it must not lead out of the presets' folder.
     if (getStdPresetsList().contains(name) || !support::isPlainFileName(name))
         return false;
-    QDir().mkdir(m_userPresetsDir);
+    QDir().mkpath(m_userPresetsDir);
 
     QJsonObject preset = doc.object();
     preset.insert(kVersionKey, kPresetVersion);

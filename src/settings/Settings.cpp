@@ -37,11 +37,7 @@ Settings::Settings(const application_settings::ApplicationPaths &paths, QObject 
     : QObject(parent), m_paths(paths)
 {
     fillDirectories();
-    if (!QDir(m_directories.application).exists() && !QDir().mkdir(m_directories.application))
-        ECS_ERROR << "failed to create app config dir";
-    for (const QString &dir :
-         {m_directories.users, QString(m_directories.users + "Default/"), m_directories.currentConfig})
-        QDir().mkdir(dir);
+    makeDirectories();
 
     const QString &dir = m_directories.currentConfig;
     m_ecs = new EcsSettings(dir, this);
@@ -53,6 +49,20 @@ Settings::Settings(const application_settings::ApplicationPaths &paths, QObject 
     m_commonData = new CommonData(dir, this);
     m_sensor = new SensorSettings(dir, this);
     m_logger = new SettingsLogger(this);
+}
+
+void Settings::makeDirectories() const
+{
+    if (!QDir(m_directories.application).exists() && !QDir().mkdir(m_directories.application))
+        ECS_ERROR << "failed to create app config dir";
+    for (const QString &dir :
+         {m_directories.users, QString(m_directories.users + "Default/"), m_directories.currentConfig})
+        QDir().mkdir(dir);
+}
+
+bool Settings::hasDirectories() const
+{
+    return QDir(m_directories.users).exists();
 }
 
 void Settings::fillDirectories()
@@ -124,8 +134,11 @@ void Settings::showUnsavedStores() const
 {
     QStringList unread;
     for (const auto &[store, title] : storeTitles()) {
-        if (store->fileProblem() == SettingsStore::FileProblem::Unreadable)
-            unread << QFileInfo(store->filePath()).fileName();
+        if (store->fileProblem() != SettingsStore::FileProblem::Unreadable)
+            continue;
+        // Why, too: a link to a medium that is not mounted is mended otherwise than a file without permission.
+        const QString name = QFileInfo(store->filePath()).fileName();
+        unread << (store->fileError().isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, store->fileError()));
     }
     showPermanentMessage(kUnsavedMessageKey, tr("Settings are not saved: %1 cannot be read").arg(unread.join(", ")),
                          !unread.isEmpty());
@@ -145,6 +158,9 @@ QString Settings::getCurrentUserDir() const
     const QString user = m_commonData->getCommonData(CommonData::CURRENT_USER).toString();
     if (!isPlainName(user))
         return {};
+    // A disk without room kept them from being made at the start.
+    if (!QDir(m_directories.users).exists())
+        makeDirectories();
     ECS_REQUIRE(QDir(m_directories.users).exists(), "no current config", return {});
     const QString dir = m_directories.users + user + '/';
     ECS_REQUIRE(QDir(dir).exists(), "no current user directory", return {});

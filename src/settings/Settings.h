@@ -59,6 +59,8 @@ public:
 
     /// Ends with a separator; empty when the user has no directory.
     Q_INVOKABLE QString getCurrentUserDir() const;
+    /// Whether the folders that a start makes are there: a disk without room may have kept them from being made.
+    bool hasDirectories() const;
 
     // Named configurations: copies of the stores' files. A failure leaves the files as they were.
     Q_INVOKABLE QStringList getCurrentUserConfigsList() const;
@@ -96,6 +98,8 @@ private:
     };
 
     void fillDirectories();
+    /// Those that a start makes, where they are missing.
+    void makeDirectories() const;
     /// Each store with the line that names it in a message.
     std::vector<std::pair<const SettingsStore *, QString>> storeTitles() const;
     /// A standing message while a store keeps a file that it could not read, and so saves nothing.

@@ -120,27 +120,19 @@ QVariant asType(Type type, const QVariant &value)
     }
 }
 
-/// Whether nothing lies at the path, as far as can be told: a folder that may not be searched hides what it holds.
+/// Whether nothing lies at the path, as far as can be told: a folder that may not be searched hides what it holds. A
+/// link to what is not there, such as a file on a medium that is not mounted yet, is there: it is kept, and never
+/// replaced by a file of defaults.
 bool isMissing(const QString &path)
 {
     std::error_code error;
-    const auto status = std::filesystem::status(QFile::encodeName(path).toStdString(), error);
+    const auto status = std::filesystem::symlink_status(QFile::encodeName(path).toStdString(), error);
     return status.type() == std::filesystem::file_type::not_found;
 }
 
 /// A thousand times the largest store's file. A backup brings these files from a medium, and every start reads them on
 /// the GUI thread: one of hundreds of megabytes took gigabytes of memory to parse.
 constexpr qint64 kLargestFileBytes = 1 << 20;
-
-/// The file's content; nothing when it cannot be read or is larger than the bound.
-std::optional<QByteArray> readBounded(const QString &path)
-{
-    support::StoredFile file = support::StoredFile::read(path, kLargestFileBytes);
-    if (!file.isUnreadable())
-        return std::move(file.content);
-    ECS_ERROR << path << ": " << file.error;
-    return std::nullopt;
-}
 
 /// For the log: the value as JSON, cut short.
 QString shown(const QVariant &value)
@@ -199,10 +191,17 @@ bool SettingsStore::loadSettings()
     // has set. The store runs on the defaults and never writes over it, so that the next load reads it once it can.
     const bool isNew = isMissing(m_filePath);
     const bool created = isNew && createFromDefaults();
-    const std::optional<QByteArray> content = isNew && !created ? std::nullopt : readBounded(m_filePath);
+    support::StoredFile file;
+    if (!isNew || created)
+        file = support::StoredFile::read(m_filePath, kLargestFileBytes);
+    const std::optional<QByteArray> content =
+        (isNew && !created) || file.isUnreadable() ? std::nullopt : std::optional(std::move(file.content));
     m_fileProblem = content ? FileProblem::None : isNew && !created ? FileProblem::NotCreated : FileProblem::Unreadable;
-    if (m_fileProblem == FileProblem::Unreadable)
+    m_fileError = file.error;
+    if (m_fileProblem == FileProblem::Unreadable) {
+        ECS_ERROR << m_filePath << ": " << file.error;
         ECS_ERROR << m_description.texts.cannotOpenToLoad << ": " << m_filePath;
+    }
 
     const QJsonObject members = content ? membersOf(*content) : QJsonObject();
     {
@@ -226,8 +225,9 @@ bool SettingsStore::loadSettings()
     m_loading = false;
     m_loaded = true;
 
+    // A folder that is missing now is left so, as the load says: a later save makes it, once there may be room.
     if (std::exchange(m_savePending, false) || !m_restoredKeys.isEmpty())
-        saveSettings();
+        save(false);
     return m_fileProblem == FileProblem::None;
 }
 
@@ -282,6 +282,11 @@ void SettingsStore::restore(int id)
 
 void SettingsStore::saveSettings()
 {
+    save(true);
+}
+
+void SettingsStore::save(bool makesFolder)
+{
     // A slot that saves in the middle of a load would write a half-filled map.
     if (m_loading) {
         m_savePending = true;
@@ -303,6 +308,10 @@ void SettingsStore::saveSettings()
     lock.unlock();
 
     const LogTexts &texts = m_description.texts;
+    // A disk without room may have kept the folder from being made at the start.
+    const QString folder = QFileInfo(m_filePath).path();
+    if (makesFolder && !QFileInfo::exists(folder))
+        QDir().mkpath(folder);
     const support::WriteResult written = support::writeFile(m_filePath, QJsonDocument::fromVariant(values).toJson());
     // Saved again as soon as the disk has room, so that the file does not keep what it held before.
     reportWrite(DataStore::Settings, m_filePath, written, [store = QPointer<SettingsStore>(this)] {
@@ -310,6 +319,9 @@ void SettingsStore::saveSettings()
             store->saveSettings();
     });
     if (written) {
+        // One that could not be made at the start is made now, as a start would have made it.
+        if (m_fileProblem == FileProblem::NotCreated)
+            m_fileProblem = FileProblem::None;
         if (texts.saved)
             ECS_TRACE << texts.saved;
         return;

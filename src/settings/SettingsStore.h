@@ -43,6 +43,8 @@ public:
         NotCreated, ///< it was not there and could not be made from the defaults
     };
     FileProblem fileProblem() const { return m_fileProblem; }
+    /// Why a file that is there could not be read; empty otherwise.
+    QString fileError() const { return m_fileError; }
     QString filePath() const { return m_filePath; }
 
     /// A store's own wording of its log lines.
@@ -114,6 +116,9 @@ protected:
 
 private:
     bool createFromDefaults();
+    /// `makesFolder`: the store's folder is made first where it is missing, as a disk without room may have kept it
+    /// from being made at the start.
+    void save(bool makesFolder);
     void take(int id, const QVariant &value);
     void restore(int id);
     /// Logs a refusal.
@@ -127,6 +132,7 @@ private:
     QString m_filePath;
     QStringList m_restoredKeys;
     FileProblem m_fileProblem = FileProblem::None;
+    QString m_fileError;
     bool m_loaded = false;
     bool m_loading = false;
     bool m_savePending = false;

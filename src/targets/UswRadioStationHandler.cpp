@@ -15,6 +15,7 @@
 #include "targets/UswTargetFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -268,10 +269,16 @@ bool UswRadioStationHandler::saveJson() const
 {
     if (m_isFileKept)
         return false;
+    if (m_filePath.isEmpty())
+        return false;
     std::vector<UswTargetInfo> infos;
     for (const Station &station : stations())
         infos.push_back(station->info());
-    return !m_filePath.isEmpty() && support::writeFile(m_filePath, uswTargetsToJson(infos));
+    // A disk without room may have kept the folder from being made at the start; a distress call that came since is
+    // kept all the same once there is room.
+    if (const QString folder = QFileInfo(m_filePath).path(); !QFileInfo::exists(folder))
+        QDir().mkpath(folder);
+    return bool(support::writeFile(m_filePath, uswTargetsToJson(infos)));
 }
 
 void UswRadioStationHandler::centerOnFirstDistressTarget()

@@ -12,8 +12,10 @@
 #include "platform/logbook/ILogBook.h"
 #include "platform/support/Clock.h"
 #include "preferences/backup/BackupModel.h"
+#include "settings/Settings.h"
 #include "shell/MessagesModel.h"
 
+#include <QJsonDocument>
 #include <QLockFile>
 #include <QSignalSpy>
 
@@ -185,24 +187,74 @@ TEST(OnOwnMounts, DISABLED_AHomeWithNoByteFreeStartsSaysSoAndLocksOnceItCan)
     EXPECT_FALSE(h.shows(told));
 }
 
-TEST(OnOwnMounts, DISABLED_AFreshHomeWithNoFileFreeStartsSaysSoAndIsMadeOnceItCan)
+/// The tables of each database of the home.
+std::map<QString, QStringList> tablesOf(const QString &home)
 {
-    const QString home = qEnvironmentVariable(test::kHomeVariable) + "/no-file";
-    QDir().mkpath(home);
-    ASSERT_EQ(::mount("tmpfs", QFile::encodeName(home), "tmpfs", 0, "size=16m,nr_inodes=1"), 0);
-    test::Harness h({"--home", home});
-    h.advance(1000);
-    const QString told =
-        "The home folder " + home + " has no room left for another file: nothing can be saved until there is room.";
-    EXPECT_TRUE(h.shows(told));
-    EXPECT_FALSE(h.shows("It is kept as it is")) << "a file that could not be made is taken for one to keep";
-    EXPECT_FALSE(QFile::exists(home + "/lock"));
+    std::map<QString, QStringList> tables;
+    for (const char *file : {"data/logbook.db", "data/markers.db", "data/routes.sqlite", "data/charts/catalogue.db"}) {
+        QStringList &names = tables[file];
+        if (QFileInfo::exists(home + '/' + file))
+            host::Sqlite(home + '/' + file)
+                .execute("SELECT name FROM sqlite_master WHERE type = 'table'", {},
+                         [&names](const QVariantList &row) { names << row[0].toString(); });
+    }
+    return tables;
+}
 
-    ASSERT_EQ(::mount("tmpfs", QFile::encodeName(home), "tmpfs", MS_REMOUNT, "size=16m,nr_inodes=10000"), 0);
-    h.advance(6000);
-    EXPECT_TRUE(QFile::exists(home + "/lock"));
-    EXPECT_TRUE(QFileInfo(home + "/data").isDir());
-    EXPECT_FALSE(h.shows(told));
+TEST(OnOwnMounts, DISABLED_AFreshHomeWithNoRoomStartsSaysSoAndIsMadeOnceThereIs)
+{
+    const struct {
+        const char *name;
+        const char *told;
+    } cases[] = {
+        {"no-file", "has no room left for another file"},
+        {"no-byte", "has no room left: nothing"},
+    };
+    for (const auto &[name, told] : cases) {
+        SCOPED_TRACE(name);
+        const QString home = qEnvironmentVariable(test::kHomeVariable) + '/' + name;
+        const bool withoutFiles = QString(name) == "no-file";
+        QDir().mkpath(home);
+        ASSERT_EQ(
+            ::mount("tmpfs", QFile::encodeName(home), "tmpfs", 0, withoutFiles ? "size=16m,nr_inodes=1" : "size=16m"),
+            0);
+        const QString ballast = withoutFiles ? QString() : fillDisk(home);
+        test::Harness h({"--home", home});
+        h.advance(1000);
+        EXPECT_TRUE(h.shows("The home folder " + home + ' ' + told));
+        EXPECT_FALSE(h.shows("It is kept as it is")) << "a file that could not be made is taken for one to keep: "
+                                                     << h.texts().filter("kept").join("|").toStdString();
+        EXPECT_FALSE(QFile::exists(home + "/lock"));
+        // What the skipper does meanwhile.
+        settings::set(settings::VesselSettings::MMSI, "211234560");
+
+        if (withoutFiles)
+            ASSERT_EQ(::mount("tmpfs", QFile::encodeName(home), "tmpfs", MS_REMOUNT, "size=16m,nr_inodes=10000"), 0);
+        else
+            QFile::remove(ballast);
+        h.advance(6000);
+        EXPECT_TRUE(QFile::exists(home + "/lock"));
+        EXPECT_FALSE(h.shows(told));
+        for (const char *message : {"cannot be saved", "cannot be written", "not saved"})
+            EXPECT_FALSE(h.shows(message)) << h.texts().filter(message).join("|").toStdString();
+        h.feed("$CDDSC,12,2734567800,12,06,00,1423108312,2019,,,S,E\n$CDDSE,1,1,A,2734567800,00,45894494");
+        h.advance(1000);
+        h.stop();
+
+        // As a start with room would have made them.
+        const QString settingsDir = home + "/config/application-ecs/current_config/";
+        EXPECT_EQ(QDir(settingsDir).entryList({"*.json"}).size(), 8);
+        EXPECT_TRUE(QFileInfo(home + "/config/application-ecs/users/Default").isDir());
+        EXPECT_EQ(QJsonDocument::fromJson(test::readFile(settingsDir + "vessel.json"))["MMSI"].toVariant().toString(),
+                  "211234560");
+        EXPECT_THAT(test::readFile(home + "/config/usw_radiostation/uswTargets.json").toStdString(),
+                    testing::HasSubstr("273456780"));
+        const std::map<QString, QStringList> tables = tablesOf(home);
+        EXPECT_THAT(tables.at("data/logbook.db"), testing::Contains("track"));
+        EXPECT_THAT(tables.at("data/markers.db"), testing::Contains("markers"));
+        EXPECT_THAT(tables.at("data/routes.sqlite"), testing::Contains("routes"));
+        EXPECT_THAT(tables.at("data/charts/catalogue.db"), testing::Contains("cells"));
+    }
 }
 
 TEST(OnOwnMounts, DISABLED_AReadOnlyHomeIsRefused)

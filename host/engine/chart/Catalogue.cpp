@@ -4,6 +4,8 @@
 
 #include <QDataStream>
 
+#include <algorithm>
+
 namespace host {
 
 namespace {
@@ -90,11 +92,11 @@ bool isStoredCellPath(const QString &relativePath)
 }
 
 Catalogue::Catalogue(const QString &directory)
-    : m_directory(directory), m_database(m_directory.filePath(kCatalogueFileName))
-{
-    for (const char *statement : kSchema)
-        m_database.execute(statement);
-}
+    : m_directory(directory), m_database(m_directory.filePath(kCatalogueFileName), [](Sqlite &database) {
+          return std::ranges::all_of(kSchema,
+                                     [&database](const char *statement) { return database.execute(statement); });
+      })
+{}
 
 std::optional<ChartSnapshot::Contents> Catalogue::read(std::vector<Refusal> *refused)
 {

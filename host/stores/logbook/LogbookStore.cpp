@@ -49,24 +49,22 @@ QByteArray selectAll()
 } // namespace
 
 LogbookStore::LogbookStore(const QString &path, Sqlite::WriteObserver observer)
-    : m_path(path), m_observer(std::move(observer))
+    : m_path(path), m_writer(path, [](Sqlite &database) {
+          return database.transaction([&database] {
+              return std::ranges::all_of(
+                  allTables(), [&database](const TableLayout &table) { return createTable(database, table); });
+          });
+      })
 {
     const std::lock_guard lock(m_writeMutex);
-    if (!writer())
-        HOST_LOG(Error) << "cannot open the logbook " << path << ": " << m_writer->error();
+    m_writer.observeWrites(std::move(observer));
+    if (!m_writer.isOpen())
+        HOST_LOG(Error) << "cannot open the logbook " << path << ": " << m_writer.error();
 }
 
 Sqlite *LogbookStore::writer()
 {
-    if (m_open)
-        return &*m_writer;
-    m_writer.emplace(m_path);
-    m_writer->observeWrites(m_observer);
-    m_open = m_writer->transaction([this] {
-        return std::ranges::all_of(allTables(),
-                                   [this](const TableLayout &table) { return createTable(*m_writer, table); });
-    });
-    return m_open ? &*m_writer : nullptr;
+    return &m_writer;
 }
 
 /// A writer that keeps the file to itself, because the disk had no room for what shares it, reads for all.
@@ -74,8 +72,8 @@ template <class Work>
 bool LogbookStore::read(const Work &work)
 {
     std::unique_lock lock(m_writeMutex);
-    if (m_open && !m_writer->isShared())
-        return work(*m_writer);
+    if (m_writer.isOpen() && !m_writer.isShared())
+        return work(m_writer);
     lock.unlock();
     Sqlite reader(m_path);
     return work(reader);
@@ -123,7 +121,7 @@ bool LogbookStore::addBatch(const Batch &batch)
 
 bool LogbookStore::dropOldSentences(std::size_t addedCount)
 {
-    return m_writer->execute(
+    return m_writer.execute(
         "DELETE FROM sentences WHERE id IN (SELECT id FROM sentences WHERE time < ? LIMIT ?)",
         {support::Clock::nowMs() - qint64(kSentenceRetentionMs), qint64(addedCount + kExtraDropsPerBatch)});
 }
@@ -253,7 +251,7 @@ bool LogbookStore::eraseRecords(const std::vector<ExportCriteria> &criteria, std
     };
     const bool erased = database && database->transaction([&] { return std::ranges::all_of(criteria, erase); });
     if (!erased)
-        HOST_LOG(Error) << "cannot erase old records from the logbook: " << m_writer->error();
+        HOST_LOG(Error) << "cannot erase old records from the logbook: " << m_writer.error();
     return erased;
 }
 

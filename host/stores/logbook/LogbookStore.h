@@ -3,13 +3,12 @@
 #include "host/stores/Sqlite.h"
 #include "platform/logbook/ILogBook.h"
 
-#include <atomic>
 #include <mutex>
 
 namespace host {
 
 /// The logbook, in one SQLite file. Any thread: writes take turns, and every select reads through a connection of its
-/// own, so a long one holds nobody up. A file that cannot be opened for writing is tried again at the next write.
+/// own, so a long one holds nobody up. A file that cannot be opened for writing, or given its tables, is tried again.
 class LogbookStore : public ILogBook
 {
 public:
@@ -29,7 +28,7 @@ public:
 
     bool addBatch(const Batch &batch);
 
-    bool isOpen() const override { return m_open; }
+    bool isOpen() const override { return m_writer.isOpen(); }
     bool addOperationalMark(LogRecordOperationalMark &record) override;
     bool addEncRecord(const LogRecordEnc &record) override;
     bool addInstallationResult(const LogRecordEncInstall &record) override;
@@ -77,10 +76,8 @@ private:
     Sqlite *writer();
 
     const QString m_path;
-    const Sqlite::WriteObserver m_observer;
     std::mutex m_writeMutex;
-    std::optional<Sqlite> m_writer;
-    std::atomic<bool> m_open = false;
+    Sqlite m_writer;
 };
 
 } // namespace host

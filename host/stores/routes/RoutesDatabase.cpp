@@ -5,12 +5,16 @@
 
 namespace host {
 
-RoutesDatabase::RoutesDatabase(const QString &path, Sqlite::WriteObserver observer) : m_database(path)
+RoutesDatabase::RoutesDatabase(const QString &path, Sqlite::WriteObserver observer)
+    : m_database(path, [](Sqlite &database) {
+          // The status has a column of its own, because it changes without the route.
+          return database.execute("CREATE TABLE IF NOT EXISTS routes (position INTEGER PRIMARY KEY, uid TEXT NOT NULL"
+                                  " UNIQUE, check_status INTEGER NOT NULL, record BLOB NOT NULL)");
+      })
 {
     m_database.observeWrites(std::move(observer));
-    // The status has a column of its own, because it changes without the route.
-    run("CREATE TABLE IF NOT EXISTS routes (position INTEGER PRIMARY KEY, uid TEXT NOT NULL UNIQUE,"
-        " check_status INTEGER NOT NULL, record BLOB NOT NULL)");
+    if (!m_database.isOpen())
+        HOST_LOG(Error) << "routes database: " << m_database.error();
 }
 
 bool RoutesDatabase::getRouteUids(std::vector<std::wstring> &uids)

@@ -10,6 +10,7 @@
 #include "settings/Settings.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -35,7 +36,9 @@ bool Odometer::initialize(OwnShip *ownShip)
     ECS_REQUIRE(facade, "settings is nullptr", return false);
 
     const QDir folder(QDir(QString::fromStdString(facade->getAppPaths().data)).filePath(kStoreName));
-    ECS_REQUIRE(folder.mkpath("."), "failed to create data dir", return false);
+    // Without room for it the distance is counted all the same, and saved once the folder can be made.
+    if (!folder.mkpath("."))
+        ECS_ERROR << "failed to create data dir";
     m_filePath = folder.filePath(kStoreName);
     ECS_REQUIRE(loadDistances(), "failed to read data file", return false);
     ECS_REQUIRE(ownShip, "ownship is nullptr", return false);
@@ -75,6 +78,8 @@ void Odometer::saveDistances() const
     if (m_isFileKept)
         return;
     const QJsonObject counters{{kTripKey, m_tripNm}, {kTotalKey, m_totalNm}};
+    if (const QString folder = QFileInfo(m_filePath).path(); !QFileInfo::exists(folder))
+        QDir().mkpath(folder);
     const auto written = support::writeFile(m_filePath, QJsonDocument(counters).toJson());
     reportWrite(DataStore::Settings, m_filePath, written);
     if (!written)

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QWindow>
 
 #include <nlohmann/json.hpp>
@@ -77,8 +78,14 @@ bool ShortcutsManager::initialize(QWindow *window)
     m_handlers = m_builder->build();
     window->installEventFilter(this);
 
-    const QString folder = app().GetSettings()->getCurrentUserDir();
-    ECS_REQUIRE(!folder.isEmpty(), "no user directory, using the default shortcuts", return true);
+    const settings::Settings *facade = app().GetSettings();
+    const QString folder = facade->getCurrentUserDir();
+    if (folder.isEmpty()) {
+        ECS_ERROR << "no user directory, using the default shortcuts";
+        if (!facade->hasDirectories())
+            saveOnceThereIsAFolder();
+        return true;
+    }
     const QString path = folder + m_fileName;
     // One that cannot be read now, or is damaged, is kept for the next start, and the default keys serve meanwhile.
     support::StoredFile file = support::StoredFile::readJson(path);
@@ -124,6 +131,22 @@ QString ShortcutsManager::load(const QString &path, const QByteArray &content)
     }
 }
 
+void ShortcutsManager::saveOnceThereIsAFolder()
+{
+    // Tried again as soon as another settings file has been written, which says that there is room again.
+    reportWrite(DataStore::Settings, m_fileName, {tr("%1: its folder cannot be made").arg(m_fileName)},
+                [manager = QPointer<ShortcutsManager>(this)] {
+                    if (!manager)
+                        return;
+                    const QString folder = app().GetSettings()->getCurrentUserDir();
+                    if (folder.isEmpty())
+                        return manager->saveOnceThereIsAFolder();
+                    reportWrite(DataStore::Settings, manager->m_fileName, QString());
+                    if (support::StoredFile::read(folder + manager->m_fileName).isAbsent)
+                        manager->save(folder + manager->m_fileName);
+                });
+}
+
 void ShortcutsManager::save(const QString &path) const
 {
     nlohmann::ordered_json file;
@@ -132,7 +155,10 @@ void ShortcutsManager::save(const QString &path) const
             file[handler.name].push_back(key.toStdString());
     }
     const auto saved = support::writeFile(path, QByteArray::fromStdString(file.dump(kIndent) + '\n'));
-    reportWrite(DataStore::Settings, path, saved);
+    reportWrite(DataStore::Settings, path, saved, [manager = QPointer<const ShortcutsManager>(this), path] {
+        if (manager)
+            manager->save(path);
+    });
     if (!saved)
         ECS_ERROR << "Failed to save the shortcuts: " << saved.error;
 }

@@ -34,6 +34,8 @@ private:
     /// Why the keys of `content` are not taken, or nothing. `path` only names the file in the log.
     QString load(const QString &path, const QByteArray &content);
     void save(const QString &path) const;
+    /// Makes the file as a start makes it, once its folder can be made.
+    void saveOnceThereIsAFolder();
     const ShortcutHandler *handlerFor(const QKeyEvent &press) const;
 
     const QString m_fileName;
