@@ -186,6 +186,83 @@ TEST_F(ChartLibraryTest, AnswersEachPartOfAZoneFromItsBestReadableCell)
     EXPECT_THAT(failed, ElementsAre("AA5PORT"));
 }
 
+// A cell that cannot be read is told of for as long as it stays so, and not again and again.
+TEST_F(ChartLibraryTest, NamesACellThatCannotBeReadUntilItIsReadInstalledAgainOrRemoved)
+{
+    auto cell = sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10);
+    cell.beginUpdate("20260201");
+    cell.point("WRECKS", {10.05, 20.05});
+    const auto told = [this] {
+        QStringList texts;
+        for (const StoreWrites &report : library->takeCellReports()) {
+            EXPECT_TRUE(report.isStandalone && report.store == DataStore::Charts);
+            texts << QString::fromStdString(report.source) + ": " + QString::fromStdString(report.error);
+        }
+        return texts;
+    };
+    const auto load = [this] { return library->snapshot().load(*library->snapshot().cells().at(0)); };
+    const QString unreadable =
+        ": Chart AA5ONE of dataset Test cannot be read: %1 It is neither drawn nor checked for dangers until it is "
+        "installed again.";
+
+    const std::pair<std::function<void(const CellRecord &)>, QString> damages[] = {
+        {[](const CellRecord &r) { QFile::resize(r.source.path, QFileInfo(r.source.path).size() / 2); },
+         "AA5ONE.000 is cut short, damaged or not an S-57 file."},
+        {[](const CellRecord &r) { QFile::resize(r.source.path, 0); },
+         "AA5ONE.000 is cut short, damaged or not an S-57 file."},
+        {[](const CellRecord &r) { QFile::resize(r.source.path.chopped(1) + '1', 100); },
+         "AA5ONE.001 is cut short, damaged or not an S-57 file."},
+    };
+    for (const auto &[damage, reason] : damages) {
+        const CellRecordPtr installed = install(cell);
+        ASSERT_TRUE(installed);
+        damage(*installed);
+        restart();
+        EXPECT_THAT(told(), ElementsAre());
+        EXPECT_FALSE(load());
+        EXPECT_FALSE(load());
+        EXPECT_THAT(told(), ElementsAre(installed->source.path + unreadable.arg(reason)));
+        library->reportUnreadable(*installed, reason);
+        EXPECT_THAT(told(), ElementsAre()) << "told twice";
+
+        const CellRecordPtr again = install(cell);
+        ASSERT_TRUE(again);
+        EXPECT_TRUE(load());
+        EXPECT_THAT(told(), ElementsAre(installed->source.path + ": "));
+    }
+
+    // Taken back to an update that can be read, or removed.
+    const CellRecordPtr installed = library->snapshot().cells().at(0);
+    QFile::resize(installed->source.path.chopped(1) + '1', 100);
+    restart();
+    EXPECT_FALSE(load());
+    ASSERT_THAT(told(), testing::SizeIs(1));
+    EXPECT_TRUE(library->setLastUpdate(installed->id, 0));
+    EXPECT_THAT(told(), ElementsAre(installed->source.path + ": "));
+    library->reportUnreadable(*library->snapshot().cells().at(0), "Its reading stopped the program.");
+    EXPECT_THAT(told(), ElementsAre(installed->source.path + unreadable.arg("Its reading stopped the program.")));
+    ASSERT_TRUE(library->removeCell(installed->id));
+    EXPECT_THAT(told(), ElementsAre(installed->source.path + ": "));
+    library->reportUnreadable(*installed, "Gone.");
+    EXPECT_THAT(told(), ElementsAre()) << "a cell that is not there";
+}
+
+// A lost catalogue's cell that cannot be read is listed by its name alone, where it covers no water at all.
+TEST_F(ChartLibraryTest, NamesALostCataloguesCellThatCannotBeRead)
+{
+    const CellRecordPtr installed = install(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10));
+    ASSERT_TRUE(installed);
+    library.reset();
+    ASSERT_TRUE(QFile::remove(folder.filePath("library/catalogue.db")));
+    ASSERT_TRUE(QFile::resize(installed->source.path, 0));
+    restart();
+    library->recoverCells();
+    const std::vector<StoreWrites> told = library->takeCellReports();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].source, installed->source.path.toStdString());
+    EXPECT_THAT(told[0].error, testing::HasSubstr("Chart AA5ONE of dataset Test cannot be read: AA5ONE.000 is cut"));
+}
+
 TEST_F(ChartLibraryTest, ReadsCellsOnlyWhenNeededAndForgetsTheOldest)
 {
     const CellRecordPtr one = install(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10));

@@ -134,7 +134,7 @@ ChartLibrary::ChartLibrary(const QString &directory, size_t cacheBytes, QObject 
       m_cache(std::make_shared<CellCache>(cacheBytes)),
       m_current(std::make_shared<CurrentCharts>())
 {
-    m_cache->setFailureHandler([this](const QString &name, const QString &error) { emit cellFailed(name, error); });
+    m_cache->setReadingHandler([this](const CellRecord &record, const QString &error) { heardReading(record, error); });
 
     std::vector<Catalogue::Refusal> refused;
     std::optional<ChartSnapshot::Contents> contents = m_catalogue->read(&refused);
@@ -167,7 +167,7 @@ ChartLibrary::ChartLibrary(const QString &directory, size_t cacheBytes, QObject 
 
 ChartLibrary::~ChartLibrary()
 {
-    m_cache->setFailureHandler(nullptr);
+    m_cache->setReadingHandler(nullptr);
 }
 
 void ChartLibrary::observeWrites(Sqlite::WriteObserver observer)
@@ -199,7 +199,66 @@ std::vector<StoreWrites> ChartLibrary::takeCatalogueReports()
     return std::exchange(m_catalogueReports, {});
 }
 
-CellRecord ChartLibrary::recordInFolder(const QString &basePath) const
+void ChartLibrary::heardReading(const CellRecord &record, const QString &error)
+{
+    if (!error.isEmpty()) {
+        emit cellFailed(record.info.name, error);
+        reportUnreadable(record, error);
+        return;
+    }
+    const std::lock_guard lock(m_unreadableMutex);
+    if (m_unreadable.erase(record.source.path) > 0)
+        m_cellReports.push_back(
+            {.store = DataStore::Charts, .source = record.source.path.toStdString(), .isStandalone = true});
+}
+
+void ChartLibrary::reportUnreadable(const CellRecord &record, const QString &reason)
+{
+    QString text =
+        QStringLiteral("Chart %1 of dataset %2 cannot be read: %3").arg(record.info.name, record.dataSet, reason);
+    if (!text.endsWith('.'))
+        text += '.';
+    text += QStringLiteral(" It is neither drawn nor checked for dangers until it is installed again.");
+    const std::lock_guard lock(m_unreadableMutex);
+    // One that was removed or installed anew meanwhile is past telling.
+    const ChartSnapshot charts = snapshot();
+    if (std::ranges::none_of(charts.cells(),
+                             [&](const CellRecordPtr &cell) { return cell->source.path == record.source.path; }))
+        return;
+    QString &told = m_unreadable[record.source.path];
+    if (std::exchange(told, text) != text)
+        m_cellReports.push_back({.store = DataStore::Charts,
+                                 .error = text.toStdString(),
+                                 .source = record.source.path.toStdString(),
+                                 .isStandalone = true});
+}
+
+std::vector<StoreWrites> ChartLibrary::takeCellReports()
+{
+    const std::lock_guard lock(m_unreadableMutex);
+    return std::exchange(m_cellReports, {});
+}
+
+void ChartLibrary::forgetUnreadable(const ChartSnapshot &charts)
+{
+    const std::lock_guard lock(m_unreadableMutex);
+    if (m_unreadable.empty())
+        return;
+    QSet<QString> listed;
+    for (const CellRecordPtr &cell : charts.cells())
+        listed << cell->source.path;
+    for (auto told = m_unreadable.begin(); told != m_unreadable.end();) {
+        if (listed.contains(told->first)) {
+            ++told;
+            continue;
+        }
+        m_cellReports.push_back(
+            {.store = DataStore::Charts, .source = told->first.toStdString(), .isStandalone = true});
+        told = m_unreadable.erase(told);
+    }
+}
+
+CellRecord ChartLibrary::recordInFolder(const QString &basePath, QString *error) const
 {
     CellRecord record{0, dataSetInFolder(QFileInfo(basePath).dir()), {basePath}, {}, {}, {}};
     record.info.name = cellNameOf(basePath);
@@ -217,6 +276,9 @@ CellRecord ChartLibrary::recordInFolder(const QString &basePath) const
         const CellReading reading = m_cache->read(source);
         if (!reading.cell) {
             HOST_LOG(Warning) << "Chart " << record.info.name << " in the library: " << reading.error;
+            // What the newest of them says, which is what the operator would install again.
+            if (error && error->isEmpty())
+                *error = reading.error;
             continue;
         }
         record.info = reading.cell->info();
@@ -224,9 +286,9 @@ CellRecord ChartLibrary::recordInFolder(const QString &basePath) const
         record.state.latestUpdate = record.info.updateNumber;
         const QString next =
             QStringLiteral("%1.%2").arg(basePath.chopped(4)).arg(record.info.updateNumber + 1, 3, 10, QChar('0'));
-        QString error;
+        QString ignored;
         const std::optional<QByteArray> bytes =
-            QFileInfo::exists(next) ? m_cache->reader()(source, next, error) : std::nullopt;
+            QFileInfo::exists(next) ? m_cache->reader()(source, next, ignored) : std::nullopt;
         const std::optional<FileIdentity> identity = bytes ? identify(*bytes) : std::nullopt;
         record.state.withdrawn = identity && identity->edition == 0;
         break;
@@ -352,9 +414,12 @@ void ChartLibrary::readCellsListedByName(const std::function<void(CellRecord &)>
             break;
         if (cell->info.edition != 0)
             continue;
-        CellRecord record = recordInFolder(cell->source.path);
-        if (record.info.edition == 0)
+        QString error;
+        CellRecord record = recordInFolder(cell->source.path, &error);
+        if (record.info.edition == 0) {
+            reportUnreadable(*cell, error);
             continue;
+        }
         record.id = cell->id;
         if (complete)
             complete(record);
@@ -608,6 +673,7 @@ bool ChartLibrary::change(const Edit &edit)
 
         const ChartSnapshot after(std::move(contents), m_cache);
         m_current->set(after);
+        forgetUnreadable(after);
         // A restored catalogue may place two cells in one folder: it goes only with the last of them.
         QSet<QString> kept;
         for (const CellRecordPtr &cell : after.cells())

@@ -6,6 +6,7 @@
 
 #include <QObject>
 
+#include <map>
 #include <mutex>
 #include <optional>
 #include <stop_token>
@@ -66,6 +67,14 @@ public:
     /// What the operator is told of the catalogue: that it was kept as it is, or that its cells were listed again.
     std::vector<StoreWrites> takeCatalogueReports();
 
+    /// Names an installed cell to the operator as one that is neither drawn nor checked for dangers, and why, until it
+    /// is read, installed again or removed. A cell that fails to be read is named so by itself; this is for one that is
+    /// left out for a reason of its own. Any thread.
+    void reportUnreadable(const CellRecord &record, const QString &reason);
+    /// What the operator is told of the cells that cannot be read: a standing message for each, by the path of its base
+    /// file, and the same with an empty text once it can be read or is gone. Each once.
+    std::vector<StoreWrites> takeCellReports();
+
     /// Installs every cell under a folder, or one base file, with the updates found for it there. The dataset is named
     /// after the folder unless a name is given. Files that were installed before are not read again, and those that
     /// differ from the checksums of their exchange set's catalogue are refused. Blocks.
@@ -114,12 +123,16 @@ private:
     /// Keeps the folders of `kept` too.
     void removeUnlistedFolders(const QSet<QString> &kept) const;
     /// The cell of a base file in the library, with as many of the updates beside it as can be read; without its
-    /// chart data when it cannot be read at all.
-    CellRecord recordInFolder(const QString &basePath) const;
+    /// chart data when it cannot be read at all, and then `error` tells why.
+    CellRecord recordInFolder(const QString &basePath, QString *error = nullptr) const;
     /// Replaces cells listed by their names alone with what was read of them.
     void fillIn(std::vector<CellRecord> records);
     /// Tells what listCellFolders found, and which of the cells cannot be read yet. Under the change mutex.
     void reportRecovery(const QStringList &unread);
+    /// What the cache tells of a reading.
+    void heardReading(const CellRecord &record, const QString &error);
+    /// Ends the reports of cells that are no longer listed with the same files.
+    void forgetUnreadable(const ChartSnapshot &charts);
 
     /// Whether the catalogue lists the cells, lists none, or cannot be read and is kept as it is.
     enum class CatalogueState { Listing, Empty, Kept };
@@ -137,6 +150,9 @@ private:
     std::vector<StoreWrites> m_catalogueReports;
     std::mutex m_changeMutex;
     QStringList m_refusedRows;
+    std::mutex m_unreadableMutex;
+    std::map<QString, QString> m_unreadable; ///< what is told of each cell, by the path of its base file
+    std::vector<StoreWrites> m_cellReports;
     std::unique_ptr<Catalogue> m_catalogue;
     std::shared_ptr<CellCache> m_cache;
     std::shared_ptr<CurrentCharts> m_current;
