@@ -279,6 +279,21 @@ TEST_F(Senc, RefusesFaultySourcesAndChangesNothing)
     EXPECT_THAT(filesIn(folder.filePath("library/unpacking")).keys(), testing::IsEmpty());
 }
 
+// Bytes that no permit or signature speaks for are no protected chart, with or without this system's HW_ID.
+TEST_F(Senc, RefusesAFileOfGarbageUnderACellsNameAsAFileThatIsNoCell)
+{
+    QByteArray garbage(4096, '\0');
+    QRandomGenerator(35).fillRange(reinterpret_cast<quint32 *>(garbage.data()), garbage.size() / 4);
+    const QString source = newPath();
+    writeFile(source + "/XX5BAD01.000", garbage);
+    for (const QByteArray hardwareId : {QByteArray(), Supplier::kHardwareId}) {
+        restart(hardwareId);
+        EXPECT_EQ(install(source), ChartFailed);
+        EXPECT_THAT(results.log, ElementsAre("XX5BAD01.000 is cut short, damaged or not an S-57 file."));
+    }
+    EXPECT_TRUE(library->snapshot().cells().empty());
+}
+
 /// An archive that unpacks to many times its size. Its entries may declare less than they hold.
 QByteArray bombOf(int entries, int bytesEach, std::optional<quint32> declaredBytes = {})
 {
