@@ -6,6 +6,7 @@
 #include "host/stores/Sqlite.h"
 
 #include <QDir>
+#include <QDirIterator>
 
 using namespace host;
 using demo::box;
@@ -24,6 +25,16 @@ QStringList wreckNames(const std::vector<FeatureRef> &features)
             names << feature->name();
     }
     return names;
+}
+
+/// Every file below a folder, hidden ones too, by its path there.
+QStringList filesUnder(const QString &folder)
+{
+    QStringList files;
+    for (QDirIterator each(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); each.hasNext();)
+        files << QDir(folder).relativeFilePath(each.next());
+    files.sort();
+    return files;
 }
 
 } // namespace
@@ -320,6 +331,98 @@ TEST_F(ChartLibraryTest, LeavesOutStoredPathsThatLeadOutOfTheFolderOfCells)
         EXPECT_THAT(names(), ElementsAre(kept->info.name));
         EXPECT_THAT(library->takeRefusedRows(), ElementsAre());
     }
+}
+
+// Only a catalogue that names usable cells tells what an installation left half done; a cell that it fails to name is
+// listed again from its folder, as beside an empty catalogue.
+TEST_F(ChartLibraryTest, ListsAgainTheCellsWhoseRowsItLeavesOutOrLacks)
+{
+    const auto sealed = sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10);
+    const auto other = sea("AA5TWO", 10000, box(11, 20, 11.1, 20.1), 10);
+    const auto catalogue = [this](const char *sql, const QVariantList &values) {
+        library.reset();
+        ASSERT_TRUE(Sqlite(folder.filePath("library/catalogue.db")).execute(sql, values));
+    };
+    const auto listed = [this] {
+        QStringList cells;
+        for (const CellRecordPtr &cell : library->snapshot().cells())
+            cells << cell->dataSet + ' ' + cell->info.name + ' ' + QFileInfo(cell->source.path).dir().dirName();
+        cells.sort();
+        return cells;
+    };
+    const std::pair<const char *, std::function<void(const CellRecord &, const CellRecord &)>> damages[] = {
+        {"an older layout's path",
+         [&](const CellRecord &, const CellRecord &two) {
+             catalogue("UPDATE cells SET path = 'cells/AA5TWO.000' WHERE id = ?", {two.id});
+         }},
+        {"a path out of the library",
+         [&](const CellRecord &, const CellRecord &two) {
+             catalogue("UPDATE cells SET path = '../../AA5TWO.000' WHERE id = ?", {two.id});
+         }},
+        {"a lost row",
+         [&](const CellRecord &, const CellRecord &two) { catalogue("DELETE FROM cells WHERE id = ?", {two.id}); }},
+        {"every row refused",
+         [&](const CellRecord &, const CellRecord &) {
+             catalogue("UPDATE cells SET path = 'cells/' || name || '.000'", {});
+         }},
+    };
+    for (const auto &[name, damage] : damages) {
+        QDir(folder.filePath("library")).removeRecursively();
+        restart();
+        const CellRecordPtr one = install(sealed);
+        const CellRecordPtr two = install(other);
+        ASSERT_TRUE(one && two);
+        const QStringList installed = listed();
+        const QStringList files = filesUnder(folder.filePath("library/cells"));
+        damage(*one, *two);
+
+        restart();
+        EXPECT_EQ(filesUnder(folder.filePath("library/cells")), files) << name;
+        library->recoverCells();
+        EXPECT_EQ(listed(), installed) << name;
+        const std::vector<StoreWrites> told = library->takeCatalogueReports();
+        ASSERT_EQ(told.size(), 1u) << name;
+        EXPECT_THAT(told[0].error, testing::HasSubstr("listed again from their folders")) << name;
+        restart();
+        library->recoverCells();
+        EXPECT_EQ(listed(), installed) << name << ": stored";
+        EXPECT_THAT(library->takeCatalogueReports(), testing::IsEmpty()) << name;
+        EXPECT_EQ(filesUnder(folder.filePath("library/cells")), files) << name;
+    }
+}
+
+// Beside a catalogue that names usable cells, a folder that holds no cell, or another copy of a listed one, is what a
+// killed installation left.
+TEST_F(ChartLibraryTest, ClearsWhatAKilledInstallationLeftBesideACatalogueThatListsCells)
+{
+    const CellRecordPtr one = install(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10));
+    ASSERT_TRUE(one);
+    const QString cells = folder.filePath("library/cells/");
+    const QString ownFolder = QFileInfo(one->source.path).absolutePath();
+    // Killed while it copied the files, before the dataset was told; after it; and before the base was there.
+    const QString copies[] = {cells + "AA5ONE-early", cells + "AA5ONE-late", cells + "AA5ONE-empty"};
+    QDir().mkpath(copies[0]);
+    QFile::copy(one->source.path, copies[0] + "/AA5ONE.000");
+    QDir().mkpath(copies[1]);
+    for (const QString &file : {QStringLiteral("/AA5ONE.000"), QStringLiteral("/.dataset")})
+        QFile::copy(ownFolder + file, copies[1] + file);
+    test::writeFile(copies[2] + "/AA5NOTE.TXT", "Keep clear.");
+    // One of another dataset is no copy.
+    const QString otherDataSet = cells + "AA5ONE-other";
+    QDir().mkpath(otherDataSet);
+    QFile::copy(one->source.path, otherDataSet + "/AA5ONE.000");
+    test::writeFile(otherDataSet + "/.dataset", "Other");
+
+    restart();
+    for (const QString &copy : copies)
+        EXPECT_FALSE(QFileInfo::exists(copy)) << qPrintable(copy);
+    EXPECT_TRUE(QFile::exists(one->source.path));
+    library->recoverCells();
+    QStringList listed;
+    for (const CellRecordPtr &cell : library->snapshot().cells())
+        listed << cell->dataSet + ' ' + QFileInfo(cell->source.path).dir().dirName();
+    listed.sort();
+    EXPECT_EQ(listed, QStringList({"Other AA5ONE-other", "Test " + QFileInfo(ownFolder).fileName()}));
 }
 
 TEST_F(ChartLibraryTest, KeepsTheFilesOfARowThatItLeavesOut)

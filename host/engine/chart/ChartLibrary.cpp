@@ -156,13 +156,16 @@ ChartLibrary::ChartLibrary(const QString &directory, size_t cacheBytes, QObject 
         m_refusedRows << row.text;
         named += cellFoldersOf(row.path);
     }
-    // What a cut-short write, a full disk or a lost file leaves lists no cell, though every cell may still be there.
-    const bool listsNone = contents->cells.empty() && refused.empty();
+    // What a cut-short write, a full disk or a lost file leaves lists no cell, though every cell may still be there;
+    // nor does a catalogue whose every row was left out.
+    const bool listsNone = contents->cells.empty();
     m_current->set(ChartSnapshot(std::move(*contents), m_cache));
-    if (listsNone)
+    if (listsNone) {
         m_catalogueState = CatalogueState::Empty;
-    else
-        removeUnlistedFolders(named);
+        m_listingCause = refused.empty() ? ListingCause::CatalogueEmpty : ListingCause::NoUsableRow;
+    } else {
+        settleUnlistedFolders(named);
+    }
 }
 
 ChartLibrary::~ChartLibrary()
@@ -304,13 +307,17 @@ void ChartLibrary::recoverCells(const std::function<void(CellRecord &)> &complet
 
 void ChartLibrary::listCellFolders(const std::function<void(CellRecord &)> &complete)
 {
-    if (m_catalogueState == CatalogueState::Listing)
+    // Beside a catalogue that lists cells, only the folders that it does not name.
+    const bool isPartial = m_catalogueState == CatalogueState::Listing;
+    if (isPartial && m_unlistedFolders.isEmpty())
         return;
 
     // By dataset and name: a killed replacement may have left an older copy of a cell beside the newer one.
     std::map<std::pair<QString, QString>, QStringList> bases;
     const QDir cells(m_cellsDirectory);
     for (const QFileInfo &folder : cells.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        if (isPartial && !m_unlistedFolders.contains(folder.fileName()))
+            continue;
         for (const QFileInfo &base : QDir(folder.filePath()).entryInfoList({"*.000"}, QDir::Files | QDir::NoSymLinks)) {
             if (support::isPathStep(folder.fileName()) && support::isPathStep(base.fileName()))
                 bases[{dataSetInFolder(QDir(folder.filePath())), cellNameOf(base.filePath())}] << base.filePath();
@@ -361,6 +368,7 @@ void ChartLibrary::listCellFolders(const std::function<void(CellRecord &)> &comp
         emit changed();
 
     const std::lock_guard lock(m_changeMutex);
+    m_unlistedFolders.clear();
     m_recovery = Recovery{.cells = int(found.size()), .isStored = listed};
     if (kept || !found.empty())
         reportRecovery({});
@@ -370,15 +378,17 @@ void ChartLibrary::listCellFolders(const std::function<void(CellRecord &)> &comp
 void ChartLibrary::reportRecovery(const QStringList &unread)
 {
     const int count = m_recovery->cells;
+    const bool isPartial = m_listingCause == ListingCause::CellsUnnamed;
     const QString unreadText =
         unread.isEmpty() ? QString()
         : unread.size() == 1
             ? QStringLiteral(" (%1 cannot be read yet and is listed by its name alone)").arg(unread[0])
             : QStringLiteral(" (%1 cannot be read yet and are listed by their names alone)").arg(unread.join(", "));
-    const QString shown =
-        count == 0   ? QStringLiteral("no cell was found in the library")
-        : count == 1 ? QStringLiteral("the one cell found in the library is shown%1").arg(unreadText)
-                     : QStringLiteral("the %1 cells found in the library are shown%2").arg(count).arg(unreadText);
+    const QString where = isPartial ? QStringLiteral("that it did not name") : QStringLiteral("found in the library");
+    const QString shown = count == 0 ? QStringLiteral("no cell was found in the library")
+                          : count == 1
+                              ? QStringLiteral("the one cell %1 is shown%2").arg(where, unreadText)
+                              : QStringLiteral("the %1 cells %2 are shown%3").arg(count).arg(where, unreadText);
     // One report of the catalogue, the latest.
     m_catalogueReports.clear();
     if (m_catalogueState == CatalogueState::Kept) {
@@ -388,9 +398,13 @@ void ChartLibrary::reportRecovery(const QStringList &unread)
                                          ? unreadableReport(DataStore::Charts, m_cataloguePath, problem, consequence)
                                          : damagedReport(DataStore::Charts, m_cataloguePath, problem, consequence));
     } else {
+        const QString state = isPartial ? QStringLiteral("did not name every cell in the library")
+                              : m_listingCause == ListingCause::NoUsableRow
+                                  ? QStringLiteral("named no cell that could be used")
+                                  : QStringLiteral("was empty or missing");
         const QString text =
-            QStringLiteral("The chart catalogue %1 was empty or missing: %2, listed again from their folders%3.")
-                .arg(m_cataloguePath, shown,
+            QStringLiteral("The chart catalogue %1 %2: %3, listed again from their folders%4.")
+                .arg(m_cataloguePath, state, shown,
                      m_recovery->isStored ? QString()
                                           : QStringLiteral(", though the list cannot be stored until there is room"));
         HOST_LOG(Warning) << text;
@@ -704,19 +718,44 @@ bool ChartLibrary::changeCells(const std::vector<qint64> &cellIds, const std::fu
     });
 }
 
-/// Clears away what an installation or a removal left behind when it was killed.
-void ChartLibrary::removeUnlistedFolders(const QSet<QString> &kept) const
+void ChartLibrary::settleUnlistedFolders(const QSet<QString> &kept)
 {
     const ChartSnapshot charts = snapshot();
-    QSet<QString> listed = kept;
+    QSet<QString> listed;
     for (const CellRecordPtr &cell : charts.cells())
         listed << folderNameOf(*cell);
+    // A folder holding another copy of a listed cell: the new one of a replacement that was killed before the catalogue
+    // named it, or the old one of a replacement killed after. One from before cells told their dataset may be either.
+    const auto isOtherCopy = [&charts](const QDir &folder, const QString &cellName) {
+        const bool tellsDataSet = QFileInfo::exists(folder.filePath(kDataSetFile));
+        const QString dataSet = dataSetInFolder(folder);
+        return std::ranges::any_of(charts.cells(), [&](const CellRecordPtr &cell) {
+            return cell->info.name == cellName && (!tellsDataSet || cell->dataSet == dataSet);
+        });
+    };
 
     const QDir cells(m_cellsDirectory);
-    for (const QString &name : cells.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (!listed.contains(name))
-            support::removeTree(cells.filePath(name));
+    for (const QFileInfo &entry : cells.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString name = entry.fileName();
+        if (listed.contains(name))
+            continue;
+        // A link is no folder of the library's; removing it leaves what it leads to alone.
+        if (entry.isSymLink()) {
+            support::removeTree(entry.filePath());
+            continue;
+        }
+        const QDir folder(entry.filePath());
+        const QFileInfoList bases = folder.entryInfoList({"*.000"}, QDir::Files | QDir::NoSymLinks);
+        const bool isLeftOver = bases.isEmpty() || std::ranges::all_of(bases, [&](const QFileInfo &base) {
+                                    return isOtherCopy(folder, cellNameOf(base.filePath()));
+                                });
+        if (isLeftOver && !kept.contains(name))
+            support::removeTree(entry.filePath());
+        else if (!isLeftOver)
+            m_unlistedFolders << name;
     }
+    if (!m_unlistedFolders.isEmpty())
+        m_listingCause = ListingCause::CellsUnnamed;
 }
 
 QString folderNameFor(const QString &path)

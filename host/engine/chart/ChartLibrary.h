@@ -35,9 +35,10 @@ class ChartLibrary : public QObject
 public:
     static constexpr size_t kDefaultCacheBytes = 128 << 20;
 
-    /// Keeps everything under `directory`, and reads only the catalogue. The folders of cells that a catalogue which
-    /// was read does not name are what a killed installation or removal left, and go; a catalogue that is empty,
-    /// missing or cannot be read names none, so then every folder stays for listCellFolders.
+    /// Keeps everything under `directory`, and reads only the catalogue. Of the folders of cells that a catalogue which
+    /// lists cells does not name, those that hold no cell, or another copy of a listed one, are what a killed
+    /// installation or removal left, and go; every other folder stays for listCellFolders, as does every folder beside
+    /// a catalogue that is empty, missing, cannot be read or names no cell that can be used.
     explicit ChartLibrary(const QString &directory, size_t cacheBytes = kDefaultCacheBytes, QObject *parent = nullptr);
     ~ChartLibrary() override;
 
@@ -52,8 +53,8 @@ public:
     void observeWrites(Sqlite::WriteObserver observer);
     /// Replaces the way cell files are read, and has cells that failed tried again.
     void setFileReader(FileReader reader);
-    /// Lists again, from their folders, the cells that a catalogue which is empty or missing no longer lists, each in
-    /// the dataset that it was installed in, and stores the list at once. Beside a catalogue that cannot be read, which
+    /// Lists again, from their folders, the cells that the catalogue no longer lists, each in the dataset that it was
+    /// installed in, and stores the list at once. Beside a catalogue that cannot be read, which
     /// is kept as it is, they are shown and nothing is stored. They are listed by their names alone, and so read no
     /// cell, unless a folder holds an older copy beside one: readCellsListedByName reads them. `complete` adds what the
     /// library cannot tell of a cell. Once the file reader is set.
@@ -120,8 +121,9 @@ private:
     /// A cell that a lost catalogue's recovery could place in no dataset, and that is now installed again in one from
     /// the same files, such as the demo's charts at each start, is listed there alone.
     void removeRecoveredCopy(const CellRecord &installed);
-    /// Keeps the folders of `kept` too.
-    void removeUnlistedFolders(const QSet<QString> &kept) const;
+    /// Of the folders of cells that a catalogue which lists cells does not name, clears away those that a killed
+    /// installation or removal left, but those of `kept`, and leaves the others for listCellFolders.
+    void settleUnlistedFolders(const QSet<QString> &kept);
     /// The cell of a base file in the library, with as many of the updates beside it as can be read; without its
     /// chart data when it cannot be read at all, and then `error` tells why.
     CellRecord recordInFolder(const QString &basePath, QString *error = nullptr) const;
@@ -140,6 +142,11 @@ private:
     QString m_cellsDirectory;
     QString m_cataloguePath;
     CatalogueState m_catalogueState = CatalogueState::Listing;
+    /// Why listCellFolders lists cells from their folders.
+    enum class ListingCause { CatalogueEmpty, NoUsableRow, CellsUnnamed };
+    ListingCause m_listingCause = ListingCause::CatalogueEmpty;
+    /// Beside a catalogue that lists cells, the folders of cells that it does not name.
+    QStringList m_unlistedFolders;
     QString m_catalogueProblem;
     /// Once the cells were listed again from their folders: how many, and whether the list could be stored.
     struct Recovery {
