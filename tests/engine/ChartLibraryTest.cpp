@@ -350,23 +350,16 @@ TEST_F(ChartLibraryTest, ListsAgainTheCellsWhoseRowsItLeavesOutOrLacks)
         cells.sort();
         return cells;
     };
-    const std::pair<const char *, std::function<void(const CellRecord &, const CellRecord &)>> damages[] = {
-        {"an older layout's path",
-         [&](const CellRecord &, const CellRecord &two) {
-             catalogue("UPDATE cells SET path = 'cells/AA5TWO.000' WHERE id = ?", {two.id});
-         }},
-        {"a path out of the library",
-         [&](const CellRecord &, const CellRecord &two) {
-             catalogue("UPDATE cells SET path = '../../AA5TWO.000' WHERE id = ?", {two.id});
-         }},
-        {"a lost row",
-         [&](const CellRecord &, const CellRecord &two) { catalogue("DELETE FROM cells WHERE id = ?", {two.id}); }},
-        {"every row refused",
-         [&](const CellRecord &, const CellRecord &) {
-             catalogue("UPDATE cells SET path = 'cells/' || name || '.000'", {});
-         }},
+    // Each bound to the second cell's id where it asks for one.
+    const std::pair<const char *, const char *> damages[] = {
+        {"an older layout's path", "UPDATE cells SET path = 'cells/AA5TWO.000' WHERE id = ?"},
+        {"a path out of the library", "UPDATE cells SET path = '../../AA5TWO.000' WHERE id = ?"},
+        {"a damaged folder name", "UPDATE cells SET path = 'cells/AA5TWO-lost/AA5TWO.000' WHERE id = ?"},
+        {"a lost row", "DELETE FROM cells WHERE id = ?"},
+        {"every row refused", "UPDATE cells SET path = 'cells/' || name || '.000'"},
+        {"every folder name damaged", "UPDATE cells SET path = 'cells/lost-' || name || '/' || name || '.000'"},
     };
-    for (const auto &[name, damage] : damages) {
+    for (const auto &[name, sql] : damages) {
         QDir(folder.filePath("library")).removeRecursively();
         restart();
         const CellRecordPtr one = install(sealed);
@@ -374,7 +367,7 @@ TEST_F(ChartLibraryTest, ListsAgainTheCellsWhoseRowsItLeavesOutOrLacks)
         ASSERT_TRUE(one && two);
         const QStringList installed = listed();
         const QStringList files = filesUnder(folder.filePath("library/cells"));
-        damage(*one, *two);
+        catalogue(sql, QString(sql).contains('?') ? QVariantList{two->id} : QVariantList());
 
         restart();
         EXPECT_EQ(filesUnder(folder.filePath("library/cells")), files) << name;

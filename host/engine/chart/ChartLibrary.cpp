@@ -345,6 +345,20 @@ void ChartLibrary::listCellFolders(const std::function<void(CellRecord &)> &comp
         if (complete)
             complete(found.back());
     }
+    // A row of the catalogue whose file is not there gives such a cell its place, with what was decided about it.
+    const ChartSnapshot before = snapshot();
+    for (CellRecord &record : found) {
+        const auto lost = std::ranges::find_if(before.cells(), [&record](const CellRecordPtr &cell) {
+            return cell->info.name == record.info.name &&
+                   (cell->dataSet == record.dataSet || record.dataSet == kRecoveredDataSet) &&
+                   !QFileInfo(cell->source.path).isFile();
+        });
+        if (lost == before.cells().end())
+            continue;
+        record.id = (*lost)->id;
+        record.dataSet = (*lost)->dataSet;
+        record.state = (*lost)->state;
+    }
 
     const bool kept = m_catalogueState == CatalogueState::Kept;
     const bool listed = !kept && !found.empty() && change([&](Catalogue &catalogue, ChartSnapshot::Contents &contents) {
@@ -353,10 +367,11 @@ void ChartLibrary::listCellFolders(const std::function<void(CellRecord &)> &comp
     if (!listed && !found.empty()) {
         // Shown all the same; the folders stay, and are listed at the next start that can store them.
         const std::lock_guard lock(m_changeMutex);
-        const ChartSnapshot before = snapshot();
-        ChartSnapshot::Contents contents{before.dataSets(), before.cells()};
+        const ChartSnapshot shown = snapshot();
+        ChartSnapshot::Contents contents{shown.dataSets(), shown.cells()};
         qint64 id = 0;
         for (CellRecord &record : found) {
+            std::erase_if(contents.cells, [&record](const CellRecordPtr &cell) { return cell->id == record.id; });
             record.id = --id;
             if (!contents.dataSets.contains(record.dataSet))
                 contents.dataSets << record.dataSet;
@@ -722,14 +737,19 @@ void ChartLibrary::settleUnlistedFolders(const QSet<QString> &kept)
 {
     const ChartSnapshot charts = snapshot();
     QSet<QString> listed;
-    for (const CellRecordPtr &cell : charts.cells())
+    // A row whose file is not there, such as one whose folder's name was damaged, tells nothing of the folders.
+    std::vector<CellRecordPtr> usable;
+    for (const CellRecordPtr &cell : charts.cells()) {
         listed << folderNameOf(*cell);
+        if (QFileInfo(cell->source.path).isFile())
+            usable.push_back(cell);
+    }
     // A folder holding another copy of a listed cell: the new one of a replacement that was killed before the catalogue
     // named it, or the old one of a replacement killed after. One from before cells told their dataset may be either.
-    const auto isOtherCopy = [&charts](const QDir &folder, const QString &cellName) {
+    const auto isOtherCopy = [&usable](const QDir &folder, const QString &cellName) {
         const bool tellsDataSet = QFileInfo::exists(folder.filePath(kDataSetFile));
         const QString dataSet = dataSetInFolder(folder);
-        return std::ranges::any_of(charts.cells(), [&](const CellRecordPtr &cell) {
+        return std::ranges::any_of(usable, [&](const CellRecordPtr &cell) {
             return cell->info.name == cellName && (!tellsDataSet || cell->dataSet == dataSet);
         });
     };
@@ -746,12 +766,13 @@ void ChartLibrary::settleUnlistedFolders(const QSet<QString> &kept)
         }
         const QDir folder(entry.filePath());
         const QFileInfoList bases = folder.entryInfoList({"*.000"}, QDir::Files | QDir::NoSymLinks);
-        const bool isLeftOver = bases.isEmpty() || std::ranges::all_of(bases, [&](const QFileInfo &base) {
+        const bool isLeftOver =
+            !usable.empty() && (bases.isEmpty() || std::ranges::all_of(bases, [&](const QFileInfo &base) {
                                     return isOtherCopy(folder, cellNameOf(base.filePath()));
-                                });
+                                }));
         if (isLeftOver && !kept.contains(name))
             support::removeTree(entry.filePath());
-        else if (!isLeftOver)
+        else if (!isLeftOver && !bases.isEmpty())
             m_unlistedFolders << name;
     }
     if (!m_unlistedFolders.isEmpty())
