@@ -730,6 +730,33 @@ TEST_F(Senc, ListsEveryCellAgainFromItsFolderWhenTheCatalogueIsLostOrCannotBeRea
     EXPECT_EQ(filesIn(cells), files);
 }
 
+// As one on a medium that is not mounted yet: nothing is made where it leads, and the charts are shown all the same.
+TEST_F(Senc, KeepsACatalogueThatLinksToNothingAsALinkAndSaysSo)
+{
+    ASSERT_EQ(install(setOf(harbour(1))), ChartInstalled);
+    const QString catalogue = folder.filePath("library/catalogue.db");
+    const QString target = folder.filePath("medium/charts/catalogue.db");
+    senc.reset();
+    library.reset();
+    for (const QString &suffix : {"", "-wal", "-shm"})
+        QFile::remove(catalogue + suffix);
+    ASSERT_TRUE(QFile::link(target, catalogue));
+
+    restart();
+    EXPECT_EQ(library->snapshot().cells().size(), 1u);
+    const std::vector<StoreWrites> told = library->takeCatalogueReports();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_THAT(told[0].error,
+                testing::HasSubstr((catalogue + " cannot be read (it links to a file that is not there). "
+                                                "It is kept as it is; the one cell found in the library "
+                                                "is shown")
+                                       .toStdString()));
+    senc.reset();
+    library.reset();
+    EXPECT_TRUE(QFileInfo(catalogue).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("medium")));
+}
+
 TEST_F(Senc, ListsALostCataloguesCellsAtOnceAndReadsThemAwayFromTheWindow)
 {
     for (const char *name : {"AA5ONE", "AA5TWO", "AA5THREE"})

@@ -85,6 +85,9 @@ std::pair<bool, QString> catalogueProblemOf(const QString &path, const QString &
 {
     if (QFileInfo(path).isDir())
         return {true, QStringLiteral("a folder is in its place")};
+    // As one on a medium that is not mounted yet; it stays a link, and nothing is made where it leads.
+    if (const QFileInfo link(path); link.isSymLink() && !link.exists())
+        return {true, QStringLiteral("it links to a file that is not there")};
     if (QFile file(path); !file.open(QIODevice::ReadOnly))
         return {true, file.errorString()};
     // SQLite's words for a file that is no database or a damaged one; anything else, such as a full disk, is no damage.
