@@ -230,7 +230,13 @@ TEST_F(ChartLibraryTest, NamesACellThatCannotBeReadUntilItIsReadInstalledAgainOr
         damage(*installed);
         restart();
         EXPECT_THAT(told(), ElementsAre());
+        // Before it is in view, and once it is.
+        library->checkCells();
+        EXPECT_THAT(told(), ElementsAre(installed->source.path + unreadable.arg(reason)));
         EXPECT_FALSE(load());
+        EXPECT_FALSE(load());
+        EXPECT_THAT(told(), ElementsAre());
+        restart();
         EXPECT_FALSE(load());
         EXPECT_THAT(told(), ElementsAre(installed->source.path + unreadable.arg(reason)));
         library->reportUnreadable(*installed, reason);

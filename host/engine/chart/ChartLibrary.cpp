@@ -477,6 +477,23 @@ void ChartLibrary::readCellsListedByName(const std::function<void(CellRecord &)>
         reportRecovery(unread);
 }
 
+void ChartLibrary::checkCells(std::stop_token stop)
+{
+    const ChartSnapshot charts = snapshot();
+    const FileReader reader = m_cache->reader();
+    for (const CellRecordPtr &cell : charts.cells()) {
+        if (stop.stop_requested())
+            return;
+        // One listed by its name alone has been told of already when it could not be read.
+        if (cell->info.edition == 0)
+            continue;
+        if (const QString fault = faultOfFiles(cell->source, reader); !fault.isEmpty()) {
+            HOST_LOG(Error) << "Chart " << cell->info.name << ": " << fault;
+            reportUnreadable(*cell, fault);
+        }
+    }
+}
+
 void ChartLibrary::fillIn(std::vector<CellRecord> records)
 {
     // What was done to a cell meanwhile stands; one removed or installed anew meanwhile is left as it is.

@@ -65,6 +65,9 @@ public:
     void readCellsListedByName(const std::function<void(CellRecord &)> &complete = {}, std::stop_token stop = {});
     /// Both, one after the other.
     void recoverCells(const std::function<void(CellRecord &)> &complete = {});
+    /// Looks through the files of every listed cell, so that one that cannot be read is named at the start and not
+    /// only once it comes into view. Takes long with many cells: not on the GUI thread.
+    void checkCells(std::stop_token stop = {});
     /// What the operator is told of the catalogue: that it was kept as it is, or that its cells were listed again.
     std::vector<StoreWrites> takeCatalogueReports();
 
