@@ -317,7 +317,8 @@ TEST_F(ChartsPanel, AnInstalledCellThatCannotBeReadIsNamedUntilItIsInstalledAgai
     h.start({"--charts", set});
     const QString named = "Chart AA5HARBR of dataset Harbour cannot be read: AA5HARBR.%1 is cut short, damaged or not "
                           "an S-57 file. It is neither drawn nor checked for dangers until it is installed again.";
-    for (const char *suffix : {"000", "001"}) {
+    // Installed again from the panel, and from the command line with the very files that it came from.
+    for (const auto &[suffix, fromCommandLine] : {std::pair("000", false), std::pair("001", true)}) {
         const QString file = charts().find("Harbour", "AA5HARBR")->source.path.chopped(3) + suffix;
         h.stop();
         QFile::resize(file, QFileInfo(file).size() / 2);
@@ -326,7 +327,12 @@ TEST_F(ChartsPanel, AnInstalledCellThatCannotBeReadIsNamedUntilItIsInstalledAgai
             h.advance(1000);
             return h.shows(named.arg(suffix));
         })) << h.log().filter("AA5HARBR").join('\n').toStdString();
-        install(set, "Harbour");
+        if (fromCommandLine) {
+            h.stop();
+            h.start({"--charts", set});
+        } else {
+            install(set, "Harbour");
+        }
         EXPECT_TRUE(waitFor([&] {
             h.advance(1000);
             return !h.shows("AA5HARBR of dataset Harbour cannot be read");

@@ -242,8 +242,10 @@ TEST_F(ChartLibraryTest, NamesACellThatCannotBeReadUntilItIsReadInstalledAgainOr
         library->reportUnreadable(*installed, reason);
         EXPECT_THAT(told(), ElementsAre()) << "told twice";
 
-        const CellRecordPtr again = install(cell);
-        ASSERT_TRUE(again);
+        // From the very files that it was installed from.
+        const std::vector<CellInstallation> again = library->installFolder(folder.filePath("source"), "Test");
+        ASSERT_EQ(again.size(), 1u);
+        EXPECT_EQ(again[0].outcome, Outcome::Installed);
         EXPECT_TRUE(load());
         EXPECT_THAT(told(), ElementsAre(installed->source.path + ": "));
     }

@@ -546,7 +546,7 @@ std::vector<CellInstallation> ChartLibrary::installFolder(const QString &path, Q
         const QString name = cellNameOf(found.basePath);
         const CellRecordPtr installed = snapshot().find(dataSet, name);
         if (installed && installed->origin == fingerprintOf(found.basePath, found.updatePaths) &&
-            QFile::exists(installed->source.path))
+            faultOfFiles(installed->source, m_cache->reader()).isEmpty())
             results.push_back({name, Outcome::AlreadyInstalled, {}, installed});
         else if (const QString damage = damageOf(found); !damage.isEmpty())
             results.push_back({name, Outcome::Failed, damage, {}});

@@ -193,8 +193,10 @@ bool SencManager::isInstalledFrom(const QString &path, const QString &dataSet) c
             else
                 updates << file.path;
         }
+        // One whose stored files were damaged since is installed again, which mends it.
         return installed && offer.damagedAttachments.isEmpty() && !base.isEmpty() && !updates.contains(QString()) &&
-               installed->origin == fingerprintOf(base, updates) && QFile::exists(installed->source.path);
+               installed->origin == fingerprintOf(base, updates) &&
+               faultOfFiles(installed->source, charts.fileReader()).isEmpty();
     };
     return source.error.isEmpty() && std::ranges::all_of(source.cells, isInstalled);
 }
