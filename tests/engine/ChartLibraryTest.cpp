@@ -363,6 +363,9 @@ TEST_F(ChartLibraryTest, ListsAgainTheCellsWhoseRowsItLeavesOutOrLacks)
         {"an older layout's path", "UPDATE cells SET path = 'cells/AA5TWO.000' WHERE id = ?"},
         {"a path out of the library", "UPDATE cells SET path = '../../AA5TWO.000' WHERE id = ?"},
         {"a damaged folder name", "UPDATE cells SET path = 'cells/AA5TWO-lost/AA5TWO.000' WHERE id = ?"},
+        {"another cell's folder",
+         "UPDATE cells SET path = (SELECT substr(path, 1, length(path) - 10) FROM cells WHERE name = 'AA5ONE') || "
+         "'AA5TWO.000' WHERE id = ?"},
         {"a lost row", "DELETE FROM cells WHERE id = ?"},
         {"every row refused", "UPDATE cells SET path = 'cells/' || name || '.000'"},
         {"every folder name damaged", "UPDATE cells SET path = 'cells/lost-' || name || '/' || name || '.000'"},

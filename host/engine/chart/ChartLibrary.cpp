@@ -348,13 +348,22 @@ void ChartLibrary::listCellFolders(const std::function<void(CellRecord &)> &comp
         if (complete)
             complete(found.back());
     }
-    // A row of the catalogue whose file is not there gives such a cell its place, with what was decided about it.
+    // A row of the catalogue whose file is not there, as when the name of its folder was damaged, gives such a cell its
+    // place, with what was decided about it; but for one whose folder is there and would go with the row, with
+    // whatever is left in it.
     const ChartSnapshot before = snapshot();
+    const auto isLost = [&before](const CellRecordPtr &row) {
+        const QString folder = QFileInfo(row->source.path).absolutePath();
+        const auto holdsIt = [&](const CellRecordPtr &cell) {
+            return cell != row && QFileInfo(cell->source.path).absolutePath() == folder;
+        };
+        return !QFileInfo(row->source.path).isFile() &&
+               (!QFileInfo::exists(folder) || std::ranges::any_of(before.cells(), holdsIt));
+    };
     for (CellRecord &record : found) {
-        const auto lost = std::ranges::find_if(before.cells(), [&record](const CellRecordPtr &cell) {
+        const auto lost = std::ranges::find_if(before.cells(), [&](const CellRecordPtr &cell) {
             return cell->info.name == record.info.name &&
-                   (cell->dataSet == record.dataSet || record.dataSet == kRecoveredDataSet) &&
-                   !QFileInfo(cell->source.path).isFile();
+                   (cell->dataSet == record.dataSet || record.dataSet == kRecoveredDataSet) && isLost(cell);
         });
         if (lost == before.cells().end())
             continue;
@@ -781,7 +790,8 @@ void ChartLibrary::settleUnlistedFolders(const QSet<QString> &kept)
             continue;
         // A link is no folder of the library's; removing it leaves what it leads to alone.
         if (entry.isSymLink()) {
-            support::removeTree(entry.filePath());
+            if (!kept.contains(name))
+                support::removeTree(entry.filePath());
             continue;
         }
         const QDir folder(entry.filePath());
