@@ -54,10 +54,10 @@ public:
     /// Replaces the way cell files are read, and has cells that failed tried again.
     void setFileReader(FileReader reader);
     /// Lists again, from their folders, the cells that the catalogue no longer lists, each in the dataset that it was
-    /// installed in, and stores the list at once. Beside a catalogue that cannot be read, which
-    /// is kept as it is, they are shown and nothing is stored. They are listed by their names alone, and so read no
-    /// cell, unless a folder holds an older copy beside one: readCellsListedByName reads them. `complete` adds what the
-    /// library cannot tell of a cell. Once the file reader is set.
+    /// installed in, and stores the list at once. Beside a catalogue that cannot be read, which is kept as it is, they
+    /// are shown and nothing is stored. They are listed by their names alone, and so read no cell, unless a folder
+    /// holds an older copy beside one: readCellsListedByName reads them. `complete` adds what the library cannot tell
+    /// of a cell. Once the file reader is set.
     void listCellFolders(const std::function<void(CellRecord &)> &complete = {});
     /// Reads the cells that are listed by their names alone, as listCellFolders lists them or as an earlier start left
     /// those that could not be read, and fills in what they tell; one that still cannot be read stays listed by its
