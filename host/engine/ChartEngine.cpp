@@ -26,6 +26,14 @@ void logFailure(const QString &cell, const QString &error)
     HOST_LOG(Error) << "Chart " << cell << ": " << error;
 }
 
+/// What a result without a sentence of its own is called: the scheme's number of the message, where it has one.
+QString reasonOf(InstallationResult result)
+{
+    if (result < InstallationResult::ChartInstalled)
+        return QStringLiteral("refused with SSE %1").arg(int(result) + 1, 2, 10, QChar('0'));
+    return QStringLiteral("refused with result %1").arg(int(result));
+}
+
 /// The program is the supplier of the demo's charts, and so knows at every start that there is no later update.
 void confirmDemoCharts(ChartLibrary &library)
 {
@@ -157,7 +165,7 @@ HostChartInstallation ChartEngine::install(const QString &path, const QString &d
         HOST_LOG(Error) << "The charts of " << path << " are refused: " << reasons;
     for (const CellInstallationResult &cell : installation.results.cells) {
         if (!cell.installed && cell.result != InstallationResult::CellAlreadyInstalled)
-            logFailure(cell.cellName, reasons);
+            logFailure(cell.cellName, reasons.isEmpty() ? reasonOf(cell.result) : reasons);
     }
     return installation;
 }

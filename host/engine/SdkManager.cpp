@@ -86,8 +86,10 @@ void SdkManager::addStoreWrites(StoreWrites writes)
 
 std::vector<StoreWrites> SdkManager::takeStoreWrites()
 {
-    // What is told of the catalogue may come once its cells are read.
+    // What is told of the catalogue may come once its cells are read, and of a cell whenever it is read.
     for (StoreWrites &report : m_library->takeCatalogueReports())
+        addStoreWrites(std::move(report));
+    for (StoreWrites &report : m_library->takeCellReports())
         addStoreWrites(std::move(report));
     const std::lock_guard lock(m_storeWritesMutex);
     return std::exchange(m_storeWrites, {});

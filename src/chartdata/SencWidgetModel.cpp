@@ -112,7 +112,7 @@ void SencWidgetModel::initialize()
         for (QString &row : refused)
             row = support::shownNameOf(row);
         const QString reason =
-            tr("The chart catalogue placed these charts outside the chart folder. They were left out, "
+            tr("The chart catalogue placed these charts outside the chart folder. Its rows for them were left out, "
                "and nothing there was touched:");
         showMessage((QStringList(reason) + refused).join('\n'), kUntilClosed);
     }

@@ -310,6 +310,36 @@ TEST_F(ChartsPanel, ACatalogueRowThatIsLeftOutIsShownAsItReads)
         EXPECT_FALSE(text.contains(QChar(0x202E))) << text.toStdString();
 }
 
+TEST_F(ChartsPanel, AnInstalledCellThatCannotBeReadIsNamedUntilItIsInstalledAgain)
+{
+    const QString set = writeSet(QDir::cleanPath(h.home() + "/../given/Harbour/ENC_ROOT"), harbour(1));
+    h.stop();
+    h.start({"--charts", set});
+    const QString named = "Chart AA5HARBR of dataset Harbour cannot be read: AA5HARBR.%1 is cut short, damaged or not "
+                          "an S-57 file. It is neither drawn nor checked for dangers until it is installed again.";
+    // Installed again from the panel, and from the command line with the very files that it came from.
+    for (const auto &[suffix, fromCommandLine] : {std::pair("000", false), std::pair("001", true)}) {
+        const QString file = charts().find("Harbour", "AA5HARBR")->source.path.chopped(3) + suffix;
+        h.stop();
+        QFile::resize(file, QFileInfo(file).size() / 2);
+        h.start();
+        EXPECT_TRUE(waitFor([&] {
+            h.advance(1000);
+            return h.shows(named.arg(suffix));
+        })) << h.log().filter("AA5HARBR").join('\n').toStdString();
+        if (fromCommandLine) {
+            h.stop();
+            h.start({"--charts", set});
+        } else {
+            install(set, "Harbour");
+        }
+        EXPECT_TRUE(waitFor([&] {
+            h.advance(1000);
+            return !h.shows("AA5HARBR of dataset Harbour cannot be read");
+        }));
+    }
+}
+
 TEST_F(ChartsPanel, TheInformationOfACellIsShownAsItReads)
 {
     h.stop();

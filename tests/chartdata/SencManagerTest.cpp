@@ -279,6 +279,21 @@ TEST_F(Senc, RefusesFaultySourcesAndChangesNothing)
     EXPECT_THAT(filesIn(folder.filePath("library/unpacking")).keys(), testing::IsEmpty());
 }
 
+// Bytes that no permit or signature speaks for are no protected chart, with or without this system's HW_ID.
+TEST_F(Senc, RefusesAFileOfGarbageUnderACellsNameAsAFileThatIsNoCell)
+{
+    QByteArray garbage(4096, '\0');
+    QRandomGenerator(35).fillRange(reinterpret_cast<quint32 *>(garbage.data()), garbage.size() / 4);
+    const QString source = newPath();
+    writeFile(source + "/XX5BAD01.000", garbage);
+    for (const QByteArray hardwareId : {QByteArray(), Supplier::kHardwareId}) {
+        restart(hardwareId);
+        EXPECT_EQ(install(source), ChartFailed);
+        EXPECT_THAT(results.log, ElementsAre("XX5BAD01.000 is cut short, damaged or not an S-57 file."));
+    }
+    EXPECT_TRUE(library->snapshot().cells().empty());
+}
+
 /// An archive that unpacks to many times its size. Its entries may declare less than they hold.
 QByteArray bombOf(int entries, int bytesEach, std::optional<quint32> declaredBytes = {})
 {
@@ -713,6 +728,33 @@ TEST_F(Senc, ListsEveryCellAgainFromItsFolderWhenTheCatalogueIsLostOrCannotBeRea
     restart();
     EXPECT_EQ(listing(), installed);
     EXPECT_EQ(filesIn(cells), files);
+}
+
+// As one on a medium that is not mounted yet: nothing is made where it leads, and the charts are shown all the same.
+TEST_F(Senc, KeepsACatalogueThatLinksToNothingAsALinkAndSaysSo)
+{
+    ASSERT_EQ(install(setOf(harbour(1))), ChartInstalled);
+    const QString catalogue = folder.filePath("library/catalogue.db");
+    const QString target = folder.filePath("medium/charts/catalogue.db");
+    senc.reset();
+    library.reset();
+    for (const QString &suffix : {"", "-wal", "-shm"})
+        QFile::remove(catalogue + suffix);
+    ASSERT_TRUE(QFile::link(target, catalogue));
+
+    restart();
+    EXPECT_EQ(library->snapshot().cells().size(), 1u);
+    const std::vector<StoreWrites> told = library->takeCatalogueReports();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_THAT(told[0].error,
+                testing::HasSubstr((catalogue + " cannot be read (it links to a file that is not there). "
+                                                "It is kept as it is; the one cell found in the library "
+                                                "is shown")
+                                       .toStdString()));
+    senc.reset();
+    library.reset();
+    EXPECT_TRUE(QFileInfo(catalogue).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("medium")));
 }
 
 TEST_F(Senc, ListsALostCataloguesCellsAtOnceAndReadsThemAwayFromTheWindow)

@@ -6,6 +6,7 @@
 #include "host/stores/Sqlite.h"
 
 #include <QDir>
+#include <QDirIterator>
 
 using namespace host;
 using demo::box;
@@ -24,6 +25,16 @@ QStringList wreckNames(const std::vector<FeatureRef> &features)
             names << feature->name();
     }
     return names;
+}
+
+/// Every file below a folder, hidden ones too, by its path there.
+QStringList filesUnder(const QString &folder)
+{
+    QStringList files;
+    for (QDirIterator each(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); each.hasNext();)
+        files << QDir(folder).relativeFilePath(each.next());
+    files.sort();
+    return files;
 }
 
 } // namespace
@@ -186,6 +197,91 @@ TEST_F(ChartLibraryTest, AnswersEachPartOfAZoneFromItsBestReadableCell)
     EXPECT_THAT(failed, ElementsAre("AA5PORT"));
 }
 
+// A cell that cannot be read is told of for as long as it stays so, and not again and again.
+TEST_F(ChartLibraryTest, NamesACellThatCannotBeReadUntilItIsReadInstalledAgainOrRemoved)
+{
+    auto cell = sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10);
+    cell.beginUpdate("20260201");
+    cell.point("WRECKS", {10.05, 20.05});
+    const auto told = [this] {
+        QStringList texts;
+        for (const StoreWrites &report : library->takeCellReports()) {
+            EXPECT_TRUE(report.isStandalone && report.store == DataStore::Charts);
+            texts << QString::fromStdString(report.source) + ": " + QString::fromStdString(report.error);
+        }
+        return texts;
+    };
+    const auto load = [this] { return library->snapshot().load(*library->snapshot().cells().at(0)); };
+    const QString unreadable =
+        ": Chart AA5ONE of dataset Test cannot be read: %1 It is neither drawn nor checked for dangers until it is "
+        "installed again.";
+
+    const std::pair<std::function<void(const CellRecord &)>, QString> damages[] = {
+        {[](const CellRecord &r) { QFile::resize(r.source.path, QFileInfo(r.source.path).size() / 2); },
+         "AA5ONE.000 is cut short, damaged or not an S-57 file."},
+        {[](const CellRecord &r) { QFile::resize(r.source.path, 0); },
+         "AA5ONE.000 is cut short, damaged or not an S-57 file."},
+        {[](const CellRecord &r) { QFile::resize(r.source.path.chopped(1) + '1', 100); },
+         "AA5ONE.001 is cut short, damaged or not an S-57 file."},
+    };
+    for (const auto &[damage, reason] : damages) {
+        const CellRecordPtr installed = install(cell);
+        ASSERT_TRUE(installed);
+        damage(*installed);
+        restart();
+        EXPECT_THAT(told(), ElementsAre());
+        // Before it is in view, and once it is.
+        library->checkCells();
+        EXPECT_THAT(told(), ElementsAre(installed->source.path + unreadable.arg(reason)));
+        EXPECT_FALSE(load());
+        EXPECT_FALSE(load());
+        EXPECT_THAT(told(), ElementsAre());
+        restart();
+        EXPECT_FALSE(load());
+        EXPECT_THAT(told(), ElementsAre(installed->source.path + unreadable.arg(reason)));
+        library->reportUnreadable(*installed, reason);
+        EXPECT_THAT(told(), ElementsAre()) << "told twice";
+
+        // From the very files that it was installed from.
+        const std::vector<CellInstallation> again = library->installFolder(folder.filePath("source"), "Test");
+        ASSERT_EQ(again.size(), 1u);
+        EXPECT_EQ(again[0].outcome, Outcome::Installed);
+        EXPECT_TRUE(load());
+        EXPECT_THAT(told(), ElementsAre(installed->source.path + ": "));
+    }
+
+    // Taken back to an update that can be read, or removed.
+    const CellRecordPtr installed = library->snapshot().cells().at(0);
+    QFile::resize(installed->source.path.chopped(1) + '1', 100);
+    restart();
+    EXPECT_FALSE(load());
+    ASSERT_THAT(told(), testing::SizeIs(1));
+    EXPECT_TRUE(library->setLastUpdate(installed->id, 0));
+    EXPECT_THAT(told(), ElementsAre(installed->source.path + ": "));
+    library->reportUnreadable(*library->snapshot().cells().at(0), "Its reading stopped the program.");
+    EXPECT_THAT(told(), ElementsAre(installed->source.path + unreadable.arg("Its reading stopped the program.")));
+    ASSERT_TRUE(library->removeCell(installed->id));
+    EXPECT_THAT(told(), ElementsAre(installed->source.path + ": "));
+    library->reportUnreadable(*installed, "Gone.");
+    EXPECT_THAT(told(), ElementsAre()) << "a cell that is not there";
+}
+
+// A lost catalogue's cell that cannot be read is listed by its name alone, where it covers no water at all.
+TEST_F(ChartLibraryTest, NamesALostCataloguesCellThatCannotBeRead)
+{
+    const CellRecordPtr installed = install(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10));
+    ASSERT_TRUE(installed);
+    library.reset();
+    ASSERT_TRUE(QFile::remove(folder.filePath("library/catalogue.db")));
+    ASSERT_TRUE(QFile::resize(installed->source.path, 0));
+    restart();
+    library->recoverCells();
+    const std::vector<StoreWrites> told = library->takeCellReports();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].source, installed->source.path.toStdString());
+    EXPECT_THAT(told[0].error, testing::HasSubstr("Chart AA5ONE of dataset Test cannot be read: AA5ONE.000 is cut"));
+}
+
 TEST_F(ChartLibraryTest, ReadsCellsOnlyWhenNeededAndForgetsTheOldest)
 {
     const CellRecordPtr one = install(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10));
@@ -243,6 +339,94 @@ TEST_F(ChartLibraryTest, LeavesOutStoredPathsThatLeadOutOfTheFolderOfCells)
         EXPECT_THAT(names(), ElementsAre(kept->info.name));
         EXPECT_THAT(library->takeRefusedRows(), ElementsAre());
     }
+}
+
+// Only a catalogue that names usable cells tells what an installation left half done; a cell that it fails to name is
+// listed again from its folder, as beside an empty catalogue.
+TEST_F(ChartLibraryTest, ListsAgainTheCellsWhoseRowsItLeavesOutOrLacks)
+{
+    const auto sealed = sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10);
+    const auto other = sea("AA5TWO", 10000, box(11, 20, 11.1, 20.1), 10);
+    const auto catalogue = [this](const char *sql, const QVariantList &values) {
+        library.reset();
+        ASSERT_TRUE(Sqlite(folder.filePath("library/catalogue.db")).execute(sql, values));
+    };
+    const auto listed = [this] {
+        QStringList cells;
+        for (const CellRecordPtr &cell : library->snapshot().cells())
+            cells << cell->dataSet + ' ' + cell->info.name + ' ' + QFileInfo(cell->source.path).dir().dirName();
+        cells.sort();
+        return cells;
+    };
+    // Each bound to the second cell's id where it asks for one.
+    const std::pair<const char *, const char *> damages[] = {
+        {"an older layout's path", "UPDATE cells SET path = 'cells/AA5TWO.000' WHERE id = ?"},
+        {"a path out of the library", "UPDATE cells SET path = '../../AA5TWO.000' WHERE id = ?"},
+        {"a damaged folder name", "UPDATE cells SET path = 'cells/AA5TWO-lost/AA5TWO.000' WHERE id = ?"},
+        {"another cell's folder",
+         "UPDATE cells SET path = (SELECT substr(path, 1, length(path) - 10) FROM cells WHERE name = 'AA5ONE') || "
+         "'AA5TWO.000' WHERE id = ?"},
+        {"a lost row", "DELETE FROM cells WHERE id = ?"},
+        {"every row refused", "UPDATE cells SET path = 'cells/' || name || '.000'"},
+        {"every folder name damaged", "UPDATE cells SET path = 'cells/lost-' || name || '/' || name || '.000'"},
+    };
+    for (const auto &[name, sql] : damages) {
+        QDir(folder.filePath("library")).removeRecursively();
+        restart();
+        const CellRecordPtr one = install(sealed);
+        const CellRecordPtr two = install(other);
+        ASSERT_TRUE(one && two);
+        const QStringList installed = listed();
+        const QStringList files = filesUnder(folder.filePath("library/cells"));
+        catalogue(sql, QString(sql).contains('?') ? QVariantList{two->id} : QVariantList());
+
+        restart();
+        EXPECT_EQ(filesUnder(folder.filePath("library/cells")), files) << name;
+        library->recoverCells();
+        EXPECT_EQ(listed(), installed) << name;
+        const std::vector<StoreWrites> told = library->takeCatalogueReports();
+        ASSERT_EQ(told.size(), 1u) << name;
+        EXPECT_THAT(told[0].error, testing::HasSubstr("listed again from their folders")) << name;
+        restart();
+        library->recoverCells();
+        EXPECT_EQ(listed(), installed) << name << ": stored";
+        EXPECT_THAT(library->takeCatalogueReports(), testing::IsEmpty()) << name;
+        EXPECT_EQ(filesUnder(folder.filePath("library/cells")), files) << name;
+    }
+}
+
+// Beside a catalogue that names usable cells, a folder that holds no cell, or another copy of a listed one, is what a
+// killed installation left.
+TEST_F(ChartLibraryTest, ClearsWhatAKilledInstallationLeftBesideACatalogueThatListsCells)
+{
+    const CellRecordPtr one = install(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10));
+    ASSERT_TRUE(one);
+    const QString cells = folder.filePath("library/cells/");
+    const QString ownFolder = QFileInfo(one->source.path).absolutePath();
+    // Killed while it copied the files, before the dataset was told; after it; and before the base was there.
+    const QString copies[] = {cells + "AA5ONE-early", cells + "AA5ONE-late", cells + "AA5ONE-empty"};
+    QDir().mkpath(copies[0]);
+    QFile::copy(one->source.path, copies[0] + "/AA5ONE.000");
+    QDir().mkpath(copies[1]);
+    for (const QString &file : {QStringLiteral("/AA5ONE.000"), QStringLiteral("/.dataset")})
+        QFile::copy(ownFolder + file, copies[1] + file);
+    test::writeFile(copies[2] + "/AA5NOTE.TXT", "Keep clear.");
+    // One of another dataset is no copy.
+    const QString otherDataSet = cells + "AA5ONE-other";
+    QDir().mkpath(otherDataSet);
+    QFile::copy(one->source.path, otherDataSet + "/AA5ONE.000");
+    test::writeFile(otherDataSet + "/.dataset", "Other");
+
+    restart();
+    for (const QString &copy : copies)
+        EXPECT_FALSE(QFileInfo::exists(copy)) << qPrintable(copy);
+    EXPECT_TRUE(QFile::exists(one->source.path));
+    library->recoverCells();
+    QStringList listed;
+    for (const CellRecordPtr &cell : library->snapshot().cells())
+        listed << cell->dataSet + ' ' + QFileInfo(cell->source.path).dir().dirName();
+    listed.sort();
+    EXPECT_EQ(listed, QStringList({"Other AA5ONE-other", "Test " + QFileInfo(ownFolder).fileName()}));
 }
 
 TEST_F(ChartLibraryTest, KeepsTheFilesOfARowThatItLeavesOut)

@@ -12,7 +12,8 @@ CellPtr CellCache::load(const CellRecord &record)
         return nullptr;
 
     CellReading reading{slot->cell.lock(), {}};
-    if (!reading.cell)
+    const bool isRead = !reading.cell;
+    if (isRead)
         reading = read(record.source);
     slot->cell = reading.cell;
     slot->failed = !reading.cell;
@@ -20,8 +21,8 @@ CellPtr CellCache::load(const CellRecord &record)
 
     if (reading.cell)
         keep(reading.cell);
-    else
-        report(record.info.name, reading.error);
+    if (isRead)
+        report(record, reading.cell ? QString() : reading.error);
     return reading.cell;
 }
 
@@ -44,10 +45,10 @@ void CellCache::setReader(FileReader reader)
     m_kept.clear();
 }
 
-void CellCache::setFailureHandler(FailureHandler handler)
+void CellCache::setReadingHandler(ReadingHandler handler)
 {
     const std::lock_guard lock(m_handlerMutex);
-    m_failureHandler = std::move(handler);
+    m_readingHandler = std::move(handler);
 }
 
 std::shared_ptr<CellCache::Slot> CellCache::slotFor(const CellSource &source)
@@ -74,11 +75,11 @@ void CellCache::keep(const CellPtr &cell)
     }
 }
 
-void CellCache::report(const QString &name, const QString &error)
+void CellCache::report(const CellRecord &record, const QString &error)
 {
     const std::lock_guard lock(m_handlerMutex);
-    if (m_failureHandler)
-        m_failureHandler(name, error);
+    if (m_readingHandler)
+        m_readingHandler(record, error);
 }
 
 } // namespace host

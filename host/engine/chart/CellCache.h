@@ -12,7 +12,8 @@ namespace host {
 class CellCache
 {
 public:
-    using FailureHandler = std::function<void(const QString &name, const QString &error)>;
+    /// Hears of each reading of a cell: why it failed, or an empty text when it was read.
+    using ReadingHandler = std::function<void(const CellRecord &record, const QString &error)>;
 
     explicit CellCache(size_t capacityBytes);
 
@@ -24,7 +25,7 @@ public:
     FileReader reader() const;
     void setReader(FileReader reader);
     /// Once this returns, the former handler is no longer running.
-    void setFailureHandler(FailureHandler handler);
+    void setReadingHandler(ReadingHandler handler);
 
 private:
     struct Slot {
@@ -36,7 +37,7 @@ private:
 
     std::shared_ptr<Slot> slotFor(const CellSource &source);
     void keep(const CellPtr &cell);
-    void report(const QString &name, const QString &error);
+    void report(const CellRecord &record, const QString &error);
 
     const size_t m_capacityBytes;
     mutable std::mutex m_mutex;
@@ -45,7 +46,7 @@ private:
     std::vector<CellPtr> m_kept; ///< the most recently used last
 
     std::recursive_mutex m_handlerMutex;
-    FailureHandler m_failureHandler;
+    ReadingHandler m_readingHandler;
 };
 
 } // namespace host

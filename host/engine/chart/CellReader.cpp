@@ -109,6 +109,18 @@ CellReading readCell(const CellSource &source, const FileReader &reader)
     return files.assemble();
 }
 
+QString faultOfFiles(const CellSource &source, const FileReader &reader)
+{
+    CellFiles files(source, reader);
+    if (!files.addBase())
+        return files.failure().error;
+    for (const QString &update : updateFilesOf(source.path)) {
+        if (!files.addUpdate(update))
+            return files.failure().error;
+    }
+    return {};
+}
+
 bool isUpdateFileOf(const QString &path, const QString &cellName)
 {
     constexpr int kSuffixLength = 3;

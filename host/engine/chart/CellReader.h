@@ -35,6 +35,10 @@ struct CellReading {
 /// Blocks; any thread.
 CellReading readCell(const CellSource &source, const FileReader &reader = readPlainFile);
 
+/// Why a cell cannot be read, as readCell would tell, from its files alone: those that are missing, cut short,
+/// damaged or out of turn. Nothing when they look sound, though what they hold may still fail. Blocks; any thread.
+QString faultOfFiles(const CellSource &source, const FileReader &reader = readPlainFile);
+
 bool isUpdateFileOf(const QString &path, const QString &cellName);
 /// The update files that lie beside a base file, by ascending number.
 QStringList updateFilesOf(const QString &basePath);

@@ -85,6 +85,9 @@ std::pair<bool, QString> catalogueProblemOf(const QString &path, const QString &
 {
     if (QFileInfo(path).isDir())
         return {true, QStringLiteral("a folder is in its place")};
+    // As one on a medium that is not mounted yet; it stays a link, and nothing is made where it leads.
+    if (const QFileInfo link(path); link.isSymLink() && !link.exists())
+        return {true, QStringLiteral("it links to a file that is not there")};
     if (QFile file(path); !file.open(QIODevice::ReadOnly))
         return {true, file.errorString()};
     // SQLite's words for a file that is no database or a damaged one; anything else, such as a full disk, is no damage.
@@ -134,7 +137,7 @@ ChartLibrary::ChartLibrary(const QString &directory, size_t cacheBytes, QObject 
       m_cache(std::make_shared<CellCache>(cacheBytes)),
       m_current(std::make_shared<CurrentCharts>())
 {
-    m_cache->setFailureHandler([this](const QString &name, const QString &error) { emit cellFailed(name, error); });
+    m_cache->setReadingHandler([this](const CellRecord &record, const QString &error) { heardReading(record, error); });
 
     std::vector<Catalogue::Refusal> refused;
     std::optional<ChartSnapshot::Contents> contents = m_catalogue->read(&refused);
@@ -156,18 +159,21 @@ ChartLibrary::ChartLibrary(const QString &directory, size_t cacheBytes, QObject 
         m_refusedRows << row.text;
         named += cellFoldersOf(row.path);
     }
-    // What a cut-short write, a full disk or a lost file leaves lists no cell, though every cell may still be there.
-    const bool listsNone = contents->cells.empty() && refused.empty();
+    // What a cut-short write, a full disk or a lost file leaves lists no cell, though every cell may still be there;
+    // nor does a catalogue whose every row was left out.
+    const bool listsNone = contents->cells.empty();
     m_current->set(ChartSnapshot(std::move(*contents), m_cache));
-    if (listsNone)
+    if (listsNone) {
         m_catalogueState = CatalogueState::Empty;
-    else
-        removeUnlistedFolders(named);
+        m_listingCause = refused.empty() ? ListingCause::CatalogueEmpty : ListingCause::NoUsableRow;
+    } else {
+        settleUnlistedFolders(named);
+    }
 }
 
 ChartLibrary::~ChartLibrary()
 {
-    m_cache->setFailureHandler(nullptr);
+    m_cache->setReadingHandler(nullptr);
 }
 
 void ChartLibrary::observeWrites(Sqlite::WriteObserver observer)
@@ -199,7 +205,66 @@ std::vector<StoreWrites> ChartLibrary::takeCatalogueReports()
     return std::exchange(m_catalogueReports, {});
 }
 
-CellRecord ChartLibrary::recordInFolder(const QString &basePath) const
+void ChartLibrary::heardReading(const CellRecord &record, const QString &error)
+{
+    if (!error.isEmpty()) {
+        emit cellFailed(record.info.name, error);
+        reportUnreadable(record, error);
+        return;
+    }
+    const std::lock_guard lock(m_unreadableMutex);
+    if (m_unreadable.erase(record.source.path) > 0)
+        m_cellReports.push_back(
+            {.store = DataStore::Charts, .source = record.source.path.toStdString(), .isStandalone = true});
+}
+
+void ChartLibrary::reportUnreadable(const CellRecord &record, const QString &reason)
+{
+    QString text =
+        QStringLiteral("Chart %1 of dataset %2 cannot be read: %3").arg(record.info.name, record.dataSet, reason);
+    if (!text.endsWith('.'))
+        text += '.';
+    text += QStringLiteral(" It is neither drawn nor checked for dangers until it is installed again.");
+    const std::lock_guard lock(m_unreadableMutex);
+    // One that was removed or installed anew meanwhile is past telling.
+    const ChartSnapshot charts = snapshot();
+    if (std::ranges::none_of(charts.cells(),
+                             [&](const CellRecordPtr &cell) { return cell->source.path == record.source.path; }))
+        return;
+    QString &told = m_unreadable[record.source.path];
+    if (std::exchange(told, text) != text)
+        m_cellReports.push_back({.store = DataStore::Charts,
+                                 .error = text.toStdString(),
+                                 .source = record.source.path.toStdString(),
+                                 .isStandalone = true});
+}
+
+std::vector<StoreWrites> ChartLibrary::takeCellReports()
+{
+    const std::lock_guard lock(m_unreadableMutex);
+    return std::exchange(m_cellReports, {});
+}
+
+void ChartLibrary::forgetUnreadable(const ChartSnapshot &charts)
+{
+    const std::lock_guard lock(m_unreadableMutex);
+    if (m_unreadable.empty())
+        return;
+    QSet<QString> listed;
+    for (const CellRecordPtr &cell : charts.cells())
+        listed << cell->source.path;
+    for (auto told = m_unreadable.begin(); told != m_unreadable.end();) {
+        if (listed.contains(told->first)) {
+            ++told;
+            continue;
+        }
+        m_cellReports.push_back(
+            {.store = DataStore::Charts, .source = told->first.toStdString(), .isStandalone = true});
+        told = m_unreadable.erase(told);
+    }
+}
+
+CellRecord ChartLibrary::recordInFolder(const QString &basePath, QString *error) const
 {
     CellRecord record{0, dataSetInFolder(QFileInfo(basePath).dir()), {basePath}, {}, {}, {}};
     record.info.name = cellNameOf(basePath);
@@ -217,6 +282,9 @@ CellRecord ChartLibrary::recordInFolder(const QString &basePath) const
         const CellReading reading = m_cache->read(source);
         if (!reading.cell) {
             HOST_LOG(Warning) << "Chart " << record.info.name << " in the library: " << reading.error;
+            // What the newest of them says, which is what the operator would install again.
+            if (error && error->isEmpty())
+                *error = reading.error;
             continue;
         }
         record.info = reading.cell->info();
@@ -224,9 +292,9 @@ CellRecord ChartLibrary::recordInFolder(const QString &basePath) const
         record.state.latestUpdate = record.info.updateNumber;
         const QString next =
             QStringLiteral("%1.%2").arg(basePath.chopped(4)).arg(record.info.updateNumber + 1, 3, 10, QChar('0'));
-        QString error;
+        QString ignored;
         const std::optional<QByteArray> bytes =
-            QFileInfo::exists(next) ? m_cache->reader()(source, next, error) : std::nullopt;
+            QFileInfo::exists(next) ? m_cache->reader()(source, next, ignored) : std::nullopt;
         const std::optional<FileIdentity> identity = bytes ? identify(*bytes) : std::nullopt;
         record.state.withdrawn = identity && identity->edition == 0;
         break;
@@ -242,13 +310,17 @@ void ChartLibrary::recoverCells(const std::function<void(CellRecord &)> &complet
 
 void ChartLibrary::listCellFolders(const std::function<void(CellRecord &)> &complete)
 {
-    if (m_catalogueState == CatalogueState::Listing)
+    // Beside a catalogue that lists cells, only the folders that it does not name.
+    const bool isPartial = m_catalogueState == CatalogueState::Listing;
+    if (isPartial && m_unlistedFolders.isEmpty())
         return;
 
     // By dataset and name: a killed replacement may have left an older copy of a cell beside the newer one.
     std::map<std::pair<QString, QString>, QStringList> bases;
     const QDir cells(m_cellsDirectory);
     for (const QFileInfo &folder : cells.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        if (isPartial && !m_unlistedFolders.contains(folder.fileName()))
+            continue;
         for (const QFileInfo &base : QDir(folder.filePath()).entryInfoList({"*.000"}, QDir::Files | QDir::NoSymLinks)) {
             if (support::isPathStep(folder.fileName()) && support::isPathStep(base.fileName()))
                 bases[{dataSetInFolder(QDir(folder.filePath())), cellNameOf(base.filePath())}] << base.filePath();
@@ -276,6 +348,29 @@ void ChartLibrary::listCellFolders(const std::function<void(CellRecord &)> &comp
         if (complete)
             complete(found.back());
     }
+    // A row of the catalogue whose file is not there, as when the name of its folder was damaged, gives such a cell its
+    // place, with what was decided about it; but for one whose folder is there and would go with the row, with
+    // whatever is left in it.
+    const ChartSnapshot before = snapshot();
+    const auto isLost = [&before](const CellRecordPtr &row) {
+        const QString folder = QFileInfo(row->source.path).absolutePath();
+        const auto holdsIt = [&](const CellRecordPtr &cell) {
+            return cell != row && QFileInfo(cell->source.path).absolutePath() == folder;
+        };
+        return !QFileInfo(row->source.path).isFile() &&
+               (!QFileInfo::exists(folder) || std::ranges::any_of(before.cells(), holdsIt));
+    };
+    for (CellRecord &record : found) {
+        const auto lost = std::ranges::find_if(before.cells(), [&](const CellRecordPtr &cell) {
+            return cell->info.name == record.info.name &&
+                   (cell->dataSet == record.dataSet || record.dataSet == kRecoveredDataSet) && isLost(cell);
+        });
+        if (lost == before.cells().end())
+            continue;
+        record.id = (*lost)->id;
+        record.dataSet = (*lost)->dataSet;
+        record.state = (*lost)->state;
+    }
 
     const bool kept = m_catalogueState == CatalogueState::Kept;
     const bool listed = !kept && !found.empty() && change([&](Catalogue &catalogue, ChartSnapshot::Contents &contents) {
@@ -284,10 +379,11 @@ void ChartLibrary::listCellFolders(const std::function<void(CellRecord &)> &comp
     if (!listed && !found.empty()) {
         // Shown all the same; the folders stay, and are listed at the next start that can store them.
         const std::lock_guard lock(m_changeMutex);
-        const ChartSnapshot before = snapshot();
-        ChartSnapshot::Contents contents{before.dataSets(), before.cells()};
+        const ChartSnapshot shown = snapshot();
+        ChartSnapshot::Contents contents{shown.dataSets(), shown.cells()};
         qint64 id = 0;
         for (CellRecord &record : found) {
+            std::erase_if(contents.cells, [&record](const CellRecordPtr &cell) { return cell->id == record.id; });
             record.id = --id;
             if (!contents.dataSets.contains(record.dataSet))
                 contents.dataSets << record.dataSet;
@@ -299,6 +395,7 @@ void ChartLibrary::listCellFolders(const std::function<void(CellRecord &)> &comp
         emit changed();
 
     const std::lock_guard lock(m_changeMutex);
+    m_unlistedFolders.clear();
     m_recovery = Recovery{.cells = int(found.size()), .isStored = listed};
     if (kept || !found.empty())
         reportRecovery({});
@@ -308,15 +405,17 @@ void ChartLibrary::listCellFolders(const std::function<void(CellRecord &)> &comp
 void ChartLibrary::reportRecovery(const QStringList &unread)
 {
     const int count = m_recovery->cells;
+    const bool isPartial = m_listingCause == ListingCause::CellsUnnamed;
     const QString unreadText =
         unread.isEmpty() ? QString()
         : unread.size() == 1
             ? QStringLiteral(" (%1 cannot be read yet and is listed by its name alone)").arg(unread[0])
             : QStringLiteral(" (%1 cannot be read yet and are listed by their names alone)").arg(unread.join(", "));
-    const QString shown =
-        count == 0   ? QStringLiteral("no cell was found in the library")
-        : count == 1 ? QStringLiteral("the one cell found in the library is shown%1").arg(unreadText)
-                     : QStringLiteral("the %1 cells found in the library are shown%2").arg(count).arg(unreadText);
+    const QString where = isPartial ? QStringLiteral("that it did not name") : QStringLiteral("found in the library");
+    const QString shown = count == 0 ? QStringLiteral("no cell was found in the library")
+                          : count == 1
+                              ? QStringLiteral("the one cell %1 is shown%2").arg(where, unreadText)
+                              : QStringLiteral("the %1 cells %2 are shown%3").arg(count).arg(where, unreadText);
     // One report of the catalogue, the latest.
     m_catalogueReports.clear();
     if (m_catalogueState == CatalogueState::Kept) {
@@ -326,9 +425,13 @@ void ChartLibrary::reportRecovery(const QStringList &unread)
                                          ? unreadableReport(DataStore::Charts, m_cataloguePath, problem, consequence)
                                          : damagedReport(DataStore::Charts, m_cataloguePath, problem, consequence));
     } else {
+        const QString state = isPartial ? QStringLiteral("did not name every cell in the library")
+                              : m_listingCause == ListingCause::NoUsableRow
+                                  ? QStringLiteral("named no cell that could be used")
+                                  : QStringLiteral("was empty or missing");
         const QString text =
-            QStringLiteral("The chart catalogue %1 was empty or missing: %2, listed again from their folders%3.")
-                .arg(m_cataloguePath, shown,
+            QStringLiteral("The chart catalogue %1 %2: %3, listed again from their folders%4.")
+                .arg(m_cataloguePath, state, shown,
                      m_recovery->isStored ? QString()
                                           : QStringLiteral(", though the list cannot be stored until there is room"));
         HOST_LOG(Warning) << text;
@@ -352,9 +455,12 @@ void ChartLibrary::readCellsListedByName(const std::function<void(CellRecord &)>
             break;
         if (cell->info.edition != 0)
             continue;
-        CellRecord record = recordInFolder(cell->source.path);
-        if (record.info.edition == 0)
+        QString error;
+        CellRecord record = recordInFolder(cell->source.path, &error);
+        if (record.info.edition == 0) {
+            reportUnreadable(*cell, error);
             continue;
+        }
         record.id = cell->id;
         if (complete)
             complete(record);
@@ -378,6 +484,23 @@ void ChartLibrary::readCellsListedByName(const std::function<void(CellRecord &)>
     const std::lock_guard lock(m_changeMutex);
     if (m_recovery && !unread.isEmpty())
         reportRecovery(unread);
+}
+
+void ChartLibrary::checkCells(std::stop_token stop)
+{
+    const ChartSnapshot charts = snapshot();
+    const FileReader reader = m_cache->reader();
+    for (const CellRecordPtr &cell : charts.cells()) {
+        if (stop.stop_requested())
+            return;
+        // One listed by its name alone has been told of already when it could not be read.
+        if (cell->info.edition == 0)
+            continue;
+        if (const QString fault = faultOfFiles(cell->source, reader); !fault.isEmpty()) {
+            HOST_LOG(Error) << "Chart " << cell->info.name << ": " << fault;
+            reportUnreadable(*cell, fault);
+        }
+    }
 }
 
 void ChartLibrary::fillIn(std::vector<CellRecord> records)
@@ -432,7 +555,7 @@ std::vector<CellInstallation> ChartLibrary::installFolder(const QString &path, Q
         const QString name = cellNameOf(found.basePath);
         const CellRecordPtr installed = snapshot().find(dataSet, name);
         if (installed && installed->origin == fingerprintOf(found.basePath, found.updatePaths) &&
-            QFile::exists(installed->source.path))
+            faultOfFiles(installed->source, m_cache->reader()).isEmpty())
             results.push_back({name, Outcome::AlreadyInstalled, {}, installed});
         else if (const QString damage = damageOf(found); !damage.isEmpty())
             results.push_back({name, Outcome::Failed, damage, {}});
@@ -608,6 +731,7 @@ bool ChartLibrary::change(const Edit &edit)
 
         const ChartSnapshot after(std::move(contents), m_cache);
         m_current->set(after);
+        forgetUnreadable(after);
         // A restored catalogue may place two cells in one folder: it goes only with the last of them.
         QSet<QString> kept;
         for (const CellRecordPtr &cell : after.cells())
@@ -638,19 +762,51 @@ bool ChartLibrary::changeCells(const std::vector<qint64> &cellIds, const std::fu
     });
 }
 
-/// Clears away what an installation or a removal left behind when it was killed.
-void ChartLibrary::removeUnlistedFolders(const QSet<QString> &kept) const
+void ChartLibrary::settleUnlistedFolders(const QSet<QString> &kept)
 {
     const ChartSnapshot charts = snapshot();
-    QSet<QString> listed = kept;
-    for (const CellRecordPtr &cell : charts.cells())
+    QSet<QString> listed;
+    // A row whose file is not there, such as one whose folder's name was damaged, tells nothing of the folders.
+    std::vector<CellRecordPtr> usable;
+    for (const CellRecordPtr &cell : charts.cells()) {
         listed << folderNameOf(*cell);
+        if (QFileInfo(cell->source.path).isFile())
+            usable.push_back(cell);
+    }
+    // A folder holding another copy of a listed cell: the new one of a replacement that was killed before the catalogue
+    // named it, or the old one of a replacement killed after. One from before cells told their dataset may be either.
+    const auto isOtherCopy = [&usable](const QDir &folder, const QString &cellName) {
+        const bool tellsDataSet = QFileInfo::exists(folder.filePath(kDataSetFile));
+        const QString dataSet = dataSetInFolder(folder);
+        return std::ranges::any_of(usable, [&](const CellRecordPtr &cell) {
+            return cell->info.name == cellName && (!tellsDataSet || cell->dataSet == dataSet);
+        });
+    };
 
     const QDir cells(m_cellsDirectory);
-    for (const QString &name : cells.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (!listed.contains(name))
-            support::removeTree(cells.filePath(name));
+    for (const QFileInfo &entry : cells.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString name = entry.fileName();
+        if (listed.contains(name))
+            continue;
+        // A link is no folder of the library's; removing it leaves what it leads to alone.
+        if (entry.isSymLink()) {
+            if (!kept.contains(name))
+                support::removeTree(entry.filePath());
+            continue;
+        }
+        const QDir folder(entry.filePath());
+        const QFileInfoList bases = folder.entryInfoList({"*.000"}, QDir::Files | QDir::NoSymLinks);
+        const bool isLeftOver =
+            !usable.empty() && (bases.isEmpty() || std::ranges::all_of(bases, [&](const QFileInfo &base) {
+                                    return isOtherCopy(folder, cellNameOf(base.filePath()));
+                                }));
+        if (isLeftOver && !kept.contains(name))
+            support::removeTree(entry.filePath());
+        else if (!isLeftOver && !bases.isEmpty())
+            m_unlistedFolders << name;
     }
+    if (!m_unlistedFolders.isEmpty())
+        m_listingCause = ListingCause::CellsUnnamed;
 }
 
 QString folderNameFor(const QString &path)

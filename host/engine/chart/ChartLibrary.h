@@ -6,6 +6,7 @@
 
 #include <QObject>
 
+#include <map>
 #include <mutex>
 #include <optional>
 #include <stop_token>
@@ -34,9 +35,10 @@ class ChartLibrary : public QObject
 public:
     static constexpr size_t kDefaultCacheBytes = 128 << 20;
 
-    /// Keeps everything under `directory`, and reads only the catalogue. The folders of cells that a catalogue which
-    /// was read does not name are what a killed installation or removal left, and go; a catalogue that is empty,
-    /// missing or cannot be read names none, so then every folder stays for listCellFolders.
+    /// Keeps everything under `directory`, and reads only the catalogue. Of the folders of cells that a catalogue which
+    /// lists cells does not name, those that hold no cell, or another copy of a listed one, are what a killed
+    /// installation or removal left, and go; every other folder stays for listCellFolders, as does every folder beside
+    /// a catalogue that is empty, missing, cannot be read or names no cell that can be used.
     explicit ChartLibrary(const QString &directory, size_t cacheBytes = kDefaultCacheBytes, QObject *parent = nullptr);
     ~ChartLibrary() override;
 
@@ -51,11 +53,11 @@ public:
     void observeWrites(Sqlite::WriteObserver observer);
     /// Replaces the way cell files are read, and has cells that failed tried again.
     void setFileReader(FileReader reader);
-    /// Lists again, from their folders, the cells that a catalogue which is empty or missing no longer lists, each in
-    /// the dataset that it was installed in, and stores the list at once. Beside a catalogue that cannot be read, which
-    /// is kept as it is, they are shown and nothing is stored. They are listed by their names alone, and so read no
-    /// cell, unless a folder holds an older copy beside one: readCellsListedByName reads them. `complete` adds what the
-    /// library cannot tell of a cell. Once the file reader is set.
+    /// Lists again, from their folders, the cells that the catalogue no longer lists, each in the dataset that it was
+    /// installed in, and stores the list at once. Beside a catalogue that cannot be read, which is kept as it is, they
+    /// are shown and nothing is stored. They are listed by their names alone, and so read no cell, unless a folder
+    /// holds an older copy beside one: readCellsListedByName reads them. `complete` adds what the library cannot tell
+    /// of a cell. Once the file reader is set.
     void listCellFolders(const std::function<void(CellRecord &)> &complete = {});
     /// Reads the cells that are listed by their names alone, as listCellFolders lists them or as an earlier start left
     /// those that could not be read, and fills in what they tell; one that still cannot be read stays listed by its
@@ -63,8 +65,19 @@ public:
     void readCellsListedByName(const std::function<void(CellRecord &)> &complete = {}, std::stop_token stop = {});
     /// Both, one after the other.
     void recoverCells(const std::function<void(CellRecord &)> &complete = {});
+    /// Looks through the files of every listed cell, so that one that cannot be read is named at the start and not
+    /// only once it comes into view. Takes long with many cells: not on the GUI thread.
+    void checkCells(std::stop_token stop = {});
     /// What the operator is told of the catalogue: that it was kept as it is, or that its cells were listed again.
     std::vector<StoreWrites> takeCatalogueReports();
+
+    /// Names an installed cell to the operator as one that is neither drawn nor checked for dangers, and why, until it
+    /// is read, installed again or removed. A cell that fails to be read is named so by itself; this is for one that is
+    /// left out for a reason of its own. Any thread.
+    void reportUnreadable(const CellRecord &record, const QString &reason);
+    /// What the operator is told of the cells that cannot be read: a standing message for each, by the path of its base
+    /// file, and the same with an empty text once it can be read or is gone. Each once.
+    std::vector<StoreWrites> takeCellReports();
 
     /// Installs every cell under a folder, or one base file, with the updates found for it there. The dataset is named
     /// after the folder unless a name is given. Files that were installed before are not read again, and those that
@@ -111,15 +124,20 @@ private:
     /// A cell that a lost catalogue's recovery could place in no dataset, and that is now installed again in one from
     /// the same files, such as the demo's charts at each start, is listed there alone.
     void removeRecoveredCopy(const CellRecord &installed);
-    /// Keeps the folders of `kept` too.
-    void removeUnlistedFolders(const QSet<QString> &kept) const;
+    /// Of the folders of cells that a catalogue which lists cells does not name, clears away those that a killed
+    /// installation or removal left, but those of `kept`, and leaves the others for listCellFolders.
+    void settleUnlistedFolders(const QSet<QString> &kept);
     /// The cell of a base file in the library, with as many of the updates beside it as can be read; without its
-    /// chart data when it cannot be read at all.
-    CellRecord recordInFolder(const QString &basePath) const;
+    /// chart data when it cannot be read at all, and then `error` tells why.
+    CellRecord recordInFolder(const QString &basePath, QString *error = nullptr) const;
     /// Replaces cells listed by their names alone with what was read of them.
     void fillIn(std::vector<CellRecord> records);
     /// Tells what listCellFolders found, and which of the cells cannot be read yet. Under the change mutex.
     void reportRecovery(const QStringList &unread);
+    /// What the cache tells of a reading.
+    void heardReading(const CellRecord &record, const QString &error);
+    /// Ends the reports of cells that are no longer listed with the same files.
+    void forgetUnreadable(const ChartSnapshot &charts);
 
     /// Whether the catalogue lists the cells, lists none, or cannot be read and is kept as it is.
     enum class CatalogueState { Listing, Empty, Kept };
@@ -127,6 +145,11 @@ private:
     QString m_cellsDirectory;
     QString m_cataloguePath;
     CatalogueState m_catalogueState = CatalogueState::Listing;
+    /// Why listCellFolders lists cells from their folders.
+    enum class ListingCause { CatalogueEmpty, NoUsableRow, CellsUnnamed };
+    ListingCause m_listingCause = ListingCause::CatalogueEmpty;
+    /// Beside a catalogue that lists cells, the folders of cells that it does not name.
+    QStringList m_unlistedFolders;
     QString m_catalogueProblem;
     /// Once the cells were listed again from their folders: how many, and whether the list could be stored.
     struct Recovery {
@@ -137,6 +160,9 @@ private:
     std::vector<StoreWrites> m_catalogueReports;
     std::mutex m_changeMutex;
     QStringList m_refusedRows;
+    std::mutex m_unreadableMutex;
+    std::map<QString, QString> m_unreadable; ///< what is told of each cell, by the path of its base file
+    std::vector<StoreWrites> m_cellReports;
     std::unique_ptr<Catalogue> m_catalogue;
     std::shared_ptr<CellCache> m_cache;
     std::shared_ptr<CurrentCharts> m_current;

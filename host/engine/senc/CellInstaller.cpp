@@ -53,7 +53,10 @@ bool CellInstaller::check(const OfferedFile &file)
         return settle(file.number() > 0 ? UpdateOutOfSequence : ChartFailed,
                       QStringLiteral("%1 is missing or cannot be read.").arg(file.name));
 
-    const bool encrypted = looksEncrypted(*bytes);
+    // Bytes that are not mostly digits are a protected file only where a signature or a permit speaks for one; any
+    // other such file is damaged or no cell at all, and is told so as a cut-short one is.
+    const bool encrypted =
+        looksEncrypted(*bytes) && (!file.signaturePath.isEmpty() || m_licences.permitFor(m_result.cellName));
     if (encrypted && !decrypt(file, *bytes))
         return false;
     const std::optional<FileIdentity> identity = identify(*bytes);

@@ -71,8 +71,11 @@ SencManager::SencManager(std::shared_ptr<ChartLibrary> library, const QString &d
     };
     m_library->listCellFolders(complete);
     // A lost catalogue of a large library takes long to read again; its cells show as they are read.
-    m_jobs.run(
-        [library = m_library, complete](std::stop_token stop) { library->readCellsListedByName(complete, stop); });
+    // The files of every cell are looked through too, so that one that cannot be read is named before it is in view.
+    m_jobs.run([library = m_library, complete](std::stop_token stop) {
+        library->readCellsListedByName(complete, stop);
+        library->checkCells(stop);
+    });
     support::removeTree(m_unpackingDirectory); // what a killed installation left behind
 }
 
@@ -190,8 +193,10 @@ bool SencManager::isInstalledFrom(const QString &path, const QString &dataSet) c
             else
                 updates << file.path;
         }
+        // One whose stored files were damaged since is installed again, which mends it.
         return installed && offer.damagedAttachments.isEmpty() && !base.isEmpty() && !updates.contains(QString()) &&
-               installed->origin == fingerprintOf(base, updates) && QFile::exists(installed->source.path);
+               installed->origin == fingerprintOf(base, updates) &&
+               faultOfFiles(installed->source, charts.fileReader()).isEmpty();
     };
     return source.error.isEmpty() && std::ranges::all_of(source.cells, isInstalled);
 }
