@@ -23,37 +23,37 @@ void copyTree(const QString &from, const QString &to)
 
 } // namespace
 
-// The home as it is on disk while a cell is being read is what a library finds after the reading stopped the program.
+// The home as it is on disk while a cell is being read is what a library finds after the reading stopped the program,
+// also once the home has been moved elsewhere.
 TEST_F(ReadingMarksTest, LeavesOutACellWhoseReadingNeverEndedUntilItIsInstalledAgain)
 {
     const QString base = write(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10));
-    const CellRecordPtr installed = library->installCell("Test", {base}).record;
-    ASSERT_TRUE(installed);
+    ASSERT_TRUE(library->installCell("Test", {base}).record);
     restart();
-    const QString home = folder.filePath("library");
-    const QString frozen = folder.filePath("frozen");
+    const QString frozen = folder.filePath("moved");
     library->setFileReader([&](const CellSource &source, const QString &path, QString &error) {
         if (!QFileInfo::exists(frozen))
-            copyTree(home, frozen);
+            copyTree(folder.filePath("library"), frozen);
         return readPlainFile(source, path, error);
     });
-    ASSERT_TRUE(library->snapshot().load(*installed));
+    ASSERT_TRUE(library->snapshot().load(*library->snapshot().cells().at(0)));
     library.reset();
-    ASSERT_TRUE(QDir(home).removeRecursively() && QDir().rename(frozen, home));
+    ASSERT_TRUE(QDir(folder.filePath("library")).removeRecursively());
 
     for (int start = 0; start < 2; ++start) {
         SCOPED_TRACE(start);
-        restart();
+        library.reset();
+        library.emplace(frozen);
         QStringList failed;
         QObject::connect(&*library, &ChartLibrary::cellFailed,
                          [&](const QString &name, const QString &error) { failed << name + ": " + error; });
         EXPECT_THAT(library->takeLeftOutCells(), ElementsAre("AA5ONE"));
         EXPECT_THAT(library->takeLeftOutCells(), IsEmpty());
+        const CellRecordPtr installed = library->snapshot().cells().at(0);
         EXPECT_FALSE(library->snapshot().load(*installed));
         EXPECT_THAT(failed, ElementsAre("AA5ONE: AA5ONE is left out: reading it stopped the program when it was last "
                                         "tried, and it is tried again once it is installed again."));
         // The cell stays listed, with its files, for the operator to see and to install again.
-        EXPECT_TRUE(library->snapshot().find(installed->id));
         EXPECT_TRUE(QFile::exists(installed->source.path));
     }
 
@@ -64,10 +64,11 @@ TEST_F(ReadingMarksTest, LeavesOutACellWhoseReadingNeverEndedUntilItIsInstalledA
     const CellInstallation asked = library->installCell("Test", {base});
     ASSERT_EQ(asked.outcome, Outcome::Installed) << qPrintable(asked.error);
     EXPECT_TRUE(library->snapshot().load(*asked.record));
-    restart();
+    library.reset();
+    library.emplace(frozen);
     EXPECT_THAT(library->takeLeftOutCells(), IsEmpty());
     EXPECT_TRUE(library->snapshot().load(*asked.record));
-    EXPECT_THAT(QDir(home + "/reading").entryList(QDir::Files | QDir::Hidden), IsEmpty());
+    EXPECT_THAT(QDir(frozen + "/reading").entryList(QDir::Files | QDir::Hidden), IsEmpty());
 }
 
 // A link in the place of the folder of marks is never written through.

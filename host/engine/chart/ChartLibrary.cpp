@@ -517,7 +517,7 @@ CellInstallation ChartLibrary::installCell(const QString &dataSet, const CellSou
     folder.setAutoRemove(false);
     QSet<QString> listed;
     for (const CellRecordPtr &cell : snapshot().cells())
-        listed << cell->source.path;
+        listed << QDir::cleanPath(cell->source.path);
     m_marks->forget(name, listed);
     const CellRecordPtr installed = snapshot().find(dataSet, name);
     if (installed)

@@ -21,7 +21,7 @@ const QString kMarkSuffix = QStringLiteral(".reading");
 
 } // namespace
 
-ReadingMarks::ReadingMarks(const QString &folder) : m_folder(folder)
+ReadingMarks::ReadingMarks(const QString &folder) : m_folder(folder), m_root(QFileInfo(folder).absolutePath())
 {
     // Marks are written into the folder, and so never through a link in its place.
     const QFileInfo place(folder);
@@ -36,9 +36,11 @@ ReadingMarks::ReadingMarks(const QString &folder) : m_folder(folder)
         if (mark.size() > kLongestMarkBytes)
             continue;
         const QJsonObject told = QJsonDocument::fromJson(support::readFile(mark.filePath()).value_or("")).object();
-        const LeftOut cell{told["name"].toString(), told["path"].toString(), told["origin"].toString()};
-        if (cell.name.isEmpty() || cell.path.isEmpty())
+        const QString path = told["path"].toString();
+        if (told["name"].toString().isEmpty() || path.isEmpty())
             continue;
+        const LeftOut cell{told["name"].toString(), QDir::cleanPath(m_root.absoluteFilePath(path)),
+                           told["origin"].toString()};
         m_leftOut.emplace_back(cell, mark.filePath());
         HOST_LOG(Error) << "Reading chart " << cell.name << " stopped the program when it was last tried, from "
                         << cell.path << ": it is left out until it is installed again";
@@ -57,8 +59,9 @@ std::vector<ReadingMarks::LeftOut> ReadingMarks::leftOut() const
 bool ReadingMarks::isLeftOut(const QString &path, const QString &origin) const
 {
     const std::lock_guard lock(m_mutex);
+    const QString cleanPath = path.isEmpty() ? QString() : QDir::cleanPath(m_root.absoluteFilePath(path));
     return std::ranges::any_of(m_leftOut, [&](const auto &entry) {
-        return entry.first.path == path || (!origin.isEmpty() && entry.first.origin == origin);
+        return entry.first.path == cleanPath || (!origin.isEmpty() && entry.first.origin == origin);
     });
 }
 
@@ -66,14 +69,15 @@ void ReadingMarks::forget(const QString &name, const QSet<QString> &listed)
 {
     const std::lock_guard lock(m_mutex);
     std::erase_if(m_leftOut, [&](const auto &entry) {
-        return entry.first.name.compare(name, Qt::CaseInsensitive) == 0 && !listed.contains(entry.first.path) &&
-               support::removeTree(entry.second);
+        return entry.first.name.compare(name, Qt::CaseInsensitive) == 0 &&
+               !listed.contains(QDir::cleanPath(entry.first.path)) && support::removeTree(entry.second);
     });
 }
 
 QString ReadingMarks::markOf(const QString &path) const
 {
-    const QByteArray hash = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha1).toHex();
+    const QByteArray hash =
+        QCryptographicHash::hash(m_root.relativeFilePath(path).toUtf8(), QCryptographicHash::Sha1).toHex();
     return QDir(m_folder).filePath(QString::fromLatin1(hash) + kMarkSuffix);
 }
 
@@ -84,7 +88,9 @@ void ReadingMarks::begin(const QString &path, const QString &origin)
     const std::lock_guard lock(m_mutex);
     if (m_readings[path]++ > 0)
         return;
-    const QJsonObject told{{"name", QFileInfo(path).completeBaseName()}, {"path", path}, {"origin", origin}};
+    // Relative, so that a home that is moved or restored elsewhere still knows its cells.
+    const QJsonObject told{
+        {"name", QFileInfo(path).completeBaseName()}, {"path", m_root.relativeFilePath(path)}, {"origin", origin}};
     // The rename puts the mark in the place of a link there, and never writes where that leads.
     if (const support::WriteResult written = support::writeFile(markOf(path), QJsonDocument(told).toJson()); !written)
         HOST_LOG(Warning) << "A chart cell is read without its reading mark: " << written.error;
@@ -99,7 +105,7 @@ void ReadingMarks::end(const QString &path)
         return;
     m_readings.erase(path);
     // A cell that is read again once it was left out keeps the mark from before, which tells why it was.
-    if (std::ranges::none_of(m_leftOut, [&path](const auto &entry) { return entry.first.path == path; }))
+    if (std::ranges::none_of(m_leftOut, [&](const auto &entry) { return entry.first.path == QDir::cleanPath(path); }))
         support::removeTree(markOf(path));
 }
 

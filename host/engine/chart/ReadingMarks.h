@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QSet>
 #include <QString>
 
@@ -53,6 +54,7 @@ private:
     QString markOf(const QString &path) const;
 
     const QString m_folder;
+    const QDir m_root; ///< the folder that the marks give paths in
     bool m_isUsable = false;
     mutable std::mutex m_mutex;
     std::vector<std::pair<LeftOut, QString>> m_leftOut; ///< with the path of its mark
