@@ -115,9 +115,29 @@ void readCertificateAndSignature(const QByteArray &input)
     }
 }
 
+/// A real cell, whose first update changes lists of pointers, which the harbour cell's updates never do.
+const QString kListsCell = QStringLiteral("enc/us-west-coast/ENC_ROOT/US1WC01M/US1WC01M");
+
+QByteArrayList listUpdateSeeds()
+{
+    const QString update = test::dataPath(kListsCell + ".001");
+    return QFileInfo::exists(update) ? QByteArrayList{test::readFile(update)} : QByteArrayList();
+}
+
+void readListUpdate(const QByteArray &input)
+{
+    static const QString base = test::dataPath(kListsCell + ".000");
+    if (!QFileInfo::exists(base))
+        return;
+    static const QString copy = fuzz::scratchFile("lists/US1WC01M.000", test::readFile(base));
+    fuzz::scratchFile("lists/US1WC01M.001", input);
+    readCell({copy});
+}
+
 const fuzz::Registration cells({"cell", cellSeeds, [](const QByteArray &input) { useCell(input, {}); }});
 const fuzz::Registration updates({"update", [] { return QByteArrayList{harbourFile(Update)}; },
                                   [](const QByteArray &input) { useCell(harbourFile(Base), input); }});
+const fuzz::Registration listUpdates({"update-lists", listUpdateSeeds, readListUpdate});
 const fuzz::Registration catalogues({"catalogue", catalogueSeeds, readCatalogue});
 const fuzz::Registration permits({"permits", permitSeeds, readPermits});
 const fuzz::Registration signatures({"signatures", signatureSeeds, readCertificateAndSignature});
