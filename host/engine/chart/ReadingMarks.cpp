@@ -11,6 +11,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <utility>
 
 namespace host {
 
@@ -92,8 +93,10 @@ void ReadingMarks::begin(const QString &path, const QString &origin)
     const QJsonObject told{
         {"name", QFileInfo(path).completeBaseName()}, {"path", m_root.relativeFilePath(path)}, {"origin", origin}};
     // The rename puts the mark in the place of a link there, and never writes where that leads.
-    if (const support::WriteResult written = support::writeFile(markOf(path), QJsonDocument(told).toJson()); !written)
-        HOST_LOG(Warning) << "A chart cell is read without its reading mark: " << written.error;
+    const support::WriteResult written = support::writeFile(markOf(path), QJsonDocument(told).toJson());
+    // Once, as on a full disk every reading would say it.
+    if (!written && !std::exchange(m_markFailed, true))
+        HOST_LOG(Warning) << "Chart cells are read without their reading marks: " << written.error;
 }
 
 void ReadingMarks::end(const QString &path)

@@ -59,6 +59,7 @@ private:
     mutable std::mutex m_mutex;
     std::vector<std::pair<LeftOut, QString>> m_leftOut; ///< with the path of its mark
     std::map<QString, int> m_readings;                  ///< by path
+    bool m_markFailed = false;
 };
 
 } // namespace host
