@@ -148,7 +148,8 @@ HostChartInstallation ChartEngine::install(const QString &path, const QString &d
         return installation;
     }
 
-    installation.ran = senc.installCharts(path, installation.dataSet, installation.results, stop);
+    // A cell whose reading stopped the program is not tried again at every start; the operator may install it again.
+    installation.ran = senc.installCharts(path, installation.dataSet, installation.results, stop, false);
     // An archive is unpacked before its cells can be compared, so one given at every start is only known here to
     // have brought nothing new; that is not worth a notice.
     const auto &cells = installation.results.cells;

@@ -116,6 +116,13 @@ void SencWidgetModel::initialize()
                "and nothing there was touched:");
         showMessage((QStringList(reason) + refused).join('\n'), kUntilClosed);
     }
+    if (QStringList leftOut = senc->takeLeftOutCells(); !leftOut.isEmpty()) {
+        for (QString &name : leftOut)
+            name = support::shownNameOf(name);
+        const QString reason = tr("Reading these charts stopped the program when it last tried. They are left out, "
+                                  "neither drawn nor checked for dangers, until they are installed again:");
+        showMessage((QStringList(reason) + leftOut).join('\n'), kUntilClosed);
+    }
 }
 
 void SencWidgetModel::setIsReportLoading(bool loading)

@@ -1,4 +1,5 @@
 #include "fuzz/Fuzzer.h"
+#include "fuzz/HarbourCell.h"
 
 #include "host/demo/charts/s57/ExchangeSet.h"
 #include "host/engine/chart/CellCache.h"
@@ -15,39 +16,11 @@ namespace {
 using namespace host;
 using demo::box;
 
-/// A small cell with one feature of each kind that has rules of its own, and an update of each kind of record.
-demo::CellBuilder harbour()
-{
-    demo::CellBuilder cell({.name = "AA5HARBR", .scale = 20000});
-    cell.coverage(box(10, 20, 10.02, 20.02));
-    cell.area("DEPARE", box(10, 20, 10.02, 20.02), {{"DRVAL1", 5}, {"DRVAL2", 20}},
-              {box(10.001, 20.001, 10.004, 20.004)});
-    cell.area("LNDARE", box(10.001, 20.001, 10.004, 20.004), {{"OBJNAM", "Holm"}});
-    cell.area("RESARE", box(10.012, 20.012, 10.018, 20.018), {{"RESTRN", "1,7"}, {"TXTDSC", "NOTE.TXT"}});
-    cell.line("DEPCNT", {{10, 20.01}, {10.01, 20.011}, {10.02, 20.01}}, {{"VALDCO", 10}});
-    cell.line("CBLSUB", {{10.005, 20}, {10.006, 20.01}, {10.005, 20.02}});
-    cell.line("RECTRC", {{10.008, 20}, {10.008, 20.02}}, {{"ORIENT", 90.0}, {"TRAFIC", 1}});
-    cell.soundings({{{10.01, 20.005}, 7.5}, {{10.011, 20.006}, 31}});
-    const auto buoy = cell.point("BOYLAT", {10.01, 20.01}, {{"BOYSHP", 2}, {"COLOUR", "3,1"}});
-    cell.attach(buoy,
-                cell.point("LIGHTS", {10.01, 20.01},
-                           {{"COLOUR", "3"}, {"SECTR1", 10.0}, {"SECTR2", 80.0}, {"VALNMR", 5.0}, {"LITCHR", 2}}));
-    const auto wreck = cell.point("WRECKS", {10.015, 20.005}, {{"VALSOU", 2.5}});
-    const auto rock = cell.point("UWTROC", {10.016, 20.006});
-    cell.textFile("NOTE.TXT", "No anchoring.");
-
-    cell.beginUpdate("20260201");
-    cell.area("OBSTRN", box(10.006, 20.014, 10.007, 20.015), {{"VALSOU", 1.5}});
-    cell.modify(wreck, {{"OBJNAM", "Petrel"}});
-    cell.remove(rock);
-    return cell;
-}
-
 enum HarbourFile { Base, Update };
 
 QByteArray harbourFile(HarbourFile file)
 {
-    static const std::vector<demo::CellFile> files = harbour().files();
+    static const std::vector<demo::CellFile> files = fuzz::harbourCell().files();
     return QByteArray::fromStdString(files[file].bytes);
 }
 
@@ -89,14 +62,14 @@ QByteArrayList cellSeeds()
 
 QByteArrayList catalogueSeeds()
 {
-    demo::writeExchangeSet(fuzz::scratchPath("seed").toStdString(), {harbour()});
+    demo::writeExchangeSet(fuzz::scratchPath("seed").toStdString(), {fuzz::harbourCell()});
     return fuzz::realSamples("enc", {"CATALOG.031"}) << test::readFile(fuzz::scratchPath("seed/CATALOG.031"));
 }
 
 void readCatalogue(const QByteArray &input)
 {
     static const QString root = fuzz::scratchPath("set/");
-    [[maybe_unused]] static const auto cellPath = harbour().write((root + "AA5HARBR").toStdString());
+    [[maybe_unused]] static const auto cellPath = fuzz::harbourCell().write((root + "AA5HARBR").toStdString());
     fuzz::scratchFile("set/CATALOG.031", input);
     for (const auto &[name, cell] : ChartSource::read(root).cells) {
         for (const OfferedFile &file : cell.files) {
@@ -142,9 +115,29 @@ void readCertificateAndSignature(const QByteArray &input)
     }
 }
 
+/// A real cell, whose first update changes lists of pointers, which the harbour cell's updates never do.
+const QString kListsCell = QStringLiteral("enc/us-west-coast/ENC_ROOT/US1WC01M/US1WC01M");
+
+QByteArrayList listUpdateSeeds()
+{
+    const QString update = test::dataPath(kListsCell + ".001");
+    return QFileInfo::exists(update) ? QByteArrayList{test::readFile(update)} : QByteArrayList();
+}
+
+void readListUpdate(const QByteArray &input)
+{
+    static const QString base = test::dataPath(kListsCell + ".000");
+    if (!QFileInfo::exists(base))
+        return;
+    static const QString copy = fuzz::scratchFile("lists/US1WC01M.000", test::readFile(base));
+    fuzz::scratchFile("lists/US1WC01M.001", input);
+    readCell({copy});
+}
+
 const fuzz::Registration cells({"cell", cellSeeds, [](const QByteArray &input) { useCell(input, {}); }});
 const fuzz::Registration updates({"update", [] { return QByteArrayList{harbourFile(Update)}; },
                                   [](const QByteArray &input) { useCell(harbourFile(Base), input); }});
+const fuzz::Registration listUpdates({"update-lists", listUpdateSeeds, readListUpdate});
 const fuzz::Registration catalogues({"catalogue", catalogueSeeds, readCatalogue});
 const fuzz::Registration permits({"permits", permitSeeds, readPermits});
 const fuzz::Registration signatures({"signatures", signatureSeeds, readCertificateAndSignature});

@@ -1,5 +1,7 @@
 #include "host/engine/chart/CellCache.h"
 
+#include <QFileInfo>
+
 namespace host {
 
 CellCache::CellCache(size_t capacityBytes) : m_capacityBytes(capacityBytes) {}
@@ -14,7 +16,7 @@ CellPtr CellCache::load(const CellRecord &record)
     CellReading reading{slot->cell.lock(), {}};
     const bool isRead = !reading.cell;
     if (isRead)
-        reading = read(record.source);
+        reading = read(record.source, record.origin);
     slot->cell = reading.cell;
     slot->failed = !reading.cell;
     loading.unlock();
@@ -26,9 +28,15 @@ CellPtr CellCache::load(const CellRecord &record)
     return reading.cell;
 }
 
-CellReading CellCache::read(const CellSource &source) const
+CellReading CellCache::read(const CellSource &source, const QString &origin) const
 {
-    return readCell(source, reader());
+    if (!m_marks)
+        return readCell(source, reader());
+    if (m_marks->isLeftOut(source.path))
+        return {nullptr, QStringLiteral("%1 is left out: reading it stopped the program when it was last tried, and it "
+                                        "is tried again once it is installed again.")
+                             .arg(QFileInfo(source.path).completeBaseName())};
+    return m_marks->whileReading(source.path, origin, [&] { return readCell(source, reader()); });
 }
 
 FileReader CellCache::reader() const

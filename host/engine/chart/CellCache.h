@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/engine/chart/ChartSnapshot.h"
+#include "host/engine/chart/ReadingMarks.h"
 
 #include <map>
 #include <mutex>
@@ -19,13 +20,15 @@ public:
 
     /// Null for a cell that cannot be read, which is not tried again until the reader changes.
     CellPtr load(const CellRecord &record);
-    /// Reads past the cache.
-    CellReading read(const CellSource &source) const;
+    /// Reads past the cache. `origin` tells the files that a cell being installed comes from.
+    CellReading read(const CellSource &source, const QString &origin = {}) const;
 
     FileReader reader() const;
     void setReader(FileReader reader);
     /// Once this returns, the former handler is no longer running.
     void setReadingHandler(ReadingHandler handler);
+    /// Has every reading marked, and those that never ended before left out. Before the first reading.
+    void setReadingMarks(std::shared_ptr<ReadingMarks> marks) { m_marks = std::move(marks); }
 
 private:
     struct Slot {
@@ -42,6 +45,7 @@ private:
     const size_t m_capacityBytes;
     mutable std::mutex m_mutex;
     FileReader m_reader = readPlainFile;
+    std::shared_ptr<ReadingMarks> m_marks;
     std::map<Key, std::shared_ptr<Slot>> m_slots;
     std::vector<CellPtr> m_kept; ///< the most recently used last
 

@@ -2,6 +2,7 @@
 
 #include "host/engine/chart/FileIdentity.h"
 #include "host/engine/chart/GdalCell.h"
+#include "host/engine/chart/UpdateCheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,6 +48,11 @@ public:
                             .arg(QFileInfo(path).fileName())
                             .arg(number)
                             .arg(m_info.edition));
+        // GDAL would trust what the update says of the records it changes, and read past them where that is wrong.
+        if (!m_check)
+            m_check = std::make_unique<UpdateCheck>(m_files.front());
+        if (const QString fault = m_check->faultOf(m_files.back()); !fault.isEmpty())
+            return fail(QStringLiteral("%1 is damaged: %2.").arg(QFileInfo(path).fileName(), fault));
         m_info.updateNumber = number;
         m_info.updateDate = update->issueDate;
         return true;
@@ -83,6 +89,7 @@ private:
     const FileReader &m_reader;
     CellInfo m_info;
     std::vector<QByteArray> m_files;
+    std::unique_ptr<UpdateCheck> m_check;
     QString m_error;
 };
 

@@ -67,6 +67,8 @@ QString cellNameOf(const QString &path)
 /// Beside a cell's files, in lower case as none of theirs is, the name of the dataset that the cell was installed in:
 /// what the catalogue says of it, so that a catalogue that has been lost can be made again.
 const QString kDataSetFile = QStringLiteral(".dataset");
+/// Beside the catalogue, the marks of the cells that are being read.
+const QString kReadingMarksFolderName = QStringLiteral("reading");
 /// Where a lost catalogue's cells go that tell no dataset of their own.
 const QString kRecoveredDataSet = QStringLiteral("Recovered");
 
@@ -134,9 +136,12 @@ ChartLibrary::ChartLibrary(const QString &directory, size_t cacheBytes, QObject 
       m_cellsDirectory(QDir(directory).absoluteFilePath(kCellsFolderName)),
       m_cataloguePath(QDir(directory).absoluteFilePath(kCatalogueFileName)),
       m_catalogue(std::make_unique<Catalogue>(QDir(directory).absolutePath())),
+      m_marks(std::make_shared<ReadingMarks>(QDir(directory).absoluteFilePath(kReadingMarksFolderName))),
       m_cache(std::make_shared<CellCache>(cacheBytes)),
       m_current(std::make_shared<CurrentCharts>())
 {
+    // A cell whose reading stopped the program is left out from then on, so that no start fails twice on it.
+    m_cache->setReadingMarks(m_marks);
     m_cache->setReadingHandler([this](const CellRecord &record, const QString &error) { heardReading(record, error); });
 
     std::vector<Catalogue::Refusal> refused;
@@ -496,6 +501,10 @@ void ChartLibrary::checkCells(std::stop_token stop)
         // One listed by its name alone has been told of already when it could not be read.
         if (cell->info.edition == 0)
             continue;
+        if (m_marks->isLeftOut(cell->source.path)) {
+            reportUnreadable(*cell, m_cache->read(cell->source).error);
+            continue;
+        }
         if (const QString fault = faultOfFiles(cell->source, reader); !fault.isEmpty()) {
             HOST_LOG(Error) << "Chart " << cell->info.name << ": " << fault;
             reportUnreadable(*cell, fault);
@@ -555,7 +564,7 @@ std::vector<CellInstallation> ChartLibrary::installFolder(const QString &path, Q
         const QString name = cellNameOf(found.basePath);
         const CellRecordPtr installed = snapshot().find(dataSet, name);
         if (installed && installed->origin == fingerprintOf(found.basePath, found.updatePaths) &&
-            faultOfFiles(installed->source, m_cache->reader()).isEmpty())
+            faultOfFiles(installed->source, m_cache->reader()).isEmpty() && !m_marks->isLeftOut(installed->source.path))
             results.push_back({name, Outcome::AlreadyInstalled, {}, installed});
         else if (const QString damage = damageOf(found); !damage.isEmpty())
             results.push_back({name, Outcome::Failed, damage, {}});
@@ -596,7 +605,7 @@ void ChartLibrary::removeRecoveredCopy(const CellRecord &installed)
 }
 
 CellInstallation ChartLibrary::installCell(const QString &dataSet, const CellSource &source, const CellState &state,
-                                           const QStringList &files)
+                                           const QStringList &files, bool retriesLeftOut)
 {
     const QString name = cellNameOf(source.path);
     const auto failure = [&name](const QString &error) { return CellInstallation{name, Outcome::Failed, error, {}}; };
@@ -617,8 +626,12 @@ CellInstallation ChartLibrary::installCell(const QString &dataSet, const CellSou
         return failure(QStringLiteral("%1 cannot be stored: %2").arg(name, written.error.section(": ", -1)));
 
     CellRecord record{0, dataSet, source, fingerprintOf(source.path, others), state, {}};
+    if (!retriesLeftOut && m_marks->isLeftOut({}, record.origin))
+        return failure(QStringLiteral("%1 is left out: reading it stopped the program when it was last tried, and it "
+                                      "is tried again once it is installed again from the charts panel.")
+                           .arg(name));
     record.source.path = folder.filePath(storedNameOf(source.path));
-    const CellReading reading = m_cache->read(record.source);
+    const CellReading reading = m_cache->read(record.source, record.origin);
     if (!reading.cell)
         return failure(reading.error);
     record.info = reading.cell->info();
@@ -629,6 +642,10 @@ CellInstallation ChartLibrary::installCell(const QString &dataSet, const CellSou
     if (const QString error = enter(std::move(record)); !error.isEmpty())
         return failure(error);
     folder.setAutoRemove(false);
+    QSet<QString> listed;
+    for (const CellRecordPtr &cell : snapshot().cells())
+        listed << QDir::cleanPath(cell->source.path);
+    m_marks->forget(name, listed);
     const CellRecordPtr installed = snapshot().find(dataSet, name);
     if (installed)
         removeRecoveredCopy(*installed);
@@ -651,6 +668,18 @@ QString ChartLibrary::enter(CellRecord record)
         return put(record, catalogue, contents);
     });
     return entered ? QString() : error;
+}
+
+QStringList ChartLibrary::takeLeftOutCells()
+{
+    const std::lock_guard lock(m_changeMutex);
+    if (std::exchange(m_leftOutTaken, true))
+        return {};
+    QStringList names;
+    for (const ReadingMarks::LeftOut &cell : m_marks->leftOut())
+        names << cell.name;
+    names.removeDuplicates();
+    return names;
 }
 
 bool ChartLibrary::setVisible(const std::vector<qint64> &cellIds, bool visible)

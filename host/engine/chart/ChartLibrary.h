@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/engine/chart/ChartSnapshot.h"
+#include "host/engine/chart/ReadingMarks.h"
 #include "host/stores/Sqlite.h"
 #include "platform/framework/StoreWrites.h"
 
@@ -85,9 +86,13 @@ public:
     std::vector<CellInstallation> installFolder(const QString &path, QString dataSet = {});
     /// Reads the cell and copies it into the library with its updates and the files that it names, in place of the
     /// dataset's cell of that name unless that is newer.
-    /// `files` are updates, texts and pictures; the library looks beside the base too.
+    /// `files` are updates, texts and pictures; the library looks beside the base too. Files whose reading stopped the
+    /// program when they were last tried are read again only when `retriesLeftOut` says so.
     CellInstallation installCell(const QString &dataSet, const CellSource &source, const CellState &state = {},
-                                 const QStringList &files = {});
+                                 const QStringList &files = {}, bool retriesLeftOut = true);
+    /// The cells whose reading stopped the program when it was last tried, which are left out until they are
+    /// installed again, by name. Each once.
+    QStringList takeLeftOutCells();
 
     bool setVisible(const std::vector<qint64> &cellIds, bool visible);
     /// Until its visibility is next set, or the program ends.
@@ -164,6 +169,8 @@ private:
     std::map<QString, QString> m_unreadable; ///< what is told of each cell, by the path of its base file
     std::vector<StoreWrites> m_cellReports;
     std::unique_ptr<Catalogue> m_catalogue;
+    std::shared_ptr<ReadingMarks> m_marks;
+    bool m_leftOutTaken = false;
     std::shared_ptr<CellCache> m_cache;
     std::shared_ptr<CurrentCharts> m_current;
 };

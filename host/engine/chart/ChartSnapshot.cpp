@@ -74,6 +74,11 @@ CellPtr ChartSnapshot::load(const CellRecord &record) const
     return m_cache ? m_cache->load(record) : nullptr;
 }
 
+CellReading ChartSnapshot::read(const CellSource &source) const
+{
+    return m_cache ? m_cache->read(source) : readCell(source);
+}
+
 FileReader ChartSnapshot::fileReader() const
 {
     return m_cache ? m_cache->reader() : readPlainFile;

@@ -64,6 +64,8 @@ public:
     CellPtr load(const CellRecord &record) const;
     /// What gives the plain bytes of the cells' files.
     FileReader fileReader() const;
+    /// Reads a cell past the cache, as the library reads its cells.
+    CellReading read(const CellSource &source) const;
 
     /// The features that meet a zone, each part of the zone being answered by the visible cell of the largest scale
     /// that covers it. A zone across the 180th meridian has longitudes that run on past it.

@@ -9,6 +9,9 @@ namespace host::iso8211 {
 namespace {
 
 constexpr size_t kLeaderSize = 24;
+constexpr size_t kRecordLengthDigits = 5;
+/// A longer record gives 0 as its length.
+constexpr size_t kLongestStatedLength = 99999;
 constexpr size_t kFieldAreaPosition = 12;
 constexpr size_t kFieldAreaDigits = 5;
 constexpr size_t kLengthSizePosition = 20;
@@ -55,16 +58,25 @@ std::optional<Record> takeRecord(std::string_view &bytes)
     Record record;
     size_t end = leader->fieldArea;
     const size_t entrySize = leader->entrySize();
+    // Other readers count the entries up to the first that starts with a terminator, and take the record to be as long
+    // as its leader says, reading on to a terminator: each way must give what the directory gives.
+    if ((leader->fieldArea - kLeaderSize - 1) % entrySize != 0 || bytes[leader->fieldArea - 1] != kFieldTerminator)
+        return {};
     record.fields.reserve((leader->fieldArea - kLeaderSize) / entrySize);
     for (size_t entry = kLeaderSize; entry + entrySize < leader->fieldArea; entry += entrySize) {
         const auto length = numberAt(bytes, entry + leader->tagSize, leader->lengthSize);
         const auto offset = numberAt(bytes, entry + leader->tagSize + leader->lengthSize, leader->offsetSize);
-        if (!length || !offset || leader->fieldArea + *offset + *length > bytes.size())
+        if (bytes[entry] == kFieldTerminator || !length || !offset ||
+            leader->fieldArea + *offset + *length > bytes.size())
             return {};
         record.fields.push_back(
             {bytes.substr(entry, leader->tagSize), bytes.substr(leader->fieldArea + *offset, *length)});
         end = std::max(end, leader->fieldArea + *offset + *length);
     }
+    const std::optional<size_t> declared = numberAt(bytes, 0, kRecordLengthDigits);
+    if (!declared || (*declared != end && (*declared != 0 || end <= kLongestStatedLength)) ||
+        bytes[end - 1] != kFieldTerminator)
+        return {};
     bytes.remove_prefix(end);
     return record;
 }
@@ -185,7 +197,10 @@ std::optional<std::vector<FieldDescription>> describeFields(const QByteArray &fi
         std::string_view data = field.data.substr(controlLength);
         takeUnit(data); // the field's name
         FieldDescription &description = descriptions.emplace_back();
-        description.names = namesIn(takeUnit(data));
+        description.structure = field.data.front();
+        const std::string_view descriptor = takeUnit(data);
+        description.repeating = descriptor.starts_with('*');
+        description.names = namesIn(descriptor);
         const auto formats = formatsIn(takeUnit(data));
         if (!formats)
             return {};

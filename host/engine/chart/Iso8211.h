@@ -26,6 +26,8 @@ struct Record {
 
 /// What the descriptive record says of one field: the names of its subfields and their formats, which pair up in order.
 struct FieldDescription {
+    char structure = 0;     ///< the first of the field controls: '0' elementary, '1' one of each, '2' an array
+    bool repeating = false; ///< the subfields repeat, as a star before their names says
     std::vector<std::string_view> names;
     std::vector<std::string_view> formats; ///< with repeats spelled out: "2b11" gives "b11" twice
 };

@@ -208,7 +208,7 @@ CellPtr cellAfterUpdate(const ChartSnapshot &charts, const CellRecord &record, i
         return charts.load(record);
     CellSource source = record.source;
     source.lastUpdate = updateNumber;
-    return readCell(source, charts.fileReader()).cell;
+    return charts.read(source).cell;
 }
 
 } // namespace host

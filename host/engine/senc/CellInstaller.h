@@ -13,7 +13,10 @@ class Licences;
 class CellInstaller
 {
 public:
-    CellInstaller(ChartLibrary &library, Licences &licences, QString dataSet, const QString &cellName);
+    /// Files whose reading stopped the program when they were last tried are read again only when `retriesLeftOut`
+    /// says so.
+    CellInstaller(ChartLibrary &library, Licences &licences, QString dataSet, const QString &cellName,
+                  bool retriesLeftOut = true);
 
     /// To be called once. Adds the cell's result, and the reason for a failure.
     void install(const OfferedCell &offer, ChartInstallationResults &results);
@@ -40,6 +43,7 @@ private:
     Licences &m_licences;
     const QString m_dataSet;
     const CellRecordPtr m_installed;
+    const bool m_retriesLeftOut;
 
     std::vector<CheckedFile> m_bases;
     std::vector<CheckedFile> m_updates;

@@ -132,7 +132,7 @@ bool SencManager::probeChartSource(const QString &folder, ChartSourceInfo &info)
 }
 
 bool SencManager::installCharts(const QString &path, const QString &dataSet, ChartInstallationResults &results,
-                                const std::stop_token &stop)
+                                const std::stop_token &stop, bool retriesLeftOut)
 {
     results = {};
     if (dataSet.isEmpty()) {
@@ -140,18 +140,18 @@ bool SencManager::installCharts(const QString &path, const QString &dataSet, Cha
         return false;
     }
     if (QFileInfo(path).isDir() || ChartSource::isChartFile(path))
-        return installFolder(path, dataSet, results, stop);
+        return installFolder(path, dataSet, results, stop, retriesLeftOut);
 
     QDir().mkpath(m_unpackingDirectory);
     const QTemporaryDir unpacked(m_unpackingDirectory + "/XXXXXX");
     const QString error = unpacked.isValid() ? archives::unpack(path, unpacked.path(), stop) : unpacked.errorString();
     if (!error.isEmpty())
         results.log << error;
-    return error.isEmpty() && installFolder(unpacked.path(), dataSet, results, stop);
+    return error.isEmpty() && installFolder(unpacked.path(), dataSet, results, stop, retriesLeftOut);
 }
 
 bool SencManager::installFolder(const QString &folder, const QString &dataSet, ChartInstallationResults &results,
-                                const std::stop_token &stop)
+                                const std::stop_token &stop, bool retriesLeftOut)
 {
     const ChartSource source = ChartSource::read(folder);
     if (!source.error.isEmpty()) {
@@ -161,7 +161,7 @@ bool SencManager::installFolder(const QString &folder, const QString &dataSet, C
     for (const auto &[name, offer] : source.cells) {
         if (stop.stop_requested())
             break;
-        CellInstaller(*m_library, *m_licences, dataSet, name).install(offer, results);
+        CellInstaller(*m_library, *m_licences, dataSet, name, retriesLeftOut).install(offer, results);
     }
     results.result = InstallationResult::ChartInstalled;
     // Told with the cells that came, as each cell tells of the files it lacks: a set that brings nothing new, given
@@ -210,6 +210,11 @@ void SencManager::addHostInstallation(HostChartInstallation installation)
 QStringList SencManager::takeRefusedCatalogueRows()
 {
     return m_library->takeRefusedRows();
+}
+
+QStringList SencManager::takeLeftOutCells()
+{
+    return m_library->takeLeftOutCells();
 }
 
 std::vector<HostChartInstallation> SencManager::takeHostInstallations()

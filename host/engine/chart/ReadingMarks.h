@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QDir>
+#include <QSet>
+#include <QString>
+
+#include <map>
+#include <mutex>
+#include <vector>
+
+namespace host {
+
+/// Knows which cells were being read when the program last ended, so that a cell whose reading stopped it is left out
+/// from then on, rather than stopping every start. Before a cell is read, a small mark that names it is written into
+/// a folder of the library, and it is removed once the reading is over; a mark that a start finds is what a reading
+/// left that never ended. Such a cell is tried again only once it is installed again. Any thread.
+class ReadingMarks
+{
+public:
+    /// A cell whose reading never ended.
+    struct LeftOut {
+        QString name;
+        QString path;   ///< of its base file, where it was read
+        QString origin; ///< the files it was installed from, when it was being installed
+    };
+
+    /// Takes in the marks that the folder holds. Without a folder of its own, such as one in whose place there is a
+    /// link or a file, nothing is marked and nothing is left out.
+    explicit ReadingMarks(const QString &folder);
+
+    std::vector<LeftOut> leftOut() const;
+    /// Whether the base file at this path, or a cell installed from those files, is one of them.
+    bool isLeftOut(const QString &path, const QString &origin = {}) const;
+    /// Removes the marks of the cells of that name, which has been installed again, but of those still listed at the
+    /// paths given.
+    void forget(const QString &name, const QSet<QString> &listed);
+
+    /// Marks the cell while `read` runs. Several readings of one cell share its mark.
+    template <typename Read>
+    auto whileReading(const QString &path, const QString &origin, const Read &read)
+    {
+        begin(path, origin);
+        struct End {
+            ReadingMarks *marks;
+            const QString &path;
+            ~End() { marks->end(path); }
+        } end{this, path};
+        return read();
+    }
+
+private:
+    void begin(const QString &path, const QString &origin);
+    void end(const QString &path);
+    QString markOf(const QString &path) const;
+
+    const QString m_folder;
+    const QDir m_root; ///< the folder that the marks give paths in
+    bool m_isUsable = false;
+    mutable std::mutex m_mutex;
+    std::vector<std::pair<LeftOut, QString>> m_leftOut; ///< with the path of its mark
+    std::map<QString, int> m_readings;                  ///< by path
+    bool m_markFailed = false;
+};
+
+} // namespace host

@@ -1,0 +1,91 @@
+#include "SmallCharts.h"
+
+#include <QDirIterator>
+
+using namespace host;
+using demo::box;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using ReadingMarksTest = SmallCharts;
+using Outcome = CellInstallation::Outcome;
+
+void copyTree(const QString &from, const QString &to)
+{
+    for (QDirIterator file(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); file.hasNext();) {
+        const QString target = to + file.next().mid(from.size());
+        QDir().mkpath(QFileInfo(target).path());
+        ASSERT_TRUE(QFile::copy(file.filePath(), target));
+    }
+}
+
+} // namespace
+
+// The home as it is on disk while a cell is being read is what a library finds after the reading stopped the program,
+// also once the home has been moved elsewhere.
+TEST_F(ReadingMarksTest, LeavesOutACellWhoseReadingNeverEndedUntilItIsInstalledAgain)
+{
+    const QString base = write(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10));
+    ASSERT_TRUE(library->installCell("Test", {base}).record);
+    restart();
+    const QString frozen = folder.filePath("moved");
+    library->setFileReader([&](const CellSource &source, const QString &path, QString &error) {
+        if (!QFileInfo::exists(frozen))
+            copyTree(folder.filePath("library"), frozen);
+        return readPlainFile(source, path, error);
+    });
+    ASSERT_TRUE(library->snapshot().load(*library->snapshot().cells().at(0)));
+    library.reset();
+    ASSERT_TRUE(QDir(folder.filePath("library")).removeRecursively());
+
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        library.reset();
+        library.emplace(frozen);
+        QStringList failed;
+        QObject::connect(&*library, &ChartLibrary::cellFailed,
+                         [&](const QString &name, const QString &error) { failed << name + ": " + error; });
+        EXPECT_THAT(library->takeLeftOutCells(), ElementsAre("AA5ONE"));
+        EXPECT_THAT(library->takeLeftOutCells(), IsEmpty());
+        const CellRecordPtr installed = library->snapshot().cells().at(0);
+        EXPECT_FALSE(library->snapshot().load(*installed));
+        EXPECT_THAT(failed, ElementsAre("AA5ONE: AA5ONE is left out: reading it stopped the program when it was last "
+                                        "tried, and it is tried again once it is installed again."));
+        // The cell stays listed, with its files, for the operator to see and to install again.
+        EXPECT_TRUE(QFile::exists(installed->source.path));
+    }
+
+    // The same files at the start of a program that installs them of its own accord, then by the operator.
+    const CellInstallation unasked = library->installCell("Test", {base}, {}, {}, false);
+    EXPECT_EQ(unasked.error, "AA5ONE is left out: reading it stopped the program when it was last tried, and it is "
+                             "tried again once it is installed again from the charts panel.");
+    const CellInstallation asked = library->installCell("Test", {base});
+    ASSERT_EQ(asked.outcome, Outcome::Installed) << qPrintable(asked.error);
+    EXPECT_TRUE(library->snapshot().load(*asked.record));
+    library.reset();
+    library.emplace(frozen);
+    EXPECT_THAT(library->takeLeftOutCells(), IsEmpty());
+    EXPECT_TRUE(library->snapshot().load(*asked.record));
+    EXPECT_THAT(QDir(frozen + "/reading").entryList(QDir::Files | QDir::Hidden), IsEmpty());
+}
+
+// A link in the place of the folder of marks is never written through.
+TEST_F(ReadingMarksTest, WritesNoMarkThroughALink)
+{
+    const CellRecordPtr installed = install(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10));
+    const QString outside = folder.filePath("outside");
+    QDir().mkpath(outside);
+    const QString marks = folder.filePath("library/reading");
+    ASSERT_TRUE(QDir(marks).removeRecursively() && QFile::link(outside, marks));
+    restart();
+    QStringList seen;
+    library->setFileReader([&](const CellSource &source, const QString &path, QString &error) {
+        seen << QDir(outside).entryList(QDir::Files | QDir::Hidden);
+        return readPlainFile(source, path, error);
+    });
+    EXPECT_TRUE(library->snapshot().load(*installed));
+    EXPECT_THAT(seen, IsEmpty());
+    EXPECT_TRUE(QFileInfo(marks).isSymLink());
+}
