@@ -735,26 +735,34 @@ TEST_F(Senc, KeepsACatalogueThatLinksToNothingAsALinkAndSaysSo)
 {
     ASSERT_EQ(install(setOf(harbour(1))), ChartInstalled);
     const QString catalogue = folder.filePath("library/catalogue.db");
-    const QString target = folder.filePath("medium/charts/catalogue.db");
-    senc.reset();
-    library.reset();
-    for (const QString &suffix : {"", "-wal", "-shm"})
-        QFile::remove(catalogue + suffix);
-    ASSERT_TRUE(QFile::link(target, catalogue));
+    // A link into a folder that is not there, as on a medium not mounted yet, and one to a file that is not there in a
+    // folder that is, where opening the database would make it.
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("elsewhere")));
+    for (const QString &target :
+         {folder.filePath("medium/charts/catalogue.db"), folder.filePath("elsewhere/catalogue.db")}) {
+        SCOPED_TRACE(target.toStdString());
+        senc.reset();
+        library.reset();
+        for (const QString &suffix : {"", "-wal", "-shm"})
+            QFile::remove(catalogue + suffix);
+        ASSERT_TRUE(QFile::link(target, catalogue));
 
-    restart();
-    EXPECT_EQ(library->snapshot().cells().size(), 1u);
-    const std::vector<StoreWrites> told = library->takeCatalogueReports();
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_THAT(told[0].error,
-                testing::HasSubstr((catalogue + " cannot be read (it links to a file that is not there). "
-                                                "It is kept as it is; the one cell found in the library "
-                                                "is shown")
-                                       .toStdString()));
-    senc.reset();
-    library.reset();
-    EXPECT_TRUE(QFileInfo(catalogue).isSymLink());
-    EXPECT_FALSE(QFileInfo::exists(folder.filePath("medium")));
+        restart();
+        EXPECT_EQ(library->snapshot().cells().size(), 1u);
+        const std::vector<StoreWrites> told = library->takeCatalogueReports();
+        ASSERT_FALSE(told.empty());
+        EXPECT_THAT(told[0].error,
+                    testing::HasSubstr((catalogue + " cannot be read (it links to a file that is not there). "
+                                                    "It is kept as it is; the one cell found in the library "
+                                                    "is shown")
+                                           .toStdString()));
+        senc.reset();
+        library.reset();
+        EXPECT_TRUE(QFileInfo(catalogue).isSymLink());
+        EXPECT_FALSE(QFileInfo::exists(folder.filePath("medium")));
+        EXPECT_EQ(QDir(folder.filePath("elsewhere")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                  QStringList());
+    }
 }
 
 TEST_F(Senc, ListsALostCataloguesCellsAtOnceAndReadsThemAwayFromTheWindow)
