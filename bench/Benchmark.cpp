@@ -21,6 +21,7 @@ namespace {
 struct Benchmark {
     double bar;
     int rounds;
+    Rounds combine;
     Figure (*measure)();
 };
 
@@ -63,18 +64,28 @@ double ratioOf(const Figure &figure)
     return figure.ours / figure.reference;
 }
 
-/// The round whose ratio is the median of all rounds, or nothing when one failed to run.
+/// The figures of all rounds as one, or nothing when one failed to run.
 std::optional<Figure> measureRounds(const QString &name)
 {
-    const int rounds = quick ? 1 : benchmarks().at(name).rounds;
+    const Benchmark &benchmark = benchmarks().at(name);
+    const int rounds = quick ? 1 : benchmark.rounds;
     std::vector<Figure> figures;
     for (int round = 0; round < rounds; ++round) {
         const std::optional<Figure> figure = measureInChild(name);
         if (!figure || !figure->skipped.isEmpty())
             return figure;
         if (rounds > 1)
-            std::fprintf(stderr, "%s: round %d of %d: %.4g\n", qPrintable(name), round + 1, rounds, ratioOf(*figure));
+            std::fprintf(stderr, "%s: round %d of %d: %.4g (%.4g against %.4g %s)\n", qPrintable(name), round + 1,
+                         rounds, ratioOf(*figure), figure->ours, figure->reference, qPrintable(figure->unit));
         figures.push_back(*figure);
+    }
+    if (benchmark.combine == Rounds::Fastest) {
+        Figure fastest = figures.front();
+        for (const Figure &figure : figures) {
+            fastest.ours = std::min(fastest.ours, figure.ours);
+            fastest.reference = std::min(fastest.reference, figure.reference);
+        }
+        return fastest;
     }
     std::ranges::sort(figures, {}, ratioOf);
     return figures[figures.size() / 2];
@@ -153,9 +164,9 @@ double fastestMs(int runs, double leastMs, const std::function<void()> &work)
     return fastestNs / 1e6;
 }
 
-bool registerBenchmark(const char *name, double bar, int rounds, Figure (*measure)())
+bool registerBenchmark(const char *name, double bar, int rounds, Rounds combine, Figure (*measure)())
 {
-    return benchmarks().emplace(name, Benchmark{bar, rounds, measure}).second;
+    return benchmarks().emplace(name, Benchmark{bar, rounds, combine, measure}).second;
 }
 
 } // namespace bench

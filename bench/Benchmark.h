@@ -33,18 +33,24 @@ double medianMs(int runs, const std::function<void()> &work);
 /// a run so short follows the load of the machine. The events that a run posts are dealt with after it, untimed.
 double fastestMs(int runs, double leastMs, const std::function<void()> &work);
 
-bool registerBenchmark(const char *name, double bar, int rounds, Figure (*measure)());
+/// How the figures of several processes make one.
+enum class Rounds {
+    Median,  ///< the round whose ratio is the median
+    Fastest, ///< the least of each side over all rounds, for times that can only grow by what gets in their way
+};
+
+bool registerBenchmark(const char *name, double bar, int rounds, Rounds combine, Figure (*measure)());
 
 } // namespace bench
 
 /// Defines a benchmark whose figure should not exceed `bar`. It runs in a process of its own, with a QApplication.
-#define HALCYRA_BENCHMARK(name, bar) HALCYRA_BENCHMARK_ROUNDS(name, bar, 1)
+#define HALCYRA_BENCHMARK(name, bar) HALCYRA_BENCHMARK_ROUNDS(name, bar, 1, Median)
 
-/// The same, measured in that many processes one after the other (one when quick); the figure is the median of
-/// theirs. For a figure that rests on one moment of the run, such as the longest pause, which one process cannot
-/// repeat.
-#define HALCYRA_BENCHMARK_ROUNDS(name, bar, rounds)                                                                    \
+/// The same, measured in that many processes one after the other (one when quick), whose figures make one as
+/// `combine` (a `bench::Rounds`) says. For a figure that rests on one moment of a run, such as the longest pause, or
+/// that the load of the machine can raise for seconds at a time.
+#define HALCYRA_BENCHMARK_ROUNDS(name, bar, rounds, combine)                                                           \
     static bench::Figure measure_##name();                                                                             \
     [[maybe_unused]] static const bool registered_##name =                                                             \
-        bench::registerBenchmark(#name, bar, rounds, measure_##name);                                                  \
+        bench::registerBenchmark(#name, bar, rounds, bench::Rounds::combine, measure_##name);                          \
     static bench::Figure measure_##name()

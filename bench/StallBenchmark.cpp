@@ -220,7 +220,7 @@ int rowNamed(const RoutesListModel &list, const QString &name)
 
 } // namespace
 
-HALCYRA_BENCHMARK_ROUNDS(gui_stall, 1, 5)
+HALCYRA_BENCHMARK_ROUNDS(gui_stall, 1, 5, Median)
 {
     const int permits = bench::isQuick() ? 2'000 : kPermits;
     // Even the quick run takes a route longer than the editor allows, since the editor's refusal is part of the story.

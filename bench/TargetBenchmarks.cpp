@@ -94,7 +94,7 @@ HALCYRA_BENCHMARK(targets, 1.5)
     return {measure(), reference, "ms"};
 }
 
-HALCYRA_BENCHMARK_ROUNDS(targets_table, 15, 3)
+HALCYRA_BENCHMARK_ROUNDS(targets_table, 15, 5, Fastest)
 {
     BusyWaters waters;
     auto &table = waters.harness.model<gui::TargetsTableModel>();
