@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <map>
 
 namespace bench {
@@ -19,6 +20,8 @@ namespace {
 
 struct Benchmark {
     double bar;
+    int rounds;
+    Rounds combine;
     Figure (*measure)();
 };
 
@@ -56,12 +59,44 @@ std::optional<Figure> measureInChild(const QString &name)
                   result["skipped"].toString()};
 }
 
+double ratioOf(const Figure &figure)
+{
+    return figure.ours / figure.reference;
+}
+
+/// The figures of all rounds as one, or nothing when one failed to run.
+std::optional<Figure> measureRounds(const QString &name)
+{
+    const Benchmark &benchmark = benchmarks().at(name);
+    const int rounds = quick ? 1 : benchmark.rounds;
+    std::vector<Figure> figures;
+    for (int round = 0; round < rounds; ++round) {
+        const std::optional<Figure> figure = measureInChild(name);
+        if (!figure || !figure->skipped.isEmpty())
+            return figure;
+        if (rounds > 1)
+            std::fprintf(stderr, "%s: round %d of %d: %.4g (%.4g against %.4g %s)\n", qPrintable(name), round + 1,
+                         rounds, ratioOf(*figure), figure->ours, figure->reference, qPrintable(figure->unit));
+        figures.push_back(*figure);
+    }
+    if (benchmark.combine == Rounds::Fastest) {
+        Figure fastest = figures.front();
+        for (const Figure &figure : figures) {
+            fastest.ours = std::min(fastest.ours, figure.ours);
+            fastest.reference = std::min(fastest.reference, figure.reference);
+        }
+        return fastest;
+    }
+    std::ranges::sort(figures, {}, ratioOf);
+    return figures[figures.size() / 2];
+}
+
 int measureAll(const QStringList &names, bool json)
 {
     QJsonObject figures;
     int exitCode = 0;
     for (const QString &name : names) {
-        const std::optional<Figure> figure = measureInChild(name);
+        const std::optional<Figure> figure = measureRounds(name);
         std::printf("%-14s ", qPrintable(name));
         if (!figure) {
             std::printf("FAILED to run\n");
@@ -69,7 +104,7 @@ int measureAll(const QStringList &names, bool json)
         } else if (!figure->skipped.isEmpty()) {
             std::printf("skipped: %s\n", qPrintable(figure->skipped));
         } else {
-            const double ratio = figure->ours / figure->reference;
+            const double ratio = ratioOf(*figure);
             const double bar = benchmarks().at(name).bar;
             const char *verdict = quick ? "quick run" : ratio <= bar ? "ok" : "OVER";
             std::printf("%8.3f  bar %-5g %-9s (%.4g against %.4g %s)\n", ratio, bar, verdict, figure->ours,
@@ -105,35 +140,33 @@ double medianMs(int runs, const std::function<void()> &work)
     return timesMs[timesMs.size() / 2];
 }
 
-double medianOfBatchesMs(int batches, double batchMs, const std::function<void()> &work)
+double fastestMs(int runs, double leastMs, const std::function<void()> &work)
 {
-    // Each run is timed alone and followed by the events that it posted, as in the running program.
-    const auto timeMs = [&work](int runs) {
-        qint64 nanoseconds = 0;
-        for (int run = 0; run < runs; ++run) {
-            QElapsedTimer timer;
-            timer.start();
-            work();
-            nanoseconds += timer.nsecsElapsed();
-            QCoreApplication::processEvents();
-        }
-        return nanoseconds / 1e6;
+    const auto runAndSettle = [&work] {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        const qint64 nanoseconds = timer.nsecsElapsed();
+        QCoreApplication::processEvents();
+        return nanoseconds;
     };
-    int runs = 1;
-    if (!quick) {
-        while (timeMs(runs) < batchMs)
-            runs *= 2;
-    }
-    std::vector<double> timesMs(quick ? 1 : batches);
-    for (double &runTimeMs : timesMs)
-        runTimeMs = timeMs(runs) / runs;
-    std::ranges::sort(timesMs);
-    return timesMs[timesMs.size() / 2];
+    if (quick)
+        return runAndSettle() / 1e6;
+    // Warming up fills the caches and the allocator's pools, and lets the first events of the work pass.
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (int run = 0; run < runs || elapsed.elapsed() < leastMs; ++run)
+        runAndSettle();
+    qint64 fastestNs = std::numeric_limits<qint64>::max();
+    elapsed.restart();
+    for (int run = 0; run < runs || elapsed.elapsed() < leastMs; ++run)
+        fastestNs = std::min(fastestNs, runAndSettle());
+    return fastestNs / 1e6;
 }
 
-bool registerBenchmark(const char *name, double bar, Figure (*measure)())
+bool registerBenchmark(const char *name, double bar, int rounds, Rounds combine, Figure (*measure)())
 {
-    return benchmarks().emplace(name, Benchmark{bar, measure}).second;
+    return benchmarks().emplace(name, Benchmark{bar, rounds, combine, measure}).second;
 }
 
 } // namespace bench

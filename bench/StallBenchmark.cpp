@@ -19,6 +19,7 @@
 #include <QtMath>
 
 #include <cmath>
+#include <ctime>
 
 namespace {
 
@@ -55,28 +56,43 @@ public:
     /// Of all steps.
     double longestMs() const { return m_longestNs / 1e6; }
 
-    /// Ends a step, and shows on the error stream how long it paused, so that one can see which step it was.
+    /// Ends a step, and shows on the error stream how long it paused, so that one can see which step it was, and how
+    /// much of that pause the thread was working rather than waiting (for a lock, or for a processor).
     void report(const char *step)
     {
         tick();
-        std::fprintf(stderr, "gui_stall: %-30s longest pause %7.1f ms\n", step, m_stepLongestNs / 1e6);
+        std::fprintf(stderr, "gui_stall: %-30s longest pause %7.1f ms, working %7.1f ms\n", step, m_stepLongestNs / 1e6,
+                     m_stepLongestWorkNs / 1e6);
         m_longestNs = std::max(m_longestNs, m_stepLongestNs);
-        m_stepLongestNs = 0;
+        m_stepLongestNs = m_stepLongestWorkNs = 0;
     }
 
 private:
+    static qint64 workedNs()
+    {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return time.tv_sec * 1'000'000'000LL + time.tv_nsec;
+    }
+
     void tick()
     {
-        const qint64 nowNs = m_clock.nsecsElapsed();
-        m_stepLongestNs = std::max(m_stepLongestNs, nowNs - m_lastNs);
+        const qint64 nowNs = m_clock.nsecsElapsed(), workNs = workedNs();
+        if (nowNs - m_lastNs > m_stepLongestNs) {
+            m_stepLongestNs = nowNs - m_lastNs;
+            m_stepLongestWorkNs = workNs - m_lastWorkNs;
+        }
         m_lastNs = nowNs;
+        m_lastWorkNs = workNs;
     }
 
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_lastNs = 0;
+    qint64 m_lastWorkNs = workedNs();
     qint64 m_longestNs = 0;
     qint64 m_stepLongestNs = 0;
+    qint64 m_stepLongestWorkNs = 0;
 };
 
 QByteArray sealed(const QByteArray &data)
@@ -204,7 +220,7 @@ int rowNamed(const RoutesListModel &list, const QString &name)
 
 } // namespace
 
-HALCYRA_BENCHMARK(gui_stall, 1)
+HALCYRA_BENCHMARK_ROUNDS(gui_stall, 1, 5, Median)
 {
     const int permits = bench::isQuick() ? 2'000 : kPermits;
     // Even the quick run takes a route longer than the editor allows, since the editor's refusal is part of the story.

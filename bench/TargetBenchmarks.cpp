@@ -94,7 +94,7 @@ HALCYRA_BENCHMARK(targets, 1.5)
     return {measure(), reference, "ms"};
 }
 
-HALCYRA_BENCHMARK(targets_table, 15)
+HALCYRA_BENCHMARK_ROUNDS(targets_table, 15, 5, Fastest)
 {
     BusyWaters waters;
     auto &table = waters.harness.model<gui::TargetsTableModel>();
@@ -103,7 +103,13 @@ HALCYRA_BENCHMARK(targets_table, 15)
     // of a millisecond, so each side is timed over many.
     const auto measure = [&](size_t count) {
         waters.growTo(count);
-        return bench::medianOfBatchesMs(15, 100, [&] { table.refresh(); });
+        constexpr int kRuns = 200;
+        constexpr double kLeastMs = 2000;
+        const double ms = bench::fastestMs(kRuns, kLeastMs, [&] { table.refresh(); });
+        if (size_t(table.rowCount()) != count)
+            throw std::runtime_error("the table holds " + std::to_string(table.rowCount()) + " targets, not " +
+                                     std::to_string(count));
+        return ms;
     };
     const double reference = measure(kManyTargets / 10);
     return {measure(kManyTargets), reference, "ms"};
