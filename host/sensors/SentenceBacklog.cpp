@@ -287,10 +287,12 @@ void SentenceBacklog::giveWay()
             drop(m_superseded.begin()->second);
         else if (!m_unkinded.empty())
             drop(m_unkinded.begin()->second);
-        else if (!m_units.empty())
+        else if (!m_units.empty() && (m_alarms.empty() || !isOnlyOwnShipLeft()))
             drop(m_units.begin());
-        else // nothing but alarms wait, more than can be kept: the oldest goes, a call with its expansion
+        else if (!m_alarms.empty()) // the oldest goes, a call with its expansion
             drop(m_alarms.begin());
+        else
+            drop(m_units.begin());
     }
 }
 
@@ -327,13 +329,18 @@ std::vector<SentenceBacklog::Entry> SentenceBacklog::take(std::size_t most, std:
     };
     if (isBehind(nowMs))
         dropSuperseded();
-    // What raises an alarm passes everything, in its own order, and waits for nothing but its own rest.
-    while (!m_alarms.empty() && taken.size() < most) {
-        const Units::iterator oldest = m_alarms.begin();
-        if (!oldest->isWhole() && nowMs - oldest->arrivedMs < kBehindMs)
-            break;
-        takeUnit(oldest);
-    }
+    // What raises an alarm passes everything, in its own order, and waits for nothing but its own rest; but the own
+    // ship's readings keep half of each take, so that no flood of alarms, which anyone with a transmitter can forge,
+    // holds the position back.
+    const auto takeAlarms = [&](std::size_t until) {
+        while (!m_alarms.empty() && taken.size() < until) {
+            const Units::iterator oldest = m_alarms.begin();
+            if (!oldest->isWhole() && nowMs - oldest->arrivedMs < kBehindMs)
+                break;
+            takeUnit(oldest);
+        }
+    };
+    takeAlarms(m_ownShip.empty() ? most : std::max<std::size_t>(most / 2, 1));
     // The rest of a message is usually a moment behind its first part.
     const auto isAwaited = [&] {
         return !m_units.empty() && !m_units.front().isWhole() && nowMs - m_units.front().arrivedMs < kBehindMs;
@@ -343,6 +350,7 @@ std::vector<SentenceBacklog::Entry> SentenceBacklog::take(std::size_t most, std:
     // fast, nor behind a part whose rest was lost.
     while ((m_size > most || isAwaited()) && !m_ownShip.empty() && taken.size() < most)
         takeUnit(m_ownShip.begin()->second);
+    takeAlarms(most);
     while (!m_units.empty() && taken.size() < most && !isAwaited())
         takeUnit(m_units.begin());
     return taken;

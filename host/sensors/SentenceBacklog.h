@@ -24,8 +24,9 @@ class Sentence;
 /// held back instead and loses nothing. Past its capacity something gives way: first what a newer sentence makes
 /// needless, then what tells something of its own, and then the only waiting report of each kind. A sentence that
 /// raises an alarm by itself passes all the rest and gives way to none of them: only a newer one of its kind, or, once
-/// nothing else is left, the oldest of them, goes. A message of several parts, and a distress call with its expansion,
-/// is taken and gives way whole. Not thread-safe.
+/// nothing but alarms and the own ship's newest readings is left, the oldest alarm, goes. The own ship's readings keep
+/// half of each take even so, as a flood of alarms may be forged. A message of several parts, and a distress call with
+/// its expansion, is taken and gives way whole. Not thread-safe.
 class SentenceBacklog
 {
 public:
@@ -65,7 +66,8 @@ public:
     /// Adds the entry at the end, or in the place of the waiting one of its kind while the source is too fast.
     void add(Entry entry, std::int64_t nowMs);
     /// The oldest whole messages, until at least `most` entries or all that are whole: those that raise an alarm first,
-    /// then, while more than `most` wait or a message waits for its rest, the own ship's measurements.
+    /// up to half of `most` while own ship's measurements wait, then, while more than `most` wait or a message waits
+    /// for its rest, the own ship's measurements.
     std::vector<Entry> take(std::size_t most, std::int64_t nowMs);
 
     std::size_t size() const { return m_size; }
@@ -109,6 +111,9 @@ private:
     /// Where the unit lies: the alarms wait apart from the rest.
     Units &unitsOf(Units::iterator unit) { return unit->isAlarm ? m_alarms : m_units; }
     std::int64_t oldestArrivalMs() const;
+    /// Whether nothing but the own ship's newest readings waits beside the alarms, as few as a take: in a flood of
+    /// alarms these go no sooner than the oldest alarm, or the position would never come through.
+    bool isOnlyOwnShipLeft() const { return m_units.size() == m_ownShip.size() && m_ownShip.size() <= kTakenAtOnce; }
     /// Takes the unit out of the indexes, before it leaves.
     void forget(Units::iterator unit);
 

@@ -964,6 +964,38 @@ TEST(Flood, AFloodOfAlarmsStaysBoundAndGivesWayWhole)
     EXPECT_TRUE(backlog.takeHasLost());
 }
 
+// Reports of AIS-SARTs that are all different stations, and expansions without their calls, faster than the window
+// takes them, as anyone with a transmitter can send: the own ship's fix still comes through at once.
+TEST(Flood, AFloodOfAlarmsKeepsNoFixFromTheWindow)
+{
+    constexpr std::int64_t kTakeIntervalMs = 20;
+    host::SentenceBacklog backlog;
+    std::int64_t lastFixMs = 0, mostLateMs = 0;
+    int fixes = 0;
+    std::uint32_t next = 0;
+    for (std::int64_t nowMs = 0; nowMs < 10'000; nowMs += kTakeIntervalMs) {
+        for (int i = 0; i < 200; ++i, ++next) {
+            const std::string address = std::to_string(232000000 + next) + "0";
+            backlog.add(
+                entryOf(next % 2 ? reportOf(970000000 + next) : sentenceOf("$CDDSE,1,1,A," + address + ",00,45894494")),
+                nowMs);
+        }
+        if (nowMs % 1000 == 0) {
+            lastFixMs = nowMs;
+            backlog.add(entryOf(fixAt(1 + double(nowMs) * 1e-6, 0)), nowMs);
+        }
+        for (const auto &entry : backlog.take(host::SentenceBacklog::kTakenAtOnce, nowMs)) {
+            if (entry.line.starts_with("$GPGLL")) {
+                ++fixes;
+                mostLateMs = std::max(mostLateMs, nowMs - lastFixMs);
+            }
+        }
+        EXPECT_LE(backlog.size(), host::SentenceBacklog::kCapacity + host::SentenceBacklog::kTakenAtOnce);
+    }
+    EXPECT_EQ(fixes, 10);
+    EXPECT_LE(mostLateMs, kTakeIntervalMs);
+}
+
 TEST(Flood, WhatANewerSentenceMakesNeedlessGivesWayFirstAndAStationsOnlyReportLast)
 {
     constexpr auto kCapacity = int(host::SentenceBacklog::kCapacity);
