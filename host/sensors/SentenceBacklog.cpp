@@ -168,7 +168,7 @@ std::optional<SentenceBacklog::Part> sentencePart(const Sentence &sentence)
 void SentenceBacklog::noteUnread(std::uint64_t count)
 {
     m_unreadCount += count;
-    m_dropCount += count;
+    m_hasUnread = true;
     m_hasDropped = true;
     m_hasLost = true;
 }

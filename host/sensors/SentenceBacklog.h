@@ -81,10 +81,12 @@ public:
     bool takeHasDropped() { return std::exchange(m_hasDropped, false); }
     /// Whether any that no newer sentence replaced had to give way since the last call.
     bool takeHasLost() { return std::exchange(m_hasLost, false); }
-    /// The system dropped so many before its port could read them.
+    /// The system dropped so many datagrams before its port could read them; each may have held many sentences.
     void noteUnread(std::uint64_t count);
-    /// How many the system dropped since the last call; they are counted among those that gave way too.
+    /// How many datagrams the system dropped since the last call; the sentences that gave way do not count them.
     std::uint64_t takeUnreadCount() { return std::exchange(m_unreadCount, 0); }
+    /// Whether the system dropped any since the last call.
+    bool takeHasUnread() { return std::exchange(m_hasUnread, false); }
 
 private:
     /// A sentence, or the parts of one message that have come so far.
@@ -139,6 +141,7 @@ private:
     std::uint64_t m_unreadCount = 0;
     bool m_hasDropped = false;
     bool m_hasLost = false;
+    bool m_hasUnread = false;
 };
 
 /// What a newer sentence makes needless: a measurement of the same sentence from the same source, or an AIS report of

@@ -367,6 +367,8 @@ TEST(Flood, OverUdpWhatTheSystemDroppedIsLost)
         std::ranges::move(takeNotices(rig), std::back_inserter(notices));
         return !notices.empty() && notices.back().error.ends_with("some were lost that nothing newer replaced");
     })) << (notices.empty() ? "no notice" : notices.back().error);
+    EXPECT_THAT(notices.back().error, testing::HasSubstr("faster than they could be read"))
+        << "the system dropped them, not the window";
 }
 
 /// Writes the messages again and again straight to a descriptor that takes what it can, until it has taken
