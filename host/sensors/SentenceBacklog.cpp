@@ -211,7 +211,10 @@ void SentenceBacklog::add(Entry entry, std::int64_t nowMs)
             giveWay();
             return;
         }
-        // A part whose message did not begin here came so from the source: it goes by itself.
+        // A part whose message did not begin here came so from the source: it goes by itself. Only an expansion
+        // whose call went before it alone can raise an alarm: a flood of others must keep no distress call back.
+        if (entry.isAlarm && m_callsTakenAlone.erase(part->message) == 0)
+            entry.isAlarm = false;
         entry.kind.clear();
         entry.part.reset();
     } else if (part) {
@@ -322,6 +325,11 @@ std::vector<SentenceBacklog::Entry> SentenceBacklog::take(std::size_t most, std:
 {
     std::vector<Entry> taken;
     const auto takeUnit = [&](Units::iterator unit) {
+        if (unit->isAlarm && !unit->isWhole()) {
+            if (m_callsTakenAlone.size() >= kCapacity)
+                m_callsTakenAlone.erase(m_callsTakenAlone.begin());
+            m_callsTakenAlone.insert(unit->parts.front().part->message);
+        }
         forget(unit);
         m_size -= unit->parts.size();
         std::ranges::move(unit->parts, std::back_inserter(taken));

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -25,8 +26,9 @@ class Sentence;
 /// needless, then what tells something of its own, and then the only waiting report of each kind. A sentence that
 /// raises an alarm by itself passes all the rest and gives way to none of them: only a newer one of its kind, or, once
 /// nothing but alarms and the own ship's newest readings is left, the oldest alarm, goes. The own ship's readings keep
-/// half of each take even so, as a flood of alarms may be forged. A message of several parts, and a distress call with
-/// its expansion, is taken and gives way whole. Not thread-safe.
+/// half of each take even so, as a flood of alarms may be forged. An expansion without its call raises no alarm,
+/// unless its call went before it alone. A message of several parts, and a distress call with its expansion, is taken
+/// and gives way whole. Not thread-safe.
 class SentenceBacklog
 {
 public:
@@ -130,6 +132,8 @@ private:
     std::map<std::string, Units::iterator> m_openMessages;
     /// The messages that gave way before their last part came, with the number of that part: the rest goes too.
     std::map<std::string, int> m_droppedMessages;
+    /// The distress calls that were taken before their expansion came, which it may still complete.
+    std::set<std::string> m_callsTakenAlone;
     /// Those that tell something of their own and raise no alarm, by their number.
     std::map<std::uint64_t, Units::iterator> m_unkinded;
     /// The own ship's measurements, by their number.

@@ -998,6 +998,44 @@ TEST(Flood, AFloodOfAlarmsKeepsNoFixFromTheWindow)
     EXPECT_LE(mostLateMs, kTakeIntervalMs);
 }
 
+// An expansion raises nothing without its call: a flood of them, faster than the window takes them, keeps no distress
+// call back, while the late expansion of a call that went alone still never gives way.
+TEST(Flood, ExpansionsWithoutTheirCallsGiveWayToDistressCalls)
+{
+    constexpr std::int64_t kTakeIntervalMs = 20;
+    const auto loneExpansion = [](std::uint32_t number) {
+        return sentenceOf("$CDDSE,1,1,A," + std::to_string(211000000 + number) + "0,00,45894494");
+    };
+    host::SentenceBacklog backlog;
+    Texts sent, arrived;
+    std::uint32_t next = 0;
+    for (std::int64_t nowMs = 0; nowMs < 4000; nowMs += kTakeIntervalMs) {
+        for (int i = 0; i < 200; ++i)
+            backlog.add(entryOf(loneExpansion(next++)), nowMs);
+        if (nowMs % 400 == 0) {
+            const auto [call, expansion] = distressCallOf(232000000 + std::uint32_t(nowMs));
+            for (const std::string &line : {call, expansion}) {
+                sent.push_back(line);
+                backlog.add(entryOf(line), nowMs);
+            }
+        }
+        for (const auto &entry : backlog.take(host::SentenceBacklog::kTakenAtOnce, nowMs)) {
+            if (entry.line.find(",232") != std::string::npos)
+                arrived.push_back(entry.line);
+        }
+    }
+    EXPECT_EQ(arrived, sent);
+
+    const auto [call, expansion] = distressCallOf(338040079);
+    host::SentenceBacklog late;
+    late.add(entryOf(call), 0);
+    EXPECT_THAT(taken(late, 1, host::SentenceBacklog::kBehindMs), ElementsAre(call));
+    late.add(entryOf(expansion), host::SentenceBacklog::kBehindMs);
+    for (std::uint32_t i = 0; i < host::SentenceBacklog::kCapacity; ++i)
+        late.add(entryOf(loneExpansion(i)), host::SentenceBacklog::kBehindMs);
+    EXPECT_THAT(taken(late, 1, host::SentenceBacklog::kBehindMs), ElementsAre(expansion));
+}
+
 TEST(Flood, WhatANewerSentenceMakesNeedlessGivesWayFirstAndAStationsOnlyReportLast)
 {
     constexpr auto kCapacity = int(host::SentenceBacklog::kCapacity);
