@@ -20,7 +20,7 @@ public:
         using namespace qorvanta::sensors;
         on<SwitchSensor>(Events::SensorSwitched,
                          [this](const SwitchSensor &change) { m_lostPosition.onSwitched(change); });
-        for (const auto [id, isPresent] :
+        for (const auto &[id, isPresent] :
              {std::pair{Events::SensorTroubleAdded, true}, std::pair{Events::SensorTroubleRemoved, false}}) {
             on<SensorTrouble>(
                 id, [this, isPresent](const SensorTrouble &trouble) { m_lostPosition.onTrouble(trouble, isPresent); });

@@ -388,13 +388,12 @@ void SensorManager::reportDrops(std::int64_t nowMs)
     m_lastDropReportMs = nowMs;
     const std::lock_guard backlogLock(m_backlogMutex);
     for (auto &[source, backlog] : m_backlogs) {
-        const std::uint64_t unread = backlog.takeUnreadCount();
         if (const std::uint64_t count = backlog.takeDropCount())
             HOST_LOG(Warning) << source << ": " << count
-                              << " sentences dropped, as they came faster than the window could take them"
-                              << (unread
-                                      ? ", " + std::to_string(unread) + " of them by the system before they were read"
-                                      : std::string());
+                              << " sentences dropped, as they came faster than the window could take them";
+        if (const std::uint64_t unread = backlog.takeUnreadCount())
+            HOST_LOG(Warning) << source << ": " << unread
+                              << " datagrams dropped by the system, as they came faster than they could be read";
     }
 }
 
@@ -406,21 +405,26 @@ void SensorManager::showDrops(std::int64_t nowMs)
     for (auto &[source, backlog] : m_backlogs) {
         const bool hasDropped = backlog.takeHasDropped();
         const bool hasLost = backlog.takeHasLost();
+        const bool hasUnread = backlog.takeHasUnread();
         const auto shown = m_droppingSources.find(source);
         const bool isShown = shown != m_droppingSources.end();
         const bool wasLost = isShown && shown->second.hasLost;
-        if (hasDropped)
-            m_droppingSources.insert_or_assign(source, DropNotice{.lastMs = nowMs, .hasLost = hasLost || wasLost});
+        const bool wasUnread = isShown && shown->second.isUnread;
+        if (hasDropped) {
+            m_droppingSources.insert_or_assign(
+                source, DropNotice{.lastMs = nowMs, .hasLost = hasLost || wasLost, .isUnread = hasUnread || wasUnread});
+        }
         const bool isOver = isShown && !hasDropped && nowMs - shown->second.lastMs >= kDropNoticeMs;
         if (isOver)
             m_droppingSources.erase(shown);
-        // Once something was lost that nothing newer replaced, the window says so.
-        const bool isNews = hasDropped && (!isShown || (hasLost && !wasLost));
+        // Once something was lost that nothing newer replaced, or the system dropped some, the window says so.
+        const bool isNews = hasDropped && (!isShown || (hasLost && !wasLost) || (hasUnread && !wasUnread));
         if (!isOver && !isNews)
             continue;
         std::string text;
         if (hasDropped) {
-            text = source + ": sentences dropped: they came faster than the window can take them, and " +
+            text = source + ": sentences dropped: they came faster than " +
+                   (hasUnread || wasUnread ? "they could be read" : "the window can take them") + ", and " +
                    (hasLost || wasLost ? "some were lost that nothing newer replaced"
                                        : "the newest of each kind was kept");
         }

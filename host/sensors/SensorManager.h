@@ -153,6 +153,7 @@ private:
     struct DropNotice {
         std::int64_t lastMs = 0; ///< when it last dropped
         bool hasLost = false;    ///< whether it dropped any that nothing newer replaced
+        bool isUnread = false;   ///< whether the system dropped any before they were read
     };
     /// The sources that the window says drop sentences.
     std::map<std::string, DropNotice> m_droppingSources;

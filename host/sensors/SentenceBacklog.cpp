@@ -168,7 +168,7 @@ std::optional<SentenceBacklog::Part> sentencePart(const Sentence &sentence)
 void SentenceBacklog::noteUnread(std::uint64_t count)
 {
     m_unreadCount += count;
-    m_dropCount += count;
+    m_hasUnread = true;
     m_hasDropped = true;
     m_hasLost = true;
 }
@@ -211,7 +211,10 @@ void SentenceBacklog::add(Entry entry, std::int64_t nowMs)
             giveWay();
             return;
         }
-        // A part whose message did not begin here came so from the source: it goes by itself.
+        // A part whose message did not begin here came so from the source: it goes by itself. Only an expansion
+        // whose call went before it alone can raise an alarm: a flood of others must keep no distress call back.
+        if (entry.isAlarm && m_callsTakenAlone.erase(part->message) == 0)
+            entry.isAlarm = false;
         entry.kind.clear();
         entry.part.reset();
     } else if (part) {
@@ -287,10 +290,12 @@ void SentenceBacklog::giveWay()
             drop(m_superseded.begin()->second);
         else if (!m_unkinded.empty())
             drop(m_unkinded.begin()->second);
-        else if (!m_units.empty())
+        else if (!m_units.empty() && (m_alarms.empty() || !isOnlyOwnShipLeft()))
             drop(m_units.begin());
-        else // nothing but alarms wait, more than can be kept: the oldest goes, a call with its expansion
+        else if (!m_alarms.empty()) // the oldest goes, a call with its expansion
             drop(m_alarms.begin());
+        else
+            drop(m_units.begin());
     }
 }
 
@@ -320,6 +325,11 @@ std::vector<SentenceBacklog::Entry> SentenceBacklog::take(std::size_t most, std:
 {
     std::vector<Entry> taken;
     const auto takeUnit = [&](Units::iterator unit) {
+        if (unit->isAlarm && !unit->isWhole()) {
+            if (m_callsTakenAlone.size() >= kCapacity)
+                m_callsTakenAlone.erase(m_callsTakenAlone.begin());
+            m_callsTakenAlone.insert(unit->parts.front().part->message);
+        }
         forget(unit);
         m_size -= unit->parts.size();
         std::ranges::move(unit->parts, std::back_inserter(taken));
@@ -327,13 +337,18 @@ std::vector<SentenceBacklog::Entry> SentenceBacklog::take(std::size_t most, std:
     };
     if (isBehind(nowMs))
         dropSuperseded();
-    // What raises an alarm passes everything, in its own order, and waits for nothing but its own rest.
-    while (!m_alarms.empty() && taken.size() < most) {
-        const Units::iterator oldest = m_alarms.begin();
-        if (!oldest->isWhole() && nowMs - oldest->arrivedMs < kBehindMs)
-            break;
-        takeUnit(oldest);
-    }
+    // What raises an alarm passes everything, in its own order, and waits for nothing but its own rest; but the own
+    // ship's readings keep half of each take, so that no flood of alarms, which anyone with a transmitter can forge,
+    // holds the position back.
+    const auto takeAlarms = [&](std::size_t until) {
+        while (!m_alarms.empty() && taken.size() < until) {
+            const Units::iterator oldest = m_alarms.begin();
+            if (!oldest->isWhole() && nowMs - oldest->arrivedMs < kBehindMs)
+                break;
+            takeUnit(oldest);
+        }
+    };
+    takeAlarms(m_ownShip.empty() ? most : std::max<std::size_t>(most / 2, 1));
     // The rest of a message is usually a moment behind its first part.
     const auto isAwaited = [&] {
         return !m_units.empty() && !m_units.front().isWhole() && nowMs - m_units.front().arrivedMs < kBehindMs;
@@ -343,6 +358,7 @@ std::vector<SentenceBacklog::Entry> SentenceBacklog::take(std::size_t most, std:
     // fast, nor behind a part whose rest was lost.
     while ((m_size > most || isAwaited()) && !m_ownShip.empty() && taken.size() < most)
         takeUnit(m_ownShip.begin()->second);
+    takeAlarms(most);
     while (!m_units.empty() && taken.size() < most && !isAwaited())
         takeUnit(m_units.begin());
     return taken;

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -24,8 +25,10 @@ class Sentence;
 /// held back instead and loses nothing. Past its capacity something gives way: first what a newer sentence makes
 /// needless, then what tells something of its own, and then the only waiting report of each kind. A sentence that
 /// raises an alarm by itself passes all the rest and gives way to none of them: only a newer one of its kind, or, once
-/// nothing else is left, the oldest of them, goes. A message of several parts, and a distress call with its expansion,
-/// is taken and gives way whole. Not thread-safe.
+/// nothing but alarms and the own ship's newest readings is left, the oldest alarm, goes. The own ship's readings keep
+/// half of each take even so, as a flood of alarms may be forged. An expansion without its call raises no alarm,
+/// unless its call went before it alone. A message of several parts, and a distress call with its expansion, is taken
+/// and gives way whole. Not thread-safe.
 class SentenceBacklog
 {
 public:
@@ -65,7 +68,8 @@ public:
     /// Adds the entry at the end, or in the place of the waiting one of its kind while the source is too fast.
     void add(Entry entry, std::int64_t nowMs);
     /// The oldest whole messages, until at least `most` entries or all that are whole: those that raise an alarm first,
-    /// then, while more than `most` wait or a message waits for its rest, the own ship's measurements.
+    /// up to half of `most` while own ship's measurements wait, then, while more than `most` wait or a message waits
+    /// for its rest, the own ship's measurements.
     std::vector<Entry> take(std::size_t most, std::int64_t nowMs);
 
     std::size_t size() const { return m_size; }
@@ -79,10 +83,12 @@ public:
     bool takeHasDropped() { return std::exchange(m_hasDropped, false); }
     /// Whether any that no newer sentence replaced had to give way since the last call.
     bool takeHasLost() { return std::exchange(m_hasLost, false); }
-    /// The system dropped so many before its port could read them.
+    /// The system dropped so many datagrams before its port could read them; each may have held many sentences.
     void noteUnread(std::uint64_t count);
-    /// How many the system dropped since the last call; they are counted among those that gave way too.
+    /// How many datagrams the system dropped since the last call; the sentences that gave way do not count them.
     std::uint64_t takeUnreadCount() { return std::exchange(m_unreadCount, 0); }
+    /// Whether the system dropped any since the last call.
+    bool takeHasUnread() { return std::exchange(m_hasUnread, false); }
 
 private:
     /// A sentence, or the parts of one message that have come so far.
@@ -109,6 +115,9 @@ private:
     /// Where the unit lies: the alarms wait apart from the rest.
     Units &unitsOf(Units::iterator unit) { return unit->isAlarm ? m_alarms : m_units; }
     std::int64_t oldestArrivalMs() const;
+    /// Whether nothing but the own ship's newest readings waits beside the alarms, as few as a take: in a flood of
+    /// alarms these go no sooner than the oldest alarm, or the position would never come through.
+    bool isOnlyOwnShipLeft() const { return m_units.size() == m_ownShip.size() && m_ownShip.size() <= kTakenAtOnce; }
     /// Takes the unit out of the indexes, before it leaves.
     void forget(Units::iterator unit);
 
@@ -123,6 +132,8 @@ private:
     std::map<std::string, Units::iterator> m_openMessages;
     /// The messages that gave way before their last part came, with the number of that part: the rest goes too.
     std::map<std::string, int> m_droppedMessages;
+    /// The distress calls that were taken before their expansion came, which it may still complete.
+    std::set<std::string> m_callsTakenAlone;
     /// Those that tell something of their own and raise no alarm, by their number.
     std::map<std::uint64_t, Units::iterator> m_unkinded;
     /// The own ship's measurements, by their number.
@@ -134,6 +145,7 @@ private:
     std::uint64_t m_unreadCount = 0;
     bool m_hasDropped = false;
     bool m_hasLost = false;
+    bool m_hasUnread = false;
 };
 
 /// What a newer sentence makes needless: a measurement of the same sentence from the same source, or an AIS report of

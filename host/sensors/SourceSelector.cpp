@@ -1,6 +1,7 @@
 #include "host/sensors/SourceSelector.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 namespace host {
@@ -17,6 +18,9 @@ constexpr std::int64_t kPassingTroubleMs = 10'000;
 constexpr int kDayMs = 86'400'000;
 /// A fix further behind is taken: the receiver's clock was set back, or it was not heard for a while.
 constexpr int kLongestReplayMs = 30'000;
+/// Older fixes that come at least this far apart, and as far apart by the receiver's clock as by ours, come from a
+/// clock that was set back.
+constexpr std::int64_t kSetBackPaceMs = 500;
 
 /// Messages about others come only when there is something to tell, and each receiver hears different stations:
 /// silence is no fault, and none of them may be dropped in favour of another sensor's.
@@ -179,15 +183,28 @@ bool SourceSelector::isOlderFix(const std::string &sensorId, const GnssLatLon &f
 {
     if (!fix.timeOfDayMs)
         return false;
-    const auto [newest, isFirst] = m_newestFixes.try_emplace(sensorId, NewestFix{*fix.timeOfDayMs, nowMs});
+    const auto [newest, isFirst] =
+        m_newestFixes.try_emplace(sensorId, NewestFix{*fix.timeOfDayMs, nowMs, std::nullopt, 0});
     if (isFirst)
         return false;
     // Across midnight 23:59:59 comes before 00:00:01.
-    const int behindMs = ((newest->second.timeOfDayMs - *fix.timeOfDayMs) % kDayMs + kDayMs) % kDayMs;
-    const bool isOlder =
-        behindMs > 0 && behindMs <= kLongestReplayMs && nowMs - newest->second.heardMs <= kLongestReplayMs;
-    if (!isOlder)
-        newest->second = {*fix.timeOfDayMs, nowMs};
+    const auto ahead = [](int fromMs, int toMs) { return ((toMs - fromMs) % kDayMs + kDayMs) % kDayMs; };
+    NewestFix &known = newest->second;
+    const int behindMs = ahead(*fix.timeOfDayMs, known.timeOfDayMs);
+    bool isOlder = behindMs > 0 && behindMs <= kLongestReplayMs && nowMs - known.heardMs <= kLongestReplayMs;
+    // A buffer sent again comes at once, while a receiver whose clock was set back, as one that learns the leap
+    // seconds after its start, goes on from there at the pace of ours.
+    if (isOlder && known.olderTimeOfDayMs) {
+        const std::int64_t sinceMs = nowMs - known.olderHeardMs;
+        const int advancedMs = ahead(*known.olderTimeOfDayMs, *fix.timeOfDayMs);
+        isOlder = sinceMs < kSetBackPaceMs || std::abs(advancedMs - sinceMs) > std::max(kSetBackPaceMs, sinceMs / 4);
+    }
+    if (isOlder) {
+        known.olderTimeOfDayMs = *fix.timeOfDayMs;
+        known.olderHeardMs = nowMs;
+    } else {
+        known = {*fix.timeOfDayMs, nowMs, std::nullopt, 0};
+    }
     return isOlder;
 }
 

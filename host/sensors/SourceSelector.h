@@ -4,6 +4,7 @@
 #include "platform/framework/IEventDispatcher.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,9 @@ private:
     struct NewestFix {
         int timeOfDayMs = 0; ///< by the receiver's clock
         std::int64_t heardMs = 0;
+        /// The last fix that was not used for being older, and when it came.
+        std::optional<int> olderTimeOfDayMs;
+        std::int64_t olderHeardMs = 0;
     };
     std::map<std::string, NewestFix> m_newestFixes; ///< by sensor
 };

@@ -367,6 +367,8 @@ TEST(Flood, OverUdpWhatTheSystemDroppedIsLost)
         std::ranges::move(takeNotices(rig), std::back_inserter(notices));
         return !notices.empty() && notices.back().error.ends_with("some were lost that nothing newer replaced");
     })) << (notices.empty() ? "no notice" : notices.back().error);
+    EXPECT_THAT(notices.back().error, testing::HasSubstr("faster than they could be read"))
+        << "the system dropped them, not the window";
 }
 
 /// Writes the messages again and again straight to a descriptor that takes what it can, until it has taken
@@ -962,6 +964,76 @@ TEST(Flood, AFloodOfAlarmsStaysBoundAndGivesWayWhole)
         EXPECT_EQ(all[at + 1], expansion);
     }
     EXPECT_TRUE(backlog.takeHasLost());
+}
+
+// Reports of AIS-SARTs that are all different stations, and expansions without their calls, faster than the window
+// takes them, as anyone with a transmitter can send: the own ship's fix still comes through at once.
+TEST(Flood, AFloodOfAlarmsKeepsNoFixFromTheWindow)
+{
+    constexpr std::int64_t kTakeIntervalMs = 20;
+    host::SentenceBacklog backlog;
+    std::int64_t lastFixMs = 0, mostLateMs = 0;
+    int fixes = 0;
+    std::uint32_t next = 0;
+    for (std::int64_t nowMs = 0; nowMs < 10'000; nowMs += kTakeIntervalMs) {
+        for (int i = 0; i < 200; ++i, ++next) {
+            const std::string address = std::to_string(232000000 + next) + "0";
+            backlog.add(
+                entryOf(next % 2 ? reportOf(970000000 + next) : sentenceOf("$CDDSE,1,1,A," + address + ",00,45894494")),
+                nowMs);
+        }
+        if (nowMs % 1000 == 0) {
+            lastFixMs = nowMs;
+            backlog.add(entryOf(fixAt(1 + double(nowMs) * 1e-6, 0)), nowMs);
+        }
+        for (const auto &entry : backlog.take(host::SentenceBacklog::kTakenAtOnce, nowMs)) {
+            if (entry.line.starts_with("$GPGLL")) {
+                ++fixes;
+                mostLateMs = std::max(mostLateMs, nowMs - lastFixMs);
+            }
+        }
+        EXPECT_LE(backlog.size(), host::SentenceBacklog::kCapacity + host::SentenceBacklog::kTakenAtOnce);
+    }
+    EXPECT_EQ(fixes, 10);
+    EXPECT_LE(mostLateMs, kTakeIntervalMs);
+}
+
+// An expansion raises nothing without its call: a flood of them, faster than the window takes them, keeps no distress
+// call back, while the late expansion of a call that went alone still never gives way.
+TEST(Flood, ExpansionsWithoutTheirCallsGiveWayToDistressCalls)
+{
+    constexpr std::int64_t kTakeIntervalMs = 20;
+    const auto loneExpansion = [](std::uint32_t number) {
+        return sentenceOf("$CDDSE,1,1,A," + std::to_string(211000000 + number) + "0,00,45894494");
+    };
+    host::SentenceBacklog backlog;
+    Texts sent, arrived;
+    std::uint32_t next = 0;
+    for (std::int64_t nowMs = 0; nowMs < 4000; nowMs += kTakeIntervalMs) {
+        for (int i = 0; i < 200; ++i)
+            backlog.add(entryOf(loneExpansion(next++)), nowMs);
+        if (nowMs % 400 == 0) {
+            const auto [call, expansion] = distressCallOf(232000000 + std::uint32_t(nowMs));
+            for (const std::string &line : {call, expansion}) {
+                sent.push_back(line);
+                backlog.add(entryOf(line), nowMs);
+            }
+        }
+        for (const auto &entry : backlog.take(host::SentenceBacklog::kTakenAtOnce, nowMs)) {
+            if (entry.line.find(",232") != std::string::npos)
+                arrived.push_back(entry.line);
+        }
+    }
+    EXPECT_EQ(arrived, sent);
+
+    const auto [call, expansion] = distressCallOf(338040079);
+    host::SentenceBacklog late;
+    late.add(entryOf(call), 0);
+    EXPECT_THAT(taken(late, 1, host::SentenceBacklog::kBehindMs), ElementsAre(call));
+    late.add(entryOf(expansion), host::SentenceBacklog::kBehindMs);
+    for (std::uint32_t i = 0; i < host::SentenceBacklog::kCapacity; ++i)
+        late.add(entryOf(loneExpansion(i)), host::SentenceBacklog::kBehindMs);
+    EXPECT_THAT(taken(late, 1, host::SentenceBacklog::kBehindMs), ElementsAre(expansion));
 }
 
 TEST(Flood, WhatANewerSentenceMakesNeedlessGivesWayFirstAndAStationsOnlyReportLast)

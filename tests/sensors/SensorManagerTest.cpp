@@ -153,6 +153,7 @@ TEST(Sources, AFixOlderThanTheLastOfItsReceiverIsNotUsed)
         const char *what;
         std::vector<std::pair<std::string, std::string>> fixes;
         std::vector<bool> taken;
+        std::int64_t apartMs = 1000;
     } cases[] = {
         {"one sent again", {fixMadeAt("120005"), fixMadeAt("120003"), fixMadeAt("120005.00")}, {true, false, true}},
         {"over midnight",
@@ -162,12 +163,20 @@ TEST(Sources, AFixOlderThanTheLastOfItsReceiverIsNotUsed)
          {fixMadeAt("120005"), fixMadeAt(""), fixMadeAt("120004"), fixMadeAt("120006")},
          {true, true, false, true}},
         {"a clock set back", {fixMadeAt("120005"), fixMadeAt("115000"), fixMadeAt("115001")}, {true, true, true}},
+        // As a receiver does once it has learnt the leap seconds after its start: its clock goes on from there.
+        {"a clock set back by seconds",
+         {fixMadeAt("120020"), fixMadeAt("120002"), fixMadeAt("120003"), fixMadeAt("120004")},
+         {true, false, true, true}},
+        {"a buffer sent again at once",
+         {fixMadeAt("120005"), fixMadeAt("120001"), fixMadeAt("120002"), fixMadeAt("120003"), fixMadeAt("120006")},
+         {true, false, false, false, true},
+         20},
         // The second receiver's fixes stand by, and are the newer.
         {"each receiver's own",
          {fixMadeAt("120005"), fixMadeAt("120010", "b"), fixMadeAt("120006")},
          {true, false, true}},
     };
-    for (const auto &[what, fixes, taken] : cases) {
+    for (const auto &[what, fixes, taken, apartMs] : cases) {
         SCOPED_TRACE(what);
         SensorRig rig;
         std::vector<bool> wasTaken;
@@ -177,7 +186,7 @@ TEST(Sources, AFixOlderThanTheLastOfItsReceiverIsNotUsed)
             const auto records = rig.events.take<SensorDataEvent>(Events::SensorData);
             wasTaken.push_back(std::ranges::count(records, SensorDatatype::LatLon, &SensorDataEvent::dataType) == 1);
             EXPECT_EQ(records.size(), wasTaken.back() ? 2 : 0);
-            advance(1000);
+            advance(apartMs);
         }
         EXPECT_EQ(wasTaken, taken);
     }
