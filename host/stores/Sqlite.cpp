@@ -65,15 +65,19 @@ bool isDiskFailure(int status)
     return std::ranges::count(kDiskFailures, status & 0xff) > 0;
 }
 
-/// Why the file may not be opened: it, or a journal that SQLite keeps beside it, is a link. SQLite would write where
-/// the file links to, perhaps outside the home, or make a database there. Empty when none is.
+/// Why the file may not be opened: it, or a journal that SQLite keeps beside it, is a link or a folder. SQLite would
+/// write where the file links to, perhaps outside the home, or make a database there; of a folder it says no more than
+/// that it cannot open the file. Empty when none is.
 QString linkProblemOf(const QString &path)
 {
     for (const char *suffix : {"", "-wal", "-shm", "-journal"}) {
         const QString file = path + suffix;
         const std::filesystem::path native = QFile::encodeName(file).toStdString();
         std::error_code error;
-        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(native, error)))
+        const auto place = std::filesystem::symlink_status(native, error);
+        if (std::filesystem::is_directory(place))
+            return QStringLiteral("a folder is in the place of %1, and is kept as it is").arg(file);
+        if (!std::filesystem::is_symlink(place))
             continue;
         if (!std::filesystem::exists(std::filesystem::status(native, error)))
             return QStringLiteral("%1 links to a file that is not there, and is kept as it is").arg(file);

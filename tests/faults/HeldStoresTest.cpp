@@ -1,9 +1,11 @@
-// A store's database that another program holds, as a copying tool or a second program may, while the window runs.
+// Stores' databases that cannot be opened as they are: held by another program, as a copying tool or a second program
+// may hold one while the window runs, or with a folder in their place.
 
 #include "host/stores/Sqlite.h"
 #include "platform/markers/IMarkersDatabase.h"
 #include "support/Harness.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -39,4 +41,18 @@ TEST(HeldStores, AreOpenedAgainOnceLetGoWithoutStallingTheWindow)
     EXPECT_TRUE(app().getMarkersDatabase()->insertMarker(marker));
     h.advance(1000);
     EXPECT_FALSE(h.shows("Markers cannot be saved"));
+}
+
+TEST(HeldStores, AFolderInTheirPlaceIsNamedAndKept)
+{
+    test::Harness h;
+    h.stop();
+    const QString markers = h.home() + "/data/markers.db";
+    QFile::remove(markers);
+    ASSERT_TRUE(QDir().mkpath(markers + "/inside"));
+    h.start();
+    h.advance(3000);
+    EXPECT_TRUE(h.shows("Markers cannot be saved: a folder is in the place of " + markers));
+    h.stop();
+    EXPECT_TRUE(QFileInfo(markers + "/inside").isDir());
 }
