@@ -87,9 +87,13 @@ Host::Host(Options options, Logger::Sink logSink)
     createServices();
     reportHome();
     // A database that a disk without room kept from being made, or from having its tables, is made once there is room,
-    // whether or not anything is written to it meanwhile.
+    // whether or not anything is written to it meanwhile. Opening may wait on the disk, or on another program that
+    // holds the file, and so is never done on the GUI thread.
     auto *reopening = new support::Timer(this);
-    connect(reopening, &support::Timer::timeout, this, &Sqlite::reopenWaiting);
+    connect(reopening, &support::Timer::timeout, this, [this] {
+        if (!m_reopening.busy())
+            m_reopening.run(&Sqlite::reopenWaiting);
+    });
     reopening->start(kReopenStoresMs);
 
     m_context.events().listen(this, [this](int id, const EventBus::Identity &, const std::any &payload) {
@@ -104,6 +108,7 @@ Host::Host(Options options, Logger::Sink logSink)
 
 Host::~Host()
 {
+    m_reopening.stop();
     m_context.events().stop();
     m_module.finiInterface();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

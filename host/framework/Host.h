@@ -4,6 +4,8 @@
 #include "host/framework/Logger.h"
 #include "host/framework/ModuleLibrary.h"
 
+#include "platform/support/BackgroundJobs.h"
+
 #include <QObject>
 
 class QQuickWindow;
@@ -50,6 +52,8 @@ private:
     ModuleLibrary m_module;
     Context m_context;
     std::shared_ptr<InterfaceManager> m_interfaces;
+    /// Opens again the stores' databases that could not be opened, off the GUI thread.
+    support::BackgroundJobs m_reopening;
 };
 
 } // namespace host

@@ -24,8 +24,6 @@ constexpr int kBusyTimeoutMs = 2000;
 constexpr qint64 kShareAgainMs = 10'000;
 /// Room for the index beside the file, and to spare.
 constexpr qint64 kRoomToShareBytes = 1 << 20;
-/// How often a store's file that could not be opened, or given its tables, is tried again by its statements.
-constexpr qint64 kPrepareAgainMs = 1000;
 
 int bindValue(sqlite3_stmt *statement, int index, const QVariant &value)
 {
@@ -67,15 +65,19 @@ bool isDiskFailure(int status)
     return std::ranges::count(kDiskFailures, status & 0xff) > 0;
 }
 
-/// Why the file may not be opened: it, or a journal that SQLite keeps beside it, is a link. SQLite would write where
-/// the file links to, perhaps outside the home, or make a database there. Empty when none is.
+/// Why the file may not be opened: it, or a journal that SQLite keeps beside it, is a link or a folder. SQLite would
+/// write where the file links to, perhaps outside the home, or make a database there; of a folder it says no more than
+/// that it cannot open the file. Empty when none is.
 QString linkProblemOf(const QString &path)
 {
     for (const char *suffix : {"", "-wal", "-shm", "-journal"}) {
         const QString file = path + suffix;
         const std::filesystem::path native = QFile::encodeName(file).toStdString();
         std::error_code error;
-        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(native, error)))
+        const auto place = std::filesystem::symlink_status(native, error);
+        if (std::filesystem::is_directory(place))
+            return QStringLiteral("a folder is in the place of %1, and is kept as it is").arg(file);
+        if (!std::filesystem::is_symlink(place))
             continue;
         if (!std::filesystem::exists(std::filesystem::status(native, error)))
             return QStringLiteral("%1 links to a file that is not there, and is kept as it is").arg(file);
@@ -108,7 +110,7 @@ Sqlite::Sqlite(const QString &path, Schema schema) : m_path(path), m_schema(std:
 {
     {
         const std::lock_guard lock(m_mutex);
-        prepare(true);
+        prepare();
     }
     const std::lock_guard lock(registry().mutex);
     registry().connections.push_back(this);
@@ -132,13 +134,10 @@ bool Sqlite::openOrKeepToItself()
     return false;
 }
 
-bool Sqlite::prepare(bool now)
+bool Sqlite::prepare()
 {
     if (m_ready)
         return true;
-    if (!m_schema || (!now && support::Clock::steadyMs() - m_lastPrepareMs < kPrepareAgainMs))
-        return false;
-    m_lastPrepareMs = support::Clock::steadyMs();
     if (!m_database) {
         // The folder too may be missing, where a disk without room could not make it at the start.
         QDir().mkpath(QFileInfo(m_path).path());
@@ -148,7 +147,7 @@ bool Sqlite::prepare(bool now)
     m_ready = m_database && m_schema(*this);
     m_opening = false;
     if (m_ready)
-        m_error.clear();
+        setError({});
     if (m_observer)
         m_observer(m_error);
     return m_ready;
@@ -164,15 +163,35 @@ void Sqlite::observeWrites(WriteObserver observer)
 
 QString Sqlite::error() const
 {
-    const std::lock_guard lock(m_mutex);
+    // Not the connection's own lock, which reopenWaiting may hold while it waits for the file.
+    const std::lock_guard lock(m_errorMutex);
     return m_error;
+}
+
+void Sqlite::setError(const QString &error)
+{
+    const std::lock_guard lock(m_errorMutex);
+    m_error = error;
+}
+
+std::unique_lock<std::recursive_mutex> Sqlite::take()
+{
+    if (!m_schema || m_ready)
+        return std::unique_lock(m_mutex);
+    // A store's file that is not ready is made so by reopenWaiting, off the caller's thread: its statements fail at
+    // once meanwhile rather than wait for a full or failing disk, or for another program that holds the file. Only the
+    // statements that make it ready, on the thread that holds the connection, run.
+    std::unique_lock lock(m_mutex, std::try_to_lock);
+    if (lock && !m_opening)
+        lock.unlock();
+    return lock;
 }
 
 bool Sqlite::open(const QString &path, bool shared)
 {
     sqlite3_close(m_database);
     m_database = nullptr;
-    m_error = linkProblemOf(path);
+    setError(linkProblemOf(path));
     if (!m_error.isEmpty())
         return false;
     m_shared = shared;
@@ -184,7 +203,7 @@ bool Sqlite::open(const QString &path, bool shared)
                         (shared || execute("PRAGMA locking_mode = EXCLUSIVE")) && execute("PRAGMA journal_mode = WAL");
     m_opening = wasOpening;
     if (!opened && m_error.isEmpty())
-        m_error = QString::fromUtf8(sqlite3_errmsg(m_database));
+        setError(QString::fromUtf8(sqlite3_errmsg(m_database)));
     return opened;
 }
 
@@ -228,17 +247,14 @@ void Sqlite::reopenWaiting()
             continue;
         const std::unique_lock inUse(connection->m_mutex, std::try_to_lock);
         if (inUse)
-            connection->prepare(true);
+            connection->prepare();
     }
 }
 
 bool Sqlite::execute(const char *sql, const QVariantList &values, const RowHandler &onRow)
 {
-    const std::lock_guard lock(m_mutex);
-    // The statements that open the file and make its tables run on a connection that is not ready yet.
-    if (!m_opening && !prepare())
-        return false;
-    if (!m_database)
+    const std::unique_lock lock = take();
+    if (!lock || !m_database)
         return false;
     shareWhenRoom();
     if (!m_database)
@@ -261,7 +277,7 @@ bool Sqlite::execute(const char *sql, const QVariantList &values, const RowHandl
         }
     }
     if (status != SQLITE_DONE) {
-        m_error = QString::fromUtf8(sqlite3_errmsg(m_database));
+        setError(QString::fromUtf8(sqlite3_errmsg(m_database)));
         observe(status);
     } else if (m_observer && sqlite3_get_autocommit(m_database) && sqlite3_total_changes(m_database) != changesBefore) {
         m_observer({}); // what it changed is in the file
@@ -271,8 +287,8 @@ bool Sqlite::execute(const char *sql, const QVariantList &values, const RowHandl
 
 bool Sqlite::transaction(const std::function<bool()> &work)
 {
-    const std::lock_guard lock(m_mutex);
-    if (!execute("BEGIN IMMEDIATE"))
+    const std::unique_lock lock = take();
+    if (!lock || !execute("BEGIN IMMEDIATE"))
         return false;
     const int changesBefore = sqlite3_total_changes(m_database);
     if (work() && execute("COMMIT")) {

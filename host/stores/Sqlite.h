@@ -28,7 +28,7 @@ public:
     /// Creates the file and its folder where they are missing. Opening an existing file needs no free space.
     explicit Sqlite(const QString &path);
     /// The same for a file that a store keeps for itself. One that cannot be opened or given its tables, as on a disk
-    /// without room, is tried again before a statement and by reopenWaiting, until it is ready.
+    /// without room, is tried again by reopenWaiting until it is ready; its statements fail at once meanwhile.
     Sqlite(const QString &path, Schema schema);
     ~Sqlite();
     Q_DISABLE_COPY(Sqlite)
@@ -52,14 +52,19 @@ public:
     int changedRows() const;
 
     /// Tries once more to make ready every store's file that is not, such as one that a disk without room kept from
-    /// being made at the start. Any thread; a file in use at the moment is passed over.
+    /// being made at the start. Any thread but the GUI thread, since it may wait on the disk or on another program that
+    /// holds a file; a file in use at the moment is passed over.
     static void reopenWaiting();
 
 private:
     bool open(const QString &path, bool shared);
     bool openOrKeepToItself();
-    /// Opens the file and makes its tables where that has not been done; but for `now`, at most once in a while.
-    bool prepare(bool now = false);
+    /// Opens the file and makes its tables where that has not been done.
+    bool prepare();
+    /// The connection, for one statement; none for a store's file that is not ready, unless this thread is making it
+    /// ready.
+    std::unique_lock<std::recursive_mutex> take();
+    void setError(const QString &error);
     void observe(int status);
     void shareWhenRoom();
 
@@ -67,13 +72,14 @@ private:
     const Schema m_schema;
     mutable std::recursive_mutex m_mutex;
     sqlite3 *m_database = nullptr;
+    /// Changed under both locks, read under either.
+    mutable std::mutex m_errorMutex;
     QString m_error;
     WriteObserver m_observer;
     std::atomic<bool> m_ready = false;
     bool m_shared = true;
     bool m_opening = false;
     qint64 m_lastShareTryMs = 0;
-    qint64 m_lastPrepareMs = 0;
 };
 
 } // namespace host

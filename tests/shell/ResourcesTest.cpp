@@ -167,6 +167,44 @@ TEST(Resources, TableRowsCanBeReadInEachPalette)
     }
 }
 
+TEST(Resources, KeyColoursKeepTheirValuesInEachPalette)
+{
+    test::Harness harness;
+    // These set the look of every page, and the dusk and night ones are dim on purpose, to keep the eyes adapted to
+    // the dark: a change for contrast elsewhere must not brighten them.
+    const std::pair<const char *, QStringList> colours[] = {
+        {"alertMostDangerousWidget.colorAlarmBlink", {"#FF4000", "#CC0000", "#B40000"}},
+        {"alertMostDangerousWidget.colorWarningBlink", {"#FFD500", "#EAC718", "#B39000"}},
+        {"groundCheckWidget.colorWarning", {"#FFD500", "#EAC718", "#B39000"}},
+        {"groundCheckWidget.colorAlarm", {"#B41830", "#B41830", "#C8132F"}},
+        {"echosounderWidget.colorAlarmLine", {"#DF0812", "#A7060D", "#7E0A0F"}},
+        {"echosounderWidget.colorWarningLine", {"#CDD25E", "#9FA45B", "#94985F"}},
+        {"sideWidget.colorBackground", {"#0C0B0C", "#101C1A", "#142321"}},
+        {"naviWidget.colorBackground", {"#141E1E", "#1A2626", "#1A2626"}},
+        {"bottomWidget.colorBackground", {"#C8E2D7", "#2C514E", "#234441"}},
+        {"bottomWidget.colorChartFill", {"#B090C0CC", "#8090C0CC", "#4090C0CC"}},
+        {"controls.colorButtonBackground", {"#00796E", "#067C68", "#166457"}},
+        {"controls.colorDialogBackground", {"#204941", "#1E3F3C", "#073534"}},
+        {"tableWidget.colorHeaderBackground", {"#86B7A9", "#74968A", "#366058"}},
+        {"tableWidget.colorRowBackgroundFirst", {"#C8E2D7", "#63877F", "#50756B"}},
+        {"tableWidget.colorRowBackgroundSecond", {"#B4D1C8", "#47726A", "#39635B"}},
+        {"tableWidget.colorText", {"#000000", "#000000", "#000000"}},
+        {"labelOverviewScale.colorBackground", {"#60FFFFFF", "#60FFFFFF", "#60FFFFFF"}},
+        {"virtKbdWidget.colorButtonBorder", {"#00000000", "#00000000", "#265E56"}},
+        {"mapWidget.colorHugeScaleFirst", {"#000000", "#9DB0A1", "#49514A"}},
+        {"mapWidget.colorSmallScaleSecond", {"#E9883D", "#915728", "#422A0E"}},
+    };
+    for (int palette = 0; palette < kPalettes.size(); ++palette) {
+        qorvanta::ecs::settings::set(EcsSettings::SYSTEM_DISPLAY_PALETTE, palette);
+        ASSERT_EQ(harness.evaluate("styles.paletteString"), kPalettes[palette]);
+        for (const auto &[name, values] : colours) {
+            const QColor shown = harness.evaluate(QString("styles.") + name).value<QColor>();
+            EXPECT_EQ(shown, QColor(values[palette]))
+                << name << " in " << qPrintable(kPalettes[palette]) << ": " << qPrintable(shown.name(QColor::HexArgb));
+        }
+    }
+}
+
 TEST(Resources, TintedIconsKeepTheirShapeInTheirColour)
 {
     qorvanta::ecs::gui::TintedImages images;

@@ -1,0 +1,58 @@
+// Stores' databases that cannot be opened as they are: held by another program, as a copying tool or a second program
+// may hold one while the window runs, or with a folder in their place.
+
+#include "host/stores/Sqlite.h"
+#include "platform/markers/IMarkersDatabase.h"
+#include "support/Harness.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTimer>
+
+using namespace qorvanta::ecs;
+
+TEST(HeldStores, AreOpenedAgainOnceLetGoWithoutStallingTheWindow)
+{
+    test::Harness h;
+    h.stop();
+    auto holder = std::make_unique<host::Sqlite>(h.home() + "/data/markers.db");
+    ASSERT_TRUE(holder->execute("PRAGMA locking_mode = EXCLUSIVE"));
+    ASSERT_TRUE(holder->execute("BEGIN EXCLUSIVE"));
+    h.start();
+
+    // The longest pause of the GUI thread while the stores are tried again and the window is used.
+    QElapsedTimer sinceTick;
+    qint64 longestPauseMs = 0;
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, [&] { longestPauseMs = std::max(longestPauseMs, sinceTick.restart()); });
+    sinceTick.start();
+    ticks.start(10);
+    const Marker marker{1, {54.5, 10.25}};
+    for (int i = 0; i < 3; ++i) {
+        h.advance(2000);
+        EXPECT_FALSE(app().getMarkersDatabase()->insertMarker(marker));
+    }
+    ticks.stop();
+    EXPECT_LT(longestPauseMs, 500);
+    EXPECT_TRUE(h.shows("Markers cannot be saved: database is locked"));
+
+    holder.reset();
+    h.advance(2000);
+    EXPECT_TRUE(app().getMarkersDatabase()->insertMarker(marker));
+    h.advance(1000);
+    EXPECT_FALSE(h.shows("Markers cannot be saved"));
+}
+
+TEST(HeldStores, AFolderInTheirPlaceIsNamedAndKept)
+{
+    test::Harness h;
+    h.stop();
+    const QString markers = h.home() + "/data/markers.db";
+    QFile::remove(markers);
+    ASSERT_TRUE(QDir().mkpath(markers + "/inside"));
+    h.start();
+    h.advance(3000);
+    EXPECT_TRUE(h.shows("Markers cannot be saved: a folder is in the place of " + markers));
+    h.stop();
+    EXPECT_TRUE(QFileInfo(markers + "/inside").isDir());
+}
