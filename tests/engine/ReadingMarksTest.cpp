@@ -47,8 +47,13 @@ TEST_F(ReadingMarksTest, LeavesOutACellWhoseReadingNeverEndedUntilItIsInstalledA
         QStringList failed;
         QObject::connect(&*library, &ChartLibrary::cellFailed,
                          [&](const QString &name, const QString &error) { failed << name + ": " + error; });
-        EXPECT_THAT(library->takeLeftOutCells(), ElementsAre("AA5ONE"));
+        // Named by the standing message of a cell that cannot be read, and by no other besides.
         EXPECT_THAT(library->takeLeftOutCells(), IsEmpty());
+        library->checkCells();
+        const std::vector<StoreWrites> told = library->takeCellReports();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_THAT(told[0].error,
+                    testing::HasSubstr("Chart AA5ONE of dataset Test cannot be read: AA5ONE is left out"));
         const CellRecordPtr installed = library->snapshot().cells().at(0);
         EXPECT_FALSE(library->snapshot().load(*installed));
         EXPECT_THAT(failed, ElementsAre("AA5ONE: AA5ONE is left out: reading it stopped the program when it was last "
@@ -69,6 +74,27 @@ TEST_F(ReadingMarksTest, LeavesOutACellWhoseReadingNeverEndedUntilItIsInstalledA
     EXPECT_THAT(library->takeLeftOutCells(), IsEmpty());
     EXPECT_TRUE(library->snapshot().load(*asked.record));
     EXPECT_THAT(QDir(frozen + "/reading").entryList(QDir::Files | QDir::Hidden), IsEmpty());
+}
+
+// A cell whose installation stopped the program is no longer in the library to be named with the cells that cannot be
+// read, and so is named on its own, once at each start.
+TEST_F(ReadingMarksTest, NamesACellLeftOutAsItWasInstalledAtEachStart)
+{
+    ASSERT_TRUE(install(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10)));
+    const QString frozen = folder.filePath("moved");
+    library->setFileReader([&](const CellSource &source, const QString &path, QString &error) {
+        if (!QFileInfo::exists(frozen))
+            copyTree(folder.filePath("library"), frozen);
+        return readPlainFile(source, path, error);
+    });
+    const QString newer = write(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 20));
+    ASSERT_TRUE(library->installCell("Test", {newer}).record);
+    for (int start = 0; start < 2; ++start) {
+        library.reset();
+        library.emplace(frozen);
+        EXPECT_THAT(library->takeLeftOutCells(), ElementsAre("AA5ONE"));
+        EXPECT_THAT(library->takeLeftOutCells(), IsEmpty());
+    }
 }
 
 // A link in the place of the folder of marks is never written through.

@@ -675,9 +675,15 @@ QStringList ChartLibrary::takeLeftOutCells()
     const std::lock_guard lock(m_changeMutex);
     if (std::exchange(m_leftOutTaken, true))
         return {};
+    // One that is listed is named by a standing message of its own, for as long as it is left out.
+    QSet<QString> listed;
+    for (const CellRecordPtr &cell : snapshot().cells())
+        listed << QDir::cleanPath(cell->source.path);
     QStringList names;
-    for (const ReadingMarks::LeftOut &cell : m_marks->leftOut())
-        names << cell.name;
+    for (const ReadingMarks::LeftOut &cell : m_marks->leftOut()) {
+        if (!listed.contains(cell.path))
+            names << cell.name;
+    }
     names.removeDuplicates();
     return names;
 }
