@@ -2,6 +2,10 @@
 
 #include <QDirIterator>
 
+#include <csignal>
+#include <future>
+#include <thread>
+
 using namespace host;
 using demo::box;
 using testing::ElementsAre;
@@ -114,4 +118,36 @@ TEST_F(ReadingMarksTest, WritesNoMarkThroughALink)
     EXPECT_TRUE(library->snapshot().load(*installed));
     EXPECT_THAT(seen, IsEmpty());
     EXPECT_TRUE(QFileInfo(marks).isSymLink());
+}
+
+// Cells are read side by side: the one whose reading stopped the program is left out, and those that other threads were
+// reading then are tried again.
+TEST(ReadingMarksDeathTest, LeavesOutOnlyTheCellWhoseReadingStoppedTheProgram)
+{
+    const QTemporaryDir folder;
+    const QString marks = folder.filePath("reading");
+    const QString faulty = folder.filePath("cells/one/AA5ONE.000");
+    const QString besides = folder.filePath("cells/two/AA5TWO.000");
+    EXPECT_DEATH(
+        {
+            ReadingMarks reading(marks);
+            std::promise<void> started;
+            std::thread other([&] {
+                reading.whileReading(besides, "two", [&] {
+                    started.set_value();
+                    std::this_thread::sleep_for(std::chrono::hours(1));
+                    return 0;
+                });
+            });
+            started.get_future().wait();
+            reading.whileReading(faulty, "one", [] { return std::raise(SIGSEGV); });
+            other.join();
+        },
+        "");
+    const ReadingMarks after(marks);
+    ASSERT_EQ(after.leftOut().size(), 1u);
+    EXPECT_EQ(after.leftOut()[0].name, "AA5ONE");
+    EXPECT_TRUE(after.isLeftOut(faulty));
+    EXPECT_FALSE(after.isLeftOut(besides));
+    EXPECT_FALSE(after.isLeftOut({}, "two"));
 }
