@@ -57,11 +57,14 @@ TEST_F(ReadingMarksTest, LeavesOutACellWhoseReadingNeverEndedUntilItIsInstalledA
         const std::vector<StoreWrites> told = library->takeCellReports();
         ASSERT_EQ(told.size(), 1u);
         EXPECT_THAT(told[0].error,
-                    testing::HasSubstr("Chart AA5ONE of dataset Test cannot be read: AA5ONE is left out"));
+                    testing::StrEq("Chart AA5ONE of dataset Test cannot be read: AA5ONE is left out, as reading it "
+                                   "stopped the program when it was last tried. It is neither drawn "
+                                   "nor checked for dangers until it is installed again."));
         const CellRecordPtr installed = library->snapshot().cells().at(0);
         EXPECT_FALSE(library->snapshot().load(*installed));
-        EXPECT_THAT(failed, ElementsAre("AA5ONE: AA5ONE is left out: reading it stopped the program when it was last "
-                                        "tried, and it is tried again once it is installed again."));
+        EXPECT_THAT(
+            failed,
+            ElementsAre("AA5ONE: AA5ONE is left out, as reading it stopped the program when it was last tried."));
         // The cell stays listed, with its files, for the operator to see and to install again.
         EXPECT_TRUE(QFile::exists(installed->source.path));
     }
