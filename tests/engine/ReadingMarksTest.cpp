@@ -104,6 +104,27 @@ TEST_F(ReadingMarksTest, NamesACellLeftOutAsItWasInstalledAtEachStart)
     }
 }
 
+// Removed, it is no longer named at every start as one that is left out.
+TEST_F(ReadingMarksTest, ForgetsACellLeftOutOnceItIsRemoved)
+{
+    ASSERT_TRUE(install(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10)));
+    ASSERT_TRUE(install(sea("AA5TWO", 10000, box(11, 20, 11.1, 20.1), 10)));
+    const QString frozen = folder.filePath("moved");
+    library->setFileReader([&](const CellSource &source, const QString &path, QString &error) {
+        if (!QFileInfo::exists(frozen))
+            copyTree(folder.filePath("library"), frozen);
+        return readPlainFile(source, path, error);
+    });
+    ASSERT_TRUE(library->snapshot().load(*library->snapshot().find("Test", "AA5ONE")));
+    library.reset();
+    library.emplace(frozen);
+    ASSERT_TRUE(library->removeCell(library->snapshot().find("Test", "AA5ONE")->id));
+    library.reset();
+    library.emplace(frozen);
+    EXPECT_THAT(library->takeLeftOutCells(), IsEmpty());
+    EXPECT_THAT(QDir(frozen + "/reading").entryList(QDir::Files | QDir::Hidden), IsEmpty());
+}
+
 // A link in the place of the folder of marks is never written through.
 TEST_F(ReadingMarksTest, WritesNoMarkThroughALink)
 {

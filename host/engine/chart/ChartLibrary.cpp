@@ -771,12 +771,18 @@ bool ChartLibrary::change(const Edit &edit)
         QSet<QString> kept;
         for (const CellRecordPtr &cell : after.cells())
             kept << ownFolderOf(*cell, m_cellsDirectory);
+        QSet<QString> listed;
+        for (const CellRecordPtr &cell : after.cells())
+            listed << QDir::cleanPath(cell->source.path);
         for (const CellRecordPtr &cell : before.cells()) {
             const CellRecordPtr successor = after.find(cell->id);
             const QString folder = ownFolderOf(*cell, m_cellsDirectory);
             if ((!successor || successor->source.path != cell->source.path) && !folder.isEmpty() &&
                 !kept.contains(folder))
                 support::removeTree(folder);
+            // One that is removed is no longer left out, nor named as such at every start.
+            if (!successor)
+                m_marks->forget(cell->info.name, listed);
         }
     }
     emit changed();
