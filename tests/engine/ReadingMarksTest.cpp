@@ -104,6 +104,27 @@ TEST_F(ReadingMarksTest, NamesACellLeftOutAsItWasInstalledAtEachStart)
     }
 }
 
+// The files of every cell are looked through at each start, and that may stop the program as reading them may.
+TEST_F(ReadingMarksTest, MarksTheCellsWhoseFilesItLooksThrough)
+{
+    ASSERT_TRUE(install(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10)));
+    restart();
+    const QString frozen = folder.filePath("moved");
+    library->setFileReader([&](const CellSource &source, const QString &path, QString &error) {
+        if (!QFileInfo::exists(frozen))
+            copyTree(folder.filePath("library"), frozen);
+        return readPlainFile(source, path, error);
+    });
+    library->checkCells();
+    ASSERT_THAT(library->takeCellReports(), IsEmpty());
+    library.reset();
+    library.emplace(frozen);
+    library->checkCells();
+    const std::vector<StoreWrites> told = library->takeCellReports();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_THAT(told[0].error, testing::HasSubstr("AA5ONE is left out"));
+}
+
 // Removed, it is no longer named at every start as one that is left out.
 TEST_F(ReadingMarksTest, ForgetsACellLeftOutOnceItIsRemoved)
 {

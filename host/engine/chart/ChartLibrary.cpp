@@ -505,7 +505,10 @@ void ChartLibrary::checkCells(std::stop_token stop)
             reportUnreadable(*cell, m_cache->read(cell->source).error);
             continue;
         }
-        if (const QString fault = faultOfFiles(cell->source, reader); !fault.isEmpty()) {
+        // What reads the files here, a decryption among them, may stop the program as a reading of the cell may.
+        const QString fault =
+            m_marks->whileReading(cell->source.path, cell->origin, [&] { return faultOfFiles(cell->source, reader); });
+        if (!fault.isEmpty()) {
             HOST_LOG(Error) << "Chart " << cell->info.name << ": " << fault;
             reportUnreadable(*cell, fault);
         }
