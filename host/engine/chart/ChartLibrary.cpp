@@ -772,11 +772,11 @@ bool ChartLibrary::change(const Edit &edit)
         forgetUnreadable(after);
         // A restored catalogue may place two cells in one folder: it goes only with the last of them.
         QSet<QString> kept;
-        for (const CellRecordPtr &cell : after.cells())
-            kept << ownFolderOf(*cell, m_cellsDirectory);
         QSet<QString> listed;
-        for (const CellRecordPtr &cell : after.cells())
+        for (const CellRecordPtr &cell : after.cells()) {
+            kept << ownFolderOf(*cell, m_cellsDirectory);
             listed << QDir::cleanPath(cell->source.path);
+        }
         for (const CellRecordPtr &cell : before.cells()) {
             const CellRecordPtr successor = after.find(cell->id);
             const QString folder = ownFolderOf(*cell, m_cellsDirectory);

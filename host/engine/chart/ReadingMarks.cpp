@@ -52,8 +52,7 @@ void hearFaults()
     static std::once_flag once;
     std::call_once(once, [] {
         for (const int signal : kFaultSignals) {
-            struct sigaction action {
-            };
+            struct sigaction action = {};
             action.sa_sigaction = onFault;
             action.sa_flags = SA_SIGINFO;
             sigemptyset(&action.sa_mask);
