@@ -27,8 +27,9 @@ public:
     /// The cells that the stored list of installed charts named with a path leading out of the chart folder, each told
     /// by that path, its cell and its dataset. They were left out and none of their files was touched. Each once.
     virtual QStringList takeRefusedCatalogueRows() { return {}; }
-    /// The installed cells whose reading stopped the program when it was last tried, by name. They are left out, and
-    /// neither drawn nor checked, until they are installed again. Each once.
+    /// The cells whose reading stopped the program when it was last tried, by name, but those still installed, which
+    /// are named with the cells that cannot be read. They are left out, and neither drawn nor checked, until they are
+    /// installed again. Each once.
     virtual QStringList takeLeftOutCells() { return {}; }
     /// Installs a folder or an archive. True when it got as far as the cells, each of which has its own result. Blocks.
     virtual bool installCharts(const QString &path, const QString &dataSet, ChartInstallationResults &results) = 0;

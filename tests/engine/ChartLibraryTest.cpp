@@ -470,6 +470,25 @@ TEST_F(ChartLibraryTest, RemovesACellsFolderOnlyWithTheLastCellInIt)
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(moved).path()));
 }
 
+// As when a damaged catalogue lost the row of a cell that shares a folder with another: removing the other leaves it,
+// to be listed again from there.
+TEST_F(ChartLibraryTest, RemovesNoCellThatTheCatalogueFailsToListWithTheFolderItShares)
+{
+    const CellRecordPtr one = install(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10));
+    const CellRecordPtr two = install(sea("AA5TWO", 10000, box(11, 20, 11.1, 20.1), 10));
+    ASSERT_TRUE(one && two);
+    const QString moved = QFileInfo(one->source.path).dir().filePath("AA5TWO.000");
+    ASSERT_TRUE(QFile::copy(two->source.path, moved));
+    ASSERT_TRUE(library->removeCell(two->id));
+    ASSERT_TRUE(library->removeCell(one->id));
+    EXPECT_TRUE(QFile::exists(moved));
+    EXPECT_FALSE(QFile::exists(one->source.path));
+    restart();
+    library->recoverCells();
+    ASSERT_EQ(library->snapshot().cells().size(), 1u);
+    EXPECT_EQ(library->snapshot().cells()[0]->info.name, "AA5TWO");
+}
+
 TEST_F(ChartLibraryTest, NeverFollowsALinkOutOfTheLibraryWhenItRemovesAFolder)
 {
     const CellRecordPtr kept = install(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10));

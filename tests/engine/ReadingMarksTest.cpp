@@ -2,6 +2,10 @@
 
 #include <QDirIterator>
 
+#include <csignal>
+#include <future>
+#include <thread>
+
 using namespace host;
 using demo::box;
 using testing::ElementsAre;
@@ -47,12 +51,20 @@ TEST_F(ReadingMarksTest, LeavesOutACellWhoseReadingNeverEndedUntilItIsInstalledA
         QStringList failed;
         QObject::connect(&*library, &ChartLibrary::cellFailed,
                          [&](const QString &name, const QString &error) { failed << name + ": " + error; });
-        EXPECT_THAT(library->takeLeftOutCells(), ElementsAre("AA5ONE"));
+        // Named by the standing message of a cell that cannot be read, and by no other besides.
         EXPECT_THAT(library->takeLeftOutCells(), IsEmpty());
+        library->checkCells();
+        const std::vector<StoreWrites> told = library->takeCellReports();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_THAT(told[0].error,
+                    testing::StrEq("Chart AA5ONE of dataset Test cannot be read: AA5ONE is left out, as reading it "
+                                   "stopped the program when it was last tried. It is neither drawn "
+                                   "nor checked for dangers until it is installed again."));
         const CellRecordPtr installed = library->snapshot().cells().at(0);
         EXPECT_FALSE(library->snapshot().load(*installed));
-        EXPECT_THAT(failed, ElementsAre("AA5ONE: AA5ONE is left out: reading it stopped the program when it was last "
-                                        "tried, and it is tried again once it is installed again."));
+        EXPECT_THAT(
+            failed,
+            ElementsAre("AA5ONE: AA5ONE is left out, as reading it stopped the program when it was last tried."));
         // The cell stays listed, with its files, for the operator to see and to install again.
         EXPECT_TRUE(QFile::exists(installed->source.path));
     }
@@ -68,6 +80,69 @@ TEST_F(ReadingMarksTest, LeavesOutACellWhoseReadingNeverEndedUntilItIsInstalledA
     library.emplace(frozen);
     EXPECT_THAT(library->takeLeftOutCells(), IsEmpty());
     EXPECT_TRUE(library->snapshot().load(*asked.record));
+    EXPECT_THAT(QDir(frozen + "/reading").entryList(QDir::Files | QDir::Hidden), IsEmpty());
+}
+
+// A cell whose installation stopped the program is no longer in the library to be named with the cells that cannot be
+// read, and so is named on its own, once at each start.
+TEST_F(ReadingMarksTest, NamesACellLeftOutAsItWasInstalledAtEachStart)
+{
+    ASSERT_TRUE(install(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10)));
+    const QString frozen = folder.filePath("moved");
+    library->setFileReader([&](const CellSource &source, const QString &path, QString &error) {
+        if (!QFileInfo::exists(frozen))
+            copyTree(folder.filePath("library"), frozen);
+        return readPlainFile(source, path, error);
+    });
+    const QString newer = write(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 20));
+    ASSERT_TRUE(library->installCell("Test", {newer}).record);
+    for (int start = 0; start < 2; ++start) {
+        library.reset();
+        library.emplace(frozen);
+        EXPECT_THAT(library->takeLeftOutCells(), ElementsAre("AA5ONE"));
+        EXPECT_THAT(library->takeLeftOutCells(), IsEmpty());
+    }
+}
+
+// The files of every cell are looked through at each start, and that may stop the program as reading them may.
+TEST_F(ReadingMarksTest, MarksTheCellsWhoseFilesItLooksThrough)
+{
+    ASSERT_TRUE(install(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10)));
+    restart();
+    const QString frozen = folder.filePath("moved");
+    library->setFileReader([&](const CellSource &source, const QString &path, QString &error) {
+        if (!QFileInfo::exists(frozen))
+            copyTree(folder.filePath("library"), frozen);
+        return readPlainFile(source, path, error);
+    });
+    library->checkCells();
+    ASSERT_THAT(library->takeCellReports(), IsEmpty());
+    library.reset();
+    library.emplace(frozen);
+    library->checkCells();
+    const std::vector<StoreWrites> told = library->takeCellReports();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_THAT(told[0].error, testing::HasSubstr("AA5ONE is left out"));
+}
+
+// Removed, it is no longer named at every start as one that is left out.
+TEST_F(ReadingMarksTest, ForgetsACellLeftOutOnceItIsRemoved)
+{
+    ASSERT_TRUE(install(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10)));
+    ASSERT_TRUE(install(sea("AA5TWO", 10000, box(11, 20, 11.1, 20.1), 10)));
+    const QString frozen = folder.filePath("moved");
+    library->setFileReader([&](const CellSource &source, const QString &path, QString &error) {
+        if (!QFileInfo::exists(frozen))
+            copyTree(folder.filePath("library"), frozen);
+        return readPlainFile(source, path, error);
+    });
+    ASSERT_TRUE(library->snapshot().load(*library->snapshot().find("Test", "AA5ONE")));
+    library.reset();
+    library.emplace(frozen);
+    ASSERT_TRUE(library->removeCell(library->snapshot().find("Test", "AA5ONE")->id));
+    library.reset();
+    library.emplace(frozen);
+    EXPECT_THAT(library->takeLeftOutCells(), IsEmpty());
     EXPECT_THAT(QDir(frozen + "/reading").entryList(QDir::Files | QDir::Hidden), IsEmpty());
 }
 
@@ -88,4 +163,36 @@ TEST_F(ReadingMarksTest, WritesNoMarkThroughALink)
     EXPECT_TRUE(library->snapshot().load(*installed));
     EXPECT_THAT(seen, IsEmpty());
     EXPECT_TRUE(QFileInfo(marks).isSymLink());
+}
+
+// Cells are read side by side: the one whose reading stopped the program is left out, and those that other threads were
+// reading then are tried again.
+TEST(ReadingMarksDeathTest, LeavesOutOnlyTheCellWhoseReadingStoppedTheProgram)
+{
+    const QTemporaryDir folder;
+    const QString marks = folder.filePath("reading");
+    const QString faulty = folder.filePath("cells/one/AA5ONE.000");
+    const QString besides = folder.filePath("cells/two/AA5TWO.000");
+    EXPECT_DEATH(
+        {
+            ReadingMarks reading(marks);
+            std::promise<void> started;
+            std::thread other([&] {
+                reading.whileReading(besides, "two", [&] {
+                    started.set_value();
+                    std::this_thread::sleep_for(std::chrono::hours(1));
+                    return 0;
+                });
+            });
+            started.get_future().wait();
+            reading.whileReading(faulty, "one", [] { return std::raise(SIGSEGV); });
+            other.join();
+        },
+        "");
+    const ReadingMarks after(marks);
+    ASSERT_EQ(after.leftOut().size(), 1u);
+    EXPECT_EQ(after.leftOut()[0].name, "AA5ONE");
+    EXPECT_TRUE(after.isLeftOut(faulty));
+    EXPECT_FALSE(after.isLeftOut(besides));
+    EXPECT_FALSE(after.isLeftOut({}, "two"));
 }

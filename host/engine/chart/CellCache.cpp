@@ -32,9 +32,9 @@ CellReading CellCache::read(const CellSource &source, const QString &origin) con
 {
     if (!m_marks)
         return readCell(source, reader());
+    // The operator's message about it adds until when.
     if (m_marks->isLeftOut(source.path))
-        return {nullptr, QStringLiteral("%1 is left out: reading it stopped the program when it was last tried, and it "
-                                        "is tried again once it is installed again.")
+        return {nullptr, QStringLiteral("%1 is left out, as reading it stopped the program when it was last tried.")
                              .arg(QFileInfo(source.path).completeBaseName())};
     return m_marks->whileReading(source.path, origin, [&] { return readCell(source, reader()); });
 }

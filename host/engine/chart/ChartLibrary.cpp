@@ -118,6 +118,21 @@ QStringList foldersOf(const QStringList &files)
     return folders;
 }
 
+/// Removes the folder of a cell that goes, or only the cell's own files where the folder holds another cell: one that
+/// is listed, or one that no row lists, such as one whose row a damaged catalogue lost, which is listed again from
+/// there at the next start.
+void removeFilesOf(const CellRecord &cell, const QString &folder, bool isShared)
+{
+    const QString base = QFileInfo(cell.source.path).fileName();
+    const QFileInfoList bases = QDir(folder).entryInfoList({"*.000"}, QDir::Files | QDir::NoSymLinks);
+    if (!isShared && std::ranges::all_of(bases, [&](const QFileInfo &file) { return file.fileName() == base; })) {
+        support::removeTree(folder);
+        return;
+    }
+    for (const QString &file : QStringList(cell.source.path) + updateFilesOf(cell.source.path))
+        support::removeTree(file);
+}
+
 bool put(CellRecord record, Catalogue &catalogue, ChartSnapshot::Contents &contents)
 {
     if (!catalogue.addDataSet(record.dataSet) || !catalogue.store(record))
@@ -505,7 +520,10 @@ void ChartLibrary::checkCells(std::stop_token stop)
             reportUnreadable(*cell, m_cache->read(cell->source).error);
             continue;
         }
-        if (const QString fault = faultOfFiles(cell->source, reader); !fault.isEmpty()) {
+        // What reads the files here, a decryption among them, may stop the program as a reading of the cell may.
+        const QString fault =
+            m_marks->whileReading(cell->source.path, cell->origin, [&] { return faultOfFiles(cell->source, reader); });
+        if (!fault.isEmpty()) {
             HOST_LOG(Error) << "Chart " << cell->info.name << ": " << fault;
             reportUnreadable(*cell, fault);
         }
@@ -675,9 +693,15 @@ QStringList ChartLibrary::takeLeftOutCells()
     const std::lock_guard lock(m_changeMutex);
     if (std::exchange(m_leftOutTaken, true))
         return {};
+    // One that is listed is named by a standing message of its own, for as long as it is left out.
+    QSet<QString> listed;
+    for (const CellRecordPtr &cell : snapshot().cells())
+        listed << QDir::cleanPath(cell->source.path);
     QStringList names;
-    for (const ReadingMarks::LeftOut &cell : m_marks->leftOut())
-        names << cell.name;
+    for (const ReadingMarks::LeftOut &cell : m_marks->leftOut()) {
+        if (!listed.contains(cell.path))
+            names << cell.name;
+    }
     names.removeDuplicates();
     return names;
 }
@@ -761,16 +785,23 @@ bool ChartLibrary::change(const Edit &edit)
         const ChartSnapshot after(std::move(contents), m_cache);
         m_current->set(after);
         forgetUnreadable(after);
-        // A restored catalogue may place two cells in one folder: it goes only with the last of them.
+        // A restored catalogue may place two cells in one folder: it goes only with the last of them, and each of the
+        // others takes only its own files.
         QSet<QString> kept;
-        for (const CellRecordPtr &cell : after.cells())
+        QSet<QString> listed;
+        for (const CellRecordPtr &cell : after.cells()) {
             kept << ownFolderOf(*cell, m_cellsDirectory);
+            listed << QDir::cleanPath(cell->source.path);
+        }
         for (const CellRecordPtr &cell : before.cells()) {
             const CellRecordPtr successor = after.find(cell->id);
             const QString folder = ownFolderOf(*cell, m_cellsDirectory);
             if ((!successor || successor->source.path != cell->source.path) && !folder.isEmpty() &&
-                !kept.contains(folder))
-                support::removeTree(folder);
+                !listed.contains(QDir::cleanPath(cell->source.path)))
+                removeFilesOf(*cell, folder, kept.contains(folder));
+            // One that is removed is no longer left out, nor named as such at every start.
+            if (!successor)
+                m_marks->forget(cell->info.name, listed);
         }
     }
     emit changed();

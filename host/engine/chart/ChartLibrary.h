@@ -91,7 +91,7 @@ public:
     CellInstallation installCell(const QString &dataSet, const CellSource &source, const CellState &state = {},
                                  const QStringList &files = {}, bool retriesLeftOut = true);
     /// The cells whose reading stopped the program when it was last tried, which are left out until they are
-    /// installed again, by name. Each once.
+    /// installed again, by name, but those that are listed, which checkCells names. Each once.
     QStringList takeLeftOutCells();
 
     bool setVisible(const std::vector<qint64> &cellIds, bool visible);

@@ -11,6 +11,11 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <array>
+#include <csignal>
+#include <fcntl.h>
+#include <mutex>
+#include <unistd.h>
 #include <utility>
 
 namespace host {
@@ -19,6 +24,42 @@ namespace {
 
 constexpr qint64 kLongestMarkBytes = 16 * 1024;
 const QString kMarkSuffix = QStringLiteral(".reading");
+/// Beside a mark, telling that its reading stopped the program.
+const QString kFaultSuffix = QStringLiteral(".stopped");
+
+/// The file that a fault in this thread makes, while it reads a cell.
+thread_local const char *t_faultFile = nullptr;
+
+constexpr std::array kFaultSignals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+std::array<struct sigaction, NSIG> g_formerActions{};
+
+void onFault(int signal, siginfo_t *info, void *)
+{
+    // Only what may be done in a signal handler, and never through a link.
+    if (const char *file = t_faultFile) {
+        if (const int made = ::open(file, O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644); made >= 0)
+            ::close(made);
+    }
+    // Then what was there before, a sanitizer's report or the end of the program: at once for a signal that was sent,
+    // and as the faulting instruction runs again for one that it raised.
+    ::sigaction(signal, &g_formerActions[signal], nullptr);
+    if (signal == SIGABRT || info->si_code <= 0)
+        ::raise(signal);
+}
+
+void hearFaults()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (const int signal : kFaultSignals) {
+            struct sigaction action = {};
+            action.sa_sigaction = onFault;
+            action.sa_flags = SA_SIGINFO;
+            sigemptyset(&action.sa_mask);
+            ::sigaction(signal, &action, &g_formerActions[signal]);
+        }
+    });
+}
 
 } // namespace
 
@@ -32,8 +73,24 @@ ReadingMarks::ReadingMarks(const QString &folder) : m_folder(folder), m_root(QFi
         return;
     }
     m_isUsable = true;
+    hearFaults();
     support::removeUnfinishedWrites(folder);
-    for (const QFileInfo &mark : QDir(folder).entryInfoList({'*' + kMarkSuffix}, QDir::Files | QDir::NoSymLinks)) {
+    const QDir marks(folder);
+    const QFileInfoList found = marks.entryInfoList({'*' + kMarkSuffix}, QDir::Files | QDir::NoSymLinks);
+    const auto faultOf = [](const QFileInfo &mark) {
+        return mark.filePath().chopped(kMarkSuffix.size()) + kFaultSuffix;
+    };
+    const auto stoppedIt = [&](const QFileInfo &mark) {
+        const QFileInfo fault(faultOf(mark));
+        return fault.isFile() && !fault.isSymLink();
+    };
+    // Where a fault tells which reading it stopped, those that other threads had under way then did not.
+    const bool isKnown = std::ranges::any_of(found, stoppedIt);
+    for (const QFileInfo &mark : found) {
+        if (isKnown && !stoppedIt(mark)) {
+            support::removeTree(mark.filePath());
+            continue;
+        }
         if (mark.size() > kLongestMarkBytes)
             continue;
         const QJsonObject told = QJsonDocument::fromJson(support::readFile(mark.filePath()).value_or("")).object();
@@ -45,6 +102,10 @@ ReadingMarks::ReadingMarks(const QString &folder) : m_folder(folder), m_root(QFi
         m_leftOut.emplace_back(cell, mark.filePath());
         HOST_LOG(Error) << "Reading chart " << cell.name << " stopped the program when it was last tried, from "
                         << cell.path << ": it is left out until it is installed again";
+    }
+    for (const QFileInfo &fault : marks.entryInfoList({'*' + kFaultSuffix}, QDir::Files | QDir::System)) {
+        if (!QFileInfo::exists(fault.filePath().chopped(kFaultSuffix.size()) + kMarkSuffix))
+            support::removeTree(fault.filePath());
     }
 }
 
@@ -71,7 +132,8 @@ void ReadingMarks::forget(const QString &name, const QSet<QString> &listed)
     const std::lock_guard lock(m_mutex);
     std::erase_if(m_leftOut, [&](const auto &entry) {
         return entry.first.name.compare(name, Qt::CaseInsensitive) == 0 &&
-               !listed.contains(QDir::cleanPath(entry.first.path)) && support::removeTree(entry.second);
+               !listed.contains(QDir::cleanPath(entry.first.path)) && support::removeTree(entry.second) &&
+               support::removeTree(entry.second.chopped(kMarkSuffix.size()) + kFaultSuffix);
     });
 }
 
@@ -82,13 +144,24 @@ QString ReadingMarks::markOf(const QString &path) const
     return QDir(m_folder).filePath(QString::fromLatin1(hash) + kMarkSuffix);
 }
 
-void ReadingMarks::begin(const QString &path, const QString &origin)
+const char *ReadingMarks::enterReading(const QByteArray &fault)
+{
+    return std::exchange(t_faultFile, fault.isEmpty() ? t_faultFile : fault.constData());
+}
+
+void ReadingMarks::leaveReading(const char *outer)
+{
+    t_faultFile = outer;
+}
+
+QByteArray ReadingMarks::begin(const QString &path, const QString &origin)
 {
     if (!m_isUsable)
-        return;
+        return {};
+    const QByteArray fault = QFile::encodeName(markOf(path).chopped(kMarkSuffix.size()) + kFaultSuffix);
     const std::lock_guard lock(m_mutex);
     if (m_readings[path]++ > 0)
-        return;
+        return fault;
     // Relative, so that a home that is moved or restored elsewhere still knows its cells.
     const QJsonObject told{
         {"name", QFileInfo(path).completeBaseName()}, {"path", m_root.relativeFilePath(path)}, {"origin", origin}};
@@ -97,10 +170,12 @@ void ReadingMarks::begin(const QString &path, const QString &origin)
     // Once, as on a full disk every reading would say it.
     if (!written && !std::exchange(m_markFailed, true))
         HOST_LOG(Warning) << "Chart cells are read without their reading marks: " << written.error;
+    return fault;
 }
 
-void ReadingMarks::end(const QString &path)
+void ReadingMarks::end(const QString &path, const char *outer)
 {
+    leaveReading(outer);
     if (!m_isUsable)
         return;
     const std::lock_guard lock(m_mutex);

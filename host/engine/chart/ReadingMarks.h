@@ -35,22 +35,29 @@ public:
     /// paths given.
     void forget(const QString &name, const QSet<QString> &listed);
 
-    /// Marks the cell while `read` runs. Several readings of one cell share its mark.
+    /// Marks the cell while `read` runs. Several readings of one cell share its mark. Should the program be stopped by
+    /// a fault in the thread that reads it, the mark is told so, and the cells that other threads were reading then
+    /// are tried again at the next start.
     template <typename Read>
     auto whileReading(const QString &path, const QString &origin, const Read &read)
     {
-        begin(path, origin);
+        const QByteArray fault = begin(path, origin);
         struct End {
             ReadingMarks *marks;
             const QString &path;
-            ~End() { marks->end(path); }
-        } end{this, path};
+            const char *outer;
+            ~End() { marks->end(path, outer); }
+        } end{this, path, enterReading(fault)};
         return read();
     }
 
 private:
-    void begin(const QString &path, const QString &origin);
-    void end(const QString &path);
+    /// The file that tells that the reading stopped the program, or nothing without a mark.
+    QByteArray begin(const QString &path, const QString &origin);
+    void end(const QString &path, const char *outer);
+    /// Has a fault in this thread tell that file, until leaveReading; gives the one told before.
+    static const char *enterReading(const QByteArray &fault);
+    static void leaveReading(const char *outer);
     QString markOf(const QString &path) const;
 
     const QString m_folder;
