@@ -16,12 +16,20 @@ namespace {
 using ReadingMarksTest = SmallCharts;
 using Outcome = CellInstallation::Outcome;
 
-void copyTree(const QString &from, const QString &to)
+enum class Stop { ByAFaultHeard, WithNoFaultHeard };
+
+/// The library as a stop in the middle of a reading leaves it: a fault that the program heard also leaves the word of
+/// it beside the reading's mark; a kill or a loss of power leaves the mark alone.
+void copyTree(const QString &from, const QString &to, Stop stop = Stop::ByAFaultHeard)
 {
     for (QDirIterator file(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); file.hasNext();) {
         const QString target = to + file.next().mid(from.size());
         QDir().mkpath(QFileInfo(target).path());
         ASSERT_TRUE(QFile::copy(file.filePath(), target));
+        if (stop == Stop::ByAFaultHeard && target.endsWith(".reading")) {
+            QFile heard(target.chopped(QStringLiteral(".reading").size()) + ".stopped");
+            ASSERT_TRUE(heard.open(QIODevice::WriteOnly));
+        }
     }
 }
 
@@ -81,6 +89,49 @@ TEST_F(ReadingMarksTest, LeavesOutACellWhoseReadingNeverEndedUntilItIsInstalledA
     EXPECT_THAT(library->takeLeftOutCells(), IsEmpty());
     EXPECT_TRUE(library->snapshot().load(*asked.record));
     EXPECT_THAT(QDir(frozen + "/reading").entryList(QDir::Files | QDir::Hidden), IsEmpty());
+}
+
+// A kill or a loss of power in the middle of a reading must not cost the chart: it is tried once more, and only a
+// second reading that never ends either leaves it out.
+TEST_F(ReadingMarksTest, TriesOnceMoreACellWhoseReadingEndedWithNoFaultHeard)
+{
+    ASSERT_TRUE(install(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10)));
+    restart();
+    const auto freezeInto = [&](const QString &from, const QString &frozen) {
+        library->setFileReader([from, frozen](const CellSource &source, const QString &path, QString &error) {
+            if (!QFileInfo::exists(frozen))
+                copyTree(from, frozen, Stop::WithNoFaultHeard);
+            return readPlainFile(source, path, error);
+        });
+    };
+    const QString killed = folder.filePath("killed");
+    freezeInto(folder.filePath("library"), killed);
+    ASSERT_TRUE(library->snapshot().load(*library->snapshot().cells().at(0)));
+
+    library.reset();
+    library.emplace(killed);
+    EXPECT_THAT(library->takeLeftOutCells(), IsEmpty());
+    library->checkCells();
+    EXPECT_THAT(library->takeCellReports(), IsEmpty());
+    const QString killedAgain = folder.filePath("killed-again");
+    freezeInto(killed, killedAgain);
+    const CellRecordPtr installed = library->snapshot().cells().at(0);
+    EXPECT_TRUE(library->snapshot().load(*installed)) << "tried once more";
+
+    library.reset();
+    library.emplace(killedAgain);
+    library->checkCells();
+    const std::vector<StoreWrites> told = library->takeCellReports();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_THAT(told[0].error, testing::HasSubstr("AA5ONE is left out"));
+    EXPECT_FALSE(library->snapshot().load(*library->snapshot().cells().at(0)));
+
+    // A try that ends well leaves no mark behind, and the next start reads the cell as ever.
+    library.reset();
+    library.emplace(killed);
+    ASSERT_TRUE(library->snapshot().load(*library->snapshot().cells().at(0)));
+    library.reset();
+    EXPECT_THAT(QDir(killed + "/reading").entryList({"*.reading"}, QDir::Files | QDir::Hidden), IsEmpty());
 }
 
 // A cell whose installation stopped the program is no longer in the library to be named with the cells that cannot be

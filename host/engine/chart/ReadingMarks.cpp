@@ -14,6 +14,7 @@
 #include <array>
 #include <csignal>
 #include <fcntl.h>
+#include <memory>
 #include <mutex>
 #include <unistd.h>
 #include <utility>
@@ -47,6 +48,37 @@ void onFault(int signal, siginfo_t *info, void *)
         ::raise(signal);
 }
 
+/// A fault from a stack that ran out is heard only on a stack of its own. A thread that has one already, such as a
+/// sanitizer gives, keeps it.
+void keepSignalStack()
+{
+    constexpr size_t kBytes = 64 * 1024;
+    thread_local struct SignalStack {
+        std::unique_ptr<char[]> memory;
+        SignalStack()
+        {
+            stack_t current = {};
+            if (::sigaltstack(nullptr, &current) != 0 || !(current.ss_flags & SS_DISABLE))
+                return;
+            memory = std::make_unique<char[]>(kBytes);
+            stack_t own = {};
+            own.ss_sp = memory.get();
+            own.ss_size = kBytes;
+            if (::sigaltstack(&own, nullptr) != 0)
+                memory.reset();
+        }
+        ~SignalStack()
+        {
+            if (!memory)
+                return;
+            stack_t off = {};
+            off.ss_flags = SS_DISABLE;
+            ::sigaltstack(&off, nullptr);
+        }
+    } stack;
+    (void)stack;
+}
+
 void hearFaults()
 {
     static std::once_flag once;
@@ -54,7 +86,7 @@ void hearFaults()
         for (const int signal : kFaultSignals) {
             struct sigaction action = {};
             action.sa_sigaction = onFault;
-            action.sa_flags = SA_SIGINFO;
+            action.sa_flags = SA_SIGINFO | SA_ONSTACK;
             sigemptyset(&action.sa_mask);
             ::sigaction(signal, &action, &g_formerActions[signal]);
         }
@@ -99,6 +131,14 @@ ReadingMarks::ReadingMarks(const QString &folder) : m_folder(folder), m_root(QFi
             continue;
         const LeftOut cell{told["name"].toString(), QDir::cleanPath(m_root.absoluteFilePath(path)),
                            told["origin"].toString()};
+        // A reading that ended with no fault heard was cut short by a kill or a loss of power as often as by a fault
+        // the handler could not hear: it is tried once more, and left out should that try never end either.
+        if (!stoppedIt(mark) && told["tries"].toInt() < 1) {
+            m_triedAgain.insert(cell.path);
+            HOST_LOG(Warning) << "Reading chart " << cell.name << " from " << cell.path
+                              << " never ended when the program last stopped: it is tried once more";
+            continue;
+        }
         m_leftOut.emplace_back(cell, mark.filePath());
         HOST_LOG(Error) << "Reading chart " << cell.name << " stopped the program when it was last tried, from "
                         << cell.path << ": it is left out until it is installed again";
@@ -146,6 +186,8 @@ QString ReadingMarks::markOf(const QString &path) const
 
 const char *ReadingMarks::enterReading(const QByteArray &fault)
 {
+    if (!fault.isEmpty())
+        keepSignalStack();
     return std::exchange(t_faultFile, fault.isEmpty() ? t_faultFile : fault.constData());
 }
 
@@ -163,8 +205,10 @@ QByteArray ReadingMarks::begin(const QString &path, const QString &origin)
     if (m_readings[path]++ > 0)
         return fault;
     // Relative, so that a home that is moved or restored elsewhere still knows its cells.
-    const QJsonObject told{
-        {"name", QFileInfo(path).completeBaseName()}, {"path", m_root.relativeFilePath(path)}, {"origin", origin}};
+    const QJsonObject told{{"name", QFileInfo(path).completeBaseName()},
+                           {"path", m_root.relativeFilePath(path)},
+                           {"origin", origin},
+                           {"tries", m_triedAgain.contains(QDir::cleanPath(m_root.absoluteFilePath(path))) ? 1 : 0}};
     // The rename puts the mark in the place of a link there, and never writes where that leads.
     const support::WriteResult written = support::writeFile(markOf(path), QJsonDocument(told).toJson());
     // Once, as on a full disk every reading would say it.

@@ -13,7 +13,8 @@ namespace host {
 /// Knows which cells were being read when the program last ended, so that a cell whose reading stopped it is left out
 /// from then on, rather than stopping every start. Before a cell is read, a small mark that names it is written into
 /// a folder of the library, and it is removed once the reading is over; a mark that a start finds is what a reading
-/// left that never ended. Such a cell is tried again only once it is installed again. Any thread.
+/// left that never ended. Where a fault was heard in that reading, the cell is tried again only once it is installed
+/// again; where none was, as after a kill or a loss of power, it is tried once more first. Any thread.
 class ReadingMarks
 {
 public:
@@ -66,6 +67,7 @@ private:
     mutable std::mutex m_mutex;
     std::vector<std::pair<LeftOut, QString>> m_leftOut; ///< with the path of its mark
     std::map<QString, int> m_readings;                  ///< by path
+    QSet<QString> m_triedAgain; ///< base files whose last reading never ended, with no fault heard
     bool m_markFailed = false;
 };
 
