@@ -213,7 +213,7 @@ void SentenceBacklog::add(Entry entry, std::int64_t nowMs)
         }
         // A part whose message did not begin here came so from the source: it goes by itself. Only an expansion
         // whose call went before it alone can raise an alarm: a flood of others must keep no distress call back.
-        if (entry.isAlarm && m_callsTakenAlone.erase(part->message) == 0)
+        if (entry.isAlarm && !forgetTakenAlone(part->message))
             entry.isAlarm = false;
         entry.kind.clear();
         entry.part.reset();
@@ -329,11 +329,8 @@ std::vector<SentenceBacklog::Entry> SentenceBacklog::take(std::size_t most, std:
 {
     std::vector<Entry> taken;
     const auto takeUnit = [&](Units::iterator unit) {
-        if (unit->isAlarm && !unit->isWhole()) {
-            if (m_callsTakenAlone.size() >= kCapacity)
-                m_callsTakenAlone.erase(m_callsTakenAlone.begin());
-            m_callsTakenAlone.insert(unit->parts.front().part->message);
-        }
+        if (unit->isAlarm && !unit->isWhole())
+            rememberTakenAlone(unit->parts.front().part->message, unit->number);
         forget(unit);
         m_size -= unit->parts.size();
         std::ranges::move(unit->parts, std::back_inserter(taken));
@@ -380,6 +377,27 @@ std::vector<SentenceBacklog::Entry> SentenceBacklog::take(std::size_t most, std:
     while (!m_units.empty() && taken.size() < most && !isAwaited())
         takeUnit(m_units.begin());
     return taken;
+}
+
+void SentenceBacklog::rememberTakenAlone(const std::string &message, std::uint64_t number)
+{
+    forgetTakenAlone(message);
+    if (m_callsTakenAlone.size() >= kCapacity) {
+        m_callsTakenAlone.erase(m_callsTakenAloneInOrder.begin()->second);
+        m_callsTakenAloneInOrder.erase(m_callsTakenAloneInOrder.begin());
+    }
+    m_callsTakenAlone.emplace(message, number);
+    m_callsTakenAloneInOrder.emplace(number, message);
+}
+
+bool SentenceBacklog::forgetTakenAlone(const std::string &message)
+{
+    const auto known = m_callsTakenAlone.find(message);
+    if (known == m_callsTakenAlone.end())
+        return false;
+    m_callsTakenAloneInOrder.erase(known->second);
+    m_callsTakenAlone.erase(known);
+    return true;
 }
 
 void SentenceBacklog::forget(Units::iterator unit)

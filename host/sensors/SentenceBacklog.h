@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -121,6 +120,9 @@ private:
     /// Whether nothing but the own ship's newest readings waits beside the alarms, as few as a take: in a flood of
     /// alarms these go no sooner than the oldest alarm, or the position would never come through.
     bool isOnlyOwnShipLeft() const { return m_units.size() == m_ownShip.size() && m_ownShip.size() <= kTakenAtOnce; }
+    void rememberTakenAlone(const std::string &message, std::uint64_t number);
+    /// Whether the call of that message was taken alone; it is forgotten.
+    bool forgetTakenAlone(const std::string &message);
     /// Takes the unit out of the indexes, before it leaves.
     void forget(Units::iterator unit);
 
@@ -138,8 +140,10 @@ private:
     std::map<std::string, Units::iterator> m_openMessages;
     /// The messages that gave way before their last part came, with the number of that part: the rest goes too.
     std::map<std::string, int> m_droppedMessages;
-    /// The distress calls that were taken before their expansion came, which it may still complete.
-    std::set<std::string> m_callsTakenAlone;
+    /// The distress calls that were taken before their expansion came, which it may still complete, with their number:
+    /// past the capacity the one taken first is forgotten, whatever its station.
+    std::map<std::string, std::uint64_t> m_callsTakenAlone;
+    std::map<std::uint64_t, std::string> m_callsTakenAloneInOrder;
     /// Those that tell something of their own and raise no alarm, by their number.
     std::map<std::uint64_t, Units::iterator> m_unkinded;
     /// The own ship's measurements, by their number.

@@ -1035,6 +1035,29 @@ TEST(Flood, ExpansionsWithoutTheirCallsGiveWayToDistressCalls)
     for (std::uint32_t i = 0; i < host::SentenceBacklog::kCapacity; ++i)
         late.add(entryOf(loneExpansion(i)), host::SentenceBacklog::kBehindMs);
     EXPECT_THAT(taken(late, 1, host::SentenceBacklog::kBehindMs), ElementsAre(expansion));
+
+    // Calls that went alone before it, more than are remembered, and more after it, whatever their stations: the
+    // expansion of a call that went alone a moment ago still never gives way.
+    const auto loneCall = [](std::uint32_t number) { return distressCallOf(338000000 + number).first; };
+    const auto takeAlone = [](host::SentenceBacklog &backlog, std::int64_t &nowMs) {
+        nowMs += host::SentenceBacklog::kBehindMs;
+        return taken(backlog, host::SentenceBacklog::kCapacity, nowMs);
+    };
+    host::SentenceBacklog flooded;
+    std::int64_t nowMs = 0;
+    for (std::uint32_t i = 0; i < host::SentenceBacklog::kCapacity; ++i)
+        flooded.add(entryOf(loneCall(i)), nowMs);
+    takeAlone(flooded, nowMs);
+    const auto [realCall, realExpansion] = distressCallOf(219000000);
+    flooded.add(entryOf(realCall), nowMs);
+    EXPECT_THAT(takeAlone(flooded, nowMs), ElementsAre(realCall));
+    for (std::uint32_t i = 0; i < 100; ++i)
+        flooded.add(entryOf(loneCall(host::SentenceBacklog::kCapacity + i)), nowMs);
+    takeAlone(flooded, nowMs);
+    flooded.add(entryOf(realExpansion), nowMs);
+    for (std::uint32_t i = 0; i < host::SentenceBacklog::kCapacity; ++i)
+        flooded.add(entryOf(loneExpansion(i)), nowMs);
+    EXPECT_THAT(taken(flooded, 1, nowMs), ElementsAre(realExpansion));
 }
 
 // Reports of AIS-SARTs that are all different stations, faster than the window takes them, as anyone with a
