@@ -253,6 +253,8 @@ bool SensorManager::receiveFromPort(const std::string &source, std::string_view 
     SentenceBacklog::Entry entry{.kind = isDamaged ? std::string() : sentenceKind(*sentence, main->dataType),
                                  .isOwnShip = isOwnShipMeasurement(main->dataType),
                                  .isAlarm = !isDamaged && raisesAlarm(*sentence, main->dataType),
+                                 .isAis = main->dataType == SensorDatatype::AisTarget ||
+                                          main->dataType == SensorDatatype::AisOwnShip,
                                  .part = sentencePart(*sentence),
                                  .line = std::string(line),
                                  .properties = properties};

@@ -213,7 +213,7 @@ void SentenceBacklog::add(Entry entry, std::int64_t nowMs)
         }
         // A part whose message did not begin here came so from the source: it goes by itself. Only an expansion
         // whose call went before it alone can raise an alarm: a flood of others must keep no distress call back.
-        if (entry.isAlarm && m_callsTakenAlone.erase(part->message) == 0)
+        if (entry.isAlarm && !forgetTakenAlone(part->message))
             entry.isAlarm = false;
         entry.kind.clear();
         entry.part.reset();
@@ -245,6 +245,7 @@ SentenceBacklog::Units::iterator SentenceBacklog::append(Entry entry, std::int64
     Unit unit{.kind = entry.kind,
               .isOwnShip = entry.isOwnShip,
               .isAlarm = entry.isAlarm,
+              .isAis = entry.isAis,
               .count = entry.part ? entry.part->count : 1,
               .number = ++m_lastNumber,
               .arrivedMs = nowMs};
@@ -256,6 +257,8 @@ SentenceBacklog::Units::iterator SentenceBacklog::append(Entry entry, std::int64
         m_unkinded.emplace(appended->number, appended);
     if (appended->isOwnShip)
         m_ownShip.emplace(appended->number, appended);
+    if (appended->isAlarm)
+        m_alarmsByOrigin[appended->isAis].emplace(appended->number, appended);
     return appended;
 }
 
@@ -292,9 +295,10 @@ void SentenceBacklog::giveWay()
             drop(m_unkinded.begin()->second);
         else if (!m_units.empty() && (m_alarms.empty() || !isOnlyOwnShipLeft()))
             drop(m_units.begin());
-        else if (!m_alarms.empty()) // the oldest goes, a call with its expansion
-            drop(m_alarms.begin());
-        else
+        else if (!m_alarms.empty()) { // the oldest of the more numerous goes, a call with its expansion
+            const auto &calls = m_alarmsByOrigin[false], &beacons = m_alarmsByOrigin[true];
+            drop((beacons.size() >= calls.size() ? beacons : calls).begin()->second);
+        } else
             drop(m_units.begin());
     }
 }
@@ -325,11 +329,8 @@ std::vector<SentenceBacklog::Entry> SentenceBacklog::take(std::size_t most, std:
 {
     std::vector<Entry> taken;
     const auto takeUnit = [&](Units::iterator unit) {
-        if (unit->isAlarm && !unit->isWhole()) {
-            if (m_callsTakenAlone.size() >= kCapacity)
-                m_callsTakenAlone.erase(m_callsTakenAlone.begin());
-            m_callsTakenAlone.insert(unit->parts.front().part->message);
-        }
+        if (unit->isAlarm && !unit->isWhole())
+            rememberTakenAlone(unit->parts.front().part->message, unit->number);
         forget(unit);
         m_size -= unit->parts.size();
         std::ranges::move(unit->parts, std::back_inserter(taken));
@@ -340,11 +341,25 @@ std::vector<SentenceBacklog::Entry> SentenceBacklog::take(std::size_t most, std:
     // What raises an alarm passes everything, in its own order, and waits for nothing but its own rest; but the own
     // ship's readings keep half of each take, so that no flood of alarms, which anyone with a transmitter can forge,
     // holds the position back.
+    // The beacons' reports and the radio's calls take turns, each in its own order.
+    std::size_t takenOfOrigin[2] = {0, 0};
     const auto takeAlarms = [&](std::size_t until) {
-        while (!m_alarms.empty() && taken.size() < until) {
-            const Units::iterator oldest = m_alarms.begin();
-            if (!oldest->isWhole() && nowMs - oldest->arrivedMs < kBehindMs)
+        bool isWaiting[2] = {false, false};
+        while (taken.size() < until) {
+            const auto isReady = [&](bool isAis) {
+                const auto &alarms = m_alarmsByOrigin[isAis];
+                if (isWaiting[isAis] || alarms.empty())
+                    return false;
+                const Units::iterator oldest = alarms.begin()->second;
+                isWaiting[isAis] = !oldest->isWhole() && nowMs - oldest->arrivedMs < kBehindMs;
+                return !isWaiting[isAis];
+            };
+            const bool isCallReady = isReady(false), isBeaconReady = isReady(true);
+            if (!isCallReady && !isBeaconReady)
                 break;
+            const bool isAis = !isCallReady || (isBeaconReady && takenOfOrigin[true] < takenOfOrigin[false]);
+            const Units::iterator oldest = m_alarmsByOrigin[isAis].begin()->second;
+            takenOfOrigin[isAis] += oldest->parts.size();
             takeUnit(oldest);
         }
     };
@@ -364,12 +379,34 @@ std::vector<SentenceBacklog::Entry> SentenceBacklog::take(std::size_t most, std:
     return taken;
 }
 
+void SentenceBacklog::rememberTakenAlone(const std::string &message, std::uint64_t number)
+{
+    forgetTakenAlone(message);
+    if (m_callsTakenAlone.size() >= kCapacity) {
+        m_callsTakenAlone.erase(m_callsTakenAloneInOrder.begin()->second);
+        m_callsTakenAloneInOrder.erase(m_callsTakenAloneInOrder.begin());
+    }
+    m_callsTakenAlone.emplace(message, number);
+    m_callsTakenAloneInOrder.emplace(number, message);
+}
+
+bool SentenceBacklog::forgetTakenAlone(const std::string &message)
+{
+    const auto known = m_callsTakenAlone.find(message);
+    if (known == m_callsTakenAlone.end())
+        return false;
+    m_callsTakenAloneInOrder.erase(known->second);
+    m_callsTakenAlone.erase(known);
+    return true;
+}
+
 void SentenceBacklog::forget(Units::iterator unit)
 {
     if (unit->isSuperseded)
         m_superseded.erase(unit->number);
     m_unkinded.erase(unit->number);
     m_ownShip.erase(unit->number);
+    m_alarmsByOrigin[unit->isAis].erase(unit->number);
     if (const auto newest = m_newestOfKind.find(unit->kind); newest != m_newestOfKind.end() && newest->second == unit)
         m_newestOfKind.erase(newest);
     if (!unit->isWhole()) {

@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -25,8 +24,9 @@ class Sentence;
 /// held back instead and loses nothing. Past its capacity something gives way: first what a newer sentence makes
 /// needless, then what tells something of its own, and then the only waiting report of each kind. A sentence that
 /// raises an alarm by itself passes all the rest and gives way to none of them: only a newer one of its kind, or, once
-/// nothing but alarms and the own ship's newest readings is left, the oldest alarm, goes. The own ship's readings keep
-/// half of each take even so, as a flood of alarms may be forged. An expansion without its call raises no alarm,
+/// nothing but alarms and the own ship's newest readings is left, the oldest alarm of the more numerous of the beacons'
+/// reports and the radio's distress calls, goes; the two share the alarms' turn of each take. The own ship's readings
+/// keep half of each take even so, as a flood of alarms may be forged. An expansion without its call raises no alarm,
 /// unless its call went before it alone. A message of several parts, and a distress call with its expansion, is taken
 /// and gives way whole. Not thread-safe.
 class SentenceBacklog
@@ -57,6 +57,7 @@ public:
         std::string kind;       ///< empty for one that no later sentence makes needless; the first part's for a message
         bool isOwnShip = false; ///< a measurement of the own ship's sensors, which passes the rest in a flood
         bool isAlarm = false;   ///< raises an alarm by itself: it passes the rest and never gives way to them
+        bool isAis = false;     ///< an AIS sentence: its alarms, a beacon's, wait apart from the radio's distress calls
         std::optional<Part> part;
         std::string line;
         qorvanta::sensors::MEIProperties properties;
@@ -97,6 +98,7 @@ private:
         std::string kind;
         bool isOwnShip = false;
         bool isAlarm = false;
+        bool isAis = false;
         int count = 1;            ///< parts of the whole message
         std::uint64_t number = 0; ///< in the order of arrival
         std::int64_t arrivedMs = 0;
@@ -118,6 +120,9 @@ private:
     /// Whether nothing but the own ship's newest readings waits beside the alarms, as few as a take: in a flood of
     /// alarms these go no sooner than the oldest alarm, or the position would never come through.
     bool isOnlyOwnShipLeft() const { return m_units.size() == m_ownShip.size() && m_ownShip.size() <= kTakenAtOnce; }
+    void rememberTakenAlone(const std::string &message, std::uint64_t number);
+    /// Whether the call of that message was taken alone; it is forgotten.
+    bool forgetTakenAlone(const std::string &message);
     /// Takes the unit out of the indexes, before it leaves.
     void forget(Units::iterator unit);
 
@@ -125,6 +130,9 @@ private:
     Units m_units;
     /// Those that raise an alarm by themselves, in their order.
     Units m_alarms;
+    /// The alarms by their number, the beacons' reports apart from the radio's calls: a flood of forged ones of the one
+    /// must not take the other's turn.
+    std::map<std::uint64_t, Units::iterator> m_alarmsByOrigin[2];
     std::size_t m_size = 0; ///< entries, not units
     /// The newest whole unit of each kind.
     std::unordered_map<std::string, Units::iterator> m_newestOfKind;
@@ -132,8 +140,10 @@ private:
     std::map<std::string, Units::iterator> m_openMessages;
     /// The messages that gave way before their last part came, with the number of that part: the rest goes too.
     std::map<std::string, int> m_droppedMessages;
-    /// The distress calls that were taken before their expansion came, which it may still complete.
-    std::set<std::string> m_callsTakenAlone;
+    /// The distress calls that were taken before their expansion came, which it may still complete, with their number:
+    /// past the capacity the one taken first is forgotten, whatever its station.
+    std::map<std::string, std::uint64_t> m_callsTakenAlone;
+    std::map<std::uint64_t, std::string> m_callsTakenAloneInOrder;
     /// Those that tell something of their own and raise no alarm, by their number.
     std::map<std::uint64_t, Units::iterator> m_unkinded;
     /// The own ship's measurements, by their number.

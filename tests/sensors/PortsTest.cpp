@@ -731,6 +731,7 @@ host::SentenceBacklog::Entry entryOf(const std::string &line)
     return {.kind = host::sentenceKind(*sentence, type),
             .isOwnShip = host::isOwnShipMeasurement(type),
             .isAlarm = host::raisesAlarm(*sentence, type),
+            .isAis = type == SensorDatatype::AisTarget,
             .part = host::sentencePart(*sentence),
             .line = line};
 }
@@ -1034,6 +1035,61 @@ TEST(Flood, ExpansionsWithoutTheirCallsGiveWayToDistressCalls)
     for (std::uint32_t i = 0; i < host::SentenceBacklog::kCapacity; ++i)
         late.add(entryOf(loneExpansion(i)), host::SentenceBacklog::kBehindMs);
     EXPECT_THAT(taken(late, 1, host::SentenceBacklog::kBehindMs), ElementsAre(expansion));
+
+    // Calls that went alone before it, more than are remembered, and more after it, whatever their stations: the
+    // expansion of a call that went alone a moment ago still never gives way.
+    const auto loneCall = [](std::uint32_t number) { return distressCallOf(338000000 + number).first; };
+    const auto takeAlone = [](host::SentenceBacklog &backlog, std::int64_t &nowMs) {
+        nowMs += host::SentenceBacklog::kBehindMs;
+        return taken(backlog, host::SentenceBacklog::kCapacity, nowMs);
+    };
+    host::SentenceBacklog flooded;
+    std::int64_t nowMs = 0;
+    for (std::uint32_t i = 0; i < host::SentenceBacklog::kCapacity; ++i)
+        flooded.add(entryOf(loneCall(i)), nowMs);
+    takeAlone(flooded, nowMs);
+    const auto [realCall, realExpansion] = distressCallOf(219000000);
+    flooded.add(entryOf(realCall), nowMs);
+    EXPECT_THAT(takeAlone(flooded, nowMs), ElementsAre(realCall));
+    for (std::uint32_t i = 0; i < 100; ++i)
+        flooded.add(entryOf(loneCall(host::SentenceBacklog::kCapacity + i)), nowMs);
+    takeAlone(flooded, nowMs);
+    flooded.add(entryOf(realExpansion), nowMs);
+    for (std::uint32_t i = 0; i < host::SentenceBacklog::kCapacity; ++i)
+        flooded.add(entryOf(loneExpansion(i)), nowMs);
+    EXPECT_THAT(taken(flooded, 1, nowMs), ElementsAre(realExpansion));
+}
+
+// Reports of AIS-SARTs that are all different stations, faster than the window takes them, as anyone with a
+// transmitter can send: a distress call among them still raises its alarm within a second.
+TEST(Flood, DistressCallsPassAFloodOfBeaconReports)
+{
+    constexpr std::int64_t kTakeIntervalMs = 20;
+    host::SentenceBacklog backlog;
+    std::map<std::string, std::int64_t> sentMs;
+    std::int64_t mostLateMs = 0;
+    int arrived = 0, calls = 0;
+    std::uint32_t next = 0;
+    for (std::int64_t nowMs = 0; nowMs < 10'000; nowMs += kTakeIntervalMs) {
+        for (int i = 0; i < 200; ++i)
+            backlog.add(entryOf(reportOf(970000000 + next++)), nowMs);
+        if (nowMs % 400 == 0) {
+            const auto [call, expansion] = distressCallOf(232000000 + std::uint32_t(nowMs));
+            sentMs[call] = nowMs;
+            backlog.add(entryOf(call), nowMs);
+            backlog.add(entryOf(expansion), nowMs);
+            ++calls;
+        }
+        for (const auto &entry : backlog.take(host::SentenceBacklog::kTakenAtOnce, nowMs)) {
+            if (const auto sent = sentMs.find(entry.line); sent != sentMs.end()) {
+                ++arrived;
+                mostLateMs = std::max(mostLateMs, nowMs - sent->second);
+            }
+        }
+        EXPECT_LE(backlog.size(), host::SentenceBacklog::kCapacity + host::SentenceBacklog::kTakenAtOnce);
+    }
+    EXPECT_EQ(arrived, calls);
+    EXPECT_LE(mostLateMs, 1000);
 }
 
 TEST(Flood, WhatANewerSentenceMakesNeedlessGivesWayFirstAndAStationsOnlyReportLast)
