@@ -196,3 +196,37 @@ TEST(ReadingMarksDeathTest, LeavesOutOnlyTheCellWhoseReadingStoppedTheProgram)
     EXPECT_FALSE(after.isLeftOut(besides));
     EXPECT_FALSE(after.isLeftOut({}, "two"));
 }
+
+// A fault outside any reading, in a thread that draws or takes sentences, says nothing of the cells being read then.
+TEST(ReadingMarksDeathTest, TriesAgainTheCellsBeingReadWhenAFaultElsewhereStoppedTheProgram)
+{
+    const QTemporaryDir folder;
+    const QString marks = folder.filePath("reading");
+    const QString besides = folder.filePath("cells/two/AA5TWO.000");
+    EXPECT_DEATH(
+        {
+            ReadingMarks reading(marks);
+            std::promise<void> started;
+            std::thread other([&] {
+                reading.whileReading(besides, "two", [&] {
+                    started.set_value();
+                    std::this_thread::sleep_for(std::chrono::hours(1));
+                    return 0;
+                });
+            });
+            started.get_future().wait();
+            std::abort();
+        },
+        "");
+    const ReadingMarks after(marks);
+    EXPECT_THAT(after.leftOut(), IsEmpty());
+    EXPECT_FALSE(after.isLeftOut(besides));
+    // Nor at a start after that one, once its own reading stopped the program with nothing said.
+    EXPECT_DEATH(
+        {
+            ReadingMarks reading(marks);
+            reading.whileReading(besides, "two", [] { return std::raise(SIGKILL); });
+        },
+        "");
+    EXPECT_TRUE(ReadingMarks(marks).isLeftOut(besides));
+}

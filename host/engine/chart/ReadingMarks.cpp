@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <csignal>
 #include <fcntl.h>
 #include <mutex>
@@ -26,9 +27,13 @@ constexpr qint64 kLongestMarkBytes = 16 * 1024;
 const QString kMarkSuffix = QStringLiteral(".reading");
 /// Beside a mark, telling that its reading stopped the program.
 const QString kFaultSuffix = QStringLiteral(".stopped");
+/// In the folder, telling that a fault outside any reading stopped the program.
+const QString kElsewhereName = QStringLiteral("elsewhere.stopped");
 
 /// The file that a fault in this thread makes, while it reads a cell.
 thread_local const char *t_faultFile = nullptr;
+/// The file that a fault in a thread that reads no cell makes.
+std::atomic<const char *> g_elsewhereFile = nullptr;
 
 constexpr std::array kFaultSignals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 std::array<struct sigaction, NSIG> g_formerActions{};
@@ -36,7 +41,7 @@ std::array<struct sigaction, NSIG> g_formerActions{};
 void onFault(int signal, siginfo_t *info, void *)
 {
     // Only what may be done in a signal handler, and never through a link.
-    if (const char *file = t_faultFile) {
+    if (const char *file = t_faultFile ? t_faultFile : g_elsewhereFile.load()) {
         if (const int made = ::open(file, O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644); made >= 0)
             ::close(made);
     }
@@ -84,8 +89,11 @@ ReadingMarks::ReadingMarks(const QString &folder) : m_folder(folder), m_root(QFi
         const QFileInfo fault(faultOf(mark));
         return fault.isFile() && !fault.isSymLink();
     };
-    // Where a fault tells which reading it stopped, those that other threads had under way then did not.
-    const bool isKnown = std::ranges::any_of(found, stoppedIt);
+    // Where a fault tells which reading it stopped, those that other threads had under way then did not; nor did any
+    // where it tells that it was in none.
+    const QFileInfo elsewhere(marks.filePath(kElsewhereName));
+    const bool isKnown = std::ranges::any_of(found, stoppedIt) || (elsewhere.isFile() && !elsewhere.isSymLink());
+    support::removeTree(elsewhere.filePath());
     for (const QFileInfo &mark : found) {
         if (isKnown && !stoppedIt(mark)) {
             support::removeTree(mark.filePath());
@@ -107,6 +115,14 @@ ReadingMarks::ReadingMarks(const QString &folder) : m_folder(folder), m_root(QFi
         if (!QFileInfo::exists(fault.filePath().chopped(kFaultSuffix.size()) + kMarkSuffix))
             support::removeTree(fault.filePath());
     }
+    m_elsewhereFile = QFile::encodeName(elsewhere.filePath());
+    g_elsewhereFile = m_elsewhereFile.constData();
+}
+
+ReadingMarks::~ReadingMarks()
+{
+    const char *own = m_elsewhereFile.constData();
+    g_elsewhereFile.compare_exchange_strong(own, nullptr);
 }
 
 std::vector<ReadingMarks::LeftOut> ReadingMarks::leftOut() const

@@ -27,6 +27,8 @@ public:
     /// Takes in the marks that the folder holds. Without a folder of its own, such as one in whose place there is a
     /// link or a file, nothing is marked and nothing is left out.
     explicit ReadingMarks(const QString &folder);
+    ~ReadingMarks();
+    Q_DISABLE_COPY(ReadingMarks)
 
     std::vector<LeftOut> leftOut() const;
     /// Whether the base file at this path, or a cell installed from those files, is one of them.
@@ -67,6 +69,7 @@ private:
     std::vector<std::pair<LeftOut, QString>> m_leftOut; ///< with the path of its mark
     std::map<QString, int> m_readings;                  ///< by path
     bool m_markFailed = false;
+    QByteArray m_elsewhereFile; ///< told by a fault outside any reading, the newest library's
 };
 
 } // namespace host
