@@ -30,8 +30,10 @@ const QString kFaultSuffix = QStringLiteral(".stopped");
 /// In the folder, telling that a fault outside any reading stopped the program.
 const QString kElsewhereName = QStringLiteral("elsewhere.stopped");
 
-/// The file that a fault in this thread makes, while it reads a cell.
-thread_local const char *t_faultFile = nullptr;
+/// The file that a fault in this thread makes, while it reads a cell. Read by the handler straight from the thread's
+/// own block, which the library gets as the program starts: the general way to it, a call into the loader, may take
+/// locks or memory, as a handler must not.
+[[gnu::tls_model("initial-exec")]] thread_local const char *t_faultFile = nullptr;
 /// The file that a fault in a thread that reads no cell makes.
 std::atomic<const char *> g_elsewhereFile = nullptr;
 
