@@ -211,24 +211,36 @@ TEST(ReadingMarksDeathTest, TriesAgainTheCellsBeingReadWhenAFaultElsewhereStoppe
     const QTemporaryDir folder;
     const QString marks = folder.filePath("reading");
     const QString besides = folder.filePath("cells/two/AA5TWO.000");
-    EXPECT_DEATH(
-        {
-            ReadingMarks reading(marks);
-            std::promise<void> started;
-            std::thread other([&] {
-                reading.whileReading(besides, "two", [&] {
-                    started.set_value();
-                    std::this_thread::sleep_for(std::chrono::hours(1));
-                    return 0;
+    const auto stopElsewhereWhileReading = [&] {
+        EXPECT_DEATH(
+            {
+                ReadingMarks reading(marks);
+                std::promise<void> started;
+                std::thread other([&] {
+                    reading.whileReading(besides, "two", [&] {
+                        started.set_value();
+                        std::this_thread::sleep_for(std::chrono::hours(1));
+                        return 0;
+                    });
                 });
-            });
-            started.get_future().wait();
-            std::abort();
-        },
-        "");
-    const ReadingMarks after(marks);
-    EXPECT_THAT(after.leftOut(), IsEmpty());
-    EXPECT_FALSE(after.isLeftOut(besides));
+                started.get_future().wait();
+                std::abort();
+            },
+            "");
+    };
+    stopElsewhereWhileReading();
+    EXPECT_THAT(ReadingMarks(marks).leftOut(), IsEmpty());
+    // Once: where it happens again while the cell is read, what that reading damaged may be what stopped it.
+    stopElsewhereWhileReading();
+    EXPECT_TRUE(ReadingMarks(marks).isLeftOut(besides));
+    // Installed again, it is excused once more.
+    ReadingMarks(marks).forget("AA5TWO", {});
+    stopElsewhereWhileReading();
+    EXPECT_THAT(ReadingMarks(marks).leftOut(), IsEmpty());
+    // A reading that ends is excused again at a later such fault.
+    ReadingMarks(marks).whileReading(besides, "two", [] { return 0; });
+    stopElsewhereWhileReading();
+    EXPECT_THAT(ReadingMarks(marks).leftOut(), IsEmpty());
     // Nor at a start after that one, once its own reading stopped the program with nothing said.
     EXPECT_DEATH(
         {

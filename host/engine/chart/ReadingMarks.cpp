@@ -29,6 +29,8 @@ const QString kMarkSuffix = QStringLiteral(".reading");
 const QString kFaultSuffix = QStringLiteral(".stopped");
 /// In the folder, telling that a fault outside any reading stopped the program.
 const QString kElsewhereName = QStringLiteral("elsewhere.stopped");
+/// Beside where a mark was, telling that its reading was tried again after such a fault, and has not ended since.
+const QString kExcusedSuffix = QStringLiteral(".excused");
 
 /// The file that a fault in this thread makes, while it reads a cell. Read by the handler straight from the thread's
 /// own block, which the library gets as the program starts: the general way to it, a call into the loader, may take
@@ -94,10 +96,14 @@ ReadingMarks::ReadingMarks(const QString &folder) : m_folder(folder), m_root(QFi
     // Where a fault tells which reading it stopped, those that other threads had under way then did not; nor did any
     // where it tells that it was in none.
     const QFileInfo elsewhere(marks.filePath(kElsewhereName));
-    const bool isKnown = std::ranges::any_of(found, stoppedIt) || (elsewhere.isFile() && !elsewhere.isSymLink());
+    const bool isStopped = std::ranges::any_of(found, stoppedIt);
+    const bool isElsewhere = !isStopped && elsewhere.isFile() && !elsewhere.isSymLink();
     support::removeTree(elsewhere.filePath());
     for (const QFileInfo &mark : found) {
-        if (isKnown && !stoppedIt(mark)) {
+        // Only once: a reading that damages what another thread then trips over would otherwise stop every start.
+        const QString excuse = mark.filePath().chopped(kMarkSuffix.size()) + kExcusedSuffix;
+        if ((isStopped && !stoppedIt(mark)) ||
+            (isElsewhere && !QFileInfo::exists(excuse) && support::writeFile(excuse, QByteArray()))) {
             support::removeTree(mark.filePath());
             continue;
         }
@@ -151,7 +157,8 @@ void ReadingMarks::forget(const QString &name, const QSet<QString> &listed)
     std::erase_if(m_leftOut, [&](const auto &entry) {
         return entry.first.name.compare(name, Qt::CaseInsensitive) == 0 &&
                !listed.contains(QDir::cleanPath(entry.first.path)) && support::removeTree(entry.second) &&
-               support::removeTree(entry.second.chopped(kMarkSuffix.size()) + kFaultSuffix);
+               support::removeTree(entry.second.chopped(kMarkSuffix.size()) + kFaultSuffix) &&
+               support::removeTree(entry.second.chopped(kMarkSuffix.size()) + kExcusedSuffix);
     });
 }
 
@@ -201,8 +208,10 @@ void ReadingMarks::end(const QString &path, const char *outer)
         return;
     m_readings.erase(path);
     // A cell that is read again once it was left out keeps the mark from before, which tells why it was.
-    if (std::ranges::none_of(m_leftOut, [&](const auto &entry) { return entry.first.path == QDir::cleanPath(path); }))
+    if (std::ranges::none_of(m_leftOut, [&](const auto &entry) { return entry.first.path == QDir::cleanPath(path); })) {
         support::removeTree(markOf(path));
+        support::removeTree(markOf(path).chopped(kMarkSuffix.size()) + kExcusedSuffix);
+    }
 }
 
 } // namespace host
