@@ -92,7 +92,7 @@ Host::Host(Options options, Logger::Sink logSink)
     auto *reopening = new support::Timer(this);
     connect(reopening, &support::Timer::timeout, this, [this] {
         if (!m_reopening.busy())
-            m_reopening.run(&Sqlite::reopenWaiting);
+            m_reopening.run([](std::stop_token stop) { Sqlite::reopenWaiting(stop); });
     });
     reopening->start(kReopenStoresMs);
 

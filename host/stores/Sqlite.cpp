@@ -239,10 +239,12 @@ Sqlite::~Sqlite()
     sqlite3_close(m_database);
 }
 
-void Sqlite::reopenWaiting()
+void Sqlite::reopenWaiting(std::stop_token stop)
 {
     const std::lock_guard lock(registry().mutex);
     for (Sqlite *connection : registry().connections) {
+        if (stop.stop_requested())
+            return;
         if (connection->m_ready)
             continue;
         const std::unique_lock inUse(connection->m_mutex, std::try_to_lock);

@@ -53,8 +53,9 @@ public:
 
     /// Tries once more to make ready every store's file that is not, such as one that a disk without room kept from
     /// being made at the start. Any thread but the GUI thread, since it may wait on the disk or on another program that
-    /// holds a file; a file in use at the moment is passed over.
-    static void reopenWaiting();
+    /// holds a file; a file in use at the moment is passed over. Ends before the next file once `stop` is requested, as
+    /// each held one may wait a while for its holder.
+    static void reopenWaiting(std::stop_token stop = {});
 
 private:
     bool open(const QString &path, bool shared);

@@ -220,30 +220,84 @@ TEST_F(ReadingMarksTest, WritesNoMarkThroughALink)
 // reading then are tried again.
 TEST(ReadingMarksDeathTest, LeavesOutOnlyTheCellWhoseReadingStoppedTheProgram)
 {
+    // One that is sent, and one that the faulting instruction raises again once the handler gives way.
+    const std::pair<const char *, int (*)()> faults[] = {
+        {"sent", [] { return std::raise(SIGSEGV); }},
+        {"raised by an access", [] { return *static_cast<volatile int *>(reinterpret_cast<void *>(8)); }},
+    };
+    for (const auto &[kind, fault] : faults) {
+        SCOPED_TRACE(kind);
+        const QTemporaryDir folder;
+        const QString marks = folder.filePath("reading");
+        const QString faulty = folder.filePath("cells/one/AA5ONE.000");
+        const QString besides = folder.filePath("cells/two/AA5TWO.000");
+        EXPECT_DEATH(
+            {
+                ReadingMarks reading(marks);
+                std::promise<void> started;
+                std::thread other([&] {
+                    reading.whileReading(besides, "two", [&] {
+                        started.set_value();
+                        std::this_thread::sleep_for(std::chrono::hours(1));
+                        return 0;
+                    });
+                });
+                started.get_future().wait();
+                reading.whileReading(faulty, "one", fault);
+                other.join();
+            },
+            "");
+        const ReadingMarks after(marks);
+        ASSERT_EQ(after.leftOut().size(), 1u);
+        EXPECT_EQ(after.leftOut()[0].name, "AA5ONE");
+        EXPECT_TRUE(after.isLeftOut(faulty));
+        EXPECT_FALSE(after.isLeftOut(besides));
+        EXPECT_FALSE(after.isLeftOut({}, "two"));
+    }
+}
+
+// A fault outside any reading, in a thread that draws or takes sentences, says nothing of the cells being read then.
+TEST(ReadingMarksDeathTest, TriesAgainTheCellsBeingReadWhenAFaultElsewhereStoppedTheProgram)
+{
     const QTemporaryDir folder;
     const QString marks = folder.filePath("reading");
-    const QString faulty = folder.filePath("cells/one/AA5ONE.000");
     const QString besides = folder.filePath("cells/two/AA5TWO.000");
+    const auto stopElsewhereWhileReading = [&] {
+        EXPECT_DEATH(
+            {
+                ReadingMarks reading(marks);
+                std::promise<void> started;
+                std::thread other([&] {
+                    reading.whileReading(besides, "two", [&] {
+                        started.set_value();
+                        std::this_thread::sleep_for(std::chrono::hours(1));
+                        return 0;
+                    });
+                });
+                started.get_future().wait();
+                std::abort();
+            },
+            "");
+    };
+    stopElsewhereWhileReading();
+    EXPECT_THAT(ReadingMarks(marks).leftOut(), IsEmpty());
+    // Once: where it happens again while the cell is read, what that reading damaged may be what stopped it.
+    stopElsewhereWhileReading();
+    EXPECT_TRUE(ReadingMarks(marks).isLeftOut(besides));
+    // Installed again, it is excused once more.
+    ReadingMarks(marks).forget("AA5TWO", {});
+    stopElsewhereWhileReading();
+    EXPECT_THAT(ReadingMarks(marks).leftOut(), IsEmpty());
+    // A reading that ends is excused again at a later such fault.
+    ReadingMarks(marks).whileReading(besides, "two", [] { return 0; });
+    stopElsewhereWhileReading();
+    EXPECT_THAT(ReadingMarks(marks).leftOut(), IsEmpty());
+    // Nor at a start after that one, once its own reading stopped the program with nothing said.
     EXPECT_DEATH(
         {
             ReadingMarks reading(marks);
-            std::promise<void> started;
-            std::thread other([&] {
-                reading.whileReading(besides, "two", [&] {
-                    started.set_value();
-                    std::this_thread::sleep_for(std::chrono::hours(1));
-                    return 0;
-                });
-            });
-            started.get_future().wait();
-            reading.whileReading(faulty, "one", [] { return std::raise(SIGSEGV); });
-            other.join();
+            reading.whileReading(besides, "two", [] { return std::raise(SIGKILL); });
         },
         "");
-    const ReadingMarks after(marks);
-    ASSERT_EQ(after.leftOut().size(), 1u);
-    EXPECT_EQ(after.leftOut()[0].name, "AA5ONE");
-    EXPECT_TRUE(after.isLeftOut(faulty));
-    EXPECT_FALSE(after.isLeftOut(besides));
-    EXPECT_FALSE(after.isLeftOut({}, "two"));
+    EXPECT_TRUE(ReadingMarks(marks).isLeftOut(besides));
 }

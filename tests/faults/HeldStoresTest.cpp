@@ -56,3 +56,26 @@ TEST(HeldStores, AFolderInTheirPlaceIsNamedAndKept)
     h.stop();
     EXPECT_TRUE(QFileInfo(markers + "/inside").isDir());
 }
+
+// Each one held waits for its holder a while as it is tried again: the program does not wait for them all as it ends.
+TEST(HeldStores, AreNotWaitedForOneAfterAnotherAsTheProgramEnds)
+{
+    const QTemporaryDir folder;
+    std::vector<std::unique_ptr<host::Sqlite>> holders;
+    std::vector<std::unique_ptr<host::Sqlite>> stores;
+    for (const char *name : {"one.db", "two.db"}) {
+        holders.push_back(std::make_unique<host::Sqlite>(folder.filePath(name)));
+        ASSERT_TRUE(holders.back()->execute("PRAGMA locking_mode = EXCLUSIVE"));
+        ASSERT_TRUE(holders.back()->execute("BEGIN EXCLUSIVE"));
+        stores.push_back(std::make_unique<host::Sqlite>(folder.filePath(name), [](host::Sqlite &database) {
+            return database.execute("CREATE TABLE IF NOT EXISTS items (number INTEGER PRIMARY KEY)");
+        }));
+        ASSERT_FALSE(stores.back()->isOpen());
+    }
+    std::stop_source ending;
+    ending.request_stop();
+    QElapsedTimer tried;
+    tried.start();
+    host::Sqlite::reopenWaiting(ending.get_token());
+    EXPECT_LT(tried.elapsed(), 1000);
+}

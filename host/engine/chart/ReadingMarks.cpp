@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <csignal>
 #include <fcntl.h>
 #include <memory>
@@ -27,9 +28,17 @@ constexpr qint64 kLongestMarkBytes = 16 * 1024;
 const QString kMarkSuffix = QStringLiteral(".reading");
 /// Beside a mark, telling that its reading stopped the program.
 const QString kFaultSuffix = QStringLiteral(".stopped");
+/// In the folder, telling that a fault outside any reading stopped the program.
+const QString kElsewhereName = QStringLiteral("elsewhere.stopped");
+/// Beside where a mark was, telling that its reading was tried again after such a fault, and has not ended since.
+const QString kExcusedSuffix = QStringLiteral(".excused");
 
-/// The file that a fault in this thread makes, while it reads a cell.
-thread_local const char *t_faultFile = nullptr;
+/// The file that a fault in this thread makes, while it reads a cell. Read by the handler straight from the thread's
+/// own block, which the library gets as the program starts: the general way to it, a call into the loader, may take
+/// locks or memory, as a handler must not.
+[[gnu::tls_model("initial-exec")]] thread_local const char *t_faultFile = nullptr;
+/// The file that a fault in a thread that reads no cell makes.
+std::atomic<const char *> g_elsewhereFile = nullptr;
 
 constexpr std::array kFaultSignals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 std::array<struct sigaction, NSIG> g_formerActions{};
@@ -37,7 +46,7 @@ std::array<struct sigaction, NSIG> g_formerActions{};
 void onFault(int signal, siginfo_t *info, void *)
 {
     // Only what may be done in a signal handler, and never through a link.
-    if (const char *file = t_faultFile) {
+    if (const char *file = t_faultFile ? t_faultFile : g_elsewhereFile.load()) {
         if (const int made = ::open(file, O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644); made >= 0)
             ::close(made);
     }
@@ -116,10 +125,17 @@ ReadingMarks::ReadingMarks(const QString &folder) : m_folder(folder), m_root(QFi
         const QFileInfo fault(faultOf(mark));
         return fault.isFile() && !fault.isSymLink();
     };
-    // Where a fault tells which reading it stopped, those that other threads had under way then did not.
-    const bool isKnown = std::ranges::any_of(found, stoppedIt);
+    // Where a fault tells which reading it stopped, those that other threads had under way then did not; nor did any
+    // where it tells that it was in none.
+    const QFileInfo elsewhere(marks.filePath(kElsewhereName));
+    const bool isStopped = std::ranges::any_of(found, stoppedIt);
+    const bool isElsewhere = !isStopped && elsewhere.isFile() && !elsewhere.isSymLink();
+    support::removeTree(elsewhere.filePath());
     for (const QFileInfo &mark : found) {
-        if (isKnown && !stoppedIt(mark)) {
+        // Only once: a reading that damages what another thread then trips over would otherwise stop every start.
+        const QString excuse = mark.filePath().chopped(kMarkSuffix.size()) + kExcusedSuffix;
+        if ((isStopped && !stoppedIt(mark)) ||
+            (isElsewhere && !QFileInfo::exists(excuse) && support::writeFile(excuse, QByteArray()))) {
             support::removeTree(mark.filePath());
             continue;
         }
@@ -147,6 +163,14 @@ ReadingMarks::ReadingMarks(const QString &folder) : m_folder(folder), m_root(QFi
         if (!QFileInfo::exists(fault.filePath().chopped(kFaultSuffix.size()) + kMarkSuffix))
             support::removeTree(fault.filePath());
     }
+    m_elsewhereFile = QFile::encodeName(elsewhere.filePath());
+    g_elsewhereFile = m_elsewhereFile.constData();
+}
+
+ReadingMarks::~ReadingMarks()
+{
+    const char *own = m_elsewhereFile.constData();
+    g_elsewhereFile.compare_exchange_strong(own, nullptr);
 }
 
 std::vector<ReadingMarks::LeftOut> ReadingMarks::leftOut() const
@@ -173,7 +197,8 @@ void ReadingMarks::forget(const QString &name, const QSet<QString> &listed)
     std::erase_if(m_leftOut, [&](const auto &entry) {
         return entry.first.name.compare(name, Qt::CaseInsensitive) == 0 &&
                !listed.contains(QDir::cleanPath(entry.first.path)) && support::removeTree(entry.second) &&
-               support::removeTree(entry.second.chopped(kMarkSuffix.size()) + kFaultSuffix);
+               support::removeTree(entry.second.chopped(kMarkSuffix.size()) + kFaultSuffix) &&
+               support::removeTree(entry.second.chopped(kMarkSuffix.size()) + kExcusedSuffix);
     });
 }
 
@@ -227,8 +252,10 @@ void ReadingMarks::end(const QString &path, const char *outer)
         return;
     m_readings.erase(path);
     // A cell that is read again once it was left out keeps the mark from before, which tells why it was.
-    if (std::ranges::none_of(m_leftOut, [&](const auto &entry) { return entry.first.path == QDir::cleanPath(path); }))
+    if (std::ranges::none_of(m_leftOut, [&](const auto &entry) { return entry.first.path == QDir::cleanPath(path); })) {
         support::removeTree(markOf(path));
+        support::removeTree(markOf(path).chopped(kMarkSuffix.size()) + kExcusedSuffix);
+    }
 }
 
 } // namespace host

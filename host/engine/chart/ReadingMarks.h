@@ -28,6 +28,8 @@ public:
     /// Takes in the marks that the folder holds. Without a folder of its own, such as one in whose place there is a
     /// link or a file, nothing is marked and nothing is left out.
     explicit ReadingMarks(const QString &folder);
+    ~ReadingMarks();
+    Q_DISABLE_COPY(ReadingMarks)
 
     std::vector<LeftOut> leftOut() const;
     /// Whether the base file at this path, or a cell installed from those files, is one of them.
@@ -69,6 +71,7 @@ private:
     std::map<QString, int> m_readings;                  ///< by path
     QSet<QString> m_triedAgain; ///< base files whose last reading never ended, with no fault heard
     bool m_markFailed = false;
+    QByteArray m_elsewhereFile; ///< told by a fault outside any reading, the newest library's
 };
 
 } // namespace host
