@@ -292,12 +292,18 @@ TEST(ReadingMarksDeathTest, TriesAgainTheCellsBeingReadWhenAFaultElsewhereStoppe
     ReadingMarks(marks).whileReading(besides, "two", [] { return 0; });
     stopElsewhereWhileReading();
     EXPECT_THAT(ReadingMarks(marks).leftOut(), IsEmpty());
-    // Nor at a start after that one, once its own reading stopped the program with nothing said.
-    EXPECT_DEATH(
-        {
-            ReadingMarks reading(marks);
-            reading.whileReading(besides, "two", [] { return std::raise(SIGKILL); });
-        },
-        "");
+    // Its own reading stopped with nothing said, as by a kill, is tried once more, and left out should that try be
+    // stopped so too.
+    const auto killWhileReading = [&] {
+        EXPECT_DEATH(
+            {
+                ReadingMarks reading(marks);
+                reading.whileReading(besides, "two", [] { return std::raise(SIGKILL); });
+            },
+            "");
+    };
+    killWhileReading();
+    EXPECT_FALSE(ReadingMarks(marks).isLeftOut(besides));
+    killWhileReading();
     EXPECT_TRUE(ReadingMarks(marks).isLeftOut(besides));
 }

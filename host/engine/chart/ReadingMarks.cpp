@@ -147,9 +147,9 @@ ReadingMarks::ReadingMarks(const QString &folder) : m_folder(folder), m_root(QFi
             continue;
         const LeftOut cell{told["name"].toString(), QDir::cleanPath(m_root.absoluteFilePath(path)),
                            told["origin"].toString()};
-        // A reading that ended with no fault heard was cut short by a kill or a loss of power as often as by a fault
-        // the handler could not hear: it is tried once more, and left out should that try never end either.
-        if (!stoppedIt(mark) && told["tries"].toInt() < 1) {
+        // A reading that ended with no fault heard anywhere was cut short by a kill or a loss of power as often as by a
+        // fault the handler could not hear: it is tried once more, and left out should that try never end either.
+        if (!isStopped && !isElsewhere && told["tries"].toInt() < 1) {
             m_triedAgain.insert(cell.path);
             HOST_LOG(Warning) << "Reading chart " << cell.name << " from " << cell.path
                               << " never ended when the program last stopped: it is tried once more";
@@ -200,6 +200,16 @@ void ReadingMarks::forget(const QString &name, const QSet<QString> &listed)
                support::removeTree(entry.second.chopped(kMarkSuffix.size()) + kFaultSuffix) &&
                support::removeTree(entry.second.chopped(kMarkSuffix.size()) + kExcusedSuffix);
     });
+    // One that is being tried once more starts afresh too.
+    for (const QString &path : QSet<QString>(m_triedAgain)) {
+        if (QFileInfo(path).completeBaseName().compare(name, Qt::CaseInsensitive) != 0 || listed.contains(path) ||
+            m_readings.contains(path))
+            continue;
+        const QString mark = markOf(path);
+        if (support::removeTree(mark) && support::removeTree(mark.chopped(kMarkSuffix.size()) + kFaultSuffix) &&
+            support::removeTree(mark.chopped(kMarkSuffix.size()) + kExcusedSuffix))
+            m_triedAgain.remove(path);
+    }
 }
 
 QString ReadingMarks::markOf(const QString &path) const
