@@ -161,4 +161,44 @@ bool BackgroundJobs::start(const char *threadName, Task task, Lifetime lifetime)
     return true;
 }
 
+void SerialJobs::enqueue(Piece piece)
+{
+    std::unique_lock lock(m_mutex);
+    m_pieces.push_back(std::move(piece));
+    if (std::exchange(m_draining, true))
+        return;
+    lock.unlock();
+    if (!m_jobs.run([this] { drain(); }))
+        drain();
+}
+
+void SerialJobs::drain()
+{
+    for (;;) {
+        std::unique_lock lock(m_mutex);
+        if (m_pieces.empty()) {
+            m_draining = false;
+            m_idle.notify_all();
+            return;
+        }
+        Piece piece = std::move(m_pieces.front());
+        m_pieces.pop_front();
+        lock.unlock();
+        if (std::function<void()> delivery = piece())
+            m_jobs.report(std::move(delivery));
+    }
+}
+
+void SerialJobs::finish()
+{
+    std::unique_lock lock(m_mutex);
+    m_idle.wait(lock, [this] { return !m_draining; });
+}
+
+bool SerialJobs::busy() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_draining;
+}
+
 } // namespace support

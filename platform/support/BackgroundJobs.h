@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -111,6 +113,55 @@ private:
     JobGroup *m_group;
     std::shared_ptr<State> m_state;
     QObject m_receiver;
+};
+
+/// Work that runs one piece at a time, in the order in which it was handed in, such as the writes to one store: a later
+/// write never overtakes an earlier one. A piece may take long, as a write that waits for the disk does, but nobody
+/// waits for it but `finish`. Make it its owner's last member: its destructor waits until every piece has run.
+///
+/// `work` captures its inputs by value; `done` gets what it returned on the thread that created this object, in order,
+/// and is dropped when this object is destroyed first. Pieces are never cancelled. Where no job can be started, as
+/// once the group is closed, a piece runs at once on the calling thread, so that none is lost.
+class SerialJobs
+{
+public:
+    explicit SerialJobs(JobGroup *group = nullptr) : m_jobs(group) {}
+
+    template <class Work, class Done = std::nullptr_t>
+    void post(Work work, Done done = nullptr)
+    {
+        if constexpr (std::is_null_pointer_v<Done>) {
+            enqueue([work = std::move(work)]() mutable -> std::function<void()> {
+                work();
+                return {};
+            });
+        } else {
+            enqueue([work = std::move(work), done = std::move(done)]() mutable -> std::function<void()> {
+                if constexpr (std::is_void_v<decltype(work())>) {
+                    work();
+                    return [done = std::move(done)]() mutable { done(); };
+                } else {
+                    return [done = std::move(done), result = work()]() mutable { done(std::move(result)); };
+                }
+            });
+        }
+    }
+
+    /// Waits until every piece handed in so far has run. Their `done` still come later, as events.
+    void finish();
+    /// True while a piece waits or runs.
+    bool busy() const;
+
+private:
+    using Piece = std::function<std::function<void()>()>;
+    void enqueue(Piece piece);
+    void drain();
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_idle;
+    std::deque<Piece> m_pieces;
+    bool m_draining = false;
+    BackgroundJobs m_jobs;
 };
 
 } // namespace support

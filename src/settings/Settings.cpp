@@ -144,8 +144,16 @@ void Settings::showUnsavedStores() const
                          !unread.isEmpty());
 }
 
+void Settings::finishSaves() const
+{
+    for (SettingsStore *store : std::initializer_list<SettingsStore *>{m_ecs, m_chart, m_vessel, m_groundingCheck,
+                                                                       m_echo, m_targets, m_sensor, m_commonData})
+        store->finishSaves();
+}
+
 bool Settings::resetToDefaults()
 {
+    finishSaves();
     ECS_REQUIRE(QDir(m_directories.currentConfig).exists(), "no current config", return false);
     ECS_REQUIRE(support::removeTree(m_directories.currentConfig), "failed to remove current config", return false);
     QDir().mkdir(m_directories.currentConfig);
@@ -206,6 +214,7 @@ bool Settings::saveSettings(const QString &name)
     if (sets.isEmpty())
         return false;
     QDir().mkdir(sets);
+    finishSaves();
     return replaceFiles(sets + name, m_directories.currentConfig, Subdirectories::Drop);
 }
 
@@ -213,7 +222,10 @@ bool Settings::loadSettings(const QString &name)
 {
     // The subdirectories hold the operator's chart presets, which are part of no set.
     const QString set = existingSetDir(name);
-    return !set.isEmpty() && replaceFiles(m_directories.currentConfig, set, Subdirectories::Keep) && loadSettings();
+    if (set.isEmpty())
+        return false;
+    finishSaves();
+    return replaceFiles(m_directories.currentConfig, set, Subdirectories::Keep) && loadSettings();
 }
 
 bool Settings::deleteSettings(const QString &name)

@@ -56,6 +56,8 @@ public:
     /// read.
     Q_INVOKABLE void showRestoredSettings() const;
     Q_INVOKABLE bool resetToDefaults();
+    /// Waits until every store's saves have been written, as before their files are copied or replaced.
+    void finishSaves() const;
 
     /// Ends with a separator; empty when the user has no directory.
     Q_INVOKABLE QString getCurrentUserDir() const;

@@ -20,6 +20,14 @@
 
 namespace qorvanta::ecs::settings {
 
+struct SettingsStore::PendingSave {
+    std::mutex mutex;
+    QString path;
+    /// Taken by the write when it begins.
+    std::optional<QVariantMap> values;
+    bool makesFolder = false;
+};
+
 namespace {
 
 /// Anything but a JSON object has no members. A file that a power cut padded with zeros still reads.
@@ -187,6 +195,8 @@ SettingsStore::SettingsStore(const Description &description, QMetaEnum keys, con
 
 bool SettingsStore::loadSettings()
 {
+    // The file is to be read as the last save left it.
+    finishSaves();
     // A file that cannot be read (no permission, a failing disk, a folder in its place) may hold all that the operator
     // has set. The store runs on the defaults and never writes over it, so that the next load reads it once it can.
     const bool isNew = isMissing(m_filePath);
@@ -307,14 +317,43 @@ void SettingsStore::save(bool makesFolder)
     }
     lock.unlock();
 
+    // A save that waits still can take these values in place of its own, which they follow.
+    if (m_pendingSave) {
+        const std::scoped_lock pendingLock(m_pendingSave->mutex);
+        if (m_pendingSave->values && m_pendingSave->path == m_filePath) {
+            m_pendingSave->values = std::move(values);
+            m_pendingSave->makesFolder = m_pendingSave->makesFolder || makesFolder;
+            return;
+        }
+    }
+    auto pending = std::make_shared<PendingSave>();
+    pending->path = m_filePath;
+    pending->values = std::move(values);
+    pending->makesFolder = makesFolder;
+    m_pendingSave = pending;
+    m_writes.post(
+        [pending] {
+            std::optional<QVariantMap> values;
+            bool makesFolder = false;
+            {
+                const std::scoped_lock lock(pending->mutex);
+                values = std::exchange(pending->values, std::nullopt);
+                makesFolder = pending->makesFolder;
+            }
+            // A disk without room may have kept the folder from being made at the start.
+            const QString folder = QFileInfo(pending->path).path();
+            if (makesFolder && !QFileInfo::exists(folder))
+                QDir().mkpath(folder);
+            return support::writeFile(pending->path, QJsonDocument::fromVariant(*values).toJson());
+        },
+        [this, path = m_filePath](const support::WriteResult &written) { reportSave(path, written); });
+}
+
+void SettingsStore::reportSave(const QString &path, const support::WriteResult &written)
+{
     const LogTexts &texts = m_description.texts;
-    // A disk without room may have kept the folder from being made at the start.
-    const QString folder = QFileInfo(m_filePath).path();
-    if (makesFolder && !QFileInfo::exists(folder))
-        QDir().mkpath(folder);
-    const support::WriteResult written = support::writeFile(m_filePath, QJsonDocument::fromVariant(values).toJson());
     // Saved again as soon as the disk has room, so that the file does not keep what it held before.
-    reportWrite(DataStore::Settings, m_filePath, written, [store = QPointer<SettingsStore>(this)] {
+    reportWrite(DataStore::Settings, path, written, [store = QPointer<SettingsStore>(this)] {
         if (store)
             store->saveSettings();
     });
@@ -326,8 +365,13 @@ void SettingsStore::save(bool makesFolder)
             ECS_TRACE << texts.saved;
         return;
     }
-    const bool couldOpen = QFileInfo(QFileInfo(m_filePath).path()).isWritable();
+    const bool couldOpen = QFileInfo(QFileInfo(path).path()).isWritable();
     ECS_ERROR << (couldOpen ? texts.saveFailed : texts.cannotOpenToSave);
+}
+
+void SettingsStore::finishSaves()
+{
+    m_writes.finish();
 }
 
 bool SettingsStore::readThisSettingFromDefault(const QString &key, QVariant &value) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/support/BackgroundJobs.h"
+
 #include <QMetaEnum>
 #include <QObject>
 #include <QStringList>
@@ -10,6 +12,10 @@
 #include <mutex>
 #include <optional>
 #include <span>
+
+namespace support {
+struct WriteResult;
+}
 
 namespace qorvanta::ecs::settings {
 
@@ -25,8 +31,12 @@ public:
     /// False when the file could be neither read nor created: the store then holds the defaults.
     virtual bool loadSettings();
     /// Writes what the file is to hold: every value, but for a temporary one the value it replaced. Nothing while the
-    /// file is one that the last load could not read, since it may hold what the operator set.
+    /// file is one that the last load could not read, since it may hold what the operator set. The file is written on a
+    /// queue of the store's own, in order, so that the caller never waits for the disk; a save that has not begun yet
+    /// when the store is saved again writes the newer values instead.
     void saveSettings();
+    /// Waits until every save so far has been written, as before the file is read, copied or replaced.
+    void finishSaves();
     /// Changes a value for the time being, as a mode that the operator switches off again does. The file keeps the
     /// value from before until the key is changed and saved, or the store is loaded again.
     void setTemporarily(int id, const QVariant &value);
@@ -119,6 +129,8 @@ private:
     /// `makesFolder`: the store's folder is made first where it is missing, as a disk without room may have kept it
     /// from being made at the start.
     void save(bool makesFolder);
+    /// After a write: tells the operator of a failure, or that it has passed.
+    void reportSave(const QString &path, const support::WriteResult &written);
     void take(int id, const QVariant &value);
     void restore(int id);
     /// Logs a refusal.
@@ -141,6 +153,11 @@ private:
     mutable QVariantMap m_values;
     /// For each temporary value, the one that the file is to keep; none where the key was absent.
     std::map<QString, std::optional<QVariant>> m_replaced;
+    /// What the save that waits on the queue is to write, until it begins; null when none waits.
+    struct PendingSave;
+    std::shared_ptr<PendingSave> m_pendingSave;
+    /// The file's writes, one after another.
+    support::SerialJobs m_writes;
 };
 
 // The shorthand of the stores' tables of rules.

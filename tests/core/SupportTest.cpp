@@ -199,6 +199,47 @@ TEST(BackgroundJobs, AreStoppedAndAwaitedWhenTheirGroupClosesOrTheirOwnerDies)
     test::settle();
 }
 
+TEST(SerialJobs, RunInOrderWithoutHoldingUpTheCallerAndFinishEvenWhenTheirGroupIsClosed)
+{
+    JobGroup group;
+    std::promise<void> diskFrees;
+    std::vector<int> written;
+    std::vector<int> delivered;
+    {
+        SerialJobs writes(&group);
+        // The first write waits for a disk that does not answer; the caller goes on all the same.
+        writes.post([&, stalled = diskFrees.get_future().share()] {
+            stalled.wait();
+            written.push_back(1);
+        });
+        for (int piece = 2; piece <= 4; ++piece)
+            writes.post(
+                [&written, piece] {
+                    written.push_back(piece);
+                    return piece;
+                },
+                [&](int piece) {
+                    EXPECT_EQ(QThread::currentThread(), qApp->thread());
+                    delivered.push_back(piece);
+                });
+        EXPECT_TRUE(writes.busy());
+        EXPECT_TRUE(written.empty());
+        diskFrees.set_value();
+        writes.finish();
+        EXPECT_THAT(written, ElementsAre(1, 2, 3, 4));
+        test::settle();
+        EXPECT_THAT(delivered, ElementsAre(2, 3, 4));
+
+        // Once no job may start, a write is done at once rather than lost.
+        group.close();
+        writes.post([&] { written.push_back(5); });
+        EXPECT_THAT(written, ElementsAre(1, 2, 3, 4, 5));
+        group.open();
+        writes.post([&] { written.push_back(6); });
+    }
+    EXPECT_THAT(written, ElementsAre(1, 2, 3, 4, 5, 6));
+}
+
 TEST(Clock, FiresTheTimersOnItsWayInOrder)
 {
     const qint64 startMs = Clock::nowMs();

@@ -31,6 +31,9 @@ bool writeSetting(Harness &h, int count)
 {
     const int before = h.log().size();
     settings::set(VesselSettings::MMSI, QString::number(count)); // a text, as the page gives it
+    // Saved once the store's queue has written it, and its report has come.
+    app().GetSettings()->vesselSettings()->finishSaves();
+    QCoreApplication::processEvents();
     return h.log().mid(before).filter("Failed").isEmpty();
 }
 

@@ -95,6 +95,7 @@ TEST_F(Store, DamagedFilesAreMendedFromTheDefaults)
         ASSERT_TRUE(vessel.loadSettings());
         EXPECT_EQ(vessel.getRestoredSettings().size(), restored);
         EXPECT_EQ(vessel.getSetting(VesselSettings::ECONOMIC_SPEED).toInt(), speed);
+        vessel.finishSaves();
         if (restored > 0) {
             EXPECT_EQ(test::readJson(vesselFile).size(), VesselSettings::LENGTH);
             EXPECT_EQ(test::readJson(vesselFile)["TURN_RADIUS"].toDouble(), 0.0108);
@@ -185,6 +186,7 @@ TEST_F(Store, AValueOfAnotherTypeIsKeptWhereItReadsAsTheKeysAndTheRestTakesTheDe
 
         const auto store = kind.make(dir);
         ASSERT_TRUE(store->loadSettings());
+        store->finishSaves();
         if (held.isUndefined()) {
             EXPECT_THAT(store->getRestoredSettings(), ElementsAre(key));
             EXPECT_EQ(test::readJson(dir + file)[key], defaults[key]);
@@ -193,6 +195,7 @@ TEST_F(Store, AValueOfAnotherTypeIsKeptWhereItReadsAsTheKeysAndTheRestTakesTheDe
             EXPECT_THAT(store->getRestoredSettings(), IsEmpty());
             EXPECT_EQ(test::readJson(dir + file)[key], value);
             store->saveSettings();
+            store->finishSaves();
             EXPECT_EQ(test::readJson(dir + file)[key], held);
         }
         QFile::remove(dir + file);
@@ -210,6 +213,7 @@ TEST_F(Store, AWholeNumberInATextKeepsEveryDigit)
     ASSERT_TRUE(vessel.loadSettings());
     EXPECT_EQ(vessel.getSetting(VesselSettings::CALL_SIGN), big);
     vessel.saveSettings();
+    vessel.finishSaves();
     EXPECT_EQ(test::readJson(vesselFile)["CALL_SIGN"], big);
 }
 
@@ -236,6 +240,7 @@ TEST_F(Store, AChangeOffTheRuleIsRefusedAndTheHeldValueAnnouncedAgain)
                 ElementsAre("VESSEL_IS_INITIALIZED=true", "VESSEL_DRAUGHT_CURRENT=7", "VESSEL_DRAUGHT_CURRENT=7",
                             "VESSEL_DRAUGHT_CURRENT=7", "VESSEL_DRAUGHT_CURRENT=7", "VESSEL_DRAUGHT_CURRENT=7",
                             "VESSEL_DRAUGHT_CURRENT=8.5"));
+    vessel.finishSaves();
     EXPECT_EQ(test::readJson(vesselFile)["VESSEL_DRAUGHT_CURRENT"].toDouble(), 8.5);
 
     // A refused change leaves a value for the time being as it was, so the file keeps the operator's.
@@ -243,6 +248,7 @@ TEST_F(Store, AChangeOffTheRuleIsRefusedAndTheHeldValueAnnouncedAgain)
     vessel.setSetting(VesselSettings::VESSEL_DRAUGHT_CURRENT, -1);
     vessel.saveSettings();
     EXPECT_EQ(vessel.getSetting(VesselSettings::VESSEL_DRAUGHT_CURRENT).toDouble(), 3);
+    vessel.finishSaves();
     EXPECT_EQ(test::readJson(vesselFile)["VESSEL_DRAUGHT_CURRENT"].toDouble(), 8.5);
 }
 
@@ -310,6 +316,7 @@ TEST_F(Store, ASaveReplacesAReadOnlyFileAndNeverWritesHalfALoad)
     ASSERT_TRUE(first.loadSettings());
     QFile::setPermissions(vesselFile, QFile::ReadOwner);
     first.setSetting(VesselSettings::MANUAL_RMS, 4);
+    first.finishSaves();
     EXPECT_TRUE(QFile::permissions(vesselFile) & QFile::WriteOwner);
 
     VesselSettings second(dir);
@@ -320,6 +327,7 @@ TEST_F(Store, ASaveReplacesAReadOnlyFileAndNeverWritesHalfALoad)
         EXPECT_EQ(test::readJson(vesselFile)["MANUAL_RMS"].toInt(), 4);
     });
     ASSERT_TRUE(second.loadSettings());
+    second.finishSaves();
     EXPECT_EQ(test::readJson(vesselFile)["TURN_RADIUS"].toDouble(), 0.5);
 }
 
@@ -333,6 +341,7 @@ TEST_F(Store, TheFirstDimensionMarksTheVesselAsSetUp)
     vessel.setSetting(VesselSettings::VESSEL_CCRP_A, 12);
     EXPECT_THAT(changes.take(), ElementsAre("VESSEL_CLEARENCE=1", "VESSEL_IS_INITIALIZED=true", "VESSEL_DRAUGHT_MAX=2",
                                             "VESSEL_CCRP_A=12"));
+    vessel.finishSaves();
     EXPECT_TRUE(test::readJson(vesselFile)["VESSEL_IS_INITIALIZED"].toBool());
 }
 
@@ -361,6 +370,7 @@ TEST_F(Store, AreaGroupsAreCompleteOnlyWithEveryFilterOn)
 
     check.setSetting(Check::FILTER_SUBMARINE_TRANSIT_LANE, true);
     check.setSetting(Check::FILTER_AREAS_WITH_SPECIAL_CONDITIONS, false);
+    check.finishSaves();
     Check reloaded(dir);
     ASSERT_TRUE(reloaded.loadSettings());
     EXPECT_TRUE(reloaded.specalAreasFullCheck());
@@ -378,6 +388,7 @@ TEST_F(Store, TheEchoStoreIgnoresEqualValuesAndKeepsEachSoundersParameters)
     EXPECT_THAT(changes.take(), ElementsAre("CURRENT_SCALE=50"));
 
     echo.modifyParameters("E1", {{"ze", 1.2}});
+    echo.finishSaves();
     EchoSettings reloaded(dir);
     ASSERT_TRUE(reloaded.loadSettings());
     EXPECT_EQ(reloaded.getParameters("E1"), (QVariantMap{{"ze", 1.2}}));
@@ -389,6 +400,7 @@ TEST_F(Store, ADeviceNameWithoutANumberGetsOne)
     test::writeFile(dir + "sensors.json", R"({"DEVICE_NAME": "HELM"})");
     SensorSettings sensors(dir);
     ASSERT_TRUE(sensors.loadSettings());
+    sensors.finishSaves();
     EXPECT_EQ(test::readJson(dir + "sensors.json")["DEVICE_NAME"].toString(), "HELM.1");
 }
 

@@ -4,6 +4,7 @@
 #include "core/ecsUtils.h"
 #include "platform/support/Clock.h"
 #include "preferences/backup/BackupArchive.h"
+#include "settings/Settings.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -114,6 +115,9 @@ bool Backup::start(Work work, Done done)
 
 bool Backup::asyncMakeBackup(const QString &medium)
 {
+    // The settings as the operator last set them, not as a save that is still on its way left them.
+    if (const auto *settings = app().GetSettings())
+        settings->finishSaves();
     return start([paths = m_paths, medium](const std::stop_token &stop) { return make(*paths, medium, stop); },
                  [this](const QString &error) { emit finished(Operation::Make, error); });
 }

@@ -142,9 +142,10 @@ void RouteTransferModel::saveJson(const List &list) const
     QJsonArray array;
     for (const Entry &entry : list.entries)
         array.append(rtstructToJson(entry));
-    if (const auto written = support::writeFile(m_directory + '/' + list.fileName, QJsonDocument(array).toJson());
-        !written)
-        ECS_ERROR << written.error;
+    m_listWrites.post([path = m_directory + '/' + list.fileName, content = QJsonDocument(array).toJson()] {
+        if (const auto written = support::writeFile(path, content); !written)
+            ECS_ERROR << written.error;
+    });
 }
 
 void RouteTransferModel::prepend(List &list, Entry entry)

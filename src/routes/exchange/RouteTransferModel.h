@@ -169,6 +169,9 @@ private:
     /// each run, so one stored in the list from an earlier run stands for no write.
     std::map<qint64, QString> m_pendingWrites;
     Jobs m_jobs;
+    /// The lists' files are written on a queue, in order, so that the window never waits for the disk while a large
+    /// route file is being written beside them.
+    mutable support::SerialJobs m_listWrites{&Jobs::moduleGroup()};
 };
 
 } // namespace qorvanta::ecs::gui
