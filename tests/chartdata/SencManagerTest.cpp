@@ -286,7 +286,7 @@ TEST_F(Senc, RefusesAFileOfGarbageUnderACellsNameAsAFileThatIsNoCell)
     QRandomGenerator(35).fillRange(reinterpret_cast<quint32 *>(garbage.data()), garbage.size() / 4);
     const QString source = newPath();
     writeFile(source + "/XX5BAD01.000", garbage);
-    for (const QByteArray hardwareId : {QByteArray(), Supplier::kHardwareId}) {
+    for (const QByteArray &hardwareId : {QByteArray(), Supplier::kHardwareId}) {
         restart(hardwareId);
         EXPECT_EQ(install(source), ChartFailed);
         EXPECT_THAT(results.log, ElementsAre("XX5BAD01.000 is cut short, damaged or not an S-57 file."));
