@@ -4,6 +4,7 @@
 #include "host/demo/charts/s57/ExchangeSet.h"
 
 #include <iostream>
+#include <string_view>
 
 using namespace host::demo;
 
@@ -23,9 +24,9 @@ CellBuilder chart(const SheetPlan &plan)
 
 int main(int argc, char **argv)
 try {
-    if (argc != 2) {
+    if (argc != 2 || argv[1][0] == '-') {
         std::cerr << "usage: " << argv[0] << " ENC_ROOT\n";
-        return 2;
+        return argc == 2 && std::string_view(argv[1]) == "--help" ? 0 : 2;
     }
     const SheetPlan approach{.header = {.name = "AA4MERRA", .scale = 45000, .title = "Approaches to Port Merrow"},
                              .southWest = {-18000, -13500},
