@@ -181,7 +181,9 @@ TEST_P(GroundingUnderAFlood, TheAlarmComesAsSoonAsWithout)
     QElapsedTimer sinceTurn;
     sinceTurn.start();
     ASSERT_TRUE(waitFor(isAlarmed, 20'000));
-    EXPECT_LT(sinceTurn.elapsed(), 2000);
+    // Under the sanitizers the alarm still has to come, but each look ahead takes many times as long.
+    if (!test::kIsSanitized)
+        EXPECT_LT(sinceTurn.elapsed(), 2000);
 }
 
 INSTANTIATE_TEST_SUITE_P(PairsPerSecond, GroundingUnderAFlood, testing::Values(0, 1000));
