@@ -158,6 +158,18 @@ ChartLibrary::ChartLibrary(const QString &directory, size_t cacheBytes, QObject 
     // A cell whose reading stopped the program is left out from then on, so that no start fails twice on it.
     m_cache->setReadingMarks(m_marks);
     m_cache->setReadingHandler([this](const CellRecord &record, const QString &error) { heardReading(record, error); });
+    if (!m_marks->isUsable()) {
+        // Said once, and it stands while the library is open: what it leaves undone shows only at a later start.
+        const QString text = QStringLiteral("Chart cells are read without reading marks, as %1 cannot be a folder of "
+                                            "their own: a chart whose reading stops the program stops it again at "
+                                            "every start, until that chart is removed.")
+                                 .arg(m_marks->folder());
+        const std::lock_guard lock(m_unreadableMutex);
+        m_cellReports.push_back({.store = DataStore::Charts,
+                                 .error = text.toStdString(),
+                                 .source = m_marks->folder().toStdString(),
+                                 .isStandalone = true});
+    }
 
     std::vector<Catalogue::Refusal> refused;
     std::optional<ChartSnapshot::Contents> contents = m_catalogue->read(&refused);

@@ -31,6 +31,10 @@ public:
     ~ReadingMarks();
     Q_DISABLE_COPY(ReadingMarks)
 
+    /// Whether cells are marked while they are read: not without a folder of its own.
+    bool isUsable() const { return m_isUsable; }
+    QString folder() const { return m_folder; }
+
     std::vector<LeftOut> leftOut() const;
     /// Whether the base file at this path, or a cell installed from those files, is one of them.
     bool isLeftOut(const QString &path, const QString &origin = {}) const;
