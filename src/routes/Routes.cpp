@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/Log.h"
+#include "core/WriteFailures.h"
 #include "platform/routes/IRoutesDatabase.h"
 #include "safety/UKCManager.h"
 #include "settings/Settings.h"
@@ -88,6 +89,8 @@ void Routes::initialize()
         connect(ukc, &UKCManager::safetyDepthChanged, this, &Routes::resetAllRoutesCheckStatus);
     else
         ECS_ERROR << "ukc manager is nullptr";
+    // Those that a database held at the start kept back; the routes listed already are not listed twice.
+    whenStoreWritesAgain(DataStore::Routes, this, [this] { asyncLoadRoutes(); });
     asyncLoadRoutes();
 }
 

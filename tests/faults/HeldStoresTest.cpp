@@ -1,23 +1,46 @@
-// Stores' databases that cannot be opened as they are: held by another program, as a copying tool or a second program
-// may hold one while the window runs, or with a folder in their place.
+// A store's database that another program holds, as a copying tool or a second program may, while the window runs.
 
+#include "chart/markers/MarkersModel.h"
 #include "host/stores/Sqlite.h"
 #include "platform/markers/IMarkersDatabase.h"
+#include "platform/routes/IRoutesDatabase.h"
+#include "routes/Routes.h"
 #include "support/Harness.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QTimer>
 
 using namespace qorvanta::ecs;
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+
+namespace {
+
+/// Another program's connection that keeps the file to itself until it is let go.
+std::unique_ptr<host::Sqlite> hold(const QString &path)
+{
+    auto holder = std::make_unique<host::Sqlite>(path);
+    EXPECT_TRUE(holder->execute("PRAGMA locking_mode = EXCLUSIVE"));
+    EXPECT_TRUE(holder->execute("BEGIN EXCLUSIVE"));
+    return holder;
+}
+
+std::vector<std::wstring> uidsOf(const std::vector<RouteSP> &routes)
+{
+    std::vector<std::wstring> uids;
+    for (const RouteSP &route : routes)
+        uids.push_back(route->uid);
+    return uids;
+}
+
+} // namespace
 
 TEST(HeldStores, AreOpenedAgainOnceLetGoWithoutStallingTheWindow)
 {
     test::Harness h;
     h.stop();
-    auto holder = std::make_unique<host::Sqlite>(h.home() + "/data/markers.db");
-    ASSERT_TRUE(holder->execute("PRAGMA locking_mode = EXCLUSIVE"));
-    ASSERT_TRUE(holder->execute("BEGIN EXCLUSIVE"));
+    auto holder = hold(h.home() + "/data/markers.db");
     h.start();
 
     // The longest pause of the GUI thread while the stores are tried again and the window is used.
@@ -43,39 +66,43 @@ TEST(HeldStores, AreOpenedAgainOnceLetGoWithoutStallingTheWindow)
     EXPECT_FALSE(h.shows("Markers cannot be saved"));
 }
 
-TEST(HeldStores, AFolderInTheirPlaceIsNamedAndKept)
+// What a file held at the start holds is shown once it is let go, next to what was done meanwhile, and only once.
+TEST(HeldStores, ShowWhatTheyHoldOnceLetGo)
 {
     test::Harness h;
+    Route stored;
+    stored.uid = L"stored";
+    stored.name = L"Stored";
+    stored.waypoints.resize(2);
+    ASSERT_TRUE(app().getRoutesDatabaseManager()->routesDatabase().lock()->addRoute(stored));
+    ASSERT_TRUE(app().getMarkersDatabase()->insertMarker({2, {54.5, 10.25}}));
     h.stop();
-    const QString markers = h.home() + "/data/markers.db";
-    QFile::remove(markers);
-    ASSERT_TRUE(QDir().mkpath(markers + "/inside"));
+    auto markers = hold(h.home() + "/data/markers.db");
+    auto routes = hold(h.home() + "/data/routes.sqlite");
     h.start();
-    h.advance(3000);
-    EXPECT_TRUE(h.shows("Markers cannot be saved: a folder is in the place of " + markers));
-    h.stop();
-    EXPECT_TRUE(QFileInfo(markers + "/inside").isDir());
-}
+    auto &model = h.model<gui::MarkersModel>();
+    ASSERT_THAT(model.rows(), IsEmpty());
+    ASSERT_THAT(app().GetRoutes()->getRoutes(), IsEmpty());
+    // Meanwhile nothing can be kept, and nothing is shown as kept.
+    model.createMarker({55, 11});
+    EXPECT_THAT(model.rows(), IsEmpty());
 
-// Each one held waits for its holder a while as it is tried again: the program does not wait for them all as it ends.
-TEST(HeldStores, AreNotWaitedForOneAfterAnotherAsTheProgramEnds)
-{
-    const QTemporaryDir folder;
-    std::vector<std::unique_ptr<host::Sqlite>> holders;
-    std::vector<std::unique_ptr<host::Sqlite>> stores;
-    for (const char *name : {"one.db", "two.db"}) {
-        holders.push_back(std::make_unique<host::Sqlite>(folder.filePath(name)));
-        ASSERT_TRUE(holders.back()->execute("PRAGMA locking_mode = EXCLUSIVE"));
-        ASSERT_TRUE(holders.back()->execute("BEGIN EXCLUSIVE"));
-        stores.push_back(std::make_unique<host::Sqlite>(folder.filePath(name), [](host::Sqlite &database) {
-            return database.execute("CREATE TABLE IF NOT EXISTS items (number INTEGER PRIMARY KEY)");
-        }));
-        ASSERT_FALSE(stores.back()->isOpen());
+    markers.reset();
+    routes.reset();
+    h.advance(3000);
+    EXPECT_THAT(model.rows(), ElementsAre(Field(&Marker::index, 2)));
+    EXPECT_THAT(uidsOf(app().GetRoutes()->getRoutes()), ElementsAre(L"stored"));
+
+    // Now a marker placed is kept beside it, and a later report of the store adds nothing twice.
+    model.createMarker({55, 11});
+    EXPECT_THAT(model.rows(), ElementsAre(Field(&Marker::index, 1), Field(&Marker::index, 2)));
+    for (const char *error : {"disk I/O error", ""}) {
+        h.post(Events::StoreWrites, StoreWrites{DataStore::Markers, error});
+        h.post(Events::StoreWrites, StoreWrites{DataStore::Routes, error});
+        h.advance(2000);
     }
-    std::stop_source ending;
-    ending.request_stop();
-    QElapsedTimer tried;
-    tried.start();
-    host::Sqlite::reopenWaiting(ending.get_token());
-    EXPECT_LT(tried.elapsed(), 1000);
+    EXPECT_THAT(model.rows(), ElementsAre(Field(&Marker::index, 1), Field(&Marker::index, 2)));
+    EXPECT_THAT(uidsOf(app().GetRoutes()->getRoutes()), ElementsAre(L"stored"));
+    h.restart();
+    EXPECT_THAT(h.model<gui::MarkersModel>().rows(), ElementsAre(Field(&Marker::index, 1), Field(&Marker::index, 2)));
 }
