@@ -26,6 +26,9 @@ std::unique_ptr<host::Sqlite> hold(const QString &path)
     return holder;
 }
 
+const char *const kDatabases[] = {"/data/markers.db", "/data/routes.sqlite", "/data/logbook.db",
+                                  "/data/charts/catalogue.db"};
+
 std::vector<std::wstring> uidsOf(const std::vector<RouteSP> &routes)
 {
     std::vector<std::wstring> uids;
@@ -64,6 +67,35 @@ TEST(HeldStores, AreOpenedAgainOnceLetGoWithoutStallingTheWindow)
     EXPECT_TRUE(app().getMarkersDatabase()->insertMarker(marker));
     h.advance(1000);
     EXPECT_FALSE(h.shows("Markers cannot be saved"));
+}
+
+// The start itself does not wait for a file that another program holds: each is tried again in the background.
+TEST(HeldStores, KeepTheStartFromWaitingForThem)
+{
+    test::Harness h;
+    h.stop();
+    QElapsedTimer took;
+    took.start();
+    h.start();
+    const qint64 plainMs = took.elapsed();
+    h.stop();
+
+    std::vector<std::unique_ptr<host::Sqlite>> holders;
+    for (const char *database : kDatabases)
+        holders.push_back(hold(h.home() + database));
+    took.restart();
+    h.start();
+    EXPECT_LT(took.elapsed() - plainMs, 1000);
+    h.advance(1500);
+    EXPECT_TRUE(h.shows("Markers cannot be saved: database is locked"));
+    EXPECT_TRUE(h.shows("Routes cannot be saved: database is locked"));
+
+    // An ordinary start reads what the files hold, with no wait.
+    holders.clear();
+    h.stop();
+    h.start();
+    EXPECT_TRUE(app().getMarkersDatabase()->insertMarker({1, {54.5, 10.25}}));
+    EXPECT_FALSE(h.shows("cannot be saved"));
 }
 
 // What a file held at the start holds is shown once it is let go, next to what was done meanwhile, and only once.
