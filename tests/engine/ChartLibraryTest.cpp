@@ -341,6 +341,48 @@ TEST_F(ChartLibraryTest, LeavesOutStoredPathsThatLeadOutOfTheFolderOfCells)
     }
 }
 
+// A catalogue that another program held at the start is taken once it can be read: what it holds of its cells stands
+// again, and changes are kept from then on.
+TEST_F(ChartLibraryTest, TakesACatalogueHeldAtTheStartOnceItCanBeRead)
+{
+    const CellRecordPtr one = install(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10));
+    ASSERT_TRUE(one && library->setVisible({one->id}, false));
+    library.reset();
+    const QStringList files = filesUnder(folder.filePath("library/cells"));
+    const QString path = folder.filePath("library/catalogue.db");
+    auto holder = std::make_unique<Sqlite>(path);
+    ASSERT_TRUE(holder->execute("PRAGMA locking_mode = EXCLUSIVE") && holder->execute("BEGIN EXCLUSIVE"));
+    library.emplace(folder.filePath("library"));
+    library->recoverCells();
+    ASSERT_EQ(library->snapshot().cells().size(), 1u);
+    EXPECT_TRUE(library->snapshot().cells()[0]->state.visible);
+    const std::vector<StoreWrites> kept = library->takeCatalogueReports();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_THAT(kept[0].error, testing::HasSubstr("cannot be read (database is locked)"));
+    EXPECT_FALSE(library->readKeptCatalogue());
+
+    holder.reset();
+    Sqlite::reopenWaiting();
+    ASSERT_TRUE(library->readKeptCatalogue());
+    ASSERT_EQ(library->snapshot().cells().size(), 1u);
+    const CellRecordPtr taken = library->snapshot().cells()[0];
+    EXPECT_EQ(taken->id, one->id);
+    EXPECT_EQ(taken->dataSet, "Test");
+    EXPECT_FALSE(taken->state.visible);
+    const std::vector<StoreWrites> told = library->takeCatalogueReports();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].source, path.toStdString());
+    EXPECT_EQ(told[0].error, "");
+    EXPECT_FALSE(library->readKeptCatalogue());
+    EXPECT_TRUE(library->snapshot().load(*taken));
+    EXPECT_EQ(filesUnder(folder.filePath("library/cells")), files);
+
+    ASSERT_TRUE(library->setVisible({one->id}, true));
+    restart();
+    ASSERT_EQ(library->snapshot().cells().size(), 1u);
+    EXPECT_TRUE(library->snapshot().cells()[0]->state.visible);
+}
+
 // Only a catalogue that names usable cells tells what an installation left half done; a cell that it fails to name is
 // listed again from its folder, as beside an empty catalogue.
 TEST_F(ChartLibraryTest, ListsAgainTheCellsWhoseRowsItLeavesOutOrLacks)

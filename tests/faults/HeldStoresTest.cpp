@@ -89,9 +89,17 @@ TEST(HeldStores, KeepTheStartFromWaitingForThem)
     h.advance(1500);
     EXPECT_TRUE(h.shows("Markers cannot be saved: database is locked"));
     EXPECT_TRUE(h.shows("Routes cannot be saved: database is locked"));
+    EXPECT_TRUE(h.shows("catalogue.db cannot be read (database is locked)"));
+
+    // Each is taken once it is let go, the catalogue too.
+    holders.clear();
+    for (int second = 0; second < 4; ++second)
+        h.advance(1000);
+    EXPECT_FALSE(h.shows("cannot be read"));
+    EXPECT_FALSE(h.shows("cannot be saved"));
+    EXPECT_FALSE(h.shows("cannot be written"));
 
     // An ordinary start reads what the files hold, with no wait.
-    holders.clear();
     h.stop();
     h.start();
     EXPECT_TRUE(app().getMarkersDatabase()->insertMarker({1, {54.5, 10.25}}));

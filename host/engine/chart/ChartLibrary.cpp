@@ -182,8 +182,15 @@ ChartLibrary::ChartLibrary(const QString &directory, size_t cacheBytes, QObject 
         m_catalogueState =
             status.type() == std::filesystem::file_type::not_found ? CatalogueState::Empty : CatalogueState::Kept;
         m_catalogueProblem = m_catalogue->error();
+        m_catalogueHeld = m_catalogueState == CatalogueState::Kept && !m_catalogue->isOpen();
         return;
     }
+    take(std::move(*contents), refused, false);
+}
+
+void ChartLibrary::take(ChartSnapshot::Contents contents, const std::vector<Catalogue::Refusal> &refused,
+                        bool keepsFolders)
+{
     QSet<QString> named;
     for (const Catalogue::Refusal &row : refused) {
         HOST_LOG(Error) << "The chart catalogue named a file outside the folder of cells, which was left alone: "
@@ -191,16 +198,49 @@ ChartLibrary::ChartLibrary(const QString &directory, size_t cacheBytes, QObject 
         m_refusedRows << row.text;
         named += cellFoldersOf(row.path);
     }
+    if (keepsFolders) {
+        for (const QString &folder : QDir(m_cellsDirectory).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            named << folder;
+    }
     // What a cut-short write, a full disk or a lost file leaves lists no cell, though every cell may still be there;
     // nor does a catalogue whose every row was left out.
-    const bool listsNone = contents->cells.empty();
-    m_current->set(ChartSnapshot(std::move(*contents), m_cache));
+    const bool listsNone = contents.cells.empty();
+    m_current->set(ChartSnapshot(std::move(contents), m_cache));
     if (listsNone) {
         m_catalogueState = CatalogueState::Empty;
         m_listingCause = refused.empty() ? ListingCause::CatalogueEmpty : ListingCause::NoUsableRow;
     } else {
+        m_catalogueState = CatalogueState::Listing;
         settleUnlistedFolders(named);
     }
+}
+
+bool ChartLibrary::readKeptCatalogue(const std::function<void(CellRecord &)> &complete)
+{
+    {
+        const std::lock_guard lock(m_changeMutex);
+        if (!canReadKeptCatalogue())
+            return false;
+        std::vector<Catalogue::Refusal> refused;
+        std::optional<ChartSnapshot::Contents> contents = m_catalogue->read(&refused);
+        // Held again meanwhile, perhaps: tried again later.
+        if (!contents)
+            return false;
+        HOST_LOG(Info) << "The chart catalogue can be read again, and lists the cells from now on";
+        m_catalogueHeld = false;
+        m_catalogueProblem.clear();
+        m_recovery.reset();
+        m_unlistedFolders.clear();
+        // What was told of it stands no more; a listing of the cells that it does not name may take its place.
+        m_catalogueReports = {
+            {.store = DataStore::Charts, .source = m_cataloguePath.toStdString(), .isStandalone = true}};
+        // An installation may be under way meanwhile, so no folder is cleared away.
+        take(std::move(*contents), refused, true);
+    }
+    forgetUnreadable(snapshot());
+    emit changed();
+    listCellFolders(complete);
+    return true;
 }
 
 ChartLibrary::~ChartLibrary()
