@@ -159,7 +159,8 @@ ChartLibrary::ChartLibrary(const QString &directory, size_t cacheBytes, QObject 
     m_cache->setReadingMarks(m_marks);
     m_cache->setReadingHandler([this](const CellRecord &record, const QString &error) { heardReading(record, error); });
     if (!m_marks->isUsable()) {
-        // Said once, and it stands while the library is open: what it leaves undone shows only at a later start.
+        // Said once, and it stands until the folder is made, as once a disk has room: what it leaves undone shows only
+        // at a later start.
         const QString text = QStringLiteral("Chart cells are read without reading marks, as %1 cannot be a folder of "
                                             "their own: a chart whose reading stops the program stops it again at "
                                             "every start, until that chart is removed.")
@@ -169,6 +170,7 @@ ChartLibrary::ChartLibrary(const QString &directory, size_t cacheBytes, QObject 
                                  .error = text.toStdString(),
                                  .source = m_marks->folder().toStdString(),
                                  .isStandalone = true});
+        m_marksMissingTold = true;
     }
 
     std::vector<Catalogue::Refusal> refused;
@@ -314,6 +316,11 @@ void ChartLibrary::reportUnreadable(const CellRecord &record, const QString &rea
 std::vector<StoreWrites> ChartLibrary::takeCellReports()
 {
     const std::lock_guard lock(m_unreadableMutex);
+    if (m_marksMissingTold && m_marks->makeFolder()) {
+        m_marksMissingTold = false;
+        m_cellReports.push_back(
+            {.store = DataStore::Charts, .source = m_marks->folder().toStdString(), .isStandalone = true});
+    }
     return std::exchange(m_cellReports, {});
 }
 

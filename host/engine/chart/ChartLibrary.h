@@ -181,6 +181,8 @@ private:
     std::mutex m_unreadableMutex;
     std::map<QString, QString> m_unreadable; ///< what is told of each cell, by the path of its base file
     std::vector<StoreWrites> m_cellReports;
+    /// That cells are read without reading marks, until they are.
+    bool m_marksMissingTold = false;
     std::unique_ptr<Catalogue> m_catalogue;
     std::shared_ptr<ReadingMarks> m_marks;
     bool m_leftOutTaken = false;
