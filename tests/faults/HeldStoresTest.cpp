@@ -1,4 +1,5 @@
-// A store's database that another program holds, as a copying tool or a second program may, while the window runs.
+// Stores' databases that cannot be opened as they are: held by another program, as a copying tool or a second program
+// may hold one while the window runs, or with a folder in their place.
 
 #include "chart/markers/MarkersModel.h"
 #include "host/stores/Sqlite.h"
@@ -7,6 +8,7 @@
 #include "routes/Routes.h"
 #include "support/Harness.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTimer>
 
@@ -67,6 +69,41 @@ TEST(HeldStores, AreOpenedAgainOnceLetGoWithoutStallingTheWindow)
     EXPECT_TRUE(app().getMarkersDatabase()->insertMarker(marker));
     h.advance(1000);
     EXPECT_FALSE(h.shows("Markers cannot be saved"));
+}
+
+TEST(HeldStores, AFolderInTheirPlaceIsNamedAndKept)
+{
+    test::Harness h;
+    h.stop();
+    const QString markers = h.home() + "/data/markers.db";
+    QFile::remove(markers);
+    ASSERT_TRUE(QDir().mkpath(markers + "/inside"));
+    h.start();
+    h.advance(3000);
+    EXPECT_TRUE(h.shows("Markers cannot be saved: a folder is in the place of " + markers));
+    h.stop();
+    EXPECT_TRUE(QFileInfo(markers + "/inside").isDir());
+}
+
+// Each one held waits for its holder a while as it is tried again: the program does not wait for them all as it ends.
+TEST(HeldStores, AreNotWaitedForOneAfterAnotherAsTheProgramEnds)
+{
+    const QTemporaryDir folder;
+    std::vector<std::unique_ptr<host::Sqlite>> holders;
+    std::vector<std::unique_ptr<host::Sqlite>> stores;
+    for (const char *name : {"one.db", "two.db"}) {
+        holders.push_back(hold(folder.filePath(name)));
+        stores.push_back(std::make_unique<host::Sqlite>(folder.filePath(name), [](host::Sqlite &database) {
+            return database.execute("CREATE TABLE IF NOT EXISTS items (number INTEGER PRIMARY KEY)");
+        }));
+        ASSERT_FALSE(stores.back()->isOpen());
+    }
+    std::stop_source ending;
+    ending.request_stop();
+    QElapsedTimer tried;
+    tried.start();
+    host::Sqlite::reopenWaiting(ending.get_token());
+    EXPECT_LT(tried.elapsed(), 1000);
 }
 
 // The start itself does not wait for a file that another program holds: each is tried again in the background.
@@ -146,3 +183,4 @@ TEST(HeldStores, ShowWhatTheyHoldOnceLetGo)
     h.restart();
     EXPECT_THAT(h.model<gui::MarkersModel>().rows(), ElementsAre(Field(&Marker::index, 1), Field(&Marker::index, 2)));
 }
+
