@@ -5,11 +5,13 @@
 #include "host/stores/Sqlite.h"
 #include "platform/markers/IMarkersDatabase.h"
 #include "platform/routes/IRoutesDatabase.h"
+#include "platform/support/Clock.h"
 #include "routes/Routes.h"
 #include "support/Harness.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QThreadPool>
 #include <QTimer>
 
 using namespace qorvanta::ecs;
@@ -184,3 +186,25 @@ TEST(HeldStores, ShowWhatTheyHoldOnceLetGo)
     EXPECT_THAT(h.model<gui::MarkersModel>().rows(), ElementsAre(Field(&Marker::index, 1), Field(&Marker::index, 2)));
 }
 
+// A route deleted while the routes are read again, once their file can be written again, is not listed again.
+TEST(HeldStores, ListNoRouteAgainThatWasDeletedWhileTheyWereReadAgain)
+{
+    test::Harness h;
+    Routes &routes = *app().GetRoutes();
+    for (const wchar_t *uid : {L"kept", L"deleted"}) {
+        auto route = std::make_shared<Route>();
+        route->uid = uid;
+        route->name = uid;
+        route->waypoints.resize(2);
+        ASSERT_TRUE(routes.addRoute(route));
+    }
+    h.post(Events::StoreWrites, StoreWrites{DataStore::Routes, "disk I/O error"});
+    h.advance(2000);
+    h.post(Events::StoreWrites, StoreWrites{DataStore::Routes, ""});
+    // Read in the background; one is deleted before what was read is listed.
+    support::Clock::advance(1000);
+    QThreadPool::globalInstance()->waitForDone(5000);
+    ASSERT_TRUE(routes.deleteRoute("deleted"));
+    test::settle();
+    EXPECT_THAT(uidsOf(routes.getRoutes()), ElementsAre(L"kept"));
+}
