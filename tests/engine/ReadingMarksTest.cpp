@@ -238,6 +238,40 @@ TEST_F(ReadingMarksTest, WritesNoMarkThroughALinkAndSaysSo)
     }
 }
 
+// A folder that could not be made at first is made as a later reading begins: a reading that began unmarked, ending
+// meanwhile, leaves the mark of another reading of that cell in place.
+TEST_F(ReadingMarksTest, KeepsTheMarkOfAReadingBegunOnceTheFolderCouldBeMade)
+{
+    const QString blocker = folder.filePath("blocker");
+    {
+        QFile file(blocker);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString marksFolder = blocker + "/reading";
+    ReadingMarks marks(marksFolder);
+    ASSERT_FALSE(marks.isUsable());
+    const QString cell = folder.filePath("cells/AA5ONE/AA5ONE.000");
+    std::promise<void> begun;
+    std::promise<void> ended;
+    std::future<QStringList> seen;
+    marks.whileReading(cell, {}, [&] {
+        EXPECT_TRUE(QFile::remove(blocker));
+        seen = std::async(std::launch::async, [&] {
+            return marks.whileReading(cell, {}, [&] {
+                begun.set_value();
+                ended.get_future().wait();
+                return QDir(marksFolder).entryList({"*.reading"}, QDir::Files);
+            });
+        });
+        begun.get_future().wait();
+        return 0;
+    });
+    ended.set_value();
+    EXPECT_THAT(seen.get(), testing::SizeIs(1));
+    EXPECT_TRUE(marks.isUsable());
+    EXPECT_THAT(QDir(marksFolder).entryList({"*.reading"}, QDir::Files), IsEmpty());
+}
+
 // Cells are read side by side: the one whose reading stopped the program is left out, and those that other threads were
 // reading then are tried again.
 TEST(ReadingMarksDeathTest, LeavesOutOnlyTheCellWhoseReadingStoppedTheProgram)

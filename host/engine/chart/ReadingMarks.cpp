@@ -270,10 +270,10 @@ QByteArray ReadingMarks::begin(const QString &path, const QString &origin)
     return fault;
 }
 
-void ReadingMarks::end(const QString &path, const char *outer)
+void ReadingMarks::end(const QString &path, const char *outer, bool isMarked)
 {
     leaveReading(outer);
-    if (!m_isUsable)
+    if (!isMarked)
         return;
     const std::lock_guard lock(m_mutex);
     if (--m_readings[path] > 0)

@@ -58,15 +58,17 @@ public:
             ReadingMarks *marks;
             const QString &path;
             const char *outer;
-            ~End() { marks->end(path, outer); }
-        } end{this, path, enterReading(fault)};
+            bool isMarked;
+            ~End() { marks->end(path, outer, isMarked); }
+        } end{this, path, enterReading(fault), !fault.isEmpty()};
         return read();
     }
 
 private:
     /// The file that tells that the reading stopped the program, or nothing without a mark.
     QByteArray begin(const QString &path, const QString &origin);
-    void end(const QString &path, const char *outer);
+    /// `isMarked` tells whether begin marked it: the folder may have been made since, while it was read unmarked.
+    void end(const QString &path, const char *outer, bool isMarked);
     /// Has a fault in this thread tell that file, until leaveReading; gives the one told before.
     static const char *enterReading(const QByteArray &fault);
     static void leaveReading(const char *outer);
