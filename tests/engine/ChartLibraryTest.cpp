@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QDirIterator>
 
+#include <atomic>
+#include <future>
+
 using namespace host;
 using demo::box;
 using testing::ElementsAre;
@@ -381,6 +384,45 @@ TEST_F(ChartLibraryTest, TakesACatalogueHeldAtTheStartOnceItCanBeRead)
     restart();
     ASSERT_EQ(library->snapshot().cells().size(), 1u);
     EXPECT_TRUE(library->snapshot().cells()[0]->state.visible);
+}
+
+// A catalogue taken late lists the folders that it does not name, and so waits for an installation under way, which
+// leaves nothing behind when it fails.
+TEST_F(ChartLibraryTest, TakesAHeldCatalogueOnceNoCellIsBeingInstalled)
+{
+    install(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10));
+    library.reset();
+    auto holder = std::make_unique<Sqlite>(folder.filePath("library/catalogue.db"));
+    ASSERT_TRUE(holder->execute("PRAGMA locking_mode = EXCLUSIVE") && holder->execute("BEGIN EXCLUSIVE"));
+    library.emplace(folder.filePath("library"));
+    library->recoverCells();
+    const QString two = write(sea("AA5TWO", 10000, box(11, 20, 11.1, 20.1), 10));
+    std::promise<void> reading;
+    std::promise<void> goOn;
+    const std::shared_future<void> wentOn = goOn.get_future().share();
+    std::atomic<bool> stopped = false;
+    library->setFileReader([&](const CellSource &source, const QString &path, QString &error) {
+        if (path.startsWith(folder.filePath("library/cells/AA5TWO")) && !stopped.exchange(true)) {
+            reading.set_value();
+            wentOn.wait();
+            error = "damaged";
+            return std::optional<QByteArray>();
+        }
+        return readPlainFile(source, path, error);
+    });
+    auto installing = std::async(std::launch::async, [&] { return library->installCell("Test", {two}); });
+    reading.get_future().wait();
+    holder.reset();
+    Sqlite::reopenWaiting();
+    EXPECT_FALSE(library->readKeptCatalogue());
+    goOn.set_value();
+    EXPECT_EQ(installing.get().outcome, Outcome::Failed);
+
+    EXPECT_TRUE(library->readKeptCatalogue());
+    const ChartSnapshot charts = library->snapshot();
+    ASSERT_EQ(charts.cells().size(), 1u);
+    EXPECT_EQ(charts.cells()[0]->info.name, "AA5ONE");
+    EXPECT_THAT(QDir(folder.filePath("library/cells")).entryList({"AA5TWO*"}, QDir::Dirs), testing::IsEmpty());
 }
 
 // Only a catalogue that names usable cells tells what an installation left half done; a cell that it fails to name is

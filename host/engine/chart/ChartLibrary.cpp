@@ -12,6 +12,7 @@
 #include "platform/support/Removal.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -221,7 +222,7 @@ bool ChartLibrary::readKeptCatalogue(const std::function<void(CellRecord &)> &co
 {
     {
         const std::lock_guard lock(m_changeMutex);
-        if (!canReadKeptCatalogue())
+        if (!canReadKeptCatalogue() || m_installations > 0)
             return false;
         std::vector<Catalogue::Refusal> refused;
         std::optional<ChartSnapshot::Contents> contents = m_catalogue->read(&refused);
@@ -687,6 +688,15 @@ CellInstallation ChartLibrary::installCell(const QString &dataSet, const CellSou
     const QString name = cellNameOf(source.path);
     const auto failure = [&name](const QString &error) { return CellInstallation{name, Outcome::Failed, error, {}}; };
 
+    // A catalogue taken late lists the folders that it does not name, and so never while one is being filled.
+    {
+        const std::lock_guard lock(m_changeMutex);
+        ++m_installations;
+    }
+    const auto ended = qScopeGuard([this] {
+        const std::lock_guard lock(m_changeMutex);
+        --m_installations;
+    });
     // Each installation has a new folder, which counts only once the catalogue names it.
     QDir().mkpath(m_cellsDirectory);
     QTemporaryDir folder(m_cellsDirectory + '/' + name + "-XXXXXX");

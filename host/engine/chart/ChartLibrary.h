@@ -74,8 +74,8 @@ public:
     std::vector<StoreWrites> takeCatalogueReports();
     /// Takes a catalogue that was kept as it is because it could not be opened, such as one that another program held
     /// at the start, once it can be: its list takes the place of the one from the folders, the folders that it does
-    /// not name are listed again, and what was told of it is withdrawn. Nothing is cleared away. True when it was
-    /// taken. Not on the GUI thread.
+    /// not name are listed again, and what was told of it is withdrawn. Nothing is cleared away. Not while a cell is
+    /// being installed, whose folder it would list: tried again later. True when it was taken. Not on the GUI thread.
     bool readKeptCatalogue(const std::function<void(CellRecord &)> &complete = {});
     /// Whether readKeptCatalogue would take it now. Any thread.
     bool canReadKeptCatalogue() const { return m_catalogueHeld && m_catalogue->isOpen(); }
@@ -177,6 +177,8 @@ private:
     std::optional<Recovery> m_recovery;
     std::vector<StoreWrites> m_catalogueReports;
     std::mutex m_changeMutex;
+    /// Cells being installed. Under the change mutex.
+    int m_installations = 0;
     QStringList m_refusedRows;
     std::mutex m_unreadableMutex;
     std::map<QString, QString> m_unreadable; ///< what is told of each cell, by the path of its base file
