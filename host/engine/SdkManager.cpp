@@ -86,6 +86,8 @@ void SdkManager::addStoreWrites(StoreWrites writes)
 
 std::vector<StoreWrites> SdkManager::takeStoreWrites()
 {
+    // A catalogue that could not be opened at the start is taken once it can be.
+    m_senc->readKeptCatalogue();
     // What is told of the catalogue may come once its cells are read, and of a cell whenever it is read.
     for (StoreWrites &report : m_library->takeCatalogueReports())
         addStoreWrites(std::move(report));

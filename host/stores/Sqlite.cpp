@@ -19,7 +19,6 @@ namespace host {
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 2000;
 /// How often a connection that keeps its file to itself looks whether the disk has room to share it again.
 constexpr qint64 kShareAgainMs = 10'000;
 /// Room for the index beside the file, and to spare.
@@ -109,8 +108,14 @@ Sqlite::Sqlite(const QString &path) : m_path(path)
 Sqlite::Sqlite(const QString &path, Schema schema) : m_path(path), m_schema(std::move(schema))
 {
     {
+        // Made on the GUI thread as the program starts, which must not wait for a file that another program holds:
+        // such a one is left to reopenWaiting, which may.
         const std::lock_guard lock(m_mutex);
+        m_busyTimeoutMs = 0;
         prepare();
+        m_busyTimeoutMs = kBusyTimeoutMs;
+        if (m_database)
+            sqlite3_busy_timeout(m_database, m_busyTimeoutMs);
     }
     const std::lock_guard lock(registry().mutex);
     registry().connections.push_back(this);
@@ -199,7 +204,7 @@ bool Sqlite::open(const QString &path, bool shared)
         m_lastShareTryMs = support::Clock::steadyMs();
     const bool wasOpening = std::exchange(m_opening, true);
     const bool opened = sqlite3_open(path.toUtf8(), &m_database) == SQLITE_OK &&
-                        sqlite3_busy_timeout(m_database, kBusyTimeoutMs) == SQLITE_OK &&
+                        sqlite3_busy_timeout(m_database, m_busyTimeoutMs) == SQLITE_OK &&
                         (shared || execute("PRAGMA locking_mode = EXCLUSIVE")) && execute("PRAGMA journal_mode = WAL");
     m_opening = wasOpening;
     if (!opened && m_error.isEmpty())

@@ -28,7 +28,8 @@ public:
     /// Creates the file and its folder where they are missing. Opening an existing file needs no free space.
     explicit Sqlite(const QString &path);
     /// The same for a file that a store keeps for itself. One that cannot be opened or given its tables, as on a disk
-    /// without room, is tried again by reopenWaiting until it is ready; its statements fail at once meanwhile.
+    /// without room or while another program holds it, is tried again by reopenWaiting until it is ready; its
+    /// statements fail at once meanwhile. Made without waiting for such a holder, as on the GUI thread.
     Sqlite(const QString &path, Schema schema);
     ~Sqlite();
     Q_DISABLE_COPY(Sqlite)
@@ -58,6 +59,8 @@ public:
     static void reopenWaiting(std::stop_token stop = {});
 
 private:
+    static constexpr int kBusyTimeoutMs = 2000;
+
     bool open(const QString &path, bool shared);
     bool openOrKeepToItself();
     /// Opens the file and makes its tables where that has not been done.
@@ -80,6 +83,8 @@ private:
     std::atomic<bool> m_ready = false;
     bool m_shared = true;
     bool m_opening = false;
+    /// How long a statement waits for another connection that holds the file.
+    int m_busyTimeoutMs = kBusyTimeoutMs;
     qint64 m_lastShareTryMs = 0;
 };
 

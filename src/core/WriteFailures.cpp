@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 
 #include <array>
 #include <map>
@@ -58,6 +59,29 @@ Failures &failures()
 {
     static Failures instance;
     return instance;
+}
+
+/// Those that read a store again once the host can write it again. GUI thread.
+struct Reloader {
+    DataStore store;
+    QPointer<QObject> owner;
+    std::function<void()> reload;
+};
+
+std::vector<Reloader> &reloaders()
+{
+    static std::vector<Reloader> instance;
+    return instance;
+}
+
+void reloadStore(DataStore store)
+{
+    std::erase_if(reloaders(), [](const Reloader &reloader) { return reloader.owner.isNull(); });
+    // A copy, as a reload may add another.
+    for (const Reloader &reloader : std::vector<Reloader>(reloaders())) {
+        if (reloader.store == store && reloader.owner)
+            reloader.reload();
+    }
 }
 
 } // namespace
@@ -147,9 +171,16 @@ void followHostStoreWrites(QObject *owner)
                 reportStandalone(QString::fromStdString(writes.source), QString::fromStdString(writes.error));
             else
                 reportWrite(writes.store, QString::fromStdString(writes.source), QString::fromStdString(writes.error));
+            if (!writes.isStandalone && writes.error.empty())
+                reloadStore(writes.store);
         }
     });
     timer->start(kHostPollMs);
+}
+
+void whenStoreWritesAgain(DataStore store, QObject *owner, std::function<void()> reload)
+{
+    reloaders().push_back({store, owner, std::move(reload)});
 }
 
 } // namespace qorvanta::ecs

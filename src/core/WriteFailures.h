@@ -32,4 +32,9 @@ void reportKeptFile(const QString &path, const support::StoredFile &file, const 
 /// Shows, for as long as `owner` lives, what the host reports of its own stores.
 void followHostStoreWrites(QObject *owner);
 
+/// Calls `reload`, for as long as `owner` lives, each time the host says that a store of its own can be written again
+/// after it could not: a database that another program held at the start, or that could not be opened, may then hold
+/// what was never read of it. GUI thread.
+void whenStoreWritesAgain(DataStore store, QObject *owner, std::function<void()> reload);
+
 } // namespace qorvanta::ecs

@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/Log.h"
+#include "core/WriteFailures.h"
 #include "platform/routes/IRoutesDatabase.h"
 #include "safety/UKCManager.h"
 #include "settings/Settings.h"
@@ -88,20 +89,32 @@ void Routes::initialize()
         connect(ukc, &UKCManager::safetyDepthChanged, this, &Routes::resetAllRoutesCheckStatus);
     else
         ECS_ERROR << "ukc manager is nullptr";
+    // Those that a database held at the start kept back; the routes listed already are not listed twice.
+    whenStoreWritesAgain(DataStore::Routes, this, [this] { asyncLoadRoutes(); });
     asyncLoadRoutes();
 }
 
 void Routes::asyncLoadRoutes()
 {
-    m_jobs.run([] { return readAllRoutes(); },
-               [this, resetCount = m_resetCount](const std::vector<RouteSP> &routes) {
-                   for (const RouteSP &route : routes) {
-                       if (resetCount != m_resetCount)
-                           route->checkStatus = RouteCheckStatus::NotChecked;
-                       if (RouteSP addedMeanwhile; !getRoute(uidOf(*route), addedMeanwhile))
-                           list(route);
-                   }
-               });
+    {
+        const std::scoped_lock lock(m_listMutex);
+        ++m_loadsUnderWay;
+    }
+    m_jobs.run(
+        [] { return readAllRoutes(); },
+        [this, resetCount = m_resetCount](const std::vector<RouteSP> &routes) {
+            std::set<std::wstring> deleted;
+            {
+                const std::scoped_lock lock(m_listMutex);
+                deleted = --m_loadsUnderWay == 0 ? std::exchange(m_deletedWhileLoading, {}) : m_deletedWhileLoading;
+            }
+            for (const RouteSP &route : routes) {
+                if (resetCount != m_resetCount)
+                    route->checkStatus = RouteCheckStatus::NotChecked;
+                if (RouteSP addedMeanwhile; !deleted.contains(route->uid) && !getRoute(uidOf(*route), addedMeanwhile))
+                    list(route);
+            }
+        });
 }
 
 bool Routes::getRoute(const QString &uid, RouteSP &route) const
@@ -256,6 +269,11 @@ bool Routes::deleteRoute(const QString &uid)
     touch(uid.toStdWString());
     ECS_REQUIRE(deleted, "failed to delete route", return false);
     unlist(uid.toStdWString());
+    {
+        const std::scoped_lock lock(m_listMutex);
+        if (m_loadsUnderWay > 0)
+            m_deletedWhileLoading.insert(uid.toStdWString());
+    }
     emit routeDeleted(uid);
     return true;
 }

@@ -91,6 +91,10 @@ private:
 
     mutable std::mutex m_listMutex;
     std::vector<RouteSP> m_routeList;
+    /// Loads that have read the database and not listed what they read yet, and the routes deleted meanwhile, which
+    /// they may have read before.
+    int m_loadsUnderWay = 0;
+    std::set<std::wstring> m_deletedWhileLoading;
     /// Background writes: queued, being written, and changed meanwhile.
     std::mutex m_saveMutex;
     std::set<std::wstring> m_queuedSaves;

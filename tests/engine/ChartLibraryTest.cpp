@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QDirIterator>
 
+#include <atomic>
+#include <future>
+
 using namespace host;
 using demo::box;
 using testing::ElementsAre;
@@ -339,6 +342,87 @@ TEST_F(ChartLibraryTest, LeavesOutStoredPathsThatLeadOutOfTheFolderOfCells)
         EXPECT_THAT(names(), ElementsAre(kept->info.name));
         EXPECT_THAT(library->takeRefusedRows(), ElementsAre());
     }
+}
+
+// A catalogue that another program held at the start is taken once it can be read: what it holds of its cells stands
+// again, and changes are kept from then on.
+TEST_F(ChartLibraryTest, TakesACatalogueHeldAtTheStartOnceItCanBeRead)
+{
+    const CellRecordPtr one = install(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10));
+    ASSERT_TRUE(one && library->setVisible({one->id}, false));
+    library.reset();
+    const QStringList files = filesUnder(folder.filePath("library/cells"));
+    const QString path = folder.filePath("library/catalogue.db");
+    auto holder = std::make_unique<Sqlite>(path);
+    ASSERT_TRUE(holder->execute("PRAGMA locking_mode = EXCLUSIVE") && holder->execute("BEGIN EXCLUSIVE"));
+    library.emplace(folder.filePath("library"));
+    library->recoverCells();
+    ASSERT_EQ(library->snapshot().cells().size(), 1u);
+    EXPECT_TRUE(library->snapshot().cells()[0]->state.visible);
+    const std::vector<StoreWrites> kept = library->takeCatalogueReports();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_THAT(kept[0].error, testing::HasSubstr("cannot be read (database is locked)"));
+    EXPECT_FALSE(library->readKeptCatalogue());
+
+    holder.reset();
+    Sqlite::reopenWaiting();
+    ASSERT_TRUE(library->readKeptCatalogue());
+    ASSERT_EQ(library->snapshot().cells().size(), 1u);
+    const CellRecordPtr taken = library->snapshot().cells()[0];
+    EXPECT_EQ(taken->id, one->id);
+    EXPECT_EQ(taken->dataSet, "Test");
+    EXPECT_FALSE(taken->state.visible);
+    const std::vector<StoreWrites> told = library->takeCatalogueReports();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].source, path.toStdString());
+    EXPECT_EQ(told[0].error, "");
+    EXPECT_FALSE(library->readKeptCatalogue());
+    EXPECT_TRUE(library->snapshot().load(*taken));
+    EXPECT_EQ(filesUnder(folder.filePath("library/cells")), files);
+
+    ASSERT_TRUE(library->setVisible({one->id}, true));
+    restart();
+    ASSERT_EQ(library->snapshot().cells().size(), 1u);
+    EXPECT_TRUE(library->snapshot().cells()[0]->state.visible);
+}
+
+// A catalogue taken late lists the folders that it does not name, and so waits for an installation under way, which
+// leaves nothing behind when it fails.
+TEST_F(ChartLibraryTest, TakesAHeldCatalogueOnceNoCellIsBeingInstalled)
+{
+    install(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10));
+    library.reset();
+    auto holder = std::make_unique<Sqlite>(folder.filePath("library/catalogue.db"));
+    ASSERT_TRUE(holder->execute("PRAGMA locking_mode = EXCLUSIVE") && holder->execute("BEGIN EXCLUSIVE"));
+    library.emplace(folder.filePath("library"));
+    library->recoverCells();
+    const QString two = write(sea("AA5TWO", 10000, box(11, 20, 11.1, 20.1), 10));
+    std::promise<void> reading;
+    std::promise<void> goOn;
+    const std::shared_future<void> wentOn = goOn.get_future().share();
+    std::atomic<bool> stopped = false;
+    library->setFileReader([&](const CellSource &source, const QString &path, QString &error) {
+        if (path.startsWith(folder.filePath("library/cells/AA5TWO")) && !stopped.exchange(true)) {
+            reading.set_value();
+            wentOn.wait();
+            error = "damaged";
+            return std::optional<QByteArray>();
+        }
+        return readPlainFile(source, path, error);
+    });
+    auto installing = std::async(std::launch::async, [&] { return library->installCell("Test", {two}); });
+    reading.get_future().wait();
+    holder.reset();
+    Sqlite::reopenWaiting();
+    EXPECT_FALSE(library->readKeptCatalogue());
+    goOn.set_value();
+    EXPECT_EQ(installing.get().outcome, Outcome::Failed);
+
+    EXPECT_TRUE(library->readKeptCatalogue());
+    const ChartSnapshot charts = library->snapshot();
+    ASSERT_EQ(charts.cells().size(), 1u);
+    EXPECT_EQ(charts.cells()[0]->info.name, "AA5ONE");
+    EXPECT_THAT(QDir(folder.filePath("library/cells")).entryList({"AA5TWO*"}, QDir::Dirs), testing::IsEmpty());
 }
 
 // Only a catalogue that names usable cells tells what an installation left half done; a cell that it fails to name is

@@ -197,23 +197,79 @@ TEST_F(ReadingMarksTest, ForgetsACellLeftOutOnceItIsRemoved)
     EXPECT_THAT(QDir(frozen + "/reading").entryList(QDir::Files | QDir::Hidden), IsEmpty());
 }
 
-// A link in the place of the folder of marks is never written through.
-TEST_F(ReadingMarksTest, WritesNoMarkThroughALink)
+// A link or a file in the place of the folder of marks is never written through, nor replaced; the operator is told
+// once that the cells are read without marks, for as long as the library is open.
+TEST_F(ReadingMarksTest, WritesNoMarkThroughALinkAndSaysSo)
 {
     const CellRecordPtr installed = install(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10));
     const QString outside = folder.filePath("outside");
     QDir().mkpath(outside);
     const QString marks = folder.filePath("library/reading");
-    ASSERT_TRUE(QDir(marks).removeRecursively() && QFile::link(outside, marks));
-    restart();
-    QStringList seen;
-    library->setFileReader([&](const CellSource &source, const QString &path, QString &error) {
-        seen << QDir(outside).entryList(QDir::Files | QDir::Hidden);
-        return readPlainFile(source, path, error);
+    for (const bool isLink : {true, false}) {
+        SCOPED_TRACE(isLink ? "link" : "file");
+        QFile::remove(marks);
+        ASSERT_TRUE(QDir(marks).removeRecursively());
+        if (isLink) {
+            ASSERT_TRUE(QFile::link(outside, marks));
+        } else {
+            QFile file(marks);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        restart();
+        QStringList seen;
+        library->setFileReader([&](const CellSource &source, const QString &path, QString &error) {
+            seen << QDir(outside).entryList(QDir::Files | QDir::Hidden);
+            return readPlainFile(source, path, error);
+        });
+        const std::vector<StoreWrites> told = library->takeCellReports();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_TRUE(told[0].isStandalone);
+        EXPECT_EQ(told[0].source, marks.toStdString());
+        EXPECT_EQ(told[0].error, "Chart cells are read without reading marks, as " + marks.toStdString() +
+                                     " cannot be a folder of their own: a chart whose reading stops the program "
+                                     "stops it again at every start, until that chart is removed.");
+        for (int reading = 0; reading < 2; ++reading) {
+            EXPECT_TRUE(library->snapshot().load(*installed));
+            library->checkCells();
+        }
+        EXPECT_THAT(library->takeCellReports(), IsEmpty());
+        EXPECT_THAT(seen, IsEmpty());
+        EXPECT_TRUE(isLink ? QFileInfo(marks).isSymLink() : QFileInfo(marks).isFile() && !QFileInfo(marks).isSymLink());
+    }
+}
+
+// A folder that could not be made at first is made as a later reading begins: a reading that began unmarked, ending
+// meanwhile, leaves the mark of another reading of that cell in place.
+TEST_F(ReadingMarksTest, KeepsTheMarkOfAReadingBegunOnceTheFolderCouldBeMade)
+{
+    const QString blocker = folder.filePath("blocker");
+    {
+        QFile file(blocker);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString marksFolder = blocker + "/reading";
+    ReadingMarks marks(marksFolder);
+    ASSERT_FALSE(marks.isUsable());
+    const QString cell = folder.filePath("cells/AA5ONE/AA5ONE.000");
+    std::promise<void> begun;
+    std::promise<void> ended;
+    std::future<QStringList> seen;
+    marks.whileReading(cell, {}, [&] {
+        EXPECT_TRUE(QFile::remove(blocker));
+        seen = std::async(std::launch::async, [&] {
+            return marks.whileReading(cell, {}, [&] {
+                begun.set_value();
+                ended.get_future().wait();
+                return QDir(marksFolder).entryList({"*.reading"}, QDir::Files);
+            });
+        });
+        begun.get_future().wait();
+        return 0;
     });
-    EXPECT_TRUE(library->snapshot().load(*installed));
-    EXPECT_THAT(seen, IsEmpty());
-    EXPECT_TRUE(QFileInfo(marks).isSymLink());
+    ended.set_value();
+    EXPECT_THAT(seen.get(), testing::SizeIs(1));
+    EXPECT_TRUE(marks.isUsable());
+    EXPECT_THAT(QDir(marksFolder).entryList({"*.reading"}, QDir::Files), IsEmpty());
 }
 
 // Cells are read side by side: the one whose reading stopped the program is left out, and those that other threads were

@@ -235,8 +235,13 @@ TEST(OnOwnMounts, DISABLED_AFreshHomeWithNoRoomStartsSaysSoAndIsMadeOnceThereIs)
         h.advance(6000);
         EXPECT_TRUE(QFile::exists(home + "/lock"));
         EXPECT_FALSE(h.shows(told));
-        for (const char *message : {"cannot be saved", "cannot be written", "not saved"})
+        for (const char *message : {"cannot be saved", "cannot be written", "not saved", "without reading marks"})
             EXPECT_FALSE(h.shows(message)) << h.texts().filter(message).join("|").toStdString();
+        EXPECT_TRUE(QFileInfo(home + "/data/charts/reading").isDir());
+        // What was said of the settings at the start goes with its time, as any message that is not standing.
+        EXPECT_TRUE(h.shows("Load settings error"));
+        h.advance(60'000);
+        EXPECT_FALSE(h.shows("Load settings error"));
         h.feed("$CDDSC,12,2734567800,12,06,00,1423108312,2019,,,S,E\n$CDDSE,1,1,A,2734567800,00,45894494");
         h.advance(1000);
         h.stop();

@@ -1,23 +1,53 @@
 // Stores' databases that cannot be opened as they are: held by another program, as a copying tool or a second program
 // may hold one while the window runs, or with a folder in their place.
 
+#include "chart/markers/MarkersModel.h"
 #include "host/stores/Sqlite.h"
 #include "platform/markers/IMarkersDatabase.h"
+#include "platform/routes/IRoutesDatabase.h"
+#include "platform/support/Clock.h"
+#include "routes/Routes.h"
 #include "support/Harness.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QThreadPool>
 #include <QTimer>
 
 using namespace qorvanta::ecs;
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+
+namespace {
+
+/// Another program's connection that keeps the file to itself until it is let go.
+std::unique_ptr<host::Sqlite> hold(const QString &path)
+{
+    auto holder = std::make_unique<host::Sqlite>(path);
+    EXPECT_TRUE(holder->execute("PRAGMA locking_mode = EXCLUSIVE"));
+    EXPECT_TRUE(holder->execute("BEGIN EXCLUSIVE"));
+    return holder;
+}
+
+const char *const kDatabases[] = {"/data/markers.db", "/data/routes.sqlite", "/data/logbook.db",
+                                  "/data/charts/catalogue.db"};
+
+std::vector<std::wstring> uidsOf(const std::vector<RouteSP> &routes)
+{
+    std::vector<std::wstring> uids;
+    for (const RouteSP &route : routes)
+        uids.push_back(route->uid);
+    return uids;
+}
+
+} // namespace
 
 TEST(HeldStores, AreOpenedAgainOnceLetGoWithoutStallingTheWindow)
 {
     test::Harness h;
     h.stop();
-    auto holder = std::make_unique<host::Sqlite>(h.home() + "/data/markers.db");
-    ASSERT_TRUE(holder->execute("PRAGMA locking_mode = EXCLUSIVE"));
-    ASSERT_TRUE(holder->execute("BEGIN EXCLUSIVE"));
+    auto holder = hold(h.home() + "/data/markers.db");
     h.start();
 
     // The longest pause of the GUI thread while the stores are tried again and the window is used.
@@ -64,9 +94,7 @@ TEST(HeldStores, AreNotWaitedForOneAfterAnotherAsTheProgramEnds)
     std::vector<std::unique_ptr<host::Sqlite>> holders;
     std::vector<std::unique_ptr<host::Sqlite>> stores;
     for (const char *name : {"one.db", "two.db"}) {
-        holders.push_back(std::make_unique<host::Sqlite>(folder.filePath(name)));
-        ASSERT_TRUE(holders.back()->execute("PRAGMA locking_mode = EXCLUSIVE"));
-        ASSERT_TRUE(holders.back()->execute("BEGIN EXCLUSIVE"));
+        holders.push_back(hold(folder.filePath(name)));
         stores.push_back(std::make_unique<host::Sqlite>(folder.filePath(name), [](host::Sqlite &database) {
             return database.execute("CREATE TABLE IF NOT EXISTS items (number INTEGER PRIMARY KEY)");
         }));
@@ -78,4 +106,105 @@ TEST(HeldStores, AreNotWaitedForOneAfterAnotherAsTheProgramEnds)
     tried.start();
     host::Sqlite::reopenWaiting(ending.get_token());
     EXPECT_LT(tried.elapsed(), 1000);
+}
+
+// The start itself does not wait for a file that another program holds: each is tried again in the background.
+TEST(HeldStores, KeepTheStartFromWaitingForThem)
+{
+    test::Harness h;
+    h.stop();
+    QElapsedTimer took;
+    took.start();
+    h.start();
+    const qint64 plainMs = took.elapsed();
+    h.stop();
+
+    std::vector<std::unique_ptr<host::Sqlite>> holders;
+    for (const char *database : kDatabases)
+        holders.push_back(hold(h.home() + database));
+    took.restart();
+    h.start();
+    EXPECT_LT(took.elapsed() - plainMs, 1000);
+    h.advance(1500);
+    EXPECT_TRUE(h.shows("Markers cannot be saved: database is locked"));
+    EXPECT_TRUE(h.shows("Routes cannot be saved: database is locked"));
+    EXPECT_TRUE(h.shows("catalogue.db cannot be read (database is locked)"));
+
+    // Each is taken once it is let go, the catalogue too.
+    holders.clear();
+    for (int second = 0; second < 4; ++second)
+        h.advance(1000);
+    EXPECT_FALSE(h.shows("cannot be read"));
+    EXPECT_FALSE(h.shows("cannot be saved"));
+    EXPECT_FALSE(h.shows("cannot be written"));
+
+    // An ordinary start reads what the files hold, with no wait.
+    h.stop();
+    h.start();
+    EXPECT_TRUE(app().getMarkersDatabase()->insertMarker({1, {54.5, 10.25}}));
+    EXPECT_FALSE(h.shows("cannot be saved"));
+}
+
+// What a file held at the start holds is shown once it is let go, next to what was done meanwhile, and only once.
+TEST(HeldStores, ShowWhatTheyHoldOnceLetGo)
+{
+    test::Harness h;
+    Route stored;
+    stored.uid = L"stored";
+    stored.name = L"Stored";
+    stored.waypoints.resize(2);
+    ASSERT_TRUE(app().getRoutesDatabaseManager()->routesDatabase().lock()->addRoute(stored));
+    ASSERT_TRUE(app().getMarkersDatabase()->insertMarker({2, {54.5, 10.25}}));
+    h.stop();
+    auto markers = hold(h.home() + "/data/markers.db");
+    auto routes = hold(h.home() + "/data/routes.sqlite");
+    h.start();
+    auto &model = h.model<gui::MarkersModel>();
+    ASSERT_THAT(model.rows(), IsEmpty());
+    ASSERT_THAT(app().GetRoutes()->getRoutes(), IsEmpty());
+    // Meanwhile nothing can be kept, and nothing is shown as kept.
+    model.createMarker({55, 11});
+    EXPECT_THAT(model.rows(), IsEmpty());
+
+    markers.reset();
+    routes.reset();
+    h.advance(3000);
+    EXPECT_THAT(model.rows(), ElementsAre(Field(&Marker::index, 2)));
+    EXPECT_THAT(uidsOf(app().GetRoutes()->getRoutes()), ElementsAre(L"stored"));
+
+    // Now a marker placed is kept beside it, and a later report of the store adds nothing twice.
+    model.createMarker({55, 11});
+    EXPECT_THAT(model.rows(), ElementsAre(Field(&Marker::index, 1), Field(&Marker::index, 2)));
+    for (const char *error : {"disk I/O error", ""}) {
+        h.post(Events::StoreWrites, StoreWrites{DataStore::Markers, error});
+        h.post(Events::StoreWrites, StoreWrites{DataStore::Routes, error});
+        h.advance(2000);
+    }
+    EXPECT_THAT(model.rows(), ElementsAre(Field(&Marker::index, 1), Field(&Marker::index, 2)));
+    EXPECT_THAT(uidsOf(app().GetRoutes()->getRoutes()), ElementsAre(L"stored"));
+    h.restart();
+    EXPECT_THAT(h.model<gui::MarkersModel>().rows(), ElementsAre(Field(&Marker::index, 1), Field(&Marker::index, 2)));
+}
+
+// A route deleted while the routes are read again, once their file can be written again, is not listed again.
+TEST(HeldStores, ListNoRouteAgainThatWasDeletedWhileTheyWereReadAgain)
+{
+    test::Harness h;
+    Routes &routes = *app().GetRoutes();
+    for (const wchar_t *uid : {L"kept", L"deleted"}) {
+        auto route = std::make_shared<Route>();
+        route->uid = uid;
+        route->name = uid;
+        route->waypoints.resize(2);
+        ASSERT_TRUE(routes.addRoute(route));
+    }
+    h.post(Events::StoreWrites, StoreWrites{DataStore::Routes, "disk I/O error"});
+    h.advance(2000);
+    h.post(Events::StoreWrites, StoreWrites{DataStore::Routes, ""});
+    // Read in the background; one is deleted before what was read is listed.
+    support::Clock::advance(1000);
+    QThreadPool::globalInstance()->waitForDone(5000);
+    ASSERT_TRUE(routes.deleteRoute("deleted"));
+    test::settle();
+    EXPECT_THAT(uidsOf(routes.getRoutes()), ElementsAre(L"kept"));
 }

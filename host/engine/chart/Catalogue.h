@@ -23,6 +23,8 @@ public:
     explicit Catalogue(const QString &directory);
 
     QString error() const { return m_database.error(); }
+    /// Opened, and with its tables. Any thread.
+    bool isOpen() const { return m_database.isOpen(); }
     void observeWrites(Sqlite::WriteObserver observer) { m_database.observeWrites(std::move(observer)); }
     /// A cell that was left out: its stored path, and the row told for the operator.
     struct Refusal {

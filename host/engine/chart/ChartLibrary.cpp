@@ -12,6 +12,7 @@
 #include "platform/support/Removal.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -158,6 +159,20 @@ ChartLibrary::ChartLibrary(const QString &directory, size_t cacheBytes, QObject 
     // A cell whose reading stopped the program is left out from then on, so that no start fails twice on it.
     m_cache->setReadingMarks(m_marks);
     m_cache->setReadingHandler([this](const CellRecord &record, const QString &error) { heardReading(record, error); });
+    if (!m_marks->isUsable()) {
+        // Said once, and it stands until the folder is made, as once a disk has room: what it leaves undone shows only
+        // at a later start.
+        const QString text = QStringLiteral("Chart cells are read without reading marks, as %1 cannot be a folder of "
+                                            "their own: a chart whose reading stops the program stops it again at "
+                                            "every start, until that chart is removed.")
+                                 .arg(m_marks->folder());
+        const std::lock_guard lock(m_unreadableMutex);
+        m_cellReports.push_back({.store = DataStore::Charts,
+                                 .error = text.toStdString(),
+                                 .source = m_marks->folder().toStdString(),
+                                 .isStandalone = true});
+        m_marksMissingTold = true;
+    }
 
     std::vector<Catalogue::Refusal> refused;
     std::optional<ChartSnapshot::Contents> contents = m_catalogue->read(&refused);
@@ -170,8 +185,15 @@ ChartLibrary::ChartLibrary(const QString &directory, size_t cacheBytes, QObject 
         m_catalogueState =
             status.type() == std::filesystem::file_type::not_found ? CatalogueState::Empty : CatalogueState::Kept;
         m_catalogueProblem = m_catalogue->error();
+        m_catalogueHeld = m_catalogueState == CatalogueState::Kept && !m_catalogue->isOpen();
         return;
     }
+    take(std::move(*contents), refused, false);
+}
+
+void ChartLibrary::take(ChartSnapshot::Contents contents, const std::vector<Catalogue::Refusal> &refused,
+                        bool keepsFolders)
+{
     QSet<QString> named;
     for (const Catalogue::Refusal &row : refused) {
         HOST_LOG(Error) << "The chart catalogue named a file outside the folder of cells, which was left alone: "
@@ -179,16 +201,49 @@ ChartLibrary::ChartLibrary(const QString &directory, size_t cacheBytes, QObject 
         m_refusedRows << row.text;
         named += cellFoldersOf(row.path);
     }
+    if (keepsFolders) {
+        for (const QString &folder : QDir(m_cellsDirectory).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            named << folder;
+    }
     // What a cut-short write, a full disk or a lost file leaves lists no cell, though every cell may still be there;
     // nor does a catalogue whose every row was left out.
-    const bool listsNone = contents->cells.empty();
-    m_current->set(ChartSnapshot(std::move(*contents), m_cache));
+    const bool listsNone = contents.cells.empty();
+    m_current->set(ChartSnapshot(std::move(contents), m_cache));
     if (listsNone) {
         m_catalogueState = CatalogueState::Empty;
         m_listingCause = refused.empty() ? ListingCause::CatalogueEmpty : ListingCause::NoUsableRow;
     } else {
+        m_catalogueState = CatalogueState::Listing;
         settleUnlistedFolders(named);
     }
+}
+
+bool ChartLibrary::readKeptCatalogue(const std::function<void(CellRecord &)> &complete)
+{
+    {
+        const std::lock_guard lock(m_changeMutex);
+        if (!canReadKeptCatalogue() || m_installations > 0)
+            return false;
+        std::vector<Catalogue::Refusal> refused;
+        std::optional<ChartSnapshot::Contents> contents = m_catalogue->read(&refused);
+        // Held again meanwhile, perhaps: tried again later.
+        if (!contents)
+            return false;
+        HOST_LOG(Info) << "The chart catalogue can be read again, and lists the cells from now on";
+        m_catalogueHeld = false;
+        m_catalogueProblem.clear();
+        m_recovery.reset();
+        m_unlistedFolders.clear();
+        // What was told of it stands no more; a listing of the cells that it does not name may take its place.
+        m_catalogueReports = {
+            {.store = DataStore::Charts, .source = m_cataloguePath.toStdString(), .isStandalone = true}};
+        // An installation may be under way meanwhile, so no folder is cleared away.
+        take(std::move(*contents), refused, true);
+    }
+    forgetUnreadable(snapshot());
+    emit changed();
+    listCellFolders(complete);
+    return true;
 }
 
 ChartLibrary::~ChartLibrary()
@@ -262,6 +317,11 @@ void ChartLibrary::reportUnreadable(const CellRecord &record, const QString &rea
 std::vector<StoreWrites> ChartLibrary::takeCellReports()
 {
     const std::lock_guard lock(m_unreadableMutex);
+    if (m_marksMissingTold && m_marks->makeFolder()) {
+        m_marksMissingTold = false;
+        m_cellReports.push_back(
+            {.store = DataStore::Charts, .source = m_marks->folder().toStdString(), .isStandalone = true});
+    }
     return std::exchange(m_cellReports, {});
 }
 
@@ -628,6 +688,15 @@ CellInstallation ChartLibrary::installCell(const QString &dataSet, const CellSou
     const QString name = cellNameOf(source.path);
     const auto failure = [&name](const QString &error) { return CellInstallation{name, Outcome::Failed, error, {}}; };
 
+    // A catalogue taken late lists the folders that it does not name, and so never while one is being filled.
+    {
+        const std::lock_guard lock(m_changeMutex);
+        ++m_installations;
+    }
+    const auto ended = qScopeGuard([this] {
+        const std::lock_guard lock(m_changeMutex);
+        --m_installations;
+    });
     // Each installation has a new folder, which counts only once the catalogue names it.
     QDir().mkpath(m_cellsDirectory);
     QTemporaryDir folder(m_cellsDirectory + '/' + name + "-XXXXXX");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/engine/chart/Catalogue.h"
 #include "host/engine/chart/ChartSnapshot.h"
 #include "host/engine/chart/ReadingMarks.h"
 #include "host/stores/Sqlite.h"
@@ -7,6 +8,7 @@
 
 #include <QObject>
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -14,7 +16,6 @@
 
 namespace host {
 
-class Catalogue;
 class CurrentCharts;
 
 struct CellInstallation {
@@ -71,6 +72,13 @@ public:
     void checkCells(std::stop_token stop = {});
     /// What the operator is told of the catalogue: that it was kept as it is, or that its cells were listed again.
     std::vector<StoreWrites> takeCatalogueReports();
+    /// Takes a catalogue that was kept as it is because it could not be opened, such as one that another program held
+    /// at the start, once it can be: its list takes the place of the one from the folders, the folders that it does
+    /// not name are listed again, and what was told of it is withdrawn. Nothing is cleared away. Not while a cell is
+    /// being installed, whose folder it would list: tried again later. True when it was taken. Not on the GUI thread.
+    bool readKeptCatalogue(const std::function<void(CellRecord &)> &complete = {});
+    /// Whether readKeptCatalogue would take it now. Any thread.
+    bool canReadKeptCatalogue() const { return m_catalogueHeld && m_catalogue->isOpen(); }
 
     /// Names an installed cell to the operator as one that is neither drawn nor checked for dangers, and why, until it
     /// is read, installed again or removed. A cell that fails to be read is named so by itself; this is for one that is
@@ -132,6 +140,9 @@ private:
     /// Of the folders of cells that a catalogue which lists cells does not name, clears away those that a killed
     /// installation or removal left, but those of `kept`, and leaves the others for listCellFolders.
     void settleUnlistedFolders(const QSet<QString> &kept);
+    /// Shows what the catalogue lists, and settles the folders that it does not name; `keepsFolders` clears none away.
+    /// Under the change mutex.
+    void take(ChartSnapshot::Contents contents, const std::vector<Catalogue::Refusal> &refused, bool keepsFolders);
     /// The cell of a base file in the library, with as many of the updates beside it as can be read; without its
     /// chart data when it cannot be read at all, and then `error` tells why.
     CellRecord recordInFolder(const QString &basePath, QString *error = nullptr) const;
@@ -150,6 +161,8 @@ private:
     QString m_cellsDirectory;
     QString m_cataloguePath;
     CatalogueState m_catalogueState = CatalogueState::Listing;
+    /// Kept as it is, as it could not be opened; one that opened but could not be read is not read again.
+    std::atomic<bool> m_catalogueHeld = false;
     /// Why listCellFolders lists cells from their folders.
     enum class ListingCause { CatalogueEmpty, NoUsableRow, CellsUnnamed };
     ListingCause m_listingCause = ListingCause::CatalogueEmpty;
@@ -164,10 +177,14 @@ private:
     std::optional<Recovery> m_recovery;
     std::vector<StoreWrites> m_catalogueReports;
     std::mutex m_changeMutex;
+    /// Cells being installed. Under the change mutex.
+    int m_installations = 0;
     QStringList m_refusedRows;
     std::mutex m_unreadableMutex;
     std::map<QString, QString> m_unreadable; ///< what is told of each cell, by the path of its base file
     std::vector<StoreWrites> m_cellReports;
+    /// That cells are read without reading marks, until they are.
+    bool m_marksMissingTold = false;
     std::unique_ptr<Catalogue> m_catalogue;
     std::shared_ptr<ReadingMarks> m_marks;
     bool m_leftOutTaken = false;

@@ -108,12 +108,12 @@ ReadingMarks::ReadingMarks(const QString &folder) : m_folder(folder), m_root(QFi
 {
     // Marks are written into the folder, and so never through a link in its place.
     const QFileInfo place(folder);
-    if (place.isSymLink() || (place.exists() && !place.isDir()) || !QDir().mkpath(folder)) {
+    m_canBeMade = !place.isSymLink() && !(place.exists() && !place.isDir());
+    if (!m_canBeMade || !QDir().mkpath(folder)) {
         HOST_LOG(Warning) << "Chart cells are read without reading marks, as " << folder
                           << " cannot be a folder of their own";
         return;
     }
-    m_isUsable = true;
     hearFaults();
     support::removeUnfinishedWrites(folder);
     const QDir marks(folder);
@@ -165,6 +165,24 @@ ReadingMarks::ReadingMarks(const QString &folder) : m_folder(folder), m_root(QFi
     }
     m_elsewhereFile = QFile::encodeName(elsewhere.filePath());
     g_elsewhereFile = m_elsewhereFile.constData();
+    m_isUsable = true;
+}
+
+bool ReadingMarks::makeFolder()
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_isUsable)
+        return true;
+    // A disk without room may have kept it from being made at the start: it holds no marks then.
+    const QFileInfo place(m_folder);
+    if (!m_canBeMade || place.isSymLink() || (place.exists() && !place.isDir()) || !QDir().mkpath(m_folder))
+        return false;
+    hearFaults();
+    m_elsewhereFile = QFile::encodeName(QDir(m_folder).filePath(kElsewhereName));
+    g_elsewhereFile = m_elsewhereFile.constData();
+    m_isUsable = true;
+    HOST_LOG(Info) << "Chart cells are read with reading marks from now on, in " << m_folder;
+    return true;
 }
 
 ReadingMarks::~ReadingMarks()
@@ -233,7 +251,7 @@ void ReadingMarks::leaveReading(const char *outer)
 
 QByteArray ReadingMarks::begin(const QString &path, const QString &origin)
 {
-    if (!m_isUsable)
+    if (!m_isUsable && !makeFolder())
         return {};
     const QByteArray fault = QFile::encodeName(markOf(path).chopped(kMarkSuffix.size()) + kFaultSuffix);
     const std::lock_guard lock(m_mutex);
@@ -252,10 +270,10 @@ QByteArray ReadingMarks::begin(const QString &path, const QString &origin)
     return fault;
 }
 
-void ReadingMarks::end(const QString &path, const char *outer)
+void ReadingMarks::end(const QString &path, const char *outer, bool isMarked)
 {
     leaveReading(outer);
-    if (!m_isUsable)
+    if (!isMarked)
         return;
     const std::lock_guard lock(m_mutex);
     if (--m_readings[path] > 0)

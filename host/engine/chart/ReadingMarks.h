@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QString>
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -26,10 +27,18 @@ public:
     };
 
     /// Takes in the marks that the folder holds. Without a folder of its own, such as one in whose place there is a
-    /// link or a file, nothing is marked and nothing is left out.
+    /// link or a file, nothing is marked and nothing is left out; one that a disk without room kept from being made is
+    /// made before a later reading, once it can be.
     explicit ReadingMarks(const QString &folder);
     ~ReadingMarks();
     Q_DISABLE_COPY(ReadingMarks)
+
+    /// Whether cells are marked while they are read: not without a folder of its own. Any thread.
+    bool isUsable() const { return m_isUsable; }
+    QString folder() const { return m_folder; }
+    /// Makes the folder that a disk without room kept from being made at the start, where nothing stands in its place:
+    /// cells are marked from then on. Also done before each reading. True once they are. Any thread.
+    bool makeFolder();
 
     std::vector<LeftOut> leftOut() const;
     /// Whether the base file at this path, or a cell installed from those files, is one of them.
@@ -49,15 +58,17 @@ public:
             ReadingMarks *marks;
             const QString &path;
             const char *outer;
-            ~End() { marks->end(path, outer); }
-        } end{this, path, enterReading(fault)};
+            bool isMarked;
+            ~End() { marks->end(path, outer, isMarked); }
+        } end{this, path, enterReading(fault), !fault.isEmpty()};
         return read();
     }
 
 private:
     /// The file that tells that the reading stopped the program, or nothing without a mark.
     QByteArray begin(const QString &path, const QString &origin);
-    void end(const QString &path, const char *outer);
+    /// `isMarked` tells whether begin marked it: the folder may have been made since, while it was read unmarked.
+    void end(const QString &path, const char *outer, bool isMarked);
     /// Has a fault in this thread tell that file, until leaveReading; gives the one told before.
     static const char *enterReading(const QByteArray &fault);
     static void leaveReading(const char *outer);
@@ -65,7 +76,8 @@ private:
 
     const QString m_folder;
     const QDir m_root; ///< the folder that the marks give paths in
-    bool m_isUsable = false;
+    std::atomic<bool> m_isUsable = false;
+    bool m_canBeMade = false; ///< nothing stands in the folder's place
     mutable std::mutex m_mutex;
     std::vector<std::pair<LeftOut, QString>> m_leftOut; ///< with the path of its mark
     std::map<QString, int> m_readings;                  ///< by path

@@ -65,18 +65,31 @@ SencManager::SencManager(std::shared_ptr<ChartLibrary> library, const QString &d
       m_updateOverlays{std::make_shared<UpdateOverlay>(), std::make_shared<UpdateOverlay>()}
 {
     m_library->setFileReader(decryptingReader(m_licences));
-    const auto complete = [permits = m_licences->longestPermits()](CellRecord &cell) {
+    m_complete = [permits = m_licences->longestPermits()](CellRecord &cell) {
         if (const auto permit = permits.find(cell.info.name); cell.source.encrypted && permit != permits.end())
             cell.state.permitExpiryMs = permit->second.expiry;
     };
-    m_library->listCellFolders(complete);
+    m_library->listCellFolders(m_complete);
     // A lost catalogue of a large library takes long to read again; its cells show as they are read.
     // The files of every cell are looked through too, so that one that cannot be read is named before it is in view.
-    m_jobs.run([library = m_library, complete](std::stop_token stop) {
+    m_jobs.run([library = m_library, complete = m_complete](std::stop_token stop) {
         library->readCellsListedByName(complete, stop);
         library->checkCells(stop);
     });
     support::removeTree(m_unpackingDirectory); // what a killed installation left behind
+}
+
+void SencManager::readKeptCatalogue()
+{
+    if (!m_library->canReadKeptCatalogue() || m_catalogueJobs.busy())
+        return;
+    m_catalogueJobs.run([this, library = m_library, complete = m_complete](std::stop_token stop) {
+        if (!library->readKeptCatalogue(complete))
+            return;
+        announce(true, Events::ChartsChanged);
+        library->readCellsListedByName(complete, stop);
+        library->checkCells(stop);
+    });
 }
 
 void SencManager::setScenes(const std::vector<ISDKScene *> &scenes)

@@ -24,6 +24,9 @@ public:
                 EventPoster post);
 
     const Licences &licences() const { return *m_licences; }
+    /// Takes in the background a catalogue that could not be opened at the start, once it can be, and reads the cells
+    /// that it lists; cheap until then. GUI thread.
+    void readKeptCatalogue();
 
     void setScenes(const std::vector<ISDKScene *> &scenes) override;
 
@@ -91,7 +94,10 @@ private:
     std::mutex m_hostInstallationsMutex;
     std::vector<HostChartInstallation> m_hostInstallations;
     std::atomic<bool> m_isInstallingOfItsOwnAccord = false;
+    /// What the library cannot tell of a cell that it lists from its folder.
+    std::function<void(CellRecord &)> m_complete;
     support::BackgroundJobs m_jobs;
+    support::BackgroundJobs m_catalogueJobs;
 };
 
 } // namespace host

@@ -3,6 +3,7 @@
 #include "core/App.h"
 #include "core/GuiBase.h"
 #include "core/MainScene.h"
+#include "core/WriteFailures.h"
 #include "core/ecsUtils.h"
 #include "ownship/vessel/OwnShip.h"
 #include "platform/engine/ISdkManager.h"
@@ -63,9 +64,30 @@ MarkersModel::MarkersModel(QObject *parent) : TableModel(kColumns, parent)
 
 void MarkersModel::initialize()
 {
+    whenStoreWritesAgain(DataStore::Markers, this, [this] { takeStoredMarkers(); });
     sendMarkersToSdk();
     if (const vessel::OwnShip *ownShip = app().GetOwnShip())
         connect(ownShip, &vessel::OwnShip::positionChanged, this, &MarkersModel::onOwnshipPositionChanged);
+}
+
+void MarkersModel::takeStoredMarkers()
+{
+    const auto database = app().getMarkersDatabase();
+    ECS_REQUIRE(database, "markersDB is nullptr", return);
+    std::vector<Marker> stored;
+    if (!database->getAllMarkers(stored))
+        return;
+    // Those shown already stay as they are: each was stored under its number, which the file cannot give twice.
+    std::vector<Marker> markers = rows();
+    for (const Marker &marker : stored) {
+        if (rowOf(marker.index) < 0 && markers.size() < kMaxMarkers)
+            markers.push_back(marker);
+    }
+    if (markers.size() == rows().size())
+        return;
+    std::ranges::sort(markers, {}, &Marker::index);
+    setRows(std::move(markers));
+    sendMarkersToSdk();
 }
 
 int MarkersModel::columnCount(const QModelIndex &) const

@@ -44,6 +44,8 @@ signals:
     void btnReplacePressedChanged(bool btnReplacePressed);
 
 private:
+    /// Adds those of the database that are not shown, as when it could not be read at the start.
+    void takeStoredMarkers();
     /// -1 when no marker has that number.
     int rowOf(int id) const;
     void moveMarker(int row, const QGeoCoordinate &position);
