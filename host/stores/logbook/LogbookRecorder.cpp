@@ -1,5 +1,6 @@
 #include "host/stores/logbook/LogbookRecorder.h"
 
+#include "host/framework/Logger.h"
 #include "platform/alerts/AlertIds.h"
 #include "platform/support/Clock.h"
 
@@ -15,10 +16,10 @@ namespace {
 constexpr int kTickMs = 1000;
 constexpr qint64 kReadingLifetimeMs = 10'000;
 
-/// What is kept for the next try while the logbook cannot be written: an hour of track, and the newest of the rest.
-constexpr std::size_t kHeldTrackRecords = 3600;
-constexpr std::size_t kHeldAlarms = 1000;
-constexpr std::size_t kHeldSentences = 20'000;
+/// A flood of sentences is written before the next tick, so that what the window takes is never thinned here.
+constexpr std::size_t kEarlyFlushSentences = LogbookRecorder::kHeldSentences / 4;
+/// How long the window says what was lost, once the writes go through again.
+constexpr qint64 kLossNoticeMs = 60'000;
 
 constexpr int kDptSelected = 0;
 constexpr int kDbtSelected = 1;
@@ -71,14 +72,34 @@ char categoryLetter(int alertId)
     return std::ranges::count(kChartAlerts, alertId) > 0 ? 'A' : 'B';
 }
 
-/// Puts records that could not be written before those that came since, and keeps the newest `limit` of them.
-template <class Record>
-void putBack(std::vector<Record> &unwritten, std::vector<Record> &pending, std::size_t limit)
+/// Puts records that could not be written before those that came since, and keeps the newest `limit` of them. Returns
+/// how many gave way.
+template <class Record, class Pending>
+std::size_t putBack(std::vector<Record> &unwritten, Pending &pending, std::size_t limit)
 {
-    unwritten.insert(unwritten.end(), std::make_move_iterator(pending.begin()), std::make_move_iterator(pending.end()));
-    if (unwritten.size() > limit)
-        unwritten.erase(unwritten.begin(), unwritten.end() - std::ptrdiff_t(limit));
-    pending = std::move(unwritten);
+    Pending merged(std::make_move_iterator(unwritten.begin()), std::make_move_iterator(unwritten.end()));
+    merged.insert(merged.end(), std::make_move_iterator(pending.begin()), std::make_move_iterator(pending.end()));
+    const std::size_t lost = merged.size() > limit ? merged.size() - limit : 0;
+    merged.erase(merged.begin(), merged.begin() + std::ptrdiff_t(lost));
+    pending = std::move(merged);
+    return lost;
+}
+
+std::string counted(std::uint64_t count, const char *one, const char *many)
+{
+    return std::to_string(count) + ' ' + (count == 1 ? one : many);
+}
+
+std::string lossesText(std::uint64_t sentences, std::uint64_t track)
+{
+    std::string text;
+    if (sentences > 0)
+        text = counted(sentences, "raw sentence", "raw sentences");
+    if (sentences > 0 && track > 0)
+        text += " and ";
+    if (track > 0)
+        text += counted(track, "track point", "track points");
+    return text + (sentences + track == 1 ? " was" : " were");
 }
 
 } // namespace
@@ -94,11 +115,13 @@ std::optional<double> LogbookRecorder::Reading::get() const
     return support::Clock::steadyMs() - m_timeMs <= kReadingLifetimeMs ? m_value : std::nullopt;
 }
 
-LogbookRecorder::LogbookRecorder(std::shared_ptr<LogbookStore> store) : m_store(std::move(store))
+LogbookRecorder::LogbookRecorder(std::shared_ptr<LogbookStore> store, LossObserver observer)
+    : m_store(std::move(store)), m_lossObserver(std::move(observer))
 {
     QObject::connect(&m_tick, &support::Timer::timeout, [this] {
         recordTrackPoint();
         flush();
+        tellLosses();
     });
     m_tick.start(kTickMs);
 }
@@ -124,7 +147,16 @@ void LogbookRecorder::addSentence(const SensorConfig &sensor, bool isPrimary, co
     record.content = data.sentence;
 
     const std::lock_guard lock(m_pendingMutex);
-    m_pending.sentences.push_back(std::move(record));
+    m_pendingSentences.push_back(std::move(record));
+    if (m_pendingSentences.size() > kHeldSentences) {
+        m_pendingSentences.pop_front();
+        ++m_lost.sentences;
+        ++m_lossEvents;
+        m_isHeldUp = true;
+    }
+    if (m_pendingSentences.size() >= kEarlyFlushSentences && !std::exchange(m_isFlushAsked, true))
+        QMetaObject::invokeMethod(
+            &m_tick, [this] { flush(); }, Qt::QueuedConnection);
 }
 
 void LogbookRecorder::onSensorData(const SensorDataEvent &event)
@@ -203,6 +235,12 @@ void LogbookRecorder::recordTrackPoint()
 
     const std::lock_guard lock(m_pendingMutex);
     m_pending.track.push_back(std::move(record));
+    if (m_pending.track.size() > kHeldTrackRecords) {
+        m_pending.track.erase(m_pending.track.begin());
+        ++m_lost.track;
+        ++m_lossEvents;
+        m_isHeldUp = true;
+    }
 }
 
 /// One job at a time, so that the records are stored in order; it is followed at once by another if more has come.
@@ -212,7 +250,7 @@ void LogbookRecorder::flush()
         m_flushAgain = true;
         return;
     }
-    if (const std::lock_guard lock(m_pendingMutex); m_pending.empty())
+    if (const std::lock_guard lock(m_pendingMutex); m_pending.empty() && m_pendingSentences.empty())
         return;
     m_jobs.run([this] { writePending(); },
                [this] {
@@ -225,6 +263,11 @@ void LogbookRecorder::writePending()
 {
     std::unique_lock lock(m_pendingMutex);
     LogbookStore::Batch batch = std::exchange(m_pending, {});
+    batch.sentences.assign(std::make_move_iterator(m_pendingSentences.begin()),
+                           std::make_move_iterator(m_pendingSentences.end()));
+    m_pendingSentences.clear();
+    m_isFlushAsked = false;
+    const std::uint64_t lossEventsBefore = m_lossEvents;
     lock.unlock();
     if (batch.empty())
         return;
@@ -234,14 +277,70 @@ void LogbookRecorder::writePending()
     now.stampNow();
     for (LogRecordRawSensorData &sentence : batch.sentences)
         sentence.timeZone = now.timeZone;
-    if (m_store->addBatch(batch))
-        return;
+    const bool isWritten = m_store->addBatch(batch);
 
-    // Tried again at the next tick, so the logbook goes on by itself once the disk has room.
     lock.lock();
-    putBack(batch.track, m_pending.track, kHeldTrackRecords);
-    putBack(batch.alarms, m_pending.alarms, kHeldAlarms);
-    putBack(batch.sentences, m_pending.sentences, kHeldSentences);
+    if (isWritten) {
+        // The writes keep up again once one went through while nothing gave way.
+        if (m_lossEvents == lossEventsBefore)
+            m_isHeldUp = false;
+        return;
+    }
+    // Tried again at the next tick, so the logbook goes on by itself once the disk has room.
+    const Losses lost{.sentences = putBack(batch.sentences, m_pendingSentences, kHeldSentences),
+                      .track = putBack(batch.track, m_pending.track, kHeldTrackRecords)};
+    putBack(batch.alarms, m_pending.alarms, SIZE_MAX);
+    if (lost.any()) {
+        m_lost.sentences += lost.sentences;
+        m_lost.track += lost.track;
+        ++m_lossEvents;
+        m_isHeldUp = true;
+    }
+}
+
+/// The window says what gives way for as long as it does, and then for a while how much was lost; the log says when it
+/// begins and what was lost.
+void LogbookRecorder::tellLosses()
+{
+    std::unique_lock lock(m_pendingMutex);
+    const Losses lost = m_lost;
+    const bool isHeldUp = m_isHeldUp;
+    if (!lost.any())
+        return;
+    const qint64 nowMs = support::Clock::steadyMs();
+    if (isHeldUp) {
+        lock.unlock();
+        const bool wasWrittenAgain = std::exchange(m_writtenAgainMs, std::nullopt).has_value();
+        if (lost == m_toldLost && !wasWrittenAgain)
+            return;
+        if (!m_toldLost.any() || wasWrittenAgain)
+            HOST_LOG(Warning) << "the logbook's writes are held up: what waits for them gives way, the oldest raw "
+                                 "sentences first";
+        m_toldLost = lost;
+        if (m_lossObserver) {
+            m_lossObserver("The logbook's writes are held up: " + lossesText(lost.sentences, lost.track) +
+                           " left out so far, the oldest first. Every change of an alert is kept.");
+        }
+        return;
+    }
+    if (!m_writtenAgainMs) {
+        lock.unlock();
+        m_writtenAgainMs = nowMs;
+        m_toldLost = lost;
+        const std::string what = lossesText(lost.sentences, lost.track);
+        HOST_LOG(Warning) << "the logbook is written again; of what waited for it, " << what << " lost";
+        if (m_lossObserver)
+            m_lossObserver("The logbook is written again. Of what waited for it, " + what + " lost.");
+        return;
+    }
+    if (nowMs - *m_writtenAgainMs < kLossNoticeMs)
+        return;
+    m_lost = {};
+    lock.unlock();
+    m_toldLost = {};
+    m_writtenAgainMs.reset();
+    if (m_lossObserver)
+        m_lossObserver({});
 }
 
 } // namespace host

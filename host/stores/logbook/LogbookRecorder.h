@@ -6,14 +6,28 @@
 #include "platform/support/BackgroundJobs.h"
 #include "platform/support/Timer.h"
 
+#include <deque>
+
 namespace host {
 
 /// Keeps the part of the logbook that nobody writes by hand: the track, once a second, every change of an alert's
 /// state, and the raw sentences. It listens on the GUI thread and writes in batches on another.
+///
+/// While the writes are held up, as on a stalled or full disk or with the file held by another program, what waits
+/// for them is bounded, since the sentences come at whatever rate their sources send: the oldest raw sentences give
+/// way first, then the oldest track points, and no change of an alert's state ever does.
 class LogbookRecorder
 {
 public:
-    explicit LogbookRecorder(std::shared_ptr<LogbookStore> store);
+    /// What waits for the logbook at most: the newest sentences, an hour of track, and every change of an alert.
+    static constexpr std::size_t kHeldSentences = 20'000;
+    static constexpr std::size_t kHeldTrackRecords = 3600;
+
+    /// Hears what the operator is to be told of the records that gave way: an empty text once there is nothing more
+    /// to tell. GUI thread.
+    using LossObserver = std::function<void(const std::string &text)>;
+
+    explicit LogbookRecorder(std::shared_ptr<LogbookStore> store, LossObserver observer = {});
     /// Writes what is still waiting.
     ~LogbookRecorder();
 
@@ -39,11 +53,22 @@ private:
         qint64 m_timeMs = 0;
     };
 
+    /// The records that gave way, since the operator was first told of them.
+    struct Losses {
+        std::uint64_t sentences = 0;
+        std::uint64_t track = 0;
+
+        bool any() const { return sentences > 0 || track > 0; }
+        bool operator==(const Losses &) const = default;
+    };
+
     void recordTrackPoint();
     void flush();
     void writePending();
+    void tellLosses();
 
     const std::shared_ptr<LogbookStore> m_store;
+    const LossObserver m_lossObserver;
 
     Reading m_lat, m_lon, m_hdop, m_cog, m_sog, m_stw, m_heading, m_rateOfTurn, m_depth, m_rms;
     std::optional<std::int32_t> m_mode;
@@ -52,7 +77,19 @@ private:
     bool m_flushAgain = false;
 
     std::mutex m_pendingMutex;
+    /// Its sentences wait apart, so that the oldest can give way at once.
     LogbookStore::Batch m_pending;
+    std::deque<LogRecordRawSensorData> m_pendingSentences;
+    bool m_isFlushAsked = false;
+    Losses m_lost;
+    /// A record gave way since the last write that went through had begun.
+    bool m_isHeldUp = false;
+    std::uint64_t m_lossEvents = 0;
+
+    /// GUI thread.
+    Losses m_toldLost;
+    std::optional<qint64> m_writtenAgainMs;
+
     support::Timer m_tick;
     support::BackgroundJobs m_jobs;
 };
