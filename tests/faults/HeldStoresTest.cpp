@@ -1,8 +1,12 @@
 // Stores' databases that cannot be opened as they are: held by another program, as a copying tool or a second program
 // may hold one while the window runs, or with a folder in their place.
 
+#include "host/sensors/SensorManager.h"
 #include "host/stores/Sqlite.h"
+#include "host/stores/logbook/LogbookRecorder.h"
+#include "platform/logbook/ILogBook.h"
 #include "platform/markers/IMarkersDatabase.h"
+#include "shell/MessagesModel.h"
 #include "support/Harness.h"
 
 #include <QDir>
@@ -10,6 +14,8 @@
 #include <QTimer>
 
 using namespace qorvanta::ecs;
+using host::LogbookRecorder;
+using qorvanta::ecs::gui::MessagesModel;
 
 TEST(HeldStores, AreOpenedAgainOnceLetGoWithoutStallingTheWindow)
 {
@@ -41,6 +47,33 @@ TEST(HeldStores, AreOpenedAgainOnceLetGoWithoutStallingTheWindow)
     EXPECT_TRUE(app().getMarkersDatabase()->insertMarker(marker));
     h.advance(1000);
     EXPECT_FALSE(h.shows("Markers cannot be saved"));
+}
+
+// While the logbook waits for its holder, what waits for it is bounded, and the window says what gave way. Each write
+// waits a while for the holder, so the test waits for the window rather than for the work to end.
+TEST(HeldStores, ALogbookThatCannotBeWrittenLetsTheOldestSentencesGoAndSaysHowManyWereLost)
+{
+    test::Harness h;
+    h.feed("$GPGLL,5430.0000,N,01015.0000,E,000000,A,A");
+    h.advance(1000);
+    host::Sqlite holder(h.home() + "/data/logbook.db");
+    ASSERT_TRUE(holder.execute("BEGIN IMMEDIATE"));
+    const auto sensors = h.service<host::SensorManager>();
+    for (int fix = 1; fix <= 25'000; ++fix)
+        sensors->receive("feed 1",
+                         QString::asprintf("$GPGLL,5430.%04d,N,01015.0000,E,000000,A,A", fix % 10'000).toStdString());
+    EXPECT_TRUE(test::waitFor([&] {
+        return h.shows("The logbook's writes are held up: 5000 raw sentences were left out so far, the oldest first.");
+    })) << h.model<MessagesModel>().permanentMessagesList().join("|").toStdString();
+
+    ASSERT_TRUE(holder.execute("ROLLBACK"));
+    EXPECT_TRUE(test::waitFor(
+        [&] { return h.shows("The logbook is written again. Of what waited for it, 5000 raw sentences were lost."); }));
+    std::vector<LogRecordRawSensorData> written;
+    ASSERT_TRUE(app().getLogBook()->getRawSensorData(0, UINT64_MAX, 0, written));
+    EXPECT_EQ(written.size(), 1 + LogbookRecorder::kHeldSentences);
+    h.advance(62'000);
+    EXPECT_FALSE(h.shows("The logbook is written again"));
 }
 
 TEST(HeldStores, AFolderInTheirPlaceIsNamedAndKept)
