@@ -59,6 +59,10 @@ TEST(HeldStores, ALogbookThatCannotBeWrittenLetsTheOldestSentencesGoAndSaysHowMa
     host::Sqlite holder(h.home() + "/data/logbook.db");
     ASSERT_TRUE(holder.execute("BEGIN IMMEDIATE"));
     const auto sensors = h.service<host::SensorManager>();
+    // A distress call gives way to none of the traffic that follows it.
+    const std::string call = "$CDDSC,12,2734567800,12,06,00,1423108312,2019,,,S,E";
+    sensors->receive("feed 1", call);
+    sensors->receive("feed 1", "$CDDSE,1,1,A,2734567800,00,45894494");
     for (int fix = 1; fix <= 25'000; ++fix)
         sensors->receive("feed 1",
                          QString::asprintf("$GPGLL,5430.%04d,N,01015.0000,E,000000,A,A", fix % 10'000).toStdString());
@@ -71,7 +75,8 @@ TEST(HeldStores, ALogbookThatCannotBeWrittenLetsTheOldestSentencesGoAndSaysHowMa
         [&] { return h.shows("The logbook is written again. Of what waited for it, 5000 raw sentences were lost."); }));
     std::vector<LogRecordRawSensorData> written;
     ASSERT_TRUE(app().getLogBook()->getRawSensorData(0, UINT64_MAX, 0, written));
-    EXPECT_EQ(written.size(), 1 + LogbookRecorder::kHeldSentences);
+    EXPECT_EQ(written.size(), 3 + LogbookRecorder::kHeldSentences);
+    EXPECT_EQ(std::ranges::count_if(written, [&](const auto &record) { return record.content.starts_with(call); }), 1);
     h.advance(62'000);
     EXPECT_FALSE(h.shows("The logbook is written again"));
 }

@@ -63,12 +63,12 @@ class Recorder : public testing::Test
 protected:
     ~Recorder() override { store->set(Mode::Writes); }
 
-    void feed(int count)
+    void feed(int count, bool raisesAlarm = false)
     {
         qorvanta::sensors::GnssLatLon data;
         for (int i = 0; i < count; ++i) {
             data.sentence = "$GPGLL," + std::to_string(++m_fed);
-            recorder.addSentence(m_sensor, true, data);
+            recorder.addSentence(m_sensor, true, data, raisesAlarm);
         }
     }
 
@@ -191,6 +191,47 @@ TEST_F(Recorder, KeepsEveryChangeOfAnAlertWhileWritesFail)
     EXPECT_EQ(written(), newest(kHeld));
     support::Clock::advance(1000);
     EXPECT_EQ(lastTold(), "The logbook is written again. Of what waited for it, 10000 raw sentences were lost.");
+}
+
+TEST_F(Recorder, KeepsASentenceThatRaisesAnAlarmApartFromTheTrafficAndBoundsAFloodOfAlerts)
+{
+    store->set(Mode::Fails);
+    feed(1, true);
+    feed(kHeld + 5000);
+    constexpr int kAlertChanges = int(LogbookRecorder::kHeldAlertChanges) + 7;
+    for (int i = 0; i < kAlertChanges; ++i)
+        changeAlert(i % 40);
+    test::settle();
+    support::Clock::advance(1000);
+    EXPECT_EQ(lastTold(), "The logbook's writes are held up: 5000 raw sentences and 7 changes of alerts were left out "
+                          "so far, the oldest first.");
+
+    store->set(Mode::Writes);
+    support::Clock::advance(1000);
+    test::settle();
+    std::vector<int> kept = newest(kHeld);
+    kept.insert(kept.begin(), 1);
+    EXPECT_EQ(written(), kept);
+    EXPECT_EQ(alarmsWritten(), LogbookRecorder::kHeldAlertChanges);
+    support::Clock::advance(1000);
+    EXPECT_EQ(
+        lastTold(),
+        "The logbook is written again. Of what waited for it, 5000 raw sentences and 7 changes of alerts were lost.");
+}
+
+// Such as a flood of forged distress calls.
+TEST_F(Recorder, BoundsAFloodOfNothingButSentencesThatRaiseAlarms)
+{
+    store->set(Mode::Fails);
+    constexpr int kHeldAlarms = int(LogbookRecorder::kHeldAlarmSentences);
+    feed(kHeldAlarms + 3, true);
+    test::settle();
+    store->set(Mode::Writes);
+    support::Clock::advance(1000);
+    test::settle();
+    EXPECT_EQ(written(), newest(kHeldAlarms));
+    support::Clock::advance(1000);
+    EXPECT_EQ(lastTold(), "The logbook is written again. Of what waited for it, 3 raw sentences were lost.");
 }
 
 // Eight sources at the most that the window takes of each, 64 sentences every 20 ms.

@@ -90,16 +90,30 @@ std::string counted(std::uint64_t count, const char *one, const char *many)
     return std::to_string(count) + ' ' + (count == 1 ? one : many);
 }
 
-std::string lossesText(std::uint64_t sentences, std::uint64_t track)
+std::string lossesText(std::uint64_t sentences, std::uint64_t track, std::uint64_t alerts)
 {
-    std::string text;
+    std::vector<std::string> parts;
     if (sentences > 0)
-        text = counted(sentences, "raw sentence", "raw sentences");
-    if (sentences > 0 && track > 0)
-        text += " and ";
+        parts.push_back(counted(sentences, "raw sentence", "raw sentences"));
     if (track > 0)
-        text += counted(track, "track point", "track points");
-    return text + (sentences + track == 1 ? " was" : " were");
+        parts.push_back(counted(track, "track point", "track points"));
+    if (alerts > 0)
+        parts.push_back(counted(alerts, "change of an alert", "changes of alerts"));
+    std::string text;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    return text + (sentences + track + alerts == 1 ? " was" : " were");
+}
+
+/// Gives way to what comes after it, once more than `limit` wait; returns whether the oldest went.
+template <class Record>
+bool holdNewest(std::deque<Record> &pending, Record record, std::size_t limit)
+{
+    pending.push_back(std::move(record));
+    if (pending.size() <= limit)
+        return false;
+    pending.pop_front();
+    return true;
 }
 
 } // namespace
@@ -132,7 +146,7 @@ LogbookRecorder::~LogbookRecorder()
     writePending();
 }
 
-void LogbookRecorder::addSentence(const SensorConfig &sensor, bool isPrimary, const SensorData &data)
+void LogbookRecorder::addSentence(const SensorConfig &sensor, bool isPrimary, const SensorData &data, bool raisesAlarm)
 {
     // The table has no column that could say a sentence was damaged, so it would pass for one that was received.
     if (data.hasChecksum && !data.isChecksumValid)
@@ -147,14 +161,16 @@ void LogbookRecorder::addSentence(const SensorConfig &sensor, bool isPrimary, co
     record.content = data.sentence;
 
     const std::lock_guard lock(m_pendingMutex);
-    m_pendingSentences.push_back(std::move(record));
-    if (m_pendingSentences.size() > kHeldSentences) {
-        m_pendingSentences.pop_front();
+    HeldSentence held{.arrival = m_arrivals++, .record = std::move(record)};
+    // A distress call or a beacon's report gives way to no other traffic, however much of it waits.
+    if (raisesAlarm ? holdNewest(m_pendingAlarmSentences, std::move(held), kHeldAlarmSentences)
+                    : holdNewest(m_pendingSentences, std::move(held), kHeldSentences)) {
         ++m_lost.sentences;
         ++m_lossEvents;
         m_isHeldUp = true;
     }
-    if (m_pendingSentences.size() >= kEarlyFlushSentences && !std::exchange(m_isFlushAsked, true))
+    if (m_pendingSentences.size() + m_pendingAlarmSentences.size() >= kEarlyFlushSentences &&
+        !std::exchange(m_isFlushAsked, true))
         QMetaObject::invokeMethod(
             &m_tick, [this] { flush(); }, Qt::QueuedConnection);
 }
@@ -209,7 +225,12 @@ void LogbookRecorder::onAlertChanged(const bam::AlertEventInfo &event)
     record.description = message.empty() ? event.alert->getTitle() : message;
     {
         const std::lock_guard lock(m_pendingMutex);
-        m_pending.alarms.push_back(std::move(record));
+        // An outside source can raise and rectify alerts at its own rate, as a flood of forged distress calls would.
+        if (holdNewest(m_pendingAlerts, std::move(record), kHeldAlertChanges)) {
+            ++m_lost.alerts;
+            ++m_lossEvents;
+            m_isHeldUp = true;
+        }
     }
     flush();
 }
@@ -250,7 +271,8 @@ void LogbookRecorder::flush()
         m_flushAgain = true;
         return;
     }
-    if (const std::lock_guard lock(m_pendingMutex); m_pending.empty() && m_pendingSentences.empty())
+    if (const std::lock_guard lock(m_pendingMutex);
+        m_pending.empty() && m_pendingSentences.empty() && m_pendingAlarmSentences.empty() && m_pendingAlerts.empty())
         return;
     m_jobs.run([this] { writePending(); },
                [this] {
@@ -263,12 +285,24 @@ void LogbookRecorder::writePending()
 {
     std::unique_lock lock(m_pendingMutex);
     LogbookStore::Batch batch = std::exchange(m_pending, {});
-    batch.sentences.assign(std::make_move_iterator(m_pendingSentences.begin()),
-                           std::make_move_iterator(m_pendingSentences.end()));
-    m_pendingSentences.clear();
+    std::deque<HeldSentence> others = std::exchange(m_pendingSentences, {});
+    std::deque<HeldSentence> alarms = std::exchange(m_pendingAlarmSentences, {});
+    std::deque<LogRecordAlarm> alerts = std::exchange(m_pendingAlerts, {});
     m_isFlushAsked = false;
     const std::uint64_t lossEventsBefore = m_lossEvents;
     lock.unlock();
+
+    batch.alarms.assign(std::make_move_iterator(alerts.begin()), std::make_move_iterator(alerts.end()));
+    // The sentences go in in the order they came; which of them raised alarms is kept for a write that fails.
+    std::vector<std::pair<std::uint64_t, bool>> arrivals;
+    batch.sentences.reserve(others.size() + alarms.size());
+    arrivals.reserve(others.size() + alarms.size());
+    for (auto other = others.begin(), alarm = alarms.begin(); other != others.end() || alarm != alarms.end();) {
+        const bool isAlarm = other == others.end() || (alarm != alarms.end() && alarm->arrival < other->arrival);
+        HeldSentence &next = isAlarm ? *alarm++ : *other++;
+        arrivals.emplace_back(next.arrival, isAlarm);
+        batch.sentences.push_back(std::move(next.record));
+    }
     if (batch.empty())
         return;
 
@@ -287,12 +321,17 @@ void LogbookRecorder::writePending()
         return;
     }
     // Tried again at the next tick, so the logbook goes on by itself once the disk has room.
-    const Losses lost{.sentences = putBack(batch.sentences, m_pendingSentences, kHeldSentences),
-                      .track = putBack(batch.track, m_pending.track, kHeldTrackRecords)};
-    putBack(batch.alarms, m_pending.alarms, SIZE_MAX);
+    std::vector<HeldSentence> unwritten[2];
+    for (std::size_t i = 0; i < arrivals.size(); ++i)
+        unwritten[arrivals[i].second].push_back({arrivals[i].first, std::move(batch.sentences[i])});
+    const Losses lost{.sentences = putBack(unwritten[false], m_pendingSentences, kHeldSentences) +
+                                   putBack(unwritten[true], m_pendingAlarmSentences, kHeldAlarmSentences),
+                      .track = putBack(batch.track, m_pending.track, kHeldTrackRecords),
+                      .alerts = putBack(batch.alarms, m_pendingAlerts, kHeldAlertChanges)};
     if (lost.any()) {
         m_lost.sentences += lost.sentences;
         m_lost.track += lost.track;
+        m_lost.alerts += lost.alerts;
         ++m_lossEvents;
         m_isHeldUp = true;
     }
@@ -318,8 +357,9 @@ void LogbookRecorder::tellLosses()
                                  "sentences first";
         m_toldLost = lost;
         if (m_lossObserver) {
-            m_lossObserver("The logbook's writes are held up: " + lossesText(lost.sentences, lost.track) +
-                           " left out so far, the oldest first. Every change of an alert is kept.");
+            m_lossObserver("The logbook's writes are held up: " + lossesText(lost.sentences, lost.track, lost.alerts) +
+                           " left out so far, the oldest first." +
+                           (lost.alerts == 0 ? " Every change of an alert is kept." : ""));
         }
         return;
     }
@@ -327,7 +367,7 @@ void LogbookRecorder::tellLosses()
         lock.unlock();
         m_writtenAgainMs = nowMs;
         m_toldLost = lost;
-        const std::string what = lossesText(lost.sentences, lost.track);
+        const std::string what = lossesText(lost.sentences, lost.track, lost.alerts);
         HOST_LOG(Warning) << "the logbook is written again; of what waited for it, " << what << " lost";
         if (m_lossObserver)
             m_lossObserver("The logbook is written again. Of what waited for it, " + what + " lost.");

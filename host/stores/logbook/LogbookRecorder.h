@@ -14,14 +14,18 @@ namespace host {
 /// state, and the raw sentences. It listens on the GUI thread and writes in batches on another.
 ///
 /// While the writes are held up, as on a stalled or full disk or with the file held by another program, what waits
-/// for them is bounded, since the sentences come at whatever rate their sources send: the oldest raw sentences give
-/// way first, then the oldest track points, and no change of an alert's state ever does.
+/// for them is bounded, since the sentences and the alerts that they raise come at whatever rate their sources send:
+/// the oldest raw sentences give way first, then the oldest track points. A sentence that raises an alarm by itself
+/// and a change of an alert's state give way only to newer ones of their own, and so only to a flood of them.
 class LogbookRecorder
 {
 public:
-    /// What waits for the logbook at most: the newest sentences, an hour of track, and every change of an alert.
+    /// What waits for the logbook at most: the newest sentences, an hour of track, and apart from them the newest
+    /// sentences that raise alarms and the newest changes of an alert's state.
     static constexpr std::size_t kHeldSentences = 20'000;
     static constexpr std::size_t kHeldTrackRecords = 3600;
+    static constexpr std::size_t kHeldAlarmSentences = 10'000;
+    static constexpr std::size_t kHeldAlertChanges = 10'000;
 
     /// Hears what the operator is to be told of the records that gave way: an empty text once there is nothing more
     /// to tell. GUI thread.
@@ -33,7 +37,7 @@ public:
 
     /// Any thread.
     void addSentence(const qorvanta::sensors::SensorConfig &sensor, bool isPrimary,
-                     const qorvanta::sensors::SensorData &data);
+                     const qorvanta::sensors::SensorData &data, bool raisesAlarm = false);
 
     void onSensorData(const qorvanta::sensors::SensorDataEvent &event);
     void onAlertChanged(const qorvanta::bam::AlertEventInfo &event);
@@ -57,9 +61,16 @@ private:
     struct Losses {
         std::uint64_t sentences = 0;
         std::uint64_t track = 0;
+        std::uint64_t alerts = 0;
 
-        bool any() const { return sentences > 0 || track > 0; }
+        bool any() const { return sentences > 0 || track > 0 || alerts > 0; }
         bool operator==(const Losses &) const = default;
+    };
+
+    /// A sentence, with its place among all those that came, as those that raise alarms wait apart.
+    struct HeldSentence {
+        std::uint64_t arrival = 0;
+        LogRecordRawSensorData record;
     };
 
     void recordTrackPoint();
@@ -77,9 +88,12 @@ private:
     bool m_flushAgain = false;
 
     std::mutex m_pendingMutex;
-    /// Its sentences wait apart, so that the oldest can give way at once.
+    /// Its sentences and alerts wait apart, so that the oldest can give way at once.
     LogbookStore::Batch m_pending;
-    std::deque<LogRecordRawSensorData> m_pendingSentences;
+    std::deque<HeldSentence> m_pendingSentences;
+    std::deque<HeldSentence> m_pendingAlarmSentences;
+    std::deque<LogRecordAlarm> m_pendingAlerts;
+    std::uint64_t m_arrivals = 0;
     bool m_isFlushAsked = false;
     Losses m_lost;
     /// A record gave way since the last write that went through had begun.
