@@ -290,7 +290,9 @@ std::optional<SensorManager::Admitted> SensorManager::admitSentence(const std::s
     if (!sensor || !sensor->config.active)
         return std::nullopt;
 
-    Admitted entry{.sensor = sensor->config, .mainRecord = records.front()};
+    Admitted entry{.sensor = sensor->config,
+                   .mainRecord = records.front(),
+                   .raisesAlarm = raisesAlarm(sentence, records.front()->dataType())};
     // A fix that the receiver made before the last one it gave, such as one that a multiplexer sends again after it
     // reconnects, would move the own ship back: nothing of its sentence is used.
     const auto *fix = dynamic_cast<const GnssLatLon *>(records.front().get());
@@ -327,7 +329,7 @@ void SensorManager::deliver(const Admitted &entry)
     for (const SensorDataEvent &event : entry.events)
         m_dispatcher->post(Events::SensorData, event);
     if (m_rawDataObserver)
-        m_rawDataObserver(entry.sensor, entry.isPrimary, *entry.mainRecord);
+        m_rawDataObserver(entry.sensor, entry.isPrimary, *entry.mainRecord, entry.raisesAlarm);
 }
 
 /// Needs the backlogs' lock. A sentence that comes after the last take waits a little, so that a flood reaches the GUI

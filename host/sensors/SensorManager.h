@@ -30,10 +30,10 @@ public:
         QStringList sources; ///< as after `--nmea`
     };
 
-    /// Sees every understood sentence once, delivered or not. It runs under the manager's lock on any thread, so it
-    /// must be quick and must not call the manager.
+    /// Sees every understood sentence once, delivered or not, and whether it raises an alarm by itself. It runs under
+    /// the manager's lock on any thread, so it must be quick and must not call the manager.
     using RawDataObserver = std::function<void(const qorvanta::sensors::SensorConfig &sensor, bool isPrimary,
-                                               const qorvanta::sensors::SensorData &record)>;
+                                               const qorvanta::sensors::SensorData &record, bool raisesAlarm)>;
 
     SensorManager(std::shared_ptr<qorvanta::event_dispatch::IEventDispatcher> dispatcher, Options options);
     ~SensorManager() override;
@@ -105,6 +105,7 @@ private:
         qorvanta::sensors::SensorConfig sensor;
         std::shared_ptr<qorvanta::sensors::SensorData> mainRecord;
         bool isPrimary = false;
+        bool raisesAlarm = false;
         std::vector<qorvanta::sensors::SensorDataEvent> events;
     };
     std::optional<Admitted> admitSentence(const std::string &source, const Sentence &sentence,

@@ -2,6 +2,7 @@
 
 #include <QThreadPool>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <sys/prctl.h>
@@ -161,10 +162,16 @@ bool BackgroundJobs::start(const char *threadName, Task task, Lifetime lifetime)
     return true;
 }
 
-void SerialJobs::enqueue(Piece piece)
+void SerialJobs::enqueue(Piece piece, const QString &key)
 {
     std::unique_lock lock(m_mutex);
-    m_pieces.push_back(std::move(piece));
+    // One that waits is not running yet, and the queue is being drained already.
+    if (const auto waiting = key.isEmpty() ? m_pieces.end() : std::ranges::find(m_pieces, key, &Waiting::key);
+        waiting != m_pieces.end()) {
+        waiting->piece = std::move(piece);
+        return;
+    }
+    m_pieces.push_back({key, std::move(piece)});
     if (std::exchange(m_draining, true))
         return;
     lock.unlock();
@@ -181,7 +188,7 @@ void SerialJobs::drain()
             m_idle.notify_all();
             return;
         }
-        Piece piece = std::move(m_pieces.front());
+        Piece piece = std::move(m_pieces.front().piece);
         m_pieces.pop_front();
         lock.unlock();
         if (std::function<void()> delivery = piece())

@@ -147,6 +147,20 @@ public:
         }
     }
 
+    /// The same for work of which only the newest needs to run, such as a write of one file's whole content: it takes
+    /// the place of a piece of the same key that still waits, so that what waits stays bounded however often, and at
+    /// whatever rate, it is handed in.
+    template <class Work>
+    void postNewest(const QString &key, Work work)
+    {
+        enqueue(
+            [work = std::move(work)]() mutable -> std::function<void()> {
+                work();
+                return {};
+            },
+            key);
+    }
+
     /// Waits until every piece handed in so far has run. Their `done` still come later, as events.
     void finish();
     /// True while a piece waits or runs.
@@ -154,12 +168,17 @@ public:
 
 private:
     using Piece = std::function<std::function<void()>()>;
-    void enqueue(Piece piece);
+    struct Waiting {
+        /// Empty for a piece that nothing replaces.
+        QString key;
+        Piece piece;
+    };
+    void enqueue(Piece piece, const QString &key = {});
     void drain();
 
     mutable std::mutex m_mutex;
     std::condition_variable m_idle;
-    std::deque<Piece> m_pieces;
+    std::deque<Waiting> m_pieces;
     bool m_draining = false;
     BackgroundJobs m_jobs;
 };

@@ -240,6 +240,24 @@ TEST(SerialJobs, RunInOrderWithoutHoldingUpTheCallerAndFinishEvenWhenTheirGroupI
     EXPECT_THAT(written, ElementsAre(1, 2, 3, 4, 5, 6));
 }
 
+// Such as a file's whole content, written again at each change that a peer's flood of answers makes.
+TEST(SerialJobs, KeepOnlyTheNewestWaitingPieceOfEachKeyWhileOneHangs)
+{
+    std::promise<void> diskFrees;
+    std::vector<std::string> written;
+    SerialJobs writes;
+    writes.post([stalled = diskFrees.get_future().share()] { stalled.wait(); });
+    for (int change = 1; change <= 10'000; ++change) {
+        writes.postNewest("a.json", [&written, change] { written.push_back("a" + std::to_string(change)); });
+        writes.postNewest("b.json", [&written, change] { written.push_back("b" + std::to_string(change)); });
+    }
+    writes.post([&] { written.push_back("c"); });
+    writes.postNewest("a.json", [&] { written.push_back("a last"); });
+    diskFrees.set_value();
+    writes.finish();
+    EXPECT_THAT(written, ElementsAre("a last", "b10000", "c"));
+}
+
 TEST(Clock, FiresTheTimersOnItsWayInOrder)
 {
     const qint64 startMs = Clock::nowMs();

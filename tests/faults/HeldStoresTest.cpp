@@ -2,11 +2,15 @@
 // may hold one while the window runs, or with a folder in their place.
 
 #include "chart/markers/MarkersModel.h"
+#include "host/sensors/SensorManager.h"
 #include "host/stores/Sqlite.h"
+#include "host/stores/logbook/LogbookRecorder.h"
+#include "platform/logbook/ILogBook.h"
 #include "platform/markers/IMarkersDatabase.h"
 #include "platform/routes/IRoutesDatabase.h"
 #include "platform/support/Clock.h"
 #include "routes/Routes.h"
+#include "shell/MessagesModel.h"
 #include "support/Harness.h"
 
 #include <QDir>
@@ -15,6 +19,8 @@
 #include <QTimer>
 
 using namespace qorvanta::ecs;
+using host::LogbookRecorder;
+using qorvanta::ecs::gui::MessagesModel;
 using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
@@ -71,6 +77,38 @@ TEST(HeldStores, AreOpenedAgainOnceLetGoWithoutStallingTheWindow)
     EXPECT_TRUE(app().getMarkersDatabase()->insertMarker(marker));
     h.advance(1000);
     EXPECT_FALSE(h.shows("Markers cannot be saved"));
+}
+
+// While the logbook waits for its holder, what waits for it is bounded, and the window says what gave way. Each write
+// waits a while for the holder, so the test waits for the window rather than for the work to end.
+TEST(HeldStores, ALogbookThatCannotBeWrittenLetsTheOldestSentencesGoAndSaysHowManyWereLost)
+{
+    test::Harness h;
+    h.feed("$GPGLL,5430.0000,N,01015.0000,E,000000,A,A");
+    h.advance(1000);
+    host::Sqlite holder(h.home() + "/data/logbook.db");
+    ASSERT_TRUE(holder.execute("BEGIN IMMEDIATE"));
+    const auto sensors = h.service<host::SensorManager>();
+    // A distress call gives way to none of the traffic that follows it.
+    const std::string call = "$CDDSC,12,2734567800,12,06,00,1423108312,2019,,,S,E";
+    sensors->receive("feed 1", call);
+    sensors->receive("feed 1", "$CDDSE,1,1,A,2734567800,00,45894494");
+    for (int fix = 1; fix <= 25'000; ++fix)
+        sensors->receive("feed 1",
+                         QString::asprintf("$GPGLL,5430.%04d,N,01015.0000,E,000000,A,A", fix % 10'000).toStdString());
+    EXPECT_TRUE(test::waitFor([&] {
+        return h.shows("The logbook's writes are held up: 5000 raw sentences were left out so far, the oldest first.");
+    })) << h.model<MessagesModel>().permanentMessagesList().join("|").toStdString();
+
+    ASSERT_TRUE(holder.execute("ROLLBACK"));
+    EXPECT_TRUE(test::waitFor(
+        [&] { return h.shows("The logbook is written again. Of what waited for it, 5000 raw sentences were lost."); }));
+    std::vector<LogRecordRawSensorData> written;
+    ASSERT_TRUE(app().getLogBook()->getRawSensorData(0, UINT64_MAX, 0, written));
+    EXPECT_EQ(written.size(), 3 + LogbookRecorder::kHeldSentences);
+    EXPECT_EQ(std::ranges::count_if(written, [&](const auto &record) { return record.content.starts_with(call); }), 1);
+    h.advance(62'000);
+    EXPECT_FALSE(h.shows("The logbook is written again"));
 }
 
 TEST(HeldStores, AFolderInTheirPlaceIsNamedAndKept)
@@ -168,7 +206,9 @@ TEST(HeldStores, ShowWhatTheyHoldOnceLetGo)
 
     markers.reset();
     routes.reset();
-    h.advance(3000);
+    // A try of the stores may still be waiting for a file as it is let go: the next one takes it.
+    for (int i = 0; i < 5 && (model.rows().empty() || app().GetRoutes()->getRoutes().empty()); ++i)
+        h.advance(2000);
     EXPECT_THAT(model.rows(), ElementsAre(Field(&Marker::index, 2)));
     EXPECT_THAT(uidsOf(app().GetRoutes()->getRoutes()), ElementsAre(L"stored"));
 

@@ -112,7 +112,7 @@ class SentenceLog
 public:
     explicit SentenceLog(SensorRig &rig)
     {
-        rig.manager->setRawDataObserver([this](const SensorConfig &, bool, const SensorData &data) {
+        rig.manager->setRawDataObserver([this](const SensorConfig &, bool, const SensorData &data, bool) {
             const std::lock_guard lock(m_mutex);
             m_sentences.push_back(data.sentence);
         });
@@ -447,7 +447,7 @@ TEST(Flood, OverTcpThePortReadsOnWhileTheWindowDecodes)
     ASSERT_TRUE(waitFor([&] { return server.hasPendingConnections(); }));
     const int descriptor = int(server.nextPendingConnection()->socketDescriptor());
     std::atomic<bool> isHeld = false;
-    rig.manager->setRawDataObserver([&](const SensorConfig &, bool, const SensorData &) {
+    rig.manager->setRawDataObserver([&](const SensorConfig &, bool, const SensorData &, bool) {
         if (!isHeld.exchange(true))
             std::this_thread::sleep_for(std::chrono::seconds(2));
     });
@@ -533,7 +533,7 @@ TEST(Flood, OverTcpEveryDistressCallArrivesWithinASecond)
     std::vector<std::pair<std::string, qint64>> alarms;
     QElapsedTimer sinceStart;
     sinceStart.start();
-    rig.manager->setRawDataObserver([&](const SensorConfig &, bool, const SensorData &data) {
+    rig.manager->setRawDataObserver([&](const SensorConfig &, bool, const SensorData &data, bool) {
         if (data.dataType() == SensorDatatype::Distress || data.dataType() == SensorDatatype::DistressAdditional) {
             const std::lock_guard lock(mutex);
             alarms.emplace_back(data.sentence, sinceStart.elapsed());

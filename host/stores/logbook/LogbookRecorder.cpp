@@ -1,5 +1,6 @@
 #include "host/stores/logbook/LogbookRecorder.h"
 
+#include "host/framework/Logger.h"
 #include "platform/alerts/AlertIds.h"
 #include "platform/support/Clock.h"
 
@@ -15,10 +16,10 @@ namespace {
 constexpr int kTickMs = 1000;
 constexpr qint64 kReadingLifetimeMs = 10'000;
 
-/// What is kept for the next try while the logbook cannot be written: an hour of track, and the newest of the rest.
-constexpr std::size_t kHeldTrackRecords = 3600;
-constexpr std::size_t kHeldAlarms = 1000;
-constexpr std::size_t kHeldSentences = 20'000;
+/// A flood of sentences is written before the next tick, so that what the window takes is never thinned here.
+constexpr std::size_t kEarlyFlushSentences = LogbookRecorder::kHeldSentences / 4;
+/// How long the window says what was lost, once the writes go through again.
+constexpr qint64 kLossNoticeMs = 60'000;
 
 constexpr int kDptSelected = 0;
 constexpr int kDbtSelected = 1;
@@ -71,14 +72,48 @@ char categoryLetter(int alertId)
     return std::ranges::count(kChartAlerts, alertId) > 0 ? 'A' : 'B';
 }
 
-/// Puts records that could not be written before those that came since, and keeps the newest `limit` of them.
-template <class Record>
-void putBack(std::vector<Record> &unwritten, std::vector<Record> &pending, std::size_t limit)
+/// Puts records that could not be written before those that came since, and keeps the newest `limit` of them. Returns
+/// how many gave way.
+template <class Record, class Pending>
+std::size_t putBack(std::vector<Record> &unwritten, Pending &pending, std::size_t limit)
 {
-    unwritten.insert(unwritten.end(), std::make_move_iterator(pending.begin()), std::make_move_iterator(pending.end()));
-    if (unwritten.size() > limit)
-        unwritten.erase(unwritten.begin(), unwritten.end() - std::ptrdiff_t(limit));
-    pending = std::move(unwritten);
+    Pending merged(std::make_move_iterator(unwritten.begin()), std::make_move_iterator(unwritten.end()));
+    merged.insert(merged.end(), std::make_move_iterator(pending.begin()), std::make_move_iterator(pending.end()));
+    const std::size_t lost = merged.size() > limit ? merged.size() - limit : 0;
+    merged.erase(merged.begin(), merged.begin() + std::ptrdiff_t(lost));
+    pending = std::move(merged);
+    return lost;
+}
+
+std::string counted(std::uint64_t count, const char *one, const char *many)
+{
+    return std::to_string(count) + ' ' + (count == 1 ? one : many);
+}
+
+std::string lossesText(std::uint64_t sentences, std::uint64_t track, std::uint64_t alerts)
+{
+    std::vector<std::string> parts;
+    if (sentences > 0)
+        parts.push_back(counted(sentences, "raw sentence", "raw sentences"));
+    if (track > 0)
+        parts.push_back(counted(track, "track point", "track points"));
+    if (alerts > 0)
+        parts.push_back(counted(alerts, "change of an alert", "changes of alerts"));
+    std::string text;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    return text + (sentences + track + alerts == 1 ? " was" : " were");
+}
+
+/// Gives way to what comes after it, once more than `limit` wait; returns whether the oldest went.
+template <class Record>
+bool holdNewest(std::deque<Record> &pending, Record record, std::size_t limit)
+{
+    pending.push_back(std::move(record));
+    if (pending.size() <= limit)
+        return false;
+    pending.pop_front();
+    return true;
 }
 
 } // namespace
@@ -94,11 +129,13 @@ std::optional<double> LogbookRecorder::Reading::get() const
     return support::Clock::steadyMs() - m_timeMs <= kReadingLifetimeMs ? m_value : std::nullopt;
 }
 
-LogbookRecorder::LogbookRecorder(std::shared_ptr<LogbookStore> store) : m_store(std::move(store))
+LogbookRecorder::LogbookRecorder(std::shared_ptr<LogbookStore> store, LossObserver observer)
+    : m_store(std::move(store)), m_lossObserver(std::move(observer))
 {
     QObject::connect(&m_tick, &support::Timer::timeout, [this] {
         recordTrackPoint();
         flush();
+        tellLosses();
     });
     m_tick.start(kTickMs);
 }
@@ -109,7 +146,7 @@ LogbookRecorder::~LogbookRecorder()
     writePending();
 }
 
-void LogbookRecorder::addSentence(const SensorConfig &sensor, bool isPrimary, const SensorData &data)
+void LogbookRecorder::addSentence(const SensorConfig &sensor, bool isPrimary, const SensorData &data, bool raisesAlarm)
 {
     // The table has no column that could say a sentence was damaged, so it would pass for one that was received.
     if (data.hasChecksum && !data.isChecksumValid)
@@ -124,7 +161,18 @@ void LogbookRecorder::addSentence(const SensorConfig &sensor, bool isPrimary, co
     record.content = data.sentence;
 
     const std::lock_guard lock(m_pendingMutex);
-    m_pending.sentences.push_back(std::move(record));
+    HeldSentence held{.arrival = m_arrivals++, .record = std::move(record)};
+    // A distress call or a beacon's report gives way to no other traffic, however much of it waits.
+    if (raisesAlarm ? holdNewest(m_pendingAlarmSentences, std::move(held), kHeldAlarmSentences)
+                    : holdNewest(m_pendingSentences, std::move(held), kHeldSentences)) {
+        ++m_lost.sentences;
+        ++m_lossEvents;
+        m_isHeldUp = true;
+    }
+    if (m_pendingSentences.size() + m_pendingAlarmSentences.size() >= kEarlyFlushSentences &&
+        !std::exchange(m_isFlushAsked, true))
+        QMetaObject::invokeMethod(
+            &m_tick, [this] { flush(); }, Qt::QueuedConnection);
 }
 
 void LogbookRecorder::onSensorData(const SensorDataEvent &event)
@@ -177,7 +225,12 @@ void LogbookRecorder::onAlertChanged(const bam::AlertEventInfo &event)
     record.description = message.empty() ? event.alert->getTitle() : message;
     {
         const std::lock_guard lock(m_pendingMutex);
-        m_pending.alarms.push_back(std::move(record));
+        // An outside source can raise and rectify alerts at its own rate, as a flood of forged distress calls would.
+        if (holdNewest(m_pendingAlerts, std::move(record), kHeldAlertChanges)) {
+            ++m_lost.alerts;
+            ++m_lossEvents;
+            m_isHeldUp = true;
+        }
     }
     flush();
 }
@@ -203,6 +256,12 @@ void LogbookRecorder::recordTrackPoint()
 
     const std::lock_guard lock(m_pendingMutex);
     m_pending.track.push_back(std::move(record));
+    if (m_pending.track.size() > kHeldTrackRecords) {
+        m_pending.track.erase(m_pending.track.begin());
+        ++m_lost.track;
+        ++m_lossEvents;
+        m_isHeldUp = true;
+    }
 }
 
 /// One job at a time, so that the records are stored in order; it is followed at once by another if more has come.
@@ -212,7 +271,8 @@ void LogbookRecorder::flush()
         m_flushAgain = true;
         return;
     }
-    if (const std::lock_guard lock(m_pendingMutex); m_pending.empty())
+    if (const std::lock_guard lock(m_pendingMutex);
+        m_pending.empty() && m_pendingSentences.empty() && m_pendingAlarmSentences.empty() && m_pendingAlerts.empty())
         return;
     m_jobs.run([this] { writePending(); },
                [this] {
@@ -225,7 +285,24 @@ void LogbookRecorder::writePending()
 {
     std::unique_lock lock(m_pendingMutex);
     LogbookStore::Batch batch = std::exchange(m_pending, {});
+    std::deque<HeldSentence> others = std::exchange(m_pendingSentences, {});
+    std::deque<HeldSentence> alarms = std::exchange(m_pendingAlarmSentences, {});
+    std::deque<LogRecordAlarm> alerts = std::exchange(m_pendingAlerts, {});
+    m_isFlushAsked = false;
+    const std::uint64_t lossEventsBefore = m_lossEvents;
     lock.unlock();
+
+    batch.alarms.assign(std::make_move_iterator(alerts.begin()), std::make_move_iterator(alerts.end()));
+    // The sentences go in in the order they came; which of them raised alarms is kept for a write that fails.
+    std::vector<std::pair<std::uint64_t, bool>> arrivals;
+    batch.sentences.reserve(others.size() + alarms.size());
+    arrivals.reserve(others.size() + alarms.size());
+    for (auto other = others.begin(), alarm = alarms.begin(); other != others.end() || alarm != alarms.end();) {
+        const bool isAlarm = other == others.end() || (alarm != alarms.end() && alarm->arrival < other->arrival);
+        HeldSentence &next = isAlarm ? *alarm++ : *other++;
+        arrivals.emplace_back(next.arrival, isAlarm);
+        batch.sentences.push_back(std::move(next.record));
+    }
     if (batch.empty())
         return;
 
@@ -234,14 +311,76 @@ void LogbookRecorder::writePending()
     now.stampNow();
     for (LogRecordRawSensorData &sentence : batch.sentences)
         sentence.timeZone = now.timeZone;
-    if (m_store->addBatch(batch))
-        return;
+    const bool isWritten = m_store->addBatch(batch);
 
-    // Tried again at the next tick, so the logbook goes on by itself once the disk has room.
     lock.lock();
-    putBack(batch.track, m_pending.track, kHeldTrackRecords);
-    putBack(batch.alarms, m_pending.alarms, kHeldAlarms);
-    putBack(batch.sentences, m_pending.sentences, kHeldSentences);
+    if (isWritten) {
+        // The writes keep up again once one went through while nothing gave way.
+        if (m_lossEvents == lossEventsBefore)
+            m_isHeldUp = false;
+        return;
+    }
+    // Tried again at the next tick, so the logbook goes on by itself once the disk has room.
+    std::vector<HeldSentence> unwritten[2];
+    for (std::size_t i = 0; i < arrivals.size(); ++i)
+        unwritten[arrivals[i].second].push_back({arrivals[i].first, std::move(batch.sentences[i])});
+    const Losses lost{.sentences = putBack(unwritten[false], m_pendingSentences, kHeldSentences) +
+                                   putBack(unwritten[true], m_pendingAlarmSentences, kHeldAlarmSentences),
+                      .track = putBack(batch.track, m_pending.track, kHeldTrackRecords),
+                      .alerts = putBack(batch.alarms, m_pendingAlerts, kHeldAlertChanges)};
+    if (lost.any()) {
+        m_lost.sentences += lost.sentences;
+        m_lost.track += lost.track;
+        m_lost.alerts += lost.alerts;
+        ++m_lossEvents;
+        m_isHeldUp = true;
+    }
+}
+
+/// The window says what gives way for as long as it does, and then for a while how much was lost; the log says when it
+/// begins and what was lost.
+void LogbookRecorder::tellLosses()
+{
+    std::unique_lock lock(m_pendingMutex);
+    const Losses lost = m_lost;
+    const bool isHeldUp = m_isHeldUp;
+    if (!lost.any())
+        return;
+    const qint64 nowMs = support::Clock::steadyMs();
+    if (isHeldUp) {
+        lock.unlock();
+        const bool wasWrittenAgain = std::exchange(m_writtenAgainMs, std::nullopt).has_value();
+        if (lost == m_toldLost && !wasWrittenAgain)
+            return;
+        if (!m_toldLost.any() || wasWrittenAgain)
+            HOST_LOG(Warning) << "the logbook's writes are held up: what waits for them gives way, the oldest raw "
+                                 "sentences first";
+        m_toldLost = lost;
+        if (m_lossObserver) {
+            m_lossObserver("The logbook's writes are held up: " + lossesText(lost.sentences, lost.track, lost.alerts) +
+                           " left out so far, the oldest first." +
+                           (lost.alerts == 0 ? " Every change of an alert is kept." : ""));
+        }
+        return;
+    }
+    if (!m_writtenAgainMs) {
+        lock.unlock();
+        m_writtenAgainMs = nowMs;
+        m_toldLost = lost;
+        const std::string what = lossesText(lost.sentences, lost.track, lost.alerts);
+        HOST_LOG(Warning) << "the logbook is written again; of what waited for it, " << what << " lost";
+        if (m_lossObserver)
+            m_lossObserver("The logbook is written again. Of what waited for it, " + what + " lost.");
+        return;
+    }
+    if (nowMs - *m_writtenAgainMs < kLossNoticeMs)
+        return;
+    m_lost = {};
+    lock.unlock();
+    m_toldLost = {};
+    m_writtenAgainMs.reset();
+    if (m_lossObserver)
+        m_lossObserver({});
 }
 
 } // namespace host

@@ -11,7 +11,12 @@ LogbookService::LogbookService(Context &context)
       m_writes(std::make_shared<WriteReport>(DataStore::Logbook,
                                              [this](Events id, std::any payload) { post(id, std::move(payload)); })),
       m_store(std::make_shared<LogbookStore>(context.home().dataDir() + "/logbook.db", m_writes->observer())),
-      m_recorder(m_store)
+      m_recorder(m_store, [this](const std::string &text) {
+          post(Events::StoreWrites, StoreWrites{.store = DataStore::Logbook,
+                                                .error = text,
+                                                .source = "logbook records given way",
+                                                .isStandalone = true});
+      })
 {
     on<sensors::SensorDataEvent>(Events::SensorData, [this](const auto &event) { m_recorder.onSensorData(event); });
     on<bam::AlertEventInfo>(Events::AlertChanged, [this](const auto &event) { m_recorder.onAlertChanged(event); });

@@ -26,7 +26,8 @@ public:
 
     explicit LogbookStore(const QString &path, Sqlite::WriteObserver observer = {});
 
-    bool addBatch(const Batch &batch);
+    /// Virtual, so that a test can hold it up as a stalled disk would.
+    virtual bool addBatch(const Batch &batch);
 
     bool isOpen() const override { return m_writer.isOpen(); }
     bool addOperationalMark(LogRecordOperationalMark &record) override;

@@ -142,7 +142,10 @@ void RouteTransferModel::saveJson(const List &list) const
     QJsonArray array;
     for (const Entry &entry : list.entries)
         array.append(rtstructToJson(entry));
-    m_listWrites.post([path = m_directory + '/' + list.fileName, content = QJsonDocument(array).toJson()] {
+    // A peer's answers come at whatever rate it sends them, each changing a list: a write that has not begun takes the
+    // newest content of its file.
+    const QString path = m_directory + '/' + list.fileName;
+    m_listWrites.postNewest(path, [path, content = QJsonDocument(array).toJson()] {
         if (const auto written = support::writeFile(path, content); !written)
             ECS_ERROR << written.error;
     });

@@ -170,7 +170,7 @@ private:
     std::map<qint64, QString> m_pendingWrites;
     Jobs m_jobs;
     /// The lists' files are written on a queue, in order, so that the window never waits for the disk while a large
-    /// route file is being written beside them.
+    /// route file is being written beside them; only the newest content of each waits.
     mutable support::SerialJobs m_listWrites{&Jobs::moduleGroup()};
 };
 
