@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace host {
 
@@ -28,9 +29,11 @@ constexpr std::int64_t kStallMs = 3000;
 constexpr std::int64_t kReckoningSaveIntervalMs = 30'000;
 /// Sensors that nobody configured rank behind those with the usual priorities.
 constexpr unsigned kFirstListedPriority = 11;
-/// Receivers of one type that a port may carry, told apart by their TAG source; what a stream names beyond them is
-/// used for nothing, so that it cannot list sensors without end.
-constexpr std::size_t kMostTagSources = 8;
+/// The TAG sources that the window names of those whose sentences are used for nothing; the log has them all.
+constexpr std::size_t kShownUnusedSources = 3;
+/// A source that has sent nothing used for nothing for this long is no longer named.
+constexpr std::int64_t kUnusedNoticeMs = 10'000;
+constexpr std::size_t kLongestShownTag = 24;
 constexpr char kManualInputFile[] = "manual-input.json";
 constexpr char kListedSensorsFile[] = "listed-sensors.json";
 /// However fast the sources, the GUI thread takes their sentences at most this often.
@@ -65,6 +68,23 @@ const std::string &idOf(const SensorSetup &sensor)
 /// Named in the window in full; the log has them all.
 constexpr int kShownProblems = 3;
 
+/// Tells the operator what of the file is left out.
+void reportProblems(const QString &path, const SensorsFile &file,
+                    qorvanta::event_dispatch::IEventDispatcher &dispatcher)
+{
+    if (file.problems.isEmpty())
+        return;
+    for (const QString &problem : file.problems)
+        HOST_LOG(Error) << path << ": " << problem;
+    QStringList shown = file.problems.mid(0, kShownProblems);
+    if (file.problems.size() > kShownProblems)
+        shown << QString("%1 more").arg(file.problems.size() - kShownProblems);
+    const bool isWhollyLost = file.sources.empty() && file.sensors.empty();
+    dispatcher.post(Events::StoreWrites,
+                    damagedReport(DataStore::Settings, path, shown.join("; "),
+                                  isWhollyLost ? "its sensors and sources are left out" : "the rest of it is used"));
+}
+
 /// The setup, and what the operator is to be told of it. The host never writes this file.
 SensorsFile readSetup(const QString &path, qorvanta::event_dispatch::IEventDispatcher &dispatcher)
 {
@@ -76,18 +96,27 @@ SensorsFile readSetup(const QString &path, qorvanta::event_dispatch::IEventDispa
         return {};
     }
     const SensorsFile file = SensorsFile::parse(QFile::exists(path) ? read.content : QByteArray("{}"));
-    if (file.problems.isEmpty())
-        return file;
-    for (const QString &problem : file.problems)
-        HOST_LOG(Error) << path << ": " << problem;
-    QStringList shown = file.problems.mid(0, kShownProblems);
-    if (file.problems.size() > kShownProblems)
-        shown << QString("%1 more").arg(file.problems.size() - kShownProblems);
-    const bool isWhollyLost = file.sources.empty() && file.sensors.empty();
-    dispatcher.post(Events::StoreWrites,
-                    damagedReport(DataStore::Settings, path, shown.join("; "),
-                                  isWhollyLost ? "its sensors and sources are left out" : "the rest of it is used"));
+    reportProblems(path, file, dispatcher);
     return file;
+}
+
+/// A TAG source comes from the wire: the window shows no more than the start of a long one.
+std::string quotedTag(const std::string &tagSource)
+{
+    const QString text = QString::fromStdString(tagSource);
+    const QString shown = text.size() > int(kLongestShownTag) ? text.left(kLongestShownTag) + "…" : text;
+    return '"' + shown.toStdString() + '"';
+}
+
+std::string shownTag(const std::string &tagSource)
+{
+    return tagSource.empty() ? "without a TAG source" : "of TAG source " + quotedTag(tagSource);
+}
+
+/// The message of the window that names what one source sends.
+std::string noticeKey(const std::string &source, const std::string &what)
+{
+    return "sensors " + source + ' ' + what;
 }
 
 } // namespace
@@ -293,10 +322,12 @@ std::optional<SensorManager::Admitted> SensorManager::admitSentence(const std::s
     Admitted entry{.sensor = sensor->config,
                    .mainRecord = records.front(),
                    .raisesAlarm = raisesAlarm(sentence, records.front()->dataType())};
+    const bool isDamaged = records.front()->hasChecksum && !records.front()->isChecksumValid;
+    if (!isDamaged)
+        m_heardMs.insert_or_assign(sensor->config.id, Clock::steadyMs());
     // A fix that the receiver made before the last one it gave, such as one that a multiplexer sends again after it
     // reconnects, would move the own ship back: nothing of its sentence is used.
     const auto *fix = dynamic_cast<const GnssLatLon *>(records.front().get());
-    const bool isDamaged = records.front()->hasChecksum && !records.front()->isChecksumValid;
     if (fix && !isDamaged && m_selector.isOlderFix(sensor->config.id, *fix, Clock::steadyMs()))
         return entry;
     for (const auto &record : records) {
@@ -496,60 +527,202 @@ const SensorSetup *SensorManager::sensorFor(const std::string &source, const std
         return known;
     // Noise must not invent a sensor, and routes travel only where that was asked for.
     const bool isDamaged = record.hasChecksum && !record.isChecksumValid;
-    if (!std::ranges::count(m_sources, source) || isDamaged || type == SensorType::Route)
+    if (isDamaged || type == SensorType::Route)
         return nullptr;
+    if (!std::ranges::count(m_sources, source)) {
+        // Receivers that the setup names on this source are used, and the others are named.
+        const bool isConfigured = std::ranges::any_of(m_sensors, [&](const SensorSetup &sensor) {
+            return sensor.source == source && sensor.config.type == type;
+        });
+        if (isConfigured && isToldApartByTag(type))
+            noteUnused(source, tagSource, type);
+        return nullptr;
+    }
 
     const SensorSetup *sensor =
         listSensor(source, isToldApartByTag(type) ? std::optional(tagSource) : std::nullopt, type);
     if (!sensor)
         return nullptr;
     m_dispatcher->post(Events::SensorConfigChanged, sensor->config);
-    saveState(kListedSensorsFile, SensorsFile::toJson(m_listedSensors));
+    saveListedSensors();
+    if (type == SensorType::Position)
+        m_newReceivers.try_emplace(sensor->config.id);
     return sensor;
 }
 
-/// Null when the source has as many receivers of the type as it may.
+/// Null when the source has as many receivers of the type as it may, and all of them speak.
 const SensorSetup *SensorManager::listSensor(const std::string &source, const std::optional<std::string> &tagSource,
-                                             SensorType type)
+                                             SensorType type, std::optional<unsigned> rank, bool isRecalled)
 {
     const auto isSibling = [&](const SensorSetup &sensor) {
         return sensor.source == source && sensor.config.type == type;
     };
-    // The receivers that share a port rank in the order in which they were first heard, behind the first of every
-    // source.
-    const auto siblings = unsigned(std::ranges::count_if(m_listedSensors, isSibling));
-    if (siblings >= kMostTagSources) {
-        if (m_fullSources.emplace(source, type).second)
-            HOST_LOG(Warning) << source << ": the sentences of its TAG source \"" << tagSource.value_or("")
-                              << "\" and any further one are not used, as it has " << kMostTagSources
-                              << " receivers of their kind already";
-        return nullptr;
+    if (std::ranges::count_if(m_listedSensors, isSibling) >= kMostTagSources) {
+        // A receiver that has fallen silent, or has not been heard since the start, makes way for one that speaks: a
+        // port that once heard others does not keep its own receiver out for good.
+        const SensorSetup *silent = isRecalled ? nullptr : silentListedSensor(source, type);
+        if (!silent) {
+            if (!isRecalled)
+                noteUnused(source, tagSource.value_or(""), type);
+            return nullptr;
+        }
+        HOST_LOG(Warning) << source << ": " << silent->config.id << ", silent, makes way for the receiver "
+                          << shownTag(tagSource.value_or(""));
+        forgetListedSensor(std::string(silent->config.id));
     }
+    // The receivers that share a port rank in the order in which they were first heard, behind the first of every
+    // source; one that is gone leaves its rank to the next that comes.
+    std::set<unsigned> ranks;
+    for (const SensorSetup &sibling : m_listedSensors | std::views::filter(isSibling))
+        ranks.insert(sibling.rank.value_or(0));
+    unsigned slot = rank && !ranks.contains(*rank) ? *rank : 0;
+    while (ranks.contains(slot))
+        ++slot;
     // Counting from the source's place keeps an id the same whichever source speaks first.
     const auto place = unsigned(std::ranges::find(m_sources, source) - m_sources.begin());
     std::string id;
     for (unsigned number = place + 1; id.empty() || findSensor(id); ++number)
         id = idStem(type) + std::to_string(number);
 
-    const unsigned priority = kFirstListedPriority + place + siblings * unsigned(m_sources.size());
+    const unsigned priority = kFirstListedPriority + place + slot * unsigned(m_sources.size());
     const SensorConfig config{.type = type, .id = id, .name = id, .priority = priority};
     const SensorSetup &sensor = m_sensors.emplace_back(
-        m_listedSensors.emplace_back(SensorSetup{config, source, {}, m_sourceTimeoutsMs[source], tagSource}));
+        m_listedSensors.emplace_back(SensorSetup{config, source, {}, m_sourceTimeoutsMs[source], tagSource, slot}));
     noteSensor(sensor);
     return &sensor;
+}
+
+/// The first in rank of them, so that the one that comes takes the best place that is free.
+const SensorSetup *SensorManager::silentListedSensor(const std::string &source, SensorType type) const
+{
+    const std::int64_t nowMs = Clock::steadyMs();
+    const SensorSetup *silent = nullptr;
+    for (const SensorSetup &sensor : m_listedSensors) {
+        if (sensor.source != source || sensor.config.type != type)
+            continue;
+        const auto heard = m_heardMs.find(sensor.config.id);
+        const bool isSilent =
+            heard == m_heardMs.end() || nowMs - heard->second > sensor.timeoutMs.value_or(kMeasurementTimeoutMs);
+        if (isSilent && (!silent || sensor.rank < silent->rank))
+            silent = &sensor;
+    }
+    return silent;
+}
+
+void SensorManager::forgetListedSensor(const std::string &id)
+{
+    const SensorSetup *sensor = findSensor(id);
+    if (!sensor)
+        return;
+    const SensorInfo info{sensor->config.type, id};
+    if (const auto named = m_newReceivers.find(id); named != m_newReceivers.end()) {
+        if (!named->second.empty())
+            takeBackNotice(noticeKey(sensor->source, id));
+        m_newReceivers.erase(named);
+    }
+    std::erase_if(m_listedSensors, [&](const SensorSetup &listed) { return listed.config.id == id; });
+    std::erase_if(m_sensors, [&](const SensorSetup &known) { return known.config.id == id; });
+    m_heardMs.erase(id);
+    m_simulatingSensors.erase(id);
+    m_selector.forget(id);
+    m_dispatcher->post(Events::SensorDeleted, info);
 }
 
 /// The module drops its settings for a sensor that is missing from the list, such as an echo sounder's offsets, so
 /// what was heard on a source before is listed from the start.
 void SensorManager::recallListedSensors()
 {
-    const auto file = SensorsFile::parse(readState(kListedSensorsFile));
+    const QString path = statePath(kListedSensorsFile);
+    const auto file = SensorsFile::parse(readState(kListedSensorsFile), true);
+    reportProblems(path, file, *m_dispatcher);
+    m_leftOutListed = file.leftOut;
     for (const SensorSetup &sensor : file.sensors) {
         const SensorType type = sensor.config.type;
         // Such a receiver was heard before TAG sources told receivers apart; it takes the sentences without one.
         const auto tagSource = isToldApartByTag(type) ? std::optional(sensor.tagSource.value_or("")) : std::nullopt;
         if (std::ranges::count(m_sources, sensor.source) && !findSensor(sensor.source, tagSource.value_or(""), type))
-            listSensor(sensor.source, tagSource, type);
+            listSensor(sensor.source, tagSource, type, sensor.rank, true);
+    }
+}
+
+void SensorManager::saveListedSensors()
+{
+    saveState(kListedSensorsFile, SensorsFile::toJson(m_listedSensors, m_leftOutListed));
+}
+
+void SensorManager::noteUnused(const std::string &source, const std::string &tagSource, SensorType type)
+{
+    UnusedNotice &notice = m_unusedSources[{source, type}];
+    notice.lastMs = Clock::steadyMs();
+    // However many a stream names, the window is told of a few.
+    if (std::ranges::count(notice.tagSources, tagSource) || notice.hasMore)
+        return;
+    if (notice.tagSources.size() < kShownUnusedSources)
+        notice.tagSources.push_back(tagSource);
+    else
+        notice.hasMore = true;
+
+    std::string named = shownTag(notice.tagSources.front());
+    if (notice.tagSources.size() > 1) {
+        named = "of TAG sources ";
+        for (const std::string &each : notice.tagSources)
+            named += (each == notice.tagSources.front() ? "" : ", ") + quotedTag(each);
+    }
+    if (notice.hasMore)
+        named += " and others";
+    const std::string kind = typeName(type);
+    const std::string why = std::ranges::count(m_sources, source)
+                                ? "the port has " + std::to_string(kMostTagSources) + ' ' + kind +
+                                      " receivers already, each heard within its timeout"
+                                : "no sensor of the setup takes them";
+    const std::string text = source + ": " + kind + " sentences " + named + " are not used: " + why;
+    HOST_LOG(Warning) << text;
+    m_dispatcher->post(Events::StoreWrites, StoreWrites{.store = DataStore::Settings,
+                                                        .error = text,
+                                                        .source = noticeKey(source, "unused " + kind),
+                                                        .isStandalone = true});
+}
+
+void SensorManager::takeBackNotice(const std::string &key)
+{
+    m_dispatcher->post(Events::StoreWrites,
+                       StoreWrites{.store = DataStore::Settings, .source = key, .isStandalone = true});
+}
+
+/// Needs the lock. What a source sends unused is named until it has been silent for a while, and a receiver listed
+/// since the start while it stands by beside another.
+void SensorManager::showSourceNotices(std::int64_t nowMs)
+{
+    std::erase_if(m_unusedSources, [&](const auto &each) {
+        const auto &[sourceAndType, notice] = each;
+        const bool isOver = nowMs - notice.lastMs >= kUnusedNoticeMs;
+        if (isOver)
+            takeBackNotice(noticeKey(sourceAndType.first, "unused " + typeName(sourceAndType.second)));
+        return isOver;
+    });
+    const std::string inUse = m_selector.activeSensor(SensorDatatype::LatLon);
+    for (auto &[id, shown] : m_newReceivers) {
+        const SensorSetup *sensor = findSensor(id);
+        const auto heard = m_heardMs.find(id);
+        const bool isStandingBy = sensor && !inUse.empty() && id != inUse && heard != m_heardMs.end() &&
+                                  nowMs - heard->second <= sensor->timeoutMs.value_or(kMeasurementTimeoutMs);
+        const std::string text = isStandingBy
+                                     ? sensor->source + ": a new position receiver " +
+                                           shownTag(sensor->tagSource.value_or("")) + ", " + id + ", is heard beside " +
+                                           inUse + ", which is in use; it is not used while " + inUse + " is heard"
+                                     : std::string();
+        if (!sensor || text == shown)
+            continue;
+        if (text.empty()) {
+            takeBackNotice(noticeKey(sensor->source, id));
+        } else {
+            HOST_LOG(Warning) << text;
+            m_dispatcher->post(Events::StoreWrites, StoreWrites{.store = DataStore::Settings,
+                                                                .error = text,
+                                                                .source = noticeKey(sensor->source, id),
+                                                                .isStandalone = true});
+        }
+        shown = text;
     }
 }
 
@@ -571,6 +744,7 @@ void SensorManager::onTick()
     postManualValues();
     reportDrops(nowMs);
     showDrops(nowMs);
+    showSourceNotices(nowMs);
     if (m_manual.input.position.inUse && nowMs - m_lastSaveMs >= kReckoningSaveIntervalMs)
         saveManualInput();
 }

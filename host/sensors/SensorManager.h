@@ -98,8 +98,17 @@ private:
     const SensorSetup *sensorFor(const std::string &source, const std::string &tagSource,
                                  const qorvanta::sensors::SensorData &record);
     const SensorSetup *listSensor(const std::string &source, const std::optional<std::string> &tagSource,
-                                  qorvanta::sensors::SensorType type);
+                                  qorvanta::sensors::SensorType type, std::optional<unsigned> rank = {},
+                                  bool isRecalled = false);
+    /// A receiver of the source and type that nobody configured and that has not been heard within its timeout.
+    const SensorSetup *silentListedSensor(const std::string &source, qorvanta::sensors::SensorType type) const;
+    void forgetListedSensor(const std::string &id);
     void recallListedSensors();
+    void saveListedSensors();
+    /// The window names what a source sends that no sensor takes.
+    void noteUnused(const std::string &source, const std::string &tagSource, qorvanta::sensors::SensorType type);
+    void showSourceNotices(std::int64_t nowMs);
+    void takeBackNotice(const std::string &key);
     /// What a sentence delivers, and what the raw-sentence log keeps of it.
     struct Admitted {
         qorvanta::sensors::SensorConfig sensor;
@@ -136,8 +145,19 @@ private:
     std::map<std::string, std::optional<std::int64_t>> m_sourceTimeoutsMs;
     std::vector<SensorSetup> m_sensors;
     std::vector<SensorSetup> m_listedSensors; ///< those of m_sensors that nobody configured
-    /// The sources and types that have as many receivers as they may.
-    std::set<std::pair<std::string, qorvanta::sensors::SensorType>> m_fullSources;
+    /// When each sensor was last heard since the start.
+    std::map<std::string, std::int64_t> m_heardMs;
+    /// The entries of the listed sensors' file that could not be used, written back as they were.
+    QJsonArray m_leftOutListed;
+    struct UnusedNotice {
+        std::vector<std::string> tagSources; ///< the first few that were named
+        bool hasMore = false;
+        std::int64_t lastMs = 0;
+    };
+    /// By source and type: the TAG sources whose sentences are used for nothing.
+    std::map<std::pair<std::string, qorvanta::sensors::SensorType>, UnusedNotice> m_unusedSources;
+    /// The position receivers listed since the start, with what the window says of them while they stand by.
+    std::map<std::string, std::string> m_newReceivers;
     std::set<std::string> m_openPorts;
     std::set<std::string> m_liveSources;       ///< those that are ports to real equipment
     std::set<std::string> m_simulatingSensors; ///< receivers that have said that they are in simulator mode

@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
 
 namespace host {
 
@@ -62,6 +65,42 @@ bool isOutput(const std::string &text)
     return address && address->canWrite();
 }
 
+/// What each key of a sensor's entry must hold; an entry with anything else is left out.
+constexpr struct {
+    const char *key;
+    QJsonValue::Type type;
+    const char *what;
+} kEntryKeys[] = {
+    {"id", QJsonValue::String, "a text"},          {"name", QJsonValue::String, "a text"},
+    {"type", QJsonValue::String, "a text"},        {"source", QJsonValue::String, "a text"},
+    {"output", QJsonValue::String, "a text"},      {"tag", QJsonValue::String, "a text"},
+    {"active", QJsonValue::Bool, "true or false"}, {"priority", QJsonValue::Double, "a number"},
+    {"forward", QJsonValue::Double, "a number"},   {"starboard", QJsonValue::Double, "a number"},
+    {"timeout", QJsonValue::Double, "a number"},   {"rank", QJsonValue::Double, "a number"},
+};
+
+bool isWholeWithin(const QJsonValue &value, double most)
+{
+    const double number = value.toDouble(-1);
+    return number >= 0 && number <= most && number == std::floor(number);
+}
+
+QString entryProblem(const QJsonValue &entry)
+{
+    if (!entry.isObject())
+        return "it is no object";
+    const QJsonObject object = entry.toObject();
+    for (const auto &[key, type, what] : kEntryKeys) {
+        if (object.contains(key) && object[key].type() != type)
+            return QString("its \"%1\" must be %2").arg(key, what);
+    }
+    if (object.contains("priority") && !isWholeWithin(object["priority"], std::numeric_limits<int>::max()))
+        return "its priority must be a whole number from 0";
+    if (object.contains("rank") && !isWholeWithin(object["rank"], kMostTagSources - 1))
+        return QString("its rank must be a whole number from 0 to %1").arg(kMostTagSources - 1);
+    return {};
+}
+
 SensorSetup readSensor(const QJsonObject &object)
 {
     const auto text = [&](const char *key) { return object[key].toString().toStdString(); };
@@ -70,20 +109,22 @@ SensorSetup readSensor(const QJsonObject &object)
     sensor.config.id = text("id");
     sensor.config.name = text("name").empty() ? text("id") : text("name");
     sensor.config.active = object["active"].toBool(true);
-    sensor.config.priority = std::max(0, object["priority"].toInt(1));
+    sensor.config.priority = unsigned(object["priority"].toInt(1));
     sensor.config.offsetX = float(object["forward"].toDouble());
     sensor.config.offsetY = float(object["starboard"].toDouble());
     if (const double seconds = object["timeout"].toDouble(); seconds > 0)
         sensor.timeoutMs = std::int64_t(std::min(seconds, kLongestTimeoutS) * 1000);
-    if (object["tag"].isString())
+    if (object.contains("tag"))
         sensor.tagSource = text("tag");
+    if (object.contains("rank"))
+        sensor.rank = unsigned(object["rank"].toInt());
     if (sensor.config.type == SensorType::Route && sensor.output.empty())
         sensor.output = sensor.source;
     sensor.config.hasOutput = !sensor.output.empty();
     return sensor;
 }
 
-QString problemOf(const SensorSetup &sensor, const std::vector<SensorSetup> &others)
+QString problemOf(const SensorSetup &sensor, const std::vector<SensorSetup> &others, bool isOwnList)
 {
     using namespace qorvanta::sensors;
     const std::string &id = sensor.config.id;
@@ -95,7 +136,7 @@ QString problemOf(const SensorSetup &sensor, const std::vector<SensorSetup> &oth
         return "its type is unknown";
     if (sensor.source.empty() && sensor.output.empty())
         return "it has neither a source nor an output";
-    if (!sensor.source.empty() && !isSource(sensor.source))
+    if (!sensor.source.empty() && !isOwnList && !isSource(sensor.source))
         return "its source cannot be read";
     if (!sensor.output.empty() && !isOutput(sensor.output))
         return "its output cannot be written to";
@@ -131,7 +172,7 @@ std::optional<PortAddress> PortAddress::parse(const QString &text)
     return std::nullopt;
 }
 
-SensorsFile SensorsFile::parse(const QByteArray &json)
+SensorsFile SensorsFile::parse(const QByteArray &json, bool isOwnList)
 {
     SensorsFile file;
     QJsonParseError error;
@@ -151,25 +192,37 @@ SensorsFile SensorsFile::parse(const QByteArray &json)
             file.problems << QString("\"%1\" is not a source").arg(value.toString());
     }
 
+    // A file without ranks lists the receivers of a port in the order in which they were heard, the damaged too.
+    std::map<std::pair<QString, QString>, unsigned> heardBefore;
     for (const QJsonValue &value : root["sensors"].toArray()) {
-        const SensorSetup sensor = readSensor(value.toObject());
-        if (const QString problem = problemOf(sensor, file.sensors); problem.isEmpty())
+        SensorSetup sensor = readSensor(value.toObject());
+        const unsigned before = heardBefore[{value["source"].toString(), value["type"].toString()}]++;
+        if (!sensor.rank)
+            sensor.rank = before;
+        QString problem = entryProblem(value);
+        if (problem.isEmpty())
+            problem = problemOf(sensor, file.sensors, isOwnList);
+        if (problem.isEmpty()) {
             file.sensors.push_back(sensor);
-        else
-            file.problems << QString("sensor \"%1\" is left out: %2").arg(sensor.config.id.c_str(), problem);
+            continue;
+        }
+        file.leftOut.append(value);
+        file.problems << QString("sensor \"%1\" is left out: %2").arg(value.toObject()["id"].toString(), problem);
     }
     return file;
 }
 
-QByteArray SensorsFile::toJson(const std::vector<SensorSetup> &sensors)
+QByteArray SensorsFile::toJson(const std::vector<SensorSetup> &sensors, const QJsonArray &leftOut)
 {
-    QJsonArray array;
+    QJsonArray array = leftOut;
     for (const SensorSetup &sensor : sensors) {
         QJsonObject object{{"id", sensor.config.id.c_str()},
                            {"type", namesOf(sensor.config.type).inFile},
                            {"source", sensor.source.c_str()}};
         if (sensor.tagSource)
             object["tag"] = sensor.tagSource->c_str();
+        if (sensor.rank)
+            object["rank"] = int(*sensor.rank);
         array.append(object);
     }
     return QJsonDocument(QJsonObject{{"sensors", array}}).toJson();
@@ -184,6 +237,11 @@ bool isValidSfi(const std::string &sfi)
 std::string idStem(SensorType type)
 {
     return namesOf(type).idStem;
+}
+
+std::string typeName(SensorType type)
+{
+    return namesOf(type).inFile;
 }
 
 bool isToldApartByTag(SensorType type)

@@ -154,7 +154,9 @@ std::optional<SentenceBacklog::Part> sentencePart(const Sentence &sentence)
         auto number = sentence.integer(kDseNumber).value_or(1);
         if (count < 1 || count > kMostExpansionSentences || number < 1 || number > count)
             count = number = 1;
-        const std::string message = scopeOf(sentence) + "DSC:" + address;
+        // Messages come to one sensor per port whatever their TAG source, so a call and its expansion are paired by
+        // the station alone.
+        const std::string message = "DSC:" + address;
         return isCall ? SentenceBacklog::Part{message, 1, 2}
                       : SentenceBacklog::Part{message, int(number) + 1, int(count) + 1};
     }

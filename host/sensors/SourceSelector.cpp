@@ -10,7 +10,6 @@ using namespace qorvanta::sensors;
 
 namespace {
 
-constexpr std::int64_t kMeasurementTimeoutMs = 10'000;
 constexpr std::int64_t kSlowDataTimeoutMs = 65'000;
 /// A moored transponder reports every three minutes.
 constexpr std::int64_t kOwnAisTimeoutMs = 400'000;
@@ -216,6 +215,25 @@ void SourceSelector::noteTrouble(const SensorTrouble &trouble, std::int64_t nowM
         m_dispatcher.post(Events::SensorTroubleAdded, trouble);
     }
     known->untilMs = nowMs + kPassingTroubleMs;
+}
+
+void SourceSelector::forget(const std::string &sensorId)
+{
+    for (auto &[dataType, channel] : m_channels) {
+        const auto candidate = std::ranges::find(channel.candidates, sensorId, &Candidate::id);
+        if (candidate == channel.candidates.end())
+            continue;
+        setLost(*candidate, dataType, false);
+        channel.candidates.erase(candidate);
+        choose(dataType);
+    }
+    std::erase_if(m_passingTroubles, [&](const PassingTrouble &passing) {
+        const bool isTheirs = passing.trouble.sensorName == sensorId;
+        if (isTheirs)
+            m_dispatcher.post(Events::SensorTroubleRemoved, passing.trouble);
+        return isTheirs;
+    });
+    m_newestFixes.erase(sensorId);
 }
 
 } // namespace host

@@ -27,6 +27,8 @@ public:
     /// Lets the manual or computed sources of these events, and no others, feed their data types in place of sensors.
     void setOverrides(const std::vector<qorvanta::sensors::SensorDataEvent> &events);
     void expire(std::int64_t nowMs);
+    /// Drops all that is known of a sensor that is gone, and takes its troubles back.
+    void forget(const std::string &sensorId);
 
     std::string activeSensor(Datatype dataType) const;
 

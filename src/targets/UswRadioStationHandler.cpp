@@ -161,16 +161,29 @@ void UswRadioStationHandler::addDistressInfo(const sensors::SensorDataEvent &eve
 void UswRadioStationHandler::handleDistressInfo(const std::shared_ptr<sensors::DistressInfo> &call)
 {
     constexpr std::string_view kDistressFormat = "12";
-    if (call && call->formatSpecifier == kDistressFormat && call->hasExpansion)
-        m_pendingCalls[call->mmsi] = call;
+    if (!call || call->formatSpecifier != kDistressFormat || !call->hasExpansion)
+        return;
+    // A later call of the station replaces its earlier one, and becomes the newest.
+    if (const auto known = m_pendingCalls.find(call->mmsi); known != m_pendingCalls.end()) {
+        m_pendingOrder.erase(known->second.age);
+        m_pendingCalls.erase(known);
+    }
+    if (m_pendingCalls.size() >= kMostPendingCalls) {
+        m_pendingCalls.erase(m_pendingOrder.front());
+        m_pendingOrder.pop_front();
+    }
+    m_pendingCalls.emplace(call->mmsi, PendingCall{call, m_pendingOrder.insert(m_pendingOrder.end(), call->mmsi)});
 }
 
 void UswRadioStationHandler::handleDistressAdditionalInfo(
     const std::shared_ptr<sensors::DistressAdditionalInfo> &expansion)
 {
-    if (!expansion || !m_pendingCalls.contains(expansion->mmsi))
+    const auto pending = expansion ? m_pendingCalls.find(expansion->mmsi) : m_pendingCalls.end();
+    if (pending == m_pendingCalls.end())
         return;
-    const auto call = m_pendingCalls.extract(expansion->mmsi).mapped();
+    const auto call = pending->second.call;
+    m_pendingOrder.erase(pending->second.age);
+    m_pendingCalls.erase(pending);
     const QGeoCoordinate position = distressPosition(*call, *expansion);
     if (!position.isValid())
         return;

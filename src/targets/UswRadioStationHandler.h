@@ -5,6 +5,7 @@
 #include "platform/support/Timer.h"
 #include "targets/UswTarget.h"
 
+#include <list>
 #include <unordered_map>
 #include <vector>
 
@@ -18,6 +19,10 @@ class UswRadioStationHandler : public QObject
     Q_PROPERTY(bool hasDistressTarget READ hasDistressTarget WRITE setHasDistressTarget NOTIFY hasDistressTargetChanged)
 
 public:
+    /// The calls that may await their expansion, which follows within a second: more stations than call at once in
+    /// any real distress.
+    static constexpr std::size_t kMostPendingCalls = 1024;
+
     explicit UswRadioStationHandler(QObject *parent = nullptr);
 
     void initialize();
@@ -66,7 +71,14 @@ private:
 
     mutable std::mutex m_stationsMutex;
     std::vector<Station> m_stations;
-    std::unordered_map<quint64, std::shared_ptr<sensors::DistressInfo>> m_pendingCalls;
+    /// Calls that await their expansion, newest last. Anyone with a transmitter can send calls whose expansion never
+    /// comes, so only the newest are kept.
+    struct PendingCall {
+        std::shared_ptr<sensors::DistressInfo> call;
+        std::list<quint64>::iterator age;
+    };
+    std::unordered_map<quint64, PendingCall> m_pendingCalls;
+    std::list<quint64> m_pendingOrder;
     QString m_filePath; ///< empty before `initialize` and after `shutdown`
     bool m_hasDistressTarget = false;
     bool m_isFileKept = false; ///< the file could not be read, and is not to be written over

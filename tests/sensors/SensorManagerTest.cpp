@@ -3,12 +3,16 @@
 
 #include <QGeoCoordinate>
 
+#include <ranges>
+
 namespace test {
 namespace {
 
 using support::Clock::advance;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 std::vector<std::string> switches(SensorRig &rig, SensorDatatype dataType = SensorDatatype::LatLon)
 {
@@ -127,6 +131,136 @@ TEST(Sources, ReceiversOnOnePortAreToldApartByTheirTagSource)
     EXPECT_THAT(sensorIds(configured), ElementsAre("Mast", "GPS1"));
 }
 
+/// What the window says of each source of the port, by the key of its message; an empty text is taken back.
+std::map<std::string, std::string> notices(SensorRig &rig, const std::string &port = "a")
+{
+    std::map<std::string, std::string> texts;
+    const std::string prefix = "sensors " + port + ' ';
+    for (const StoreWrites &writes : rig.events.take<StoreWrites>(Events::StoreWrites)) {
+        if (writes.source.starts_with(prefix))
+            texts.insert_or_assign(writes.source.substr(prefix.size()), writes.error);
+    }
+    return texts;
+}
+
+std::vector<std::string> keysOf(const std::map<std::string, std::string> &texts)
+{
+    std::vector<std::string> keys;
+    std::ranges::copy(texts | std::views::keys, std::back_inserter(keys));
+    return keys;
+}
+
+/// Eight receivers 18 NM off, heard on the port before the boat's own, and then beside it.
+void hearForgedBeforeReal(SensorRig &rig, const std::string &port = "a", int seconds = 12)
+{
+    for (int second = 0; second < seconds; ++second) {
+        for (int i = 0; i < 8; ++i)
+            rig.feed(tagged("forged" + std::to_string(i), fixAt(10.3, 0)), port);
+        rig.feed(tagged("real", fixAt(10, 0)), port);
+        advance(1000);
+    }
+}
+
+TEST(Sources, AReceiverThatTheSetupNamesIsFollowedThoughOthersCameFirst)
+{
+    const std::string port = "file:/1";
+    const QString mast = R"({"id": "Mast", "type": "position", "source": "file:/1", "tag": "real"})";
+    const struct {
+        const char *what;
+        QStringList sources;
+        std::vector<std::string> named; ///< the keys of the window's messages
+        const char *told;
+    } cases[] = {
+        {"a port whose other receivers are listed",
+         {"file:/1"},
+         {"GPS1", "GPS2", "GPS3", "GPS4", "GPS5", "GPS6", "GPS7", "GPS8"},
+         "file:/1: a new position receiver of TAG source \"forged0\", GPS1, is heard beside Mast, which is in use"},
+        {"a port that only the setup reads",
+         {},
+         {"unused position"},
+         "file:/1: position sentences of TAG sources \"forged0\", \"forged1\", \"forged2\" and others are not "
+         "used: no sensor of the setup takes them"},
+    };
+    for (const auto &[what, sources, named, told] : cases) {
+        SCOPED_TRACE(what);
+        SensorRig rig(sources, R"({"sensors": [)" + mast + "]}");
+        hearForgedBeforeReal(rig, port);
+        EXPECT_EQ(rig.manager->getActiveSensor(SensorType::Position, SensorDatatype::LatLon), "Mast");
+        EXPECT_EQ(rig.last<GnssLatLon>().latitude, 10);
+        const auto shown = notices(rig, port);
+        EXPECT_EQ(keysOf(shown), named);
+        EXPECT_THAT(shown, testing::Contains(testing::Pair(named.front(), testing::StartsWith(told))));
+        // What falls silent is no longer named.
+        advance(12'000);
+        const auto takenBack = notices(rig, port);
+        EXPECT_EQ(keysOf(takenBack), named);
+        EXPECT_THAT(takenBack, testing::Each(testing::Pair(testing::_, "")));
+    }
+}
+
+TEST(Sources, ListedReceiversThatAreSilentMakeWayForOneThatSpeaks)
+{
+    SensorRig rig({"a"});
+    hearForgedBeforeReal(rig);
+    EXPECT_EQ(rig.last<GnssLatLon>().latitude, 10.3);
+    const auto shown = notices(rig);
+    EXPECT_THAT(shown, testing::Contains(testing::Pair(
+                           "unused position", "a: position sentences of TAG source \"real\" are not used: the port "
+                                              "has 8 position receivers already, each heard within its timeout")));
+    EXPECT_EQ(std::ranges::count_if(shown, [](const auto &notice) { return notice.first.starts_with("GPS"); }), 7);
+
+    // After a restart the eight are remembered, but not heard: one of them makes way.
+    rig.restart();
+    for (int second = 0; second < 3; ++second) {
+        rig.feed(tagged("real", fixAt(10, 0)));
+        advance(1000);
+    }
+    EXPECT_EQ(rig.last<GnssLatLon>().latitude, 10);
+    EXPECT_EQ(rig.manager->getActiveSensor(SensorType::Position, SensorDatatype::LatLon), rig.lastSensor);
+    EXPECT_EQ(rig.events.take<SensorInfo>(Events::SensorDeleted).size(), 1U);
+    EXPECT_EQ(std::ranges::count(sensorIds(rig), rig.lastSensor), 1);
+    EXPECT_EQ(sensorIds(rig).size(), 8U);
+
+    // One that falls silent beyond its timeout makes way too, while those that speak keep their places.
+    const std::string real = rig.lastSensor;
+    for (int second = 0; second < 12; ++second) {
+        for (int i = 1; i < 8; ++i)
+            rig.feed(tagged("forged" + std::to_string(i), fixAt(10.3, 0)));
+        advance(1000);
+    }
+    rig.feed(tagged("other", fixAt(10.2, 0)));
+    EXPECT_EQ(rig.events.take<SensorInfo>(Events::SensorDeleted).at(0).id, real);
+    rig.restart();
+    EXPECT_THAT(readFile(rig.folder.filePath("listed-sensors.json")),
+                AllOf(testing::HasSubstr("other"), Not(testing::HasSubstr("\"real\""))));
+}
+
+TEST(Sources, ADamagedEntryOfTheListedReceiversChangesNoRank)
+{
+    SensorRig rig({"a"});
+    const QString path = rig.folder.filePath("listed-sensors.json");
+    writeFile(path, R"({"sensors": [{"id": "GPS1", "type": "position", "source": "a", "tag": 5},
+                                    {"id": "GPS2", "type": "position", "source": "a", "tag": "gpsB"},
+                                    {"id": "GPS3", "type": "position", "source": "a", "tag": "gpsC"}]})");
+    rig.restart();
+    EXPECT_THAT(rig.events.take<StoreWrites>(Events::StoreWrites),
+                testing::Contains(testing::Field(
+                    &StoreWrites::error,
+                    testing::HasSubstr(R"(listed-sensors.json is damaged: sensor "GPS1" is left out: its "tag" must )"
+                                       R"(be a text. It is kept as it is; the rest of it is used.)"))));
+    for (int second = 0; second < 3; ++second) {
+        rig.feed(tagged("gpsB", fixAt(10.05, 0)));
+        rig.feed(tagged("gpsC", fixAt(10.1, 0)));
+        rig.feed(tagged("gpsA", fixAt(10, 0)));
+        advance(1000);
+    }
+    const auto fixes = rig.take<GnssLatLon>();
+    EXPECT_EQ(fixes.back().latitude, 10);
+    EXPECT_EQ(rig.manager->getActiveSensor(SensorType::Position, SensorDatatype::LatLon), rig.lastSensor);
+    rig.restart();
+    EXPECT_THAT(readFile(path).toStdString(), AllOf(testing::HasSubstr(R"("tag": 5)"), testing::HasSubstr("gpsA")));
+}
+
 TEST(Sources, ASounderOnASharedPortIsJudgedByItsOwnSentences)
 {
     SensorRig rig;
@@ -229,6 +363,32 @@ TEST(Setup, GivesPrioritiesOffsetsAndTimeoutsAndLeavesOutWhatIsWrong)
     advance(7000);
     EXPECT_THAT(rig.events.take<SensorTrouble>(Events::SensorTroubleAdded),
                 testing::Contains(SensorTrouble{"Log", {}, SensorDatatype::SpeedThroughWater, ""}));
+}
+
+TEST(Setup, AnEntryWithAValueOfTheWrongKindIsLeftOutAndNamed)
+{
+    const QString sound = R"("id": "Mast", "type": "position", "source": "file:/1")";
+    const std::pair<QString, QString> cases[] = {
+        {"{" + sound + R"(, "tag": "gpsA", "priority": 2, "active": true, "timeout": 3})", ""},
+        {"{" + sound + R"(, "tag": 5})", R"(its "tag" must be a text)"},
+        {"{" + sound + R"(, "tag": null})", R"(its "tag" must be a text)"},
+        {"{" + sound + R"(, "priority": "high"})", R"(its "priority" must be a number)"},
+        {"{" + sound + R"(, "priority": -1})", "its priority must be a whole number from 0"},
+        {"{" + sound + R"(, "priority": 1.5})", "its priority must be a whole number from 0"},
+        {"{" + sound + R"(, "active": "no"})", R"(its "active" must be true or false)"},
+        {"{" + sound + R"(, "forward": "4 m"})", R"(its "forward" must be a number)"},
+        {"{" + sound + R"(, "rank": 8})", "its rank must be a whole number from 0 to 7"},
+        {R"("Mast")", "it is no object"},
+    };
+    for (const auto &[entry, problem] : cases) {
+        SCOPED_TRACE(entry.toStdString());
+        const auto file = host::SensorsFile::parse((R"({"sensors": [)" + entry + "]}").toUtf8());
+        EXPECT_EQ(file.sensors.size(), problem.isEmpty() ? 1U : 0U);
+        EXPECT_EQ(file.problems.join("|"),
+                  problem.isEmpty()
+                      ? ""
+                      : "sensor \"" + QString(entry.startsWith('{') ? "Mast" : "") + "\" is left out: " + problem);
+    }
 }
 
 /// One way in which a file of the manager's own cannot be used, and what the operator is told of it.

@@ -256,6 +256,41 @@ TEST_F(TargetsWindow, AStationListThatCannotBeReadIsKeptAndNamedAndItsCallSounds
     EXPECT_FALSE(h.shows("uswTargets.json"));
 }
 
+TEST_F(TargetsWindow, CallsThatAwaitTheirExpansionAreBoundedAndTheNewestKept)
+{
+    UswRadioStationHandler &radio = *app().GetUswRadioStationHandler();
+    const auto send = [&](const std::shared_ptr<qorvanta::sensors::SensorData> &record) {
+        radio.addDistressInfo({.dataType = record->dataType(), .data = record, .sensorName = "VHF1"});
+    };
+    const auto call = [&](quint64 mmsi) {
+        auto record = std::make_shared<qorvanta::sensors::DistressInfo>();
+        record->formatSpecifier = "12";
+        record->hasExpansion = true;
+        record->mmsi = mmsi;
+        record->nature = 5;
+        record->latitudeDegrees = record->longitudeDegrees = 1;
+        send(record);
+    };
+    const auto isInDistress = [&](quint64 mmsi) {
+        auto expansion = std::make_shared<qorvanta::sensors::DistressAdditionalInfo>();
+        expansion->mmsi = mmsi;
+        send(expansion);
+        ITargetSP target;
+        return radio.getTarget(mmsi, target);
+    };
+
+    constexpr quint64 kFirst = 211000000, kMost = UswRadioStationHandler::kMostPendingCalls;
+    for (quint64 mmsi = kFirst; mmsi <= kFirst + kMost; ++mmsi)
+        call(mmsi);
+    call(kFirst + 1); // sent again, it is the newest
+    call(kFirst + kMost + 1);
+    EXPECT_FALSE(isInDistress(kFirst));
+    EXPECT_TRUE(isInDistress(kFirst + 1));
+    EXPECT_FALSE(isInDistress(kFirst + 2));
+    EXPECT_TRUE(isInDistress(kFirst + 3));
+    EXPECT_TRUE(isInDistress(kFirst + kMost + 1));
+}
+
 TEST_F(TargetsWindow, AStationListThatCannotBeStoredSaysSo)
 {
     h.feed(kDistressCall + '\n' + kExpansion);
