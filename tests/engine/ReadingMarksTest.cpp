@@ -344,7 +344,8 @@ TEST(ReadingMarksDeathTest, LeavesOutOnlyTheCellWhoseReadingStoppedTheProgram)
 }
 
 // A fault outside any reading, in a thread that draws or takes sentences, says nothing of the cells being read then;
-// nor does a kill. Those are in doubt until a reading apart settles it, however often that comes.
+// nor does a kill. Those are in doubt until a reading apart settles it, however often a kill comes; a fault elsewhere
+// is excused once.
 TEST(ReadingMarksDeathTest, PutsInDoubtTheCellsBeingReadWhenNoFaultOfTheirsWasHeard)
 {
     const QTemporaryDir folder;
@@ -375,25 +376,41 @@ TEST(ReadingMarksDeathTest, PutsInDoubtTheCellsBeingReadWhenNoFaultOfTheirsWasHe
             },
             "");
     };
-    for (const auto &stop :
-         {std::function<void()>(stopElsewhereWhileReading), std::function<void()>(killWhileReading)}) {
-        for (int time = 0; time < 2; ++time) {
-            stop();
-            const ReadingMarks after(marks);
-            EXPECT_THAT(after.leftOut(), IsEmpty());
-            EXPECT_TRUE(after.isInDoubt(besides));
-            EXPECT_TRUE(after.isInDoubt({}, "two"));
-        }
-        // A reading apart that ends settles it, and the mark goes.
-        ReadingMarks(marks).settle(besides, {}, {});
-        EXPECT_FALSE(ReadingMarks(marks).isInDoubt(besides));
+    const auto isInDoubtAlone = [&] {
+        const ReadingMarks after(marks);
+        return after.leftOut().empty() && after.isInDoubt(besides) && after.isInDoubt({}, "two");
+    };
+
+    for (int time = 0; time < 3; ++time) {
+        killWhileReading();
+        EXPECT_TRUE(isInDoubtAlone()) << time;
     }
-    // One that fails leaves it out, from then on.
-    killWhileReading();
+    // A reading apart that ends settles it, and the mark goes.
+    ReadingMarks(marks).settle(besides, {}, {});
+    EXPECT_FALSE(ReadingMarks(marks).isInDoubt(besides));
+    EXPECT_THAT(QDir(marks).entryList({"*.reading"}, QDir::Files), IsEmpty());
+
+    stopElsewhereWhileReading();
+    EXPECT_TRUE(isInDoubtAlone());
+    // Where it happens again while the cell is read, what that reading damaged may be what stopped it.
+    stopElsewhereWhileReading();
+    EXPECT_TRUE(ReadingMarks(marks).isLeftOut(besides));
+    // Installed again, it is excused once more; a reading that ends is excused again at a later such fault.
+    ReadingMarks(marks).forget("AA5TWO", {});
+    stopElsewhereWhileReading();
+    EXPECT_TRUE(isInDoubtAlone());
+    {
+        ReadingMarks reading(marks);
+        reading.settle(besides, {}, {});
+        reading.whileReading(besides, "two", [] { return 0; });
+    }
+    stopElsewhereWhileReading();
+    EXPECT_TRUE(isInDoubtAlone());
+
+    // A reading apart that fails leaves it out, from then on.
     ReadingMarks(marks).settle({}, "two", "its reading stopped with signal 11");
     EXPECT_TRUE(ReadingMarks(marks).isLeftOut(besides));
     EXPECT_FALSE(ReadingMarks(marks).isInDoubt(besides));
-    // Installed again, it is no longer.
     ReadingMarks(marks).forget("AA5TWO", {});
     EXPECT_FALSE(ReadingMarks(marks).isLeftOut(besides));
     EXPECT_THAT(QDir(marks).entryList(QDir::Files | QDir::Hidden), IsEmpty());

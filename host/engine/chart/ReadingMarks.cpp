@@ -28,11 +28,18 @@ constexpr qint64 kLongestMarkBytes = 16 * 1024;
 const QString kMarkSuffix = QStringLiteral(".reading");
 /// Beside a mark, telling that its reading stopped the program, or stopped a reading apart from it.
 const QString kFaultSuffix = QStringLiteral(".stopped");
+/// In the folder, telling that a fault outside any reading stopped the program.
+const QString kElsewhereName = QStringLiteral("elsewhere.stopped");
+/// Beside a mark, telling that its reading was under way when a fault elsewhere stopped the program, and has not ended
+/// since.
+const QString kExcusedSuffix = QStringLiteral(".excused");
 
 /// The file that a fault in this thread makes, while it reads a cell. Read by the handler straight from the thread's
 /// own block, which the library gets as the program starts: the general way to it, a call into the loader, may take
 /// locks or memory, as a handler must not.
 [[gnu::tls_model("initial-exec")]] thread_local const char *t_faultFile = nullptr;
+/// The file that a fault in a thread that reads no cell makes.
+std::atomic<const char *> g_elsewhereFile = nullptr;
 
 constexpr std::array kFaultSignals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 std::array<struct sigaction, NSIG> g_formerActions{};
@@ -40,7 +47,7 @@ std::array<struct sigaction, NSIG> g_formerActions{};
 void onFault(int signal, siginfo_t *info, void *)
 {
     // Only what may be done in a signal handler, and never through a link.
-    if (const char *file = t_faultFile) {
+    if (const char *file = t_faultFile ? t_faultFile : g_elsewhereFile.load()) {
         if (const int made = ::open(file, O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644); made >= 0)
             ::close(made);
     }
@@ -117,12 +124,16 @@ ReadingMarks::ReadingMarks(const QString &folder) : m_folder(folder), m_root(QFi
         return fault.isFile() && !fault.isSymLink();
     };
     // Where a fault tells which reading it stopped, those that other threads had under way then did not.
+    const QFileInfo elsewhere(marks.filePath(kElsewhereName));
     const bool isStopped = std::ranges::any_of(found, stoppedIt);
+    const bool isElsewhere = !isStopped && elsewhere.isFile() && !elsewhere.isSymLink();
+    support::removeTree(elsewhere.filePath());
     for (const QFileInfo &mark : found) {
         if (isStopped && !stoppedIt(mark)) {
             support::removeTree(mark.filePath());
             continue;
         }
+        const QString excuse = mark.filePath().chopped(kMarkSuffix.size()) + kExcusedSuffix;
         if (mark.size() > kLongestMarkBytes)
             continue;
         const QJsonObject told = QJsonDocument::fromJson(support::readFile(mark.filePath()).value_or("")).object();
@@ -131,7 +142,10 @@ ReadingMarks::ReadingMarks(const QString &folder) : m_folder(folder), m_root(QFi
             continue;
         const Unended cell{told["name"].toString(), QDir::cleanPath(m_root.absoluteFilePath(path)),
                            told["origin"].toString()};
-        if (stoppedIt(mark)) {
+        // A fault elsewhere is excused once: a reading that damages what another thread then trips over, and that
+        // ends well apart from the program, would otherwise stop every start.
+        const bool isExcused = QFileInfo::exists(excuse);
+        if (stoppedIt(mark) || (isElsewhere && isExcused)) {
             m_leftOut.emplace_back(cell, mark.filePath());
             HOST_LOG(Error) << "Reading chart " << cell.name << " stopped the program when it was last tried, from "
                             << cell.path << ": it is left out until it is installed again";
@@ -139,6 +153,9 @@ ReadingMarks::ReadingMarks(const QString &folder) : m_folder(folder), m_root(QFi
         }
         // A kill, a loss of power or a fault that no handler hears, such as an end for want of memory: only a reading
         // apart from the program tells which.
+        if (isElsewhere && !support::writeFile(excuse, QByteArray()))
+            HOST_LOG(Warning) << "Chart " << cell.name << " is not left out should a fault elsewhere stop the program "
+                              << "again while it is read";
         m_inDoubt.emplace_back(cell, mark.filePath());
         HOST_LOG(Warning) << "Reading chart " << cell.name << " from " << cell.path
                           << " never ended when the program last stopped, with no fault heard: it is read apart from "
@@ -148,6 +165,12 @@ ReadingMarks::ReadingMarks(const QString &folder) : m_folder(folder), m_root(QFi
         if (!QFileInfo::exists(fault.filePath().chopped(kFaultSuffix.size()) + kMarkSuffix))
             support::removeTree(fault.filePath());
     }
+    for (const QFileInfo &excuse : marks.entryInfoList({'*' + kExcusedSuffix}, QDir::Files | QDir::System)) {
+        if (!QFileInfo::exists(excuse.filePath().chopped(kExcusedSuffix.size()) + kMarkSuffix))
+            support::removeTree(excuse.filePath());
+    }
+    m_elsewhereFile = QFile::encodeName(elsewhere.filePath());
+    g_elsewhereFile = m_elsewhereFile.constData();
     m_isUsable = true;
 }
 
@@ -161,12 +184,18 @@ bool ReadingMarks::makeFolder()
     if (!m_canBeMade || place.isSymLink() || (place.exists() && !place.isDir()) || !QDir().mkpath(m_folder))
         return false;
     hearFaults();
+    m_elsewhereFile = QFile::encodeName(QDir(m_folder).filePath(kElsewhereName));
+    g_elsewhereFile = m_elsewhereFile.constData();
     m_isUsable = true;
     HOST_LOG(Info) << "Chart cells are read with reading marks from now on, in " << m_folder;
     return true;
 }
 
-ReadingMarks::~ReadingMarks() = default;
+ReadingMarks::~ReadingMarks()
+{
+    const char *own = m_elsewhereFile.constData();
+    g_elsewhereFile.compare_exchange_strong(own, nullptr);
+}
 
 std::vector<ReadingMarks::Unended> ReadingMarks::leftOut() const
 {
@@ -238,7 +267,8 @@ void ReadingMarks::forget(const QString &name, const QSet<QString> &listed)
         return entry.first.name.compare(name, Qt::CaseInsensitive) == 0 &&
                !listed.contains(QDir::cleanPath(entry.first.path)) && !m_readings.contains(entry.first.path) &&
                support::removeTree(entry.second) &&
-               support::removeTree(entry.second.chopped(kMarkSuffix.size()) + kFaultSuffix);
+               support::removeTree(entry.second.chopped(kMarkSuffix.size()) + kFaultSuffix) &&
+               support::removeTree(entry.second.chopped(kMarkSuffix.size()) + kExcusedSuffix);
     };
     std::erase_if(m_leftOut, forgets);
     std::erase_if(m_inDoubt, forgets);
@@ -298,8 +328,10 @@ void ReadingMarks::end(const QString &path, const char *outer, bool isMarked)
     // A cell that is read again once it was left out keeps the mark from before, which tells why it was; one in doubt
     // keeps it until the doubt is settled.
     const auto isOfPath = [&](const Marked &entry) { return entry.first.path == QDir::cleanPath(path); };
-    if (std::ranges::none_of(m_leftOut, isOfPath) && std::ranges::none_of(m_inDoubt, isOfPath))
+    if (std::ranges::none_of(m_leftOut, isOfPath) && std::ranges::none_of(m_inDoubt, isOfPath)) {
         support::removeTree(markOf(path));
+        support::removeTree(markOf(path).chopped(kMarkSuffix.size()) + kExcusedSuffix);
+    }
 }
 
 } // namespace host

@@ -16,7 +16,8 @@ namespace host {
 /// a folder of the library, and it is removed once the reading is over; a mark that a start finds is what a reading
 /// left that never ended. Where a fault was heard in that reading, the cell is left out until it is installed again;
 /// where none was, as after a kill or a loss of power, nothing tells whether the cell was at fault, and it is in doubt
-/// until a reading apart from the program settles it. Any thread.
+/// until a reading apart from the program settles it. So it is after a fault heard elsewhere, once; should another such
+/// fault come while it is read again, it is left out. Any thread.
 class ReadingMarks
 {
 public:
@@ -96,6 +97,7 @@ private:
     std::vector<Marked> m_inDoubt;
     std::map<QString, int> m_readings; ///< by path
     bool m_markFailed = false;
+    QByteArray m_elsewhereFile; ///< told by a fault outside any reading, the newest library's
 };
 
 } // namespace host
