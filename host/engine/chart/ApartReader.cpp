@@ -15,8 +15,8 @@ constexpr QDataStream::Version kPacking = QDataStream::Qt_5_15;
 
 QString programBeside()
 {
-    // Without an application object there is no telling where the program lies.
-    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() + '/' + kProgramName : kProgramName;
+    // Without an application object there is no telling where the program lies, and none is looked for elsewhere.
+    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() + '/' + kProgramName : QString();
 }
 
 } // namespace
@@ -39,6 +39,8 @@ QString ApartReader::faultOf(const CellSource &source, const FileReader &reader)
         files.insert(path, *bytes);
     }
 
+    if (m_program.isEmpty())
+        return QStringLiteral("the program that reads a cell apart cannot be found");
     QElapsedTimer elapsed;
     elapsed.start();
     const auto remainingMs = [&] { return int(std::max<qint64>(0, m_longestReadingMs - elapsed.elapsed())); };
