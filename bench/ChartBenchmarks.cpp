@@ -1,6 +1,7 @@
 // Reading and painting the dense cell.
 
 #include "Benchmark.h"
+#include "host/engine/chart/CellCache.h"
 #include "host/engine/chart/ChartLibrary.h"
 #include "host/engine/portrayal/ChartPainter.h"
 #include "host/engine/portrayal/DisplayGroups.h"
@@ -109,6 +110,10 @@ HALCYRA_BENCHMARK(cell_load, 1.5)
         return bench::skip("the real-world test data is absent");
 
     RegisterOGRS57();
-    const auto load = [&] { benchmark::DoNotOptimize(portrayal::symbolize(readCell({path}).cell, fullDisplay())); };
+    // As the library reads a cell that is not in its cache: marked while it is read.
+    const QTemporaryDir folder;
+    CellCache cache(0);
+    cache.setReadingMarks(std::make_shared<ReadingMarks>(folder.filePath("reading")));
+    const auto load = [&] { benchmark::DoNotOptimize(portrayal::symbolize(cache.read({path}).cell, fullDisplay())); };
     return {bench::medianMs(kRuns, load), bench::medianMs(kRuns, [&] { readEveryFeature(path); }), "ms"};
 }

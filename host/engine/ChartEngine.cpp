@@ -148,8 +148,7 @@ HostChartInstallation ChartEngine::install(const QString &path, const QString &d
         return installation;
     }
 
-    // A cell whose reading stopped the program is not tried again at every start; the operator may install it again.
-    installation.ran = senc.installCharts(path, installation.dataSet, installation.results, stop, false);
+    installation.ran = senc.installCharts(path, installation.dataSet, installation.results, stop);
     // An archive is unpacked before its cells can be compared, so one given at every start is only known here to
     // have brought nothing new; that is not worth a notice.
     const auto &cells = installation.results.cells;

@@ -38,13 +38,14 @@ bool syncFolder(const QString &folder)
 
 } // namespace
 
-WriteResult writeFile(const QString &path, const QByteArray &content, FileAccess access)
+WriteResult writeFile(const QString &path, const QByteArray &content, FileAccess access, Durability durability)
 {
     return writeFile(
-        path, [&content](QFileDevice &file) { return file.write(content) == content.size(); }, access);
+        path, [&content](QFileDevice &file) { return file.write(content) == content.size(); }, access, durability);
 }
 
-WriteResult writeFile(const QString &path, const std::function<bool(QFileDevice &)> &write, FileAccess access)
+WriteResult writeFile(const QString &path, const std::function<bool(QFileDevice &)> &write, FileAccess access,
+                      Durability durability)
 {
     // QSaveFile would refuse a read-only target.
     const QString folder = QFileInfo(path).absolutePath();
@@ -58,11 +59,13 @@ WriteResult writeFile(const QString &path, const std::function<bool(QFileDevice 
     file.unsetError(); // media without permissions refuse the call above
     if (!write(file) || !file.flush() || file.error() != QFile::NoError)
         return failure(path, file.errorString());
-    if (::fsync(file.handle()) != 0 || ::rename(QFile::encodeName(temporaryPath), QFile::encodeName(path)) != 0)
+    const bool lasts = durability == Durability::SurvivesPowerCut;
+    if ((lasts && ::fsync(file.handle()) != 0) ||
+        ::rename(QFile::encodeName(temporaryPath), QFile::encodeName(path)) != 0)
         return failure(path, qt_error_string(errno));
 
     file.setAutoRemove(false);
-    if (!syncFolder(folder))
+    if (lasts && !syncFolder(folder))
         return failure(path, qt_error_string(EIO));
     return {};
 }

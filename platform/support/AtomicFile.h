@@ -17,16 +17,20 @@ struct [[nodiscard]] WriteResult {
 };
 
 enum class FileAccess { Everyone, OwnerOnly };
+/// What a write waits for: the medium, so that it outlasts a power cut, or only the kernel, for a file that need only
+/// outlast the program, which is much faster on a slow medium.
+enum class Durability { SurvivesPowerCut, SurvivesProgramEnd };
 
 /// Replaces the file as a whole: temporary file, flush, rename. After a failure or a power cut the old content is
 /// still there; only a medium that fails in the last step, as the rename is made to last, may hold the new content
 /// whole instead, and the write is reported as failed. A read-only file is replaced too, and the new one is writable.
 /// The folder must exist. Any thread.
-WriteResult writeFile(const QString &path, const QByteArray &content, FileAccess access = FileAccess::Everyone);
+WriteResult writeFile(const QString &path, const QByteArray &content, FileAccess access = FileAccess::Everyone,
+                      Durability durability = Durability::SurvivesPowerCut);
 
 /// The same for content that is produced piecewise. `write` returns false to give up.
 WriteResult writeFile(const QString &path, const std::function<bool(QFileDevice &)> &write,
-                      FileAccess access = FileAccess::Everyone);
+                      FileAccess access = FileAccess::Everyone, Durability durability = Durability::SurvivesPowerCut);
 
 /// The same for a copy of another file or resource.
 WriteResult copyFile(const QString &from, const QString &to);

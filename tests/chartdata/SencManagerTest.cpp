@@ -180,6 +180,43 @@ TEST_F(Senc, FollowsACellThroughUpdatesAndEditions)
     EXPECT_THAT(wrecks(), ElementsAre("Petrel"));
 }
 
+// A cell left out, as its reading stopped the program, is installed again from the same files, as at a start that is
+// given them, and not taken for one installed already; so it is from other files.
+TEST_F(Senc, InstallsAgainACellLeftOutAsItsReadingStoppedTheProgram)
+{
+    const QString set = setOf(harbour());
+    ASSERT_EQ(install(set), ChartInstalled);
+    const QString marks = folder.filePath("library/reading");
+    const auto stopWhileReading = [&] {
+        // The marks as they are in the middle of the reading, with the word of a fault heard beside them.
+        Files left;
+        library->setFileReader([&](const host::CellSource &source, const QString &path, QString &error) {
+            for (const QString &name : QDir(marks).entryList({"*.reading"}, QDir::Files))
+                left[name] = readFile(marks + '/' + name);
+            return host::readPlainFile(source, path, error);
+        });
+        ASSERT_TRUE(library->snapshot().load(*record()));
+        senc.reset();
+        library.reset();
+        ASSERT_EQ(left.size(), 1);
+        writeFile(marks + '/' + left.firstKey(), left.first());
+        writeFile(marks + '/' + left.firstKey().chopped(QStringLiteral(".reading").size()) + ".stopped", {});
+        restart();
+        ASSERT_TRUE(library->isLeftOut(*record()));
+    };
+    for (const QString &source : {set, setOf(harbour())}) {
+        stopWhileReading();
+        EXPECT_FALSE(senc->isInstalledFrom(source, "Own"));
+        ASSERT_TRUE(senc->installCharts(source, "Own", results, {}));
+        ASSERT_EQ(results.cells.size(), 1u);
+        EXPECT_EQ(results.cells[0].result, ChartInstalled);
+        EXPECT_THAT(wrecks(), ElementsAre("Petrel"));
+        restart();
+        EXPECT_FALSE(library->isLeftOut(*record()));
+        EXPECT_TRUE(senc->isInstalledFrom(source, "Own"));
+    }
+}
+
 TEST_F(Senc, JoinsFilesWhateverTheLetterCaseOfTheirMedia)
 {
     const auto inLowerCase = [this](const QString &source) {

@@ -33,6 +33,18 @@ void copyTree(const QString &from, const QString &to, Stop stop = Stop::ByAFault
     }
 }
 
+/// A program in the place of the one that reads a cell apart, which runs `script` instead.
+ApartReader standIn(const QString &folder, const char *script, int longestReadingMs = ApartReader::kLongestReadingMs)
+{
+    const QString path = folder + "/read-cell-" + QString::number(qHash(QByteArray(script)));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("#!/bin/sh\n") + script + '\n');
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return ApartReader(path, longestReadingMs);
+}
+
 } // namespace
 
 // The home as it is on disk while a cell is being read is what a library finds after the reading stopped the program,
@@ -77,10 +89,14 @@ TEST_F(ReadingMarksTest, LeavesOutACellWhoseReadingNeverEndedUntilItIsInstalledA
         EXPECT_TRUE(QFile::exists(installed->source.path));
     }
 
-    // The same files at the start of a program that installs them of its own accord, then by the operator.
-    const CellInstallation unasked = library->installCell("Test", {base}, {}, {}, false);
-    EXPECT_EQ(unasked.error, "AA5ONE is left out: reading it stopped the program when it was last tried, and it is "
-                             "tried again once it is installed again from the charts panel.");
+    // Installed again, from the same files as at a start that is given them or from others, it is read apart from the
+    // program first: one that stops that reading too stays out.
+    library->setApartReader(standIn(folder.path(), "kill -SEGV $$"));
+    const CellInstallation refused = library->installCell("Test", {base});
+    EXPECT_EQ(refused.error, "AA5ONE is left out: reading it stopped the program when it was last tried, and it "
+                             "stops a reading apart from the program too.");
+    EXPECT_FALSE(library->snapshot().load(*library->snapshot().cells().at(0)));
+    library->setApartReader(ApartReader());
     const CellInstallation asked = library->installCell("Test", {base});
     ASSERT_EQ(asked.outcome, Outcome::Installed) << qPrintable(asked.error);
     EXPECT_TRUE(library->snapshot().load(*asked.record));
@@ -91,9 +107,9 @@ TEST_F(ReadingMarksTest, LeavesOutACellWhoseReadingNeverEndedUntilItIsInstalledA
     EXPECT_THAT(QDir(frozen + "/reading").entryList(QDir::Files | QDir::Hidden), IsEmpty());
 }
 
-// A kill or a loss of power in the middle of a reading must not cost the chart: it is tried once more, and only a
-// second reading that never ends either leaves it out.
-TEST_F(ReadingMarksTest, TriesOnceMoreACellWhoseReadingEndedWithNoFaultHeard)
+// A kill or a loss of power in the middle of a reading must not cost the chart, however often it comes: the cell is
+// read apart from the program, and only where that fails is it left out.
+TEST_F(ReadingMarksTest, ReadsApartACellWhoseReadingEndedWithNoFaultHeard)
 {
     ASSERT_TRUE(install(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10)));
     restart();
@@ -104,34 +120,48 @@ TEST_F(ReadingMarksTest, TriesOnceMoreACellWhoseReadingEndedWithNoFaultHeard)
             return readPlainFile(source, path, error);
         });
     };
-    const QString killed = folder.filePath("killed");
-    freezeInto(folder.filePath("library"), killed);
-    ASSERT_TRUE(library->snapshot().load(*library->snapshot().cells().at(0)));
+    QString home = folder.filePath("library");
+    for (const QString killed : {"killed", "killed-again", "killed-once-more"}) {
+        SCOPED_TRACE(qPrintable(killed));
+        freezeInto(home, folder.filePath(killed));
+        ASSERT_TRUE(library->snapshot().load(*library->snapshot().cells().at(0)));
+        home = folder.filePath(killed);
+        library.reset();
+        library.emplace(home);
+        EXPECT_THAT(library->takeLeftOutCells(), IsEmpty());
+        library->checkCells();
+        EXPECT_THAT(library->takeCellReports(), IsEmpty());
+        EXPECT_TRUE(library->snapshot().load(*library->snapshot().cells().at(0)));
+    }
+    // A reading that ends well leaves no mark behind.
+    library.reset();
+    EXPECT_THAT(QDir(home + "/reading").entryList(QDir::Files | QDir::Hidden), IsEmpty());
 
-    library.reset();
-    library.emplace(killed);
-    EXPECT_THAT(library->takeLeftOutCells(), IsEmpty());
-    library->checkCells();
-    EXPECT_THAT(library->takeCellReports(), IsEmpty());
-    const QString killedAgain = folder.filePath("killed-again");
-    freezeInto(killed, killedAgain);
-    const CellRecordPtr installed = library->snapshot().cells().at(0);
-    EXPECT_TRUE(library->snapshot().load(*installed)) << "tried once more";
-
-    library.reset();
-    library.emplace(killedAgain);
-    library->checkCells();
-    const std::vector<StoreWrites> told = library->takeCellReports();
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_THAT(told[0].error, testing::HasSubstr("AA5ONE is left out"));
-    EXPECT_FALSE(library->snapshot().load(*library->snapshot().cells().at(0)));
-
-    // A try that ends well leaves no mark behind, and the next start reads the cell as ever.
-    library.reset();
-    library.emplace(killed);
-    ASSERT_TRUE(library->snapshot().load(*library->snapshot().cells().at(0)));
-    library.reset();
-    EXPECT_THAT(QDir(killed + "/reading").entryList({"*.reading"}, QDir::Files | QDir::Hidden), IsEmpty());
+    // What fails apart is left out, at once and at later starts, which do not read it apart again.
+    const std::pair<const char *, ApartReader> failures[] = {
+        {"stops", standIn(folder.path(), "kill -SEGV $$")},
+        {"fails", standIn(folder.path(), "exit 3")},
+        {"never ends", standIn(folder.path(), "exec sleep 30", 300)},
+        {"cannot be started", ApartReader(folder.filePath("nowhere"))},
+    };
+    for (const auto &[kind, apart] : failures) {
+        SCOPED_TRACE(kind);
+        const QString failed = folder.filePath(kind);
+        library.emplace(home);
+        freezeInto(home, failed);
+        ASSERT_TRUE(library->snapshot().load(*library->snapshot().cells().at(0)));
+        library.reset();
+        for (int start = 0; start < 2; ++start) {
+            library.emplace(failed);
+            library->setApartReader(start == 0 ? apart : standIn(folder.path(), "exit 0"));
+            library->checkCells();
+            const std::vector<StoreWrites> told = library->takeCellReports();
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_THAT(told[0].error, testing::HasSubstr("AA5ONE is left out, as reading it stopped the program"));
+            EXPECT_FALSE(library->snapshot().load(*library->snapshot().cells().at(0)));
+            library.reset();
+        }
+    }
 }
 
 // A cell whose installation stopped the program is no longer in the library to be named with the cells that cannot be
@@ -309,11 +339,14 @@ TEST(ReadingMarksDeathTest, LeavesOutOnlyTheCellWhoseReadingStoppedTheProgram)
         EXPECT_TRUE(after.isLeftOut(faulty));
         EXPECT_FALSE(after.isLeftOut(besides));
         EXPECT_FALSE(after.isLeftOut({}, "two"));
+        EXPECT_FALSE(after.isInDoubt(besides));
     }
 }
 
-// A fault outside any reading, in a thread that draws or takes sentences, says nothing of the cells being read then.
-TEST(ReadingMarksDeathTest, TriesAgainTheCellsBeingReadWhenAFaultElsewhereStoppedTheProgram)
+// A fault outside any reading, in a thread that draws or takes sentences, says nothing of the cells being read then;
+// nor does a kill. Those are in doubt until a reading apart settles it, however often a kill comes; a fault elsewhere
+// is excused once.
+TEST(ReadingMarksDeathTest, PutsInDoubtTheCellsBeingReadWhenNoFaultOfTheirsWasHeard)
 {
     const QTemporaryDir folder;
     const QString marks = folder.filePath("reading");
@@ -335,21 +368,6 @@ TEST(ReadingMarksDeathTest, TriesAgainTheCellsBeingReadWhenAFaultElsewhereStoppe
             },
             "");
     };
-    stopElsewhereWhileReading();
-    EXPECT_THAT(ReadingMarks(marks).leftOut(), IsEmpty());
-    // Once: where it happens again while the cell is read, what that reading damaged may be what stopped it.
-    stopElsewhereWhileReading();
-    EXPECT_TRUE(ReadingMarks(marks).isLeftOut(besides));
-    // Installed again, it is excused once more.
-    ReadingMarks(marks).forget("AA5TWO", {});
-    stopElsewhereWhileReading();
-    EXPECT_THAT(ReadingMarks(marks).leftOut(), IsEmpty());
-    // A reading that ends is excused again at a later such fault.
-    ReadingMarks(marks).whileReading(besides, "two", [] { return 0; });
-    stopElsewhereWhileReading();
-    EXPECT_THAT(ReadingMarks(marks).leftOut(), IsEmpty());
-    // Its own reading stopped with nothing said, as by a kill, is tried once more, and left out should that try be
-    // stopped so too.
     const auto killWhileReading = [&] {
         EXPECT_DEATH(
             {
@@ -358,8 +376,42 @@ TEST(ReadingMarksDeathTest, TriesAgainTheCellsBeingReadWhenAFaultElsewhereStoppe
             },
             "");
     };
-    killWhileReading();
-    EXPECT_FALSE(ReadingMarks(marks).isLeftOut(besides));
-    killWhileReading();
+    const auto isInDoubtAlone = [&] {
+        const ReadingMarks after(marks);
+        return after.leftOut().empty() && after.isInDoubt(besides) && after.isInDoubt({}, "two");
+    };
+
+    for (int time = 0; time < 3; ++time) {
+        killWhileReading();
+        EXPECT_TRUE(isInDoubtAlone()) << time;
+    }
+    // A reading apart that ends settles it, and the mark goes.
+    ReadingMarks(marks).settle(besides, {}, {});
+    EXPECT_FALSE(ReadingMarks(marks).isInDoubt(besides));
+    EXPECT_THAT(QDir(marks).entryList({"*.reading"}, QDir::Files), IsEmpty());
+
+    stopElsewhereWhileReading();
+    EXPECT_TRUE(isInDoubtAlone());
+    // Where it happens again while the cell is read, what that reading damaged may be what stopped it.
+    stopElsewhereWhileReading();
     EXPECT_TRUE(ReadingMarks(marks).isLeftOut(besides));
+    // Installed again, it is excused once more; a reading that ends is excused again at a later such fault.
+    ReadingMarks(marks).forget("AA5TWO", {});
+    stopElsewhereWhileReading();
+    EXPECT_TRUE(isInDoubtAlone());
+    {
+        ReadingMarks reading(marks);
+        reading.settle(besides, {}, {});
+        reading.whileReading(besides, "two", [] { return 0; });
+    }
+    stopElsewhereWhileReading();
+    EXPECT_TRUE(isInDoubtAlone());
+
+    // A reading apart that fails leaves it out, from then on.
+    ReadingMarks(marks).settle({}, "two", "its reading stopped with signal 11");
+    EXPECT_TRUE(ReadingMarks(marks).isLeftOut(besides));
+    EXPECT_FALSE(ReadingMarks(marks).isInDoubt(besides));
+    ReadingMarks(marks).forget("AA5TWO", {});
+    EXPECT_FALSE(ReadingMarks(marks).isLeftOut(besides));
+    EXPECT_THAT(QDir(marks).entryList(QDir::Files | QDir::Hidden), IsEmpty());
 }

@@ -2,11 +2,16 @@
 
 #include "faults/Stores.h"
 #include "faults/Trials.h"
+#include "host/engine/ChartEngine.h"
+#include "host/engine/chart/ChartLibrary.h"
 
 #include <QProcess>
 #include <QThread>
 
 #include <csignal>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,6 +31,14 @@ TEST(Victim, DISABLED_Writes)
         }
         QCoreApplication::processEvents();
     }
+}
+
+// The victim of the test after the next: a start that runs until it is killed.
+TEST(Victim, DISABLED_Starts)
+{
+    test::Harness h({"--home", qEnvironmentVariable(test::kHomeVariable)});
+    for (;;)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
 }
 
 TEST(Kills, LoseNothingThatWasReportedAsSaved)
@@ -83,4 +96,45 @@ TEST(Stops, EndTheProgramCleanlyAtAnyMoment)
             << log.right(4000).data();
         EXPECT_FALSE(log.contains("qrc:")) << log.data();
     }
+}
+
+// A kill in the middle of a chart's reading, as a loss of power or an engine start that browns the supply out, twice
+// running: the next start draws the chart, and says nothing of it.
+TEST(Kills, CostNoChartWhoseReadingTheyCutOff)
+{
+    REQUIRE_DATA("enc/san-diego/ENC_ROOT/US5CA72M/US5CA72M.000");
+    const QTemporaryDir folder;
+    const QString home = folder.filePath("home");
+    {
+        test::Harness h({"--home", home, "--charts", test::dataPath("enc/san-diego")});
+        ASSERT_TRUE(test::waitFor([&] { return h.shows("The installation was successful."); }, 60'000));
+    }
+    const QString marks = home + "/data/charts/reading";
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(test::kHomeVariable, home);
+    for (int kill = 0; kill < 2; ++kill) {
+        SCOPED_TRACE(kill);
+        const int watch = ::inotify_init1(IN_CLOEXEC);
+        ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(marks), IN_MOVED_TO), 0);
+        QProcess victim;
+        victim.setProcessEnvironment(environment);
+        victim.start(QCoreApplication::applicationFilePath(),
+                     {"--gtest_filter=Victim.DISABLED_Starts", "--gtest_also_run_disabled_tests"});
+        // Killed as soon as a reading is marked, while it is under way.
+        pollfd marked{watch, POLLIN, 0};
+        ASSERT_EQ(::poll(&marked, 1, 60'000), 1) << "no reading was marked";
+        victim.kill();
+        victim.waitForFinished();
+        ::close(watch);
+        ASSERT_EQ(victim.exitCode(), SIGKILL);
+        ASSERT_THAT(QDir(marks).entryList({"*.reading"}, QDir::Files), testing::SizeIs(1));
+    }
+
+    test::Harness h({"--home", home});
+    host::ChartLibrary &library = h.service<host::ChartEngine>()->manager().library();
+    ASSERT_EQ(library.snapshot().cells().size(), 1u);
+    EXPECT_TRUE(library.snapshot().load(*library.snapshot().cells().front()));
+    EXPECT_TRUE(test::waitFor([&] { return QDir(marks).entryList({"*.reading"}, QDir::Files).isEmpty(); }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(h.shows("US5CA72M"));
 }

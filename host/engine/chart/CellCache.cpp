@@ -32,11 +32,48 @@ CellReading CellCache::read(const CellSource &source, const QString &origin) con
 {
     if (!m_marks)
         return readCell(source, reader());
-    // The operator's message about it adds until when.
-    if (m_marks->isLeftOut(source.path))
-        return {nullptr, QStringLiteral("%1 is left out, as reading it stopped the program when it was last tried.")
-                             .arg(QFileInfo(source.path).completeBaseName())};
+    if (const QString leftOut = settleDoubt(source, origin); !leftOut.isEmpty())
+        return {nullptr, leftOut};
     return m_marks->whileReading(source.path, origin, [&] { return readCell(source, reader()); });
+}
+
+QString CellCache::settleDoubt(const CellSource &source, const QString &origin) const
+{
+    if (!m_marks)
+        return {};
+    // The operator's message about it adds until when.
+    const QString leftOut = QStringLiteral("%1 is left out, as reading it stopped the program when it was last tried.")
+                                .arg(QFileInfo(source.path).completeBaseName());
+    if (m_marks->isLeftOut(source.path))
+        return leftOut;
+    if (!m_marks->isInDoubt(source.path, origin))
+        return {};
+    const std::lock_guard lock(m_apartMutex);
+    // Settled by another thread meanwhile, perhaps.
+    if (!m_marks->isInDoubt(source.path, origin))
+        return m_marks->isLeftOut(source.path, origin) ? leftOut : QString();
+    const QString fault = faultApart(source, origin);
+    m_marks->settle(source.path, origin, fault);
+    return fault.isEmpty() ? QString() : leftOut;
+}
+
+QString CellCache::faultApart(const CellSource &source, const QString &origin) const
+{
+    ApartReader apart;
+    {
+        const std::lock_guard lock(m_mutex);
+        apart = m_apartReader;
+    }
+    // What reads the files here, a decryption among them, may stop the program as a reading of the cell may.
+    if (!m_marks)
+        return apart.faultOf(source, reader());
+    return m_marks->whileReading(source.path, origin, [&] { return apart.faultOf(source, reader()); });
+}
+
+void CellCache::setApartReader(ApartReader reader)
+{
+    const std::lock_guard lock(m_mutex);
+    m_apartReader = std::move(reader);
 }
 
 FileReader CellCache::reader() const

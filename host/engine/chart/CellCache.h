@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/engine/chart/ApartReader.h"
 #include "host/engine/chart/ChartSnapshot.h"
 #include "host/engine/chart/ReadingMarks.h"
 
@@ -20,8 +21,16 @@ public:
 
     /// Null for a cell that cannot be read, which is not tried again until the reader changes.
     CellPtr load(const CellRecord &record);
-    /// Reads past the cache. `origin` tells the files that a cell being installed comes from.
+    /// Reads past the cache. `origin` tells the files that a cell being installed comes from. One whose last reading
+    /// stopped the program is not read; one that is in doubt is read apart from the program first.
     CellReading read(const CellSource &source, const QString &origin = {}) const;
+    /// Settles the doubt about a cell whose last reading never ended with no fault heard, by reading it apart from the
+    /// program. Why it is left out, or nothing once it can be read here, also for a cell in no doubt.
+    QString settleDoubt(const CellSource &source, const QString &origin = {}) const;
+    /// Why reading the cell apart from the program failed, or nothing.
+    QString faultApart(const CellSource &source, const QString &origin = {}) const;
+    /// Has the cells in doubt read apart by that program and in that time, in place of the one beside this program.
+    void setApartReader(ApartReader reader);
 
     FileReader reader() const;
     void setReader(FileReader reader);
@@ -46,6 +55,9 @@ private:
     mutable std::mutex m_mutex;
     FileReader m_reader = readPlainFile;
     std::shared_ptr<ReadingMarks> m_marks;
+    ApartReader m_apartReader;
+    /// One reading apart at a time, which settles the doubt for every thread that waits for it.
+    mutable std::mutex m_apartMutex;
     std::map<Key, std::shared_ptr<Slot>> m_slots;
     std::vector<CellPtr> m_kept; ///< the most recently used last
 

@@ -268,6 +268,16 @@ ChartSnapshot ChartLibrary::snapshot() const
     return m_current->get();
 }
 
+bool ChartLibrary::isLeftOut(const CellRecord &record) const
+{
+    return m_marks->isLeftOut(record.source.path);
+}
+
+void ChartLibrary::setApartReader(ApartReader reader)
+{
+    m_cache->setApartReader(std::move(reader));
+}
+
 void ChartLibrary::setFileReader(FileReader reader)
 {
     m_cache->setReader(std::move(reader));
@@ -576,8 +586,8 @@ void ChartLibrary::checkCells(std::stop_token stop)
         // One listed by its name alone has been told of already when it could not be read.
         if (cell->info.edition == 0)
             continue;
-        if (m_marks->isLeftOut(cell->source.path)) {
-            reportUnreadable(*cell, m_cache->read(cell->source).error);
+        if (const QString leftOut = m_cache->settleDoubt(cell->source, cell->origin); !leftOut.isEmpty()) {
+            reportUnreadable(*cell, leftOut);
             continue;
         }
         // What reads the files here, a decryption among them, may stop the program as a reading of the cell may.
@@ -683,7 +693,7 @@ void ChartLibrary::removeRecoveredCopy(const CellRecord &installed)
 }
 
 CellInstallation ChartLibrary::installCell(const QString &dataSet, const CellSource &source, const CellState &state,
-                                           const QStringList &files, bool retriesLeftOut)
+                                           const QStringList &files)
 {
     const QString name = cellNameOf(source.path);
     const auto failure = [&name](const QString &error) { return CellInstallation{name, Outcome::Failed, error, {}}; };
@@ -713,11 +723,19 @@ CellInstallation ChartLibrary::installCell(const QString &dataSet, const CellSou
         return failure(QStringLiteral("%1 cannot be stored: %2").arg(name, written.error.section(": ", -1)));
 
     CellRecord record{0, dataSet, source, fingerprintOf(source.path, others), state, {}};
-    if (!retriesLeftOut && m_marks->isLeftOut({}, record.origin))
-        return failure(QStringLiteral("%1 is left out: reading it stopped the program when it was last tried, and it "
-                                      "is tried again once it is installed again from the charts panel.")
-                           .arg(name));
     record.source.path = folder.filePath(storedNameOf(source.path));
+    // Installed again, from wherever, a cell whose reading stopped the program is tried again: apart from the program
+    // first, so that one which stops every reading is not installed at every start only to stop it again.
+    if (m_marks->isLeftOutOrInDoubt(name, record.origin)) {
+        if (const QString fault = m_cache->faultApart(record.source, record.origin); !fault.isEmpty()) {
+            HOST_LOG(Error) << "Chart " << name << " is not installed again from " << source.path
+                            << ", as reading it apart from the program failed: " << fault;
+            return failure(QStringLiteral("%1 is left out: reading it stopped the program when it was last tried, and "
+                                          "it stops a reading apart from the program too.")
+                               .arg(name));
+        }
+        m_marks->settle({}, record.origin, {});
+    }
     const CellReading reading = m_cache->read(record.source, record.origin);
     if (!reading.cell)
         return failure(reading.error);
@@ -767,7 +785,7 @@ QStringList ChartLibrary::takeLeftOutCells()
     for (const CellRecordPtr &cell : snapshot().cells())
         listed << QDir::cleanPath(cell->source.path);
     QStringList names;
-    for (const ReadingMarks::LeftOut &cell : m_marks->leftOut()) {
+    for (const ReadingMarks::Unended &cell : m_marks->leftOut()) {
         if (!listed.contains(cell.path))
             names << cell.name;
     }

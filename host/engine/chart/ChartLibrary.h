@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/engine/chart/ApartReader.h"
 #include "host/engine/chart/Catalogue.h"
 #include "host/engine/chart/ChartSnapshot.h"
 #include "host/engine/chart/ReadingMarks.h"
@@ -55,6 +56,10 @@ public:
     void observeWrites(Sqlite::WriteObserver observer);
     /// Replaces the way cell files are read, and has cells that failed tried again.
     void setFileReader(FileReader reader);
+    /// Has the cells whose last reading never ended read apart by that program, in place of the one beside this one.
+    void setApartReader(ApartReader reader);
+    /// Whether the installed cell is left out, as its reading stopped the program when it was last tried.
+    bool isLeftOut(const CellRecord &record) const;
     /// Lists again, from their folders, the cells that the catalogue no longer lists, each in the dataset that it was
     /// installed in, and stores the list at once. Beside a catalogue that cannot be read, which is kept as it is, they
     /// are shown and nothing is stored. They are listed by their names alone, and so read no cell, unless a folder
@@ -94,10 +99,11 @@ public:
     std::vector<CellInstallation> installFolder(const QString &path, QString dataSet = {});
     /// Reads the cell and copies it into the library with its updates and the files that it names, in place of the
     /// dataset's cell of that name unless that is newer.
-    /// `files` are updates, texts and pictures; the library looks beside the base too. Files whose reading stopped the
-    /// program when they were last tried are read again only when `retriesLeftOut` says so.
+    /// `files` are updates, texts and pictures; the library looks beside the base too. A cell of that name or from
+    /// those files whose reading stopped the program, or may have, is read apart from the program first, and installed
+    /// only where that reading ends.
     CellInstallation installCell(const QString &dataSet, const CellSource &source, const CellState &state = {},
-                                 const QStringList &files = {}, bool retriesLeftOut = true);
+                                 const QStringList &files = {});
     /// The cells whose reading stopped the program when it was last tried, which are left out until they are
     /// installed again, by name, but those that are listed, which checkCells names. Each once.
     QStringList takeLeftOutCells();

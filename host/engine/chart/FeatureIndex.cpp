@@ -32,14 +32,21 @@ namespace {
 constexpr size_t kTreeNodeCapacity = 10;
 constexpr int kIntricateVertices = 24;
 
-/// The tree takes its boxes as geometries, and copies their envelopes.
-Shape diagonalOf(const GeoBox &box)
+/// The tree takes its boxes as geometries, and copies their envelopes: made straight away, as a cell has many.
+class BoxGeometry
 {
-    Feature diagonal;
-    diagonal.primitive = Primitive::Line;
-    diagonal.parts = {QPolygonF() << QPointF(box.west, box.south) << QPointF(box.east, box.north)};
-    return Shape::of(diagonal);
-}
+public:
+    explicit BoxGeometry(const GeoBox &box)
+        : m_geometry(GEOSGeom_createRectangle_r(geosContext(), box.west, box.south, box.east, box.north))
+    {}
+    ~BoxGeometry() { GEOSGeom_destroy_r(geosContext(), m_geometry); }
+    Q_DISABLE_COPY(BoxGeometry)
+
+    GEOSGeometry *geometry() const { return m_geometry; }
+
+private:
+    GEOSGeometry *m_geometry;
+};
 
 bool isIntricate(const Feature &feature)
 {
@@ -56,7 +63,7 @@ FeatureIndex::FeatureIndex(const std::vector<Feature> &features)
 {
     for (const Feature &feature : features) {
         if (feature.primitive != Primitive::None)
-            GEOSSTRtree_insert_r(geosContext(), m_tree, diagonalOf(feature.bounds).geometry(),
+            GEOSSTRtree_insert_r(geosContext(), m_tree, BoxGeometry(feature.bounds).geometry(),
                                  const_cast<Feature *>(&feature));
     }
     near(GeoBox{0, 0, 0, 0}); // The first query builds the tree; later ones only read it.
@@ -77,7 +84,7 @@ std::vector<const Feature *> FeatureIndex::near(const GeoBox &box) const
     const auto collect = [](void *item, void *list) {
         static_cast<Features *>(list)->push_back(static_cast<const Feature *>(item));
     };
-    GEOSSTRtree_query_r(geosContext(), m_tree, diagonalOf(box).geometry(), collect, &found);
+    GEOSSTRtree_query_r(geosContext(), m_tree, BoxGeometry(box).geometry(), collect, &found);
     std::sort(found.begin(), found.end());
     return found;
 }

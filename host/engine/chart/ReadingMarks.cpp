@@ -26,11 +26,12 @@ namespace {
 
 constexpr qint64 kLongestMarkBytes = 16 * 1024;
 const QString kMarkSuffix = QStringLiteral(".reading");
-/// Beside a mark, telling that its reading stopped the program.
+/// Beside a mark, telling that its reading stopped the program, or stopped a reading apart from it.
 const QString kFaultSuffix = QStringLiteral(".stopped");
 /// In the folder, telling that a fault outside any reading stopped the program.
 const QString kElsewhereName = QStringLiteral("elsewhere.stopped");
-/// Beside where a mark was, telling that its reading was tried again after such a fault, and has not ended since.
+/// Beside a mark, telling that its reading was under way when a fault elsewhere stopped the program, and has not ended
+/// since.
 const QString kExcusedSuffix = QStringLiteral(".excused");
 
 /// The file that a fault in this thread makes, while it reads a cell. Read by the handler straight from the thread's
@@ -118,50 +119,55 @@ ReadingMarks::ReadingMarks(const QString &folder) : m_folder(folder), m_root(QFi
     support::removeUnfinishedWrites(folder);
     const QDir marks(folder);
     const QFileInfoList found = marks.entryInfoList({'*' + kMarkSuffix}, QDir::Files | QDir::NoSymLinks);
-    const auto faultOf = [](const QFileInfo &mark) {
-        return mark.filePath().chopped(kMarkSuffix.size()) + kFaultSuffix;
-    };
-    const auto stoppedIt = [&](const QFileInfo &mark) {
-        const QFileInfo fault(faultOf(mark));
+    const auto stoppedIt = [](const QFileInfo &mark) {
+        const QFileInfo fault(mark.filePath().chopped(kMarkSuffix.size()) + kFaultSuffix);
         return fault.isFile() && !fault.isSymLink();
     };
-    // Where a fault tells which reading it stopped, those that other threads had under way then did not; nor did any
-    // where it tells that it was in none.
+    // Where a fault tells which reading it stopped, those that other threads had under way then did not.
     const QFileInfo elsewhere(marks.filePath(kElsewhereName));
     const bool isStopped = std::ranges::any_of(found, stoppedIt);
     const bool isElsewhere = !isStopped && elsewhere.isFile() && !elsewhere.isSymLink();
     support::removeTree(elsewhere.filePath());
     for (const QFileInfo &mark : found) {
-        // Only once: a reading that damages what another thread then trips over would otherwise stop every start.
-        const QString excuse = mark.filePath().chopped(kMarkSuffix.size()) + kExcusedSuffix;
-        if ((isStopped && !stoppedIt(mark)) ||
-            (isElsewhere && !QFileInfo::exists(excuse) && support::writeFile(excuse, QByteArray()))) {
+        if (isStopped && !stoppedIt(mark)) {
             support::removeTree(mark.filePath());
             continue;
         }
+        const QString excuse = mark.filePath().chopped(kMarkSuffix.size()) + kExcusedSuffix;
         if (mark.size() > kLongestMarkBytes)
             continue;
         const QJsonObject told = QJsonDocument::fromJson(support::readFile(mark.filePath()).value_or("")).object();
         const QString path = told["path"].toString();
         if (told["name"].toString().isEmpty() || path.isEmpty())
             continue;
-        const LeftOut cell{told["name"].toString(), QDir::cleanPath(m_root.absoluteFilePath(path)),
+        const Unended cell{told["name"].toString(), QDir::cleanPath(m_root.absoluteFilePath(path)),
                            told["origin"].toString()};
-        // A reading that ended with no fault heard anywhere was cut short by a kill or a loss of power as often as by a
-        // fault the handler could not hear: it is tried once more, and left out should that try never end either.
-        if (!isStopped && !isElsewhere && told["tries"].toInt() < 1) {
-            m_triedAgain.insert(cell.path);
-            HOST_LOG(Warning) << "Reading chart " << cell.name << " from " << cell.path
-                              << " never ended when the program last stopped: it is tried once more";
+        // A fault elsewhere is excused once: a reading that damages what another thread then trips over, and that
+        // ends well apart from the program, would otherwise stop every start.
+        const bool isExcused = QFileInfo::exists(excuse);
+        if (stoppedIt(mark) || (isElsewhere && isExcused)) {
+            m_leftOut.emplace_back(cell, mark.filePath());
+            HOST_LOG(Error) << "Reading chart " << cell.name << " stopped the program when it was last tried, from "
+                            << cell.path << ": it is left out until it is installed again";
             continue;
         }
-        m_leftOut.emplace_back(cell, mark.filePath());
-        HOST_LOG(Error) << "Reading chart " << cell.name << " stopped the program when it was last tried, from "
-                        << cell.path << ": it is left out until it is installed again";
+        // A kill, a loss of power or a fault that no handler hears, such as an end for want of memory: only a reading
+        // apart from the program tells which.
+        if (isElsewhere && !support::writeFile(excuse, QByteArray()))
+            HOST_LOG(Warning) << "Chart " << cell.name << " is not left out should a fault elsewhere stop the program "
+                              << "again while it is read";
+        m_inDoubt.emplace_back(cell, mark.filePath());
+        HOST_LOG(Warning) << "Reading chart " << cell.name << " from " << cell.path
+                          << " never ended when the program last stopped, with no fault heard: it is read apart from "
+                             "the program before it is read again";
     }
     for (const QFileInfo &fault : marks.entryInfoList({'*' + kFaultSuffix}, QDir::Files | QDir::System)) {
         if (!QFileInfo::exists(fault.filePath().chopped(kFaultSuffix.size()) + kMarkSuffix))
             support::removeTree(fault.filePath());
+    }
+    for (const QFileInfo &excuse : marks.entryInfoList({'*' + kExcusedSuffix}, QDir::Files | QDir::System)) {
+        if (!QFileInfo::exists(excuse.filePath().chopped(kExcusedSuffix.size()) + kMarkSuffix))
+            support::removeTree(excuse.filePath());
     }
     m_elsewhereFile = QFile::encodeName(elsewhere.filePath());
     g_elsewhereFile = m_elsewhereFile.constData();
@@ -191,43 +197,81 @@ ReadingMarks::~ReadingMarks()
     g_elsewhereFile.compare_exchange_strong(own, nullptr);
 }
 
-std::vector<ReadingMarks::LeftOut> ReadingMarks::leftOut() const
+std::vector<ReadingMarks::Unended> ReadingMarks::leftOut() const
 {
     const std::lock_guard lock(m_mutex);
-    std::vector<LeftOut> cells;
+    std::vector<Unended> cells;
     for (const auto &[cell, mark] : m_leftOut)
         cells.push_back(cell);
     return cells;
 }
 
+bool ReadingMarks::matches(const Unended &cell, const QString &path, const QString &origin) const
+{
+    return (!path.isEmpty() && cell.path == QDir::cleanPath(m_root.absoluteFilePath(path))) ||
+           (!origin.isEmpty() && cell.origin == origin);
+}
+
 bool ReadingMarks::isLeftOut(const QString &path, const QString &origin) const
 {
     const std::lock_guard lock(m_mutex);
-    const QString cleanPath = path.isEmpty() ? QString() : QDir::cleanPath(m_root.absoluteFilePath(path));
-    return std::ranges::any_of(m_leftOut, [&](const auto &entry) {
-        return entry.first.path == cleanPath || (!origin.isEmpty() && entry.first.origin == origin);
-    });
+    return std::ranges::any_of(m_leftOut, [&](const Marked &entry) { return matches(entry.first, path, origin); });
+}
+
+bool ReadingMarks::isInDoubt(const QString &path, const QString &origin) const
+{
+    const std::lock_guard lock(m_mutex);
+    return std::ranges::any_of(m_inDoubt, [&](const Marked &entry) { return matches(entry.first, path, origin); });
+}
+
+bool ReadingMarks::isLeftOutOrInDoubt(const QString &name, const QString &origin) const
+{
+    const std::lock_guard lock(m_mutex);
+    const auto isOf = [&](const Marked &entry) {
+        return entry.first.name.compare(name, Qt::CaseInsensitive) == 0 || matches(entry.first, {}, origin);
+    };
+    return std::ranges::any_of(m_leftOut, isOf) || std::ranges::any_of(m_inDoubt, isOf);
+}
+
+void ReadingMarks::settle(const QString &path, const QString &origin, const QString &fault)
+{
+    const std::lock_guard lock(m_mutex);
+    const auto settled =
+        std::ranges::partition(m_inDoubt, [&](const Marked &entry) { return !matches(entry.first, path, origin); });
+    for (const Marked &entry : settled) {
+        const QString faultFile = entry.second.chopped(kMarkSuffix.size()) + kFaultSuffix;
+        if (!fault.isEmpty()) {
+            // Said beside the mark, so that a later start leaves it out without reading it apart again.
+            if (const support::WriteResult written = support::writeFile(faultFile, QByteArray()); !written)
+                HOST_LOG(Warning) << "A later start reads chart " << entry.first.name
+                                  << " apart from the program again: " << written.error;
+            HOST_LOG(Error) << "Reading chart " << entry.first.name << " from " << entry.first.path
+                            << " apart from the program failed: " << fault
+                            << ". It is left out until it is installed again";
+            m_leftOut.push_back(entry);
+            continue;
+        }
+        HOST_LOG(Info) << "Reading chart " << entry.first.name << " from " << entry.first.path
+                       << " apart from the program ended: it is read again";
+        // A reading under way keeps the mark, which it made again.
+        if (!m_readings.contains(entry.first.path))
+            support::removeTree(entry.second);
+    }
+    m_inDoubt.erase(settled.begin(), settled.end());
 }
 
 void ReadingMarks::forget(const QString &name, const QSet<QString> &listed)
 {
     const std::lock_guard lock(m_mutex);
-    std::erase_if(m_leftOut, [&](const auto &entry) {
+    const auto forgets = [&](const Marked &entry) {
         return entry.first.name.compare(name, Qt::CaseInsensitive) == 0 &&
-               !listed.contains(QDir::cleanPath(entry.first.path)) && support::removeTree(entry.second) &&
+               !listed.contains(QDir::cleanPath(entry.first.path)) && !m_readings.contains(entry.first.path) &&
+               support::removeTree(entry.second) &&
                support::removeTree(entry.second.chopped(kMarkSuffix.size()) + kFaultSuffix) &&
                support::removeTree(entry.second.chopped(kMarkSuffix.size()) + kExcusedSuffix);
-    });
-    // One that is being tried once more starts afresh too.
-    for (const QString &path : QSet<QString>(m_triedAgain)) {
-        if (QFileInfo(path).completeBaseName().compare(name, Qt::CaseInsensitive) != 0 || listed.contains(path) ||
-            m_readings.contains(path))
-            continue;
-        const QString mark = markOf(path);
-        if (support::removeTree(mark) && support::removeTree(mark.chopped(kMarkSuffix.size()) + kFaultSuffix) &&
-            support::removeTree(mark.chopped(kMarkSuffix.size()) + kExcusedSuffix))
-            m_triedAgain.remove(path);
-    }
+    };
+    std::erase_if(m_leftOut, forgets);
+    std::erase_if(m_inDoubt, forgets);
 }
 
 QString ReadingMarks::markOf(const QString &path) const
@@ -258,12 +302,14 @@ QByteArray ReadingMarks::begin(const QString &path, const QString &origin)
     if (m_readings[path]++ > 0)
         return fault;
     // Relative, so that a home that is moved or restored elsewhere still knows its cells.
-    const QJsonObject told{{"name", QFileInfo(path).completeBaseName()},
-                           {"path", m_root.relativeFilePath(path)},
-                           {"origin", origin},
-                           {"tries", m_triedAgain.contains(QDir::cleanPath(m_root.absoluteFilePath(path))) ? 1 : 0}};
-    // The rename puts the mark in the place of a link there, and never writes where that leads.
-    const support::WriteResult written = support::writeFile(markOf(path), QJsonDocument(told).toJson());
+    const QJsonObject told{
+        {"name", QFileInfo(path).completeBaseName()}, {"path", m_root.relativeFilePath(path)}, {"origin", origin}};
+    // The rename puts the mark in the place of a link there, and never writes where that leads. It need only outlast
+    // the program: one that a power cut takes away leaves the cell to be read as ever, which is right, as a power cut
+    // is no fault of the cell's.
+    const support::WriteResult written =
+        support::writeFile(markOf(path), QJsonDocument(told).toJson(), support::FileAccess::Everyone,
+                           support::Durability::SurvivesProgramEnd);
     // Once, as on a full disk every reading would say it.
     if (!written && !std::exchange(m_markFailed, true))
         HOST_LOG(Warning) << "Chart cells are read without their reading marks: " << written.error;
@@ -279,8 +325,10 @@ void ReadingMarks::end(const QString &path, const char *outer, bool isMarked)
     if (--m_readings[path] > 0)
         return;
     m_readings.erase(path);
-    // A cell that is read again once it was left out keeps the mark from before, which tells why it was.
-    if (std::ranges::none_of(m_leftOut, [&](const auto &entry) { return entry.first.path == QDir::cleanPath(path); })) {
+    // A cell that is read again once it was left out keeps the mark from before, which tells why it was; one in doubt
+    // keeps it until the doubt is settled.
+    const auto isOfPath = [&](const Marked &entry) { return entry.first.path == QDir::cleanPath(path); };
+    if (std::ranges::none_of(m_leftOut, isOfPath) && std::ranges::none_of(m_inDoubt, isOfPath)) {
         support::removeTree(markOf(path));
         support::removeTree(markOf(path).chopped(kMarkSuffix.size()) + kExcusedSuffix);
     }

@@ -14,13 +14,15 @@ namespace host {
 /// Knows which cells were being read when the program last ended, so that a cell whose reading stopped it is left out
 /// from then on, rather than stopping every start. Before a cell is read, a small mark that names it is written into
 /// a folder of the library, and it is removed once the reading is over; a mark that a start finds is what a reading
-/// left that never ended. Where a fault was heard in that reading, the cell is tried again only once it is installed
-/// again; where none was, as after a kill or a loss of power, it is tried once more first. Any thread.
+/// left that never ended. Where a fault was heard in that reading, the cell is left out until it is installed again;
+/// where none was, as after a kill or a loss of power, nothing tells whether the cell was at fault, and it is in doubt
+/// until a reading apart from the program settles it. So it is after a fault heard elsewhere, once; should another such
+/// fault come while it is read again, it is left out. Any thread.
 class ReadingMarks
 {
 public:
     /// A cell whose reading never ended.
-    struct LeftOut {
+    struct Unended {
         QString name;
         QString path;   ///< of its base file, where it was read
         QString origin; ///< the files it was installed from, when it was being installed
@@ -40,9 +42,17 @@ public:
     /// cells are marked from then on. Also done before each reading. True once they are. Any thread.
     bool makeFolder();
 
-    std::vector<LeftOut> leftOut() const;
+    /// Those whose reading stopped the program, as a fault heard or a reading apart tells.
+    std::vector<Unended> leftOut() const;
     /// Whether the base file at this path, or a cell installed from those files, is one of them.
     bool isLeftOut(const QString &path, const QString &origin = {}) const;
+    /// Whether the base file at this path, or a cell installed from those files, is in doubt: to be read apart first.
+    bool isInDoubt(const QString &path, const QString &origin = {}) const;
+    /// Whether a cell of that name, or one installed from those files, is left out or in doubt.
+    bool isLeftOutOrInDoubt(const QString &name, const QString &origin) const;
+    /// Settles the doubt about the cells at that path or from those files by what a reading apart told: with no
+    /// `fault` they are read as ever, with one they are left out, from now on and at later starts.
+    void settle(const QString &path, const QString &origin, const QString &fault);
     /// Removes the marks of the cells of that name, which has been installed again, but of those still listed at the
     /// paths given.
     void forget(const QString &name, const QSet<QString> &listed);
@@ -79,9 +89,13 @@ private:
     std::atomic<bool> m_isUsable = false;
     bool m_canBeMade = false; ///< nothing stands in the folder's place
     mutable std::mutex m_mutex;
-    std::vector<std::pair<LeftOut, QString>> m_leftOut; ///< with the path of its mark
-    std::map<QString, int> m_readings;                  ///< by path
-    QSet<QString> m_triedAgain; ///< base files whose last reading never ended, with no fault heard
+    /// With the path of its mark.
+    using Marked = std::pair<Unended, QString>;
+    bool matches(const Unended &cell, const QString &path, const QString &origin) const;
+
+    std::vector<Marked> m_leftOut;
+    std::vector<Marked> m_inDoubt;
+    std::map<QString, int> m_readings; ///< by path
     bool m_markFailed = false;
     QByteArray m_elsewhereFile; ///< told by a fault outside any reading, the newest library's
 };

@@ -11,13 +11,11 @@ namespace host {
 
 using enum InstallationResult;
 
-CellInstaller::CellInstaller(ChartLibrary &library, Licences &licences, QString dataSet, const QString &cellName,
-                             bool retriesLeftOut)
+CellInstaller::CellInstaller(ChartLibrary &library, Licences &licences, QString dataSet, const QString &cellName)
     : m_library(library),
       m_licences(licences),
       m_dataSet(std::move(dataSet)),
       m_installed(library.snapshot().find(m_dataSet, cellName)),
-      m_retriesLeftOut(retriesLeftOut),
       m_result{cellName}
 {}
 
@@ -182,7 +180,7 @@ bool CellInstaller::checkPermit()
 
 bool CellInstaller::store()
 {
-    const CellInstallation stored = m_library.installCell(m_dataSet, m_source, m_state, m_newUpdates, m_retriesLeftOut);
+    const CellInstallation stored = m_library.installCell(m_dataSet, m_source, m_state, m_newUpdates);
     if (!stored.record)
         return settle(ChartFailed, stored.error);
     // The chart is complete without them, but the operator is not told what they would say.

@@ -13,10 +13,7 @@ class Licences;
 class CellInstaller
 {
 public:
-    /// Files whose reading stopped the program when they were last tried are read again only when `retriesLeftOut`
-    /// says so.
-    CellInstaller(ChartLibrary &library, Licences &licences, QString dataSet, const QString &cellName,
-                  bool retriesLeftOut = true);
+    CellInstaller(ChartLibrary &library, Licences &licences, QString dataSet, const QString &cellName);
 
     /// To be called once. Adds the cell's result, and the reason for a failure.
     void install(const OfferedCell &offer, ChartInstallationResults &results);
@@ -43,7 +40,6 @@ private:
     Licences &m_licences;
     const QString m_dataSet;
     const CellRecordPtr m_installed;
-    const bool m_retriesLeftOut;
 
     std::vector<CheckedFile> m_bases;
     std::vector<CheckedFile> m_updates;

@@ -145,7 +145,7 @@ bool SencManager::probeChartSource(const QString &folder, ChartSourceInfo &info)
 }
 
 bool SencManager::installCharts(const QString &path, const QString &dataSet, ChartInstallationResults &results,
-                                const std::stop_token &stop, bool retriesLeftOut)
+                                const std::stop_token &stop)
 {
     results = {};
     if (dataSet.isEmpty()) {
@@ -153,18 +153,18 @@ bool SencManager::installCharts(const QString &path, const QString &dataSet, Cha
         return false;
     }
     if (QFileInfo(path).isDir() || ChartSource::isChartFile(path))
-        return installFolder(path, dataSet, results, stop, retriesLeftOut);
+        return installFolder(path, dataSet, results, stop);
 
     QDir().mkpath(m_unpackingDirectory);
     const QTemporaryDir unpacked(m_unpackingDirectory + "/XXXXXX");
     const QString error = unpacked.isValid() ? archives::unpack(path, unpacked.path(), stop) : unpacked.errorString();
     if (!error.isEmpty())
         results.log << error;
-    return error.isEmpty() && installFolder(unpacked.path(), dataSet, results, stop, retriesLeftOut);
+    return error.isEmpty() && installFolder(unpacked.path(), dataSet, results, stop);
 }
 
 bool SencManager::installFolder(const QString &folder, const QString &dataSet, ChartInstallationResults &results,
-                                const std::stop_token &stop, bool retriesLeftOut)
+                                const std::stop_token &stop)
 {
     const ChartSource source = ChartSource::read(folder);
     if (!source.error.isEmpty()) {
@@ -174,7 +174,7 @@ bool SencManager::installFolder(const QString &folder, const QString &dataSet, C
     for (const auto &[name, offer] : source.cells) {
         if (stop.stop_requested())
             break;
-        CellInstaller(*m_library, *m_licences, dataSet, name, retriesLeftOut).install(offer, results);
+        CellInstaller(*m_library, *m_licences, dataSet, name).install(offer, results);
     }
     results.result = InstallationResult::ChartInstalled;
     // Told with the cells that came, as each cell tells of the files it lacks: a set that brings nothing new, given
@@ -206,9 +206,10 @@ bool SencManager::isInstalledFrom(const QString &path, const QString &dataSet) c
             else
                 updates << file.path;
         }
-        // One whose stored files were damaged since is installed again, which mends it.
+        // One whose stored files were damaged since is installed again, which mends it, as is one left out, which
+        // tries it again.
         return installed && offer.damagedAttachments.isEmpty() && !base.isEmpty() && !updates.contains(QString()) &&
-               installed->origin == fingerprintOf(base, updates) &&
+               installed->origin == fingerprintOf(base, updates) && !m_library->isLeftOut(*installed) &&
                faultOfFiles(installed->source, charts.fileReader()).isEmpty();
     };
     return source.error.isEmpty() && std::ranges::all_of(source.cells, isInstalled);

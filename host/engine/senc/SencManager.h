@@ -42,10 +42,8 @@ public:
         return installCharts(path, dataSet, results, {});
     }
     /// A stop asked for ends it between two entries of an archive or two cells; the cells installed by then stay.
-    /// Files whose reading stopped the program when they were last tried are read again only when `retriesLeftOut`
-    /// says so, as when the operator installs them.
     bool installCharts(const QString &path, const QString &dataSet, ChartInstallationResults &results,
-                       const std::stop_token &stop, bool retriesLeftOut = true);
+                       const std::stop_token &stop);
     /// Whether every cell of a folder or cell file is installed in the dataset from these very files, which are then
     /// not read again. Blocks.
     bool isInstalledFrom(const QString &path, const QString &dataSet) const;
@@ -80,7 +78,7 @@ public:
 private:
     bool setVisible(const ChartCells &cells, bool visible);
     bool installFolder(const QString &folder, const QString &dataSet, ChartInstallationResults &results,
-                       const std::stop_token &stop, bool retriesLeftOut);
+                       const std::stop_token &stop);
     void refreshPermitExpiries();
     UpdateOverlay *overlayOf(const QString &scene) const;
     /// Posts the event after a change that was made, and passes the outcome on.
