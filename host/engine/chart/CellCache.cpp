@@ -31,12 +31,12 @@ CellPtr CellCache::load(const CellRecord &record)
 CellReading CellCache::read(const CellSource &source, const QString &origin) const
 {
     if (!m_marks)
-        return readCell(source, reader());
+        return readCellToLastGoodUpdate(source, reader());
     // The operator's message about it adds until when.
     if (m_marks->isLeftOut(source.path))
         return {nullptr, QStringLiteral("%1 is left out, as reading it stopped the program when it was last tried.")
                              .arg(QFileInfo(source.path).completeBaseName())};
-    return m_marks->whileReading(source.path, origin, [&] { return readCell(source, reader()); });
+    return m_marks->whileReading(source.path, origin, [&] { return readCellToLastGoodUpdate(source, reader()); });
 }
 
 FileReader CellCache::reader() const
