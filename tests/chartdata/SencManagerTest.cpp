@@ -401,6 +401,10 @@ TEST_F(Senc, NamesAnEncryptedCellGivenWithoutItsPermitAsEncrypted)
     }
     EXPECT_EQ(install(set), PermitNotFound);
     EXPECT_THAT(results.log, ElementsAre("AA5HARBR.000 is encrypted, and no permit for AA5HARBR is installed."));
+    restart("");
+    EXPECT_EQ(install(set), HardwareIdMalformed);
+    EXPECT_THAT(results.log,
+                ElementsAre("AA5HARBR.000 is encrypted, and this system has no well-formed HW_ID to open it with."));
     EXPECT_TRUE(library->snapshot().cells().empty());
 }
 

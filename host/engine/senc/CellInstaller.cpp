@@ -108,7 +108,9 @@ bool CellInstaller::check(const OfferedFile &file)
 bool CellInstaller::decrypt(const OfferedFile &file, QByteArray &bytes)
 {
     if (!m_licences.hasHardwareId())
-        return settle(HardwareIdMalformed);
+        return settle(HardwareIdMalformed,
+                      QStringLiteral("%1 is encrypted, and this system has no well-formed HW_ID to open it with.")
+                          .arg(file.name));
     if (!m_licences.permitFor(m_result.cellName))
         return settle(
             PermitNotFound,
