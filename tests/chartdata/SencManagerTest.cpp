@@ -1063,6 +1063,51 @@ TEST_F(Senc, InstallsRealExchangeSetsFromFoldersAndArchives)
     EXPECT_NE(library->snapshot().load(*record())->recordCount(), 2846);
 }
 
+// The real update 2 saved as update 3, and an update that holds another number than its name gives.
+TEST_F(Senc, InstallsRealCellsAtTheUpdateThatTheirFilesReallyBring)
+{
+    REQUIRE_DATA("enc");
+    // Every object with every value it has.
+    const auto contentOf = [](const host::CellPtr &cell) {
+        QStringList objects;
+        for (const host::Feature &feature : cell->features()) {
+            QString object = QString::number(feature.recordId);
+            for (const host::Attribute &attribute : feature.attributes)
+                object += QStringLiteral(" %1=%2").arg(int(attribute.code)).arg(attribute.value.toString());
+            objects << object;
+        }
+        return objects;
+    };
+    const QString sanDiego = dataPath("enc/san-diego/ENC_ROOT/US5CA72M/US5CA72M.");
+    const QString misnamed = newPath();
+    for (const char *suffix : {"000", "001"})
+        writeFile(misnamed + "/US5CA72M." + suffix, readFile(sanDiego + suffix));
+    writeFile(misnamed + "/US5CA72M.003", readFile(sanDiego + "002"));
+    const struct {
+        QString path, base;
+        int applied;
+        QString reason;
+    } cases[] = {
+        {misnamed, sanDiego + "000", 1, "US5CA72M.003 is not update 3 of edition 56: it holds update 2 of edition 56."},
+        {dataPath("enc/s58-validation/AA500010"), dataPath("enc/s58-validation/AA500010/ENC_ROOT/AA500010.000"), 0,
+         "AA500010.001 is not update 1 of edition 1: it holds update 2 of edition 1."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(qPrintable(c.path));
+        library->removeDataSet("Own");
+        ASSERT_TRUE(senc->installCharts(c.path, "Own", results));
+        EXPECT_EQ(std::pair(results.cells.at(0).installed, results.cells.at(0).update),
+                  std::pair(true, quint32(c.applied)));
+        EXPECT_TRUE(results.log.contains(c.reason)) << results.log.join('\n').toStdString();
+        EXPECT_EQ(std::pair(record()->info.updateNumber, record()->source.lastUpdate), std::pair(c.applied, c.applied));
+        const host::CellPtr drawn = library->snapshot().load(*record());
+        ASSERT_TRUE(drawn);
+        EXPECT_EQ(contentOf(drawn), contentOf(host::readCell({c.base, c.applied}).cell));
+    }
+    EXPECT_NE(contentOf(host::readCell({sanDiego + "000", 1}).cell), contentOf(host::readCell({sanDiego + "000"}).cell))
+        << "update 2 changes the chart";
+}
+
 TEST(S63, ReadsTheStandardsExamplePermit)
 {
     const auto permit =

@@ -85,9 +85,7 @@ private:
             m_unapplied.push_back({name, number, edition, fault, reason});
         };
         if (!m_unapplied.empty())
-            return refuse(
-                Fault::OutOfSequence,
-                QStringLiteral("%1 is not applied, as %2 before it is not.").arg(name, m_unapplied.front().fileName));
+            return m_unapplied.push_back(unappliedAfter(path, 0, m_unapplied.front().fileName));
 
         QString error;
         const std::optional<QByteArray> bytes = m_reader(m_source, path, error);
@@ -154,6 +152,13 @@ std::optional<UnappliedUpdate> sequenceFaultOf(const FileIdentity &update, const
             name, number, update.edition, Fault::OutOfSequence,
             QStringLiteral("Update %1 of %2 is missing, so %3 is not applied.").arg(after + 1).arg(cellName, name)};
     return {};
+}
+
+UnappliedUpdate unappliedAfter(const QString &path, int edition, const QString &stoppedFileName)
+{
+    const QString name = QFileInfo(path).fileName();
+    return {name, QFileInfo(path).suffix().toInt(), edition, UnappliedUpdate::Fault::OutOfSequence,
+            QStringLiteral("%1 is not applied, as %2 before it is not.").arg(name, stoppedFileName)};
 }
 
 std::optional<QByteArray> readPlainFile(const CellSource &, const QString &path, QString &error)

@@ -43,6 +43,9 @@ struct UnappliedUpdate {
 std::optional<UnappliedUpdate> sequenceFaultOf(const FileIdentity &update, const QString &path, const QString &cellName,
                                                int edition, int after);
 
+/// An update file that is not applied, as the one named before it is not.
+UnappliedUpdate unappliedAfter(const QString &path, int edition, const QString &stoppedFileName);
+
 struct CellReading {
     CellPtr cell;  ///< null on failure
     QString error; ///< a sentence for the operator

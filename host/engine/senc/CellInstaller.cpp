@@ -175,11 +175,7 @@ bool CellInstaller::chooseUpdates()
             file.edition == m_edition)
             continue;
         if (!m_unapplied.empty()) {
-            const QString &stopped = m_unapplied.front().second.fileName;
-            leaveOut(update, {QFileInfo(update.path).fileName(), update.number, file.edition,
-                              UnappliedUpdate::Fault::OutOfSequence,
-                              QStringLiteral("%1 is not applied, as %2 before it is not.")
-                                  .arg(QFileInfo(update.path).fileName(), stopped)});
+            leaveOut(update, unappliedAfter(update.path, file.edition, m_unapplied.front().second.fileName));
             continue;
         }
         if (update.fault) {
