@@ -99,7 +99,8 @@ public:
     /// differ from the checksums of their exchange set's catalogue are refused. Blocks.
     std::vector<CellInstallation> installFolder(const QString &path, QString dataSet = {});
     /// Reads the cell and copies it into the library with its updates and the files that it names, in place of the
-    /// dataset's cell of that name unless that is newer.
+    /// dataset's cell of that name unless that is newer. The cell goes in at the last update before one that cannot be
+    /// applied, which is kept beside it and named, unless that leaves nothing that the installed cell lacks.
     /// `files` are updates, texts and pictures; the library looks beside the base too. Files whose reading stopped the
     /// program when they were last tried are read again only when `retriesLeftOut` says so.
     CellInstallation installCell(const QString &dataSet, const CellSource &source, const CellState &state = {},
