@@ -12,6 +12,8 @@
 #include "platform/support/Clock.h"
 #include "platform/support/FileNames.h"
 
+#include <QSet>
+
 namespace host {
 
 namespace {
@@ -163,9 +165,13 @@ HostChartInstallation ChartEngine::install(const QString &path, const QString &d
     const QString reasons = installation.results.log.join(' ');
     if (!installation.ran)
         HOST_LOG(Error) << "The charts of " << path << " are refused: " << reasons;
+    // A cell whose update files are not applied has an entry for each of them.
+    QSet<QString> logged;
     for (const CellInstallationResult &cell : installation.results.cells) {
-        if (!cell.installed && cell.result != InstallationResult::CellAlreadyInstalled)
-            logFailure(cell.cellName, reasons.isEmpty() ? reasonOf(cell.result) : reasons);
+        if (cell.installed || cell.result == InstallationResult::CellAlreadyInstalled || logged.contains(cell.cellName))
+            continue;
+        logged << cell.cellName;
+        logFailure(cell.cellName, reasons.isEmpty() ? reasonOf(cell.result) : reasons);
     }
     return installation;
 }

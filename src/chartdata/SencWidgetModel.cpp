@@ -304,16 +304,20 @@ void SencWidgetModel::processHostInstallation(const HostChartInstallation &insta
     // name folders and files as they came, and each is shown as one line that reads as it is stored.
     QStringList texts{tr("Charts of %1:").arg(support::shownNameOf(QDir::toNativeSeparators(installation.source)))};
     const auto &cells = installation.results.cells;
-    if (std::ranges::any_of(cells, &CellInstallationResult::installed)) {
-        texts << messages.summary;
-    } else {
-        // A refusal says why in the engine's log; cells refused one by one say it in their own lines.
-        constexpr int kShownReasons = 3;
-        const QStringList &reasons = installation.results.log.isEmpty() ? messages.lines : installation.results.log;
-        texts << tr("Nothing was installed.");
+    // A refusal says why in the engine's log; cells refused one by one say it in their own lines. What was installed
+    // beside something that was not, such as an update file that could not be applied, says it too.
+    constexpr int kShownReasons = 3;
+    const bool installed = std::ranges::any_of(cells, &CellInstallationResult::installed);
+    const bool isPartial = installed && !std::ranges::all_of(cells, &CellInstallationResult::installed);
+    const QStringList &reasons = installed                            ? installation.results.log
+                                 : installation.results.log.isEmpty() ? messages.lines
+                                                                      : installation.results.log;
+    texts << (installed ? messages.summary : tr("Nothing was installed."));
+    if (!installed || isPartial) {
         for (const QString &reason : reasons.mid(0, kShownReasons))
             texts << support::shownNameOf(reason);
-        if (reasons.size() > kShownReasons)
+        // The summary of an installation says where the rest is.
+        if (reasons.size() > kShownReasons && !installed)
             texts << tr("(see installation log)");
     }
     showMessage(texts.join('\n'),

@@ -315,17 +315,23 @@ TEST_F(ChartsPanel, AnInstalledCellThatCannotBeReadIsNamedUntilItIsInstalledAgai
     const QString set = writeSet(QDir::cleanPath(h.home() + "/../given/Harbour/ENC_ROOT"), harbour(1));
     h.stop();
     h.start({"--charts", set});
-    const QString named = "Chart AA5HARBR of dataset Harbour cannot be read: AA5HARBR.%1 is cut short, damaged or not "
-                          "an S-57 file. It is neither drawn nor checked for dangers until it is installed again.";
+    // A base that cannot be read takes the cell away; an update that cannot, only itself and those after it.
+    const QString cutShort = "AA5HARBR.%1 is cut short, damaged or not an S-57 file.";
+    const QString unreadable = "Chart AA5HARBR of dataset Harbour cannot be read: " + cutShort.arg("000") +
+                               " It is neither drawn nor checked for dangers until it is installed again.";
+    const QString unapplied =
+        "Chart AA5HARBR of dataset Harbour is drawn at update 0, without the update files that cannot be applied: " +
+        cutShort.arg("001");
     // Installed again from the panel, and from the command line with the very files that it came from.
     for (const auto &[suffix, fromCommandLine] : {std::pair("000", false), std::pair("001", true)}) {
+        const QString named = fromCommandLine ? unapplied : unreadable;
         const QString file = charts().find("Harbour", "AA5HARBR")->source.path.chopped(3) + suffix;
         h.stop();
         QFile::resize(file, QFileInfo(file).size() / 2);
         h.start();
         EXPECT_TRUE(waitFor([&] {
             h.advance(1000);
-            return h.shows(named.arg(suffix));
+            return h.shows(named);
         })) << h.log().filter("AA5HARBR").join('\n').toStdString();
         if (fromCommandLine) {
             h.stop();
@@ -335,9 +341,35 @@ TEST_F(ChartsPanel, AnInstalledCellThatCannotBeReadIsNamedUntilItIsInstalledAgai
         }
         EXPECT_TRUE(waitFor([&] {
             h.advance(1000);
-            return !h.shows("AA5HARBR of dataset Harbour cannot be read");
+            return !h.shows(named);
         }));
     }
+}
+
+TEST_F(ChartsPanel, NamesAnUpdateFileThatIsNotAppliedAtTheInstallationAndAtEveryStart)
+{
+    // Update 1 again under the name of update 2.
+    const QString set = writeSet(QDir::cleanPath(h.home() + "/../given/Harbour/ENC_ROOT"), harbour(2));
+    QFile::remove(set + "/CATALOG.031");
+    writeFile(set + "/AA5HARBR/AA5HARBR.002", readFile(set + "/AA5HARBR/AA5HARBR.001"));
+    h.stop();
+    h.start({"--charts", set});
+    const QString reason = "AA5HARBR.002 is not update 2 of edition 1: it holds update 1 of edition 1.";
+    EXPECT_EQ(h.item("messageText").property("text"),
+              "Charts of " + set + ":\nThe installation passed with errors (see installation log).\n" + reason);
+    const QString standing =
+        "Chart AA5HARBR of dataset Harbour is drawn at update 1, without the update files that cannot be applied: " +
+        reason;
+    EXPECT_TRUE(waitFor([&] {
+        h.advance(1000);
+        return h.shows(standing);
+    }));
+    EXPECT_EQ(charts().find("Harbour", "AA5HARBR")->info.updateNumber, 1);
+    h.restart();
+    EXPECT_TRUE(waitFor([&] {
+        h.advance(1000);
+        return h.shows(standing);
+    }));
 }
 
 TEST_F(ChartsPanel, TheInformationOfACellIsShownAsItReads)

@@ -289,9 +289,6 @@ TEST_F(Senc, RefusesFaultySourcesAndChangesNothing)
         {"flipped update", spoiled([](auto set) { flipByte(set + kCellFolder + "AA5HARBR.002", 300); }), ChecksumWrong},
         {"flipped leader", spoiled([](auto set) { flipByte(set + kCellFolder + "AA5HARBR.000", 6); }), ChecksumWrong},
         {"flipped text", spoiled([](auto set) { flipByte(set + kCellFolder + "AANOTE01.TXT", 3); }), ChecksumWrong},
-        {"listed but absent", spoiled([](auto set) { QFile::remove(set + kCellFolder + "AA5HARBR.003"); }),
-         UpdateOutOfSequence},
-        {"gap", looseFiles(harbour(3), {0, 1, 3}), UpdateOutOfSequence},
         {"update of another edition", looseFiles(harbour(1, 2), {1}), WrongEdition},
         {"catalogue leading out", spoiled(leadOut), ChartFailed},
         {"entry leading out", zipWith("../../../escaped"), ChartFailed},
@@ -316,10 +313,109 @@ TEST_F(Senc, RefusesFaultySourcesAndChangesNothing)
     EXPECT_THAT(filesIn(folder.filePath("library/unpacking")).keys(), testing::IsEmpty());
 }
 
+// An update that cannot be applied never takes the base or the updates before it along: the cell is installed at its
+// last good update and drawn, and every update file that is not applied is named with its reason, at the installation
+// and at every start.
+TEST_F(Senc, InstallsACellAtItsLastGoodUpdateAndNamesEveryUpdateFileNotApplied)
+{
+    const auto replaced = [this](const QList<int> &numbers, const QString &name, const QByteArray &bytes) {
+        const QString path = looseFiles(harbour(3), numbers);
+        writeFile(path + '/' + name, bytes);
+        return path;
+    };
+    const auto fileOfCell = [](const host::demo::CellBuilder &cell, int number) {
+        return QByteArray::fromStdString(cell.files()[number].bytes);
+    };
+    const QString listedButAbsent = setOf(harbour(3));
+    QFile::remove(listedButAbsent + kCellFolder + "AA5HARBR.003");
+    const QByteArray update1 = fileOfCell(harbour(3), 1);
+    const struct {
+        const char *change;
+        QString path;
+        int applied;
+        std::vector<std::pair<int, InstallationResult>> unapplied;
+        QStringList reasons;
+    } cases[] = {
+        {"a gap",
+         looseFiles(harbour(3), {0, 1, 3}),
+         1,
+         {{3, UpdateOutOfSequence}},
+         {"Update 2 of AA5HARBR is missing, so AA5HARBR.003 is not applied."}},
+        // Only its exchange set knows of it, and so only its installation can tell.
+        {"listed but absent",
+         listedButAbsent,
+         2,
+         {{3, UpdateOutOfSequence}},
+         {"AA5HARBR.003 is missing or cannot be read."}},
+        {"update 2 saved as 3",
+         replaced({0, 1}, "AA5HARBR.003", fileOfCell(harbour(3), 2)),
+         1,
+         {{3, UpdateOutOfSequence}},
+         {"AA5HARBR.003 is not update 3 of edition 1: it holds update 2 of edition 1."}},
+        {"update 1 again as 2",
+         replaced({0, 1}, "AA5HARBR.002", update1),
+         1,
+         {{2, UpdateOutOfSequence}},
+         {"AA5HARBR.002 is not update 2 of edition 1: it holds update 1 of edition 1."}},
+        {"update 2 of another edition",
+         replaced({0, 1, 3}, "AA5HARBR.002", fileOfCell(harbour(3, 2), 2)),
+         1,
+         {{2, WrongEdition}, {3, UpdateOutOfSequence}},
+         {"AA5HARBR.002 is not update 2 of edition 1: it holds update 2 of edition 2.",
+          "AA5HARBR.003 is not applied, as AA5HARBR.002 before it is not."}},
+        {"update 2 of another cell",
+         replaced({0, 1}, "AA5HARBR.002", fileOfCell(harbour(3, 1, "AA5OTHER"), 2)),
+         1,
+         {{2, ChartFailed}},
+         {"AA5HARBR.002 is refused: it holds the cell \"AA5OTHER\", and a cell is installed only under its own name."}},
+        {"update 1 cut short",
+         replaced({0, 2}, "AA5HARBR.001", update1.left(update1.size() / 2)),
+         0,
+         {{1, ChartFailed}, {2, UpdateOutOfSequence}},
+         {"AA5HARBR.001 is cut short, damaged or not an S-57 file.",
+          "AA5HARBR.002 is not applied, as AA5HARBR.001 before it is not."}},
+    };
+    const QStringList wrecksAt[] = {{"Petrel"}, {"Gannet", "Petrel"}, {"Fulmar", "Gannet"}, {"Fulmar"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.change);
+        library->removeDataSet("Own");
+        ASSERT_TRUE(senc->installCharts(c.path, "Own", results));
+        ASSERT_EQ(results.cells.size(), 1 + c.unapplied.size());
+        EXPECT_EQ(std::pair(results.cells[0].installed, results.cells[0].update), std::pair(true, quint32(c.applied)));
+        for (size_t i = 0; i < c.unapplied.size(); ++i)
+            EXPECT_EQ(
+                std::tuple(results.cells[i + 1].update, results.cells[i + 1].result, results.cells[i + 1].installed),
+                std::tuple(quint32(c.unapplied[i].first), c.unapplied[i].second, false));
+        for (const QString &reason : c.reasons)
+            EXPECT_TRUE(results.log.contains(reason)) << results.log.join('\n').toStdString();
+        EXPECT_EQ(std::pair(record()->info.updateNumber, record()->source.lastUpdate), std::pair(c.applied, c.applied));
+        EXPECT_EQ(wrecks(), wrecksAt[c.applied]);
+        EXPECT_EQ(std::ranges::count(history(), false, &DatasetUpdateInfo::rejected), c.applied);
+
+        const QString told = QStringLiteral("Chart AA5HARBR of dataset Own is drawn at update %1, without the update "
+                                            "files that cannot be applied: %2")
+                                 .arg(c.applied)
+                                 .arg(c.reasons.join(' '));
+        const auto standing = [this] {
+            std::vector<std::string> texts;
+            for (const StoreWrites &report : library->takeCellReports())
+                texts.push_back(report.error);
+            return texts;
+        };
+        const bool isKept = c.path != listedButAbsent;
+        EXPECT_EQ(std::ranges::count(standing(), told.toStdString()), isKept ? 1 : 0) << "at the installation";
+        restart();
+        EXPECT_EQ(standing(), isKept ? std::vector{told.toStdString()} : std::vector<std::string>())
+            << "at every start";
+        EXPECT_EQ(wrecks(), wrecksAt[c.applied]);
+    }
+}
+
 // Bytes that no permit or signature speaks for are no protected chart, with or without this system's HW_ID.
 TEST_F(Senc, RefusesAFileOfGarbageUnderACellsNameAsAFileThatIsNoCell)
 {
-    QByteArray garbage(4096, '\0');
+    // Not in whole cipher blocks, as an encrypted cell would be.
+    QByteArray garbage(4093, '\0');
     QRandomGenerator(35).fillRange(reinterpret_cast<quint32 *>(garbage.data()), garbage.size() / 4);
     const QString source = newPath();
     writeFile(source + "/XX5BAD01.000", garbage);
@@ -328,6 +424,24 @@ TEST_F(Senc, RefusesAFileOfGarbageUnderACellsNameAsAFileThatIsNoCell)
         EXPECT_EQ(install(source), ChartFailed);
         EXPECT_THAT(results.log, ElementsAre("XX5BAD01.000 is cut short, damaged or not an S-57 file."));
     }
+    EXPECT_TRUE(library->snapshot().cells().empty());
+}
+
+// Nothing but its permit tells an encrypted cell given without one from a damaged file, and it is named as encrypted.
+TEST_F(Senc, NamesAnEncryptedCellGivenWithoutItsPermitAsEncrypted)
+{
+    const QString set = setOf(harbour(1));
+    Supplier().protect(set);
+    for (const QString &name : filesIn(set).keys()) {
+        if (!name.contains("AA5HARBR"))
+            QFile::remove(set + '/' + name);
+    }
+    EXPECT_EQ(install(set), PermitNotFound);
+    EXPECT_THAT(results.log, ElementsAre("AA5HARBR.000 is encrypted, and no permit for AA5HARBR is installed."));
+    restart("");
+    EXPECT_EQ(install(set), HardwareIdMalformed);
+    EXPECT_THAT(results.log,
+                ElementsAre("AA5HARBR.000 is encrypted, and this system has no well-formed HW_ID to open it with."));
     EXPECT_TRUE(library->snapshot().cells().empty());
 }
 
@@ -984,6 +1098,51 @@ TEST_F(Senc, InstallsRealExchangeSetsFromFoldersAndArchives)
     EXPECT_EQ(library->snapshot().load(*record())->recordCount(), 2846);
     EXPECT_TRUE(senc->rejectUpdate(cell(), updates[0]));
     EXPECT_NE(library->snapshot().load(*record())->recordCount(), 2846);
+}
+
+// The real update 2 saved as update 3, and an update that holds another number than its name gives.
+TEST_F(Senc, InstallsRealCellsAtTheUpdateThatTheirFilesReallyBring)
+{
+    REQUIRE_DATA("enc");
+    // Every object with every value it has.
+    const auto contentOf = [](const host::CellPtr &cell) {
+        QStringList objects;
+        for (const host::Feature &feature : cell->features()) {
+            QString object = QString::number(feature.recordId);
+            for (const host::Attribute &attribute : feature.attributes)
+                object += QStringLiteral(" %1=%2").arg(int(attribute.code)).arg(attribute.value.toString());
+            objects << object;
+        }
+        return objects;
+    };
+    const QString sanDiego = dataPath("enc/san-diego/ENC_ROOT/US5CA72M/US5CA72M.");
+    const QString misnamed = newPath();
+    for (const char *suffix : {"000", "001"})
+        writeFile(misnamed + "/US5CA72M." + suffix, readFile(sanDiego + suffix));
+    writeFile(misnamed + "/US5CA72M.003", readFile(sanDiego + "002"));
+    const struct {
+        QString path, base;
+        int applied;
+        QString reason;
+    } cases[] = {
+        {misnamed, sanDiego + "000", 1, "US5CA72M.003 is not update 3 of edition 56: it holds update 2 of edition 56."},
+        {dataPath("enc/s58-validation/AA500010"), dataPath("enc/s58-validation/AA500010/ENC_ROOT/AA500010.000"), 0,
+         "AA500010.001 is not update 1 of edition 1: it holds update 2 of edition 1."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(qPrintable(c.path));
+        library->removeDataSet("Own");
+        ASSERT_TRUE(senc->installCharts(c.path, "Own", results));
+        EXPECT_EQ(std::pair(results.cells.at(0).installed, results.cells.at(0).update),
+                  std::pair(true, quint32(c.applied)));
+        EXPECT_TRUE(results.log.contains(c.reason)) << results.log.join('\n').toStdString();
+        EXPECT_EQ(std::pair(record()->info.updateNumber, record()->source.lastUpdate), std::pair(c.applied, c.applied));
+        const host::CellPtr drawn = library->snapshot().load(*record());
+        ASSERT_TRUE(drawn);
+        EXPECT_EQ(contentOf(drawn), contentOf(host::readCell({c.base, c.applied}).cell));
+    }
+    EXPECT_NE(contentOf(host::readCell({sanDiego + "000", 1}).cell), contentOf(host::readCell({sanDiego + "000"}).cell))
+        << "update 2 changes the chart";
 }
 
 TEST(S63, ReadsTheStandardsExamplePermit)

@@ -55,8 +55,9 @@ TEST(CellReader, ReadsRealCellsWithTheirUpdates)
         {"enc/maui-harbour/ENC_ROOT/US5HA24M/US5HA24M.000", 15000, 8, 0, 646, 4165},
     };
     for (const auto &c : cases) {
-        const auto [cell, error] = readCell({test::dataPath(c.path)});
-        ASSERT_TRUE(cell) << qPrintable(error);
+        const CellReading reading = readCell({test::dataPath(c.path)});
+        const CellPtr &cell = reading.cell;
+        ASSERT_TRUE(cell) << qPrintable(reading.error);
         const auto soundings = std::ranges::count(cell->features(), ObjectClass::SOUNDG, &Feature::objectClass);
         const CellInfo &info = cell->info();
         EXPECT_EQ(std::tuple(info.compilationScale, info.edition, info.updateNumber, cell->recordCount(), soundings),
@@ -224,8 +225,6 @@ TEST_F(ChartLibraryTest, NamesACellThatCannotBeReadUntilItIsReadInstalledAgainOr
          "AA5ONE.000 is cut short, damaged or not an S-57 file."},
         {[](const CellRecord &r) { QFile::resize(r.source.path, 0); },
          "AA5ONE.000 is cut short, damaged or not an S-57 file."},
-        {[](const CellRecord &r) { QFile::resize(r.source.path.chopped(1) + '1', 100); },
-         "AA5ONE.001 is cut short, damaged or not an S-57 file."},
     };
     for (const auto &[damage, reason] : damages) {
         const CellRecordPtr installed = install(cell);
@@ -253,11 +252,9 @@ TEST_F(ChartLibraryTest, NamesACellThatCannotBeReadUntilItIsReadInstalledAgainOr
         EXPECT_THAT(told(), ElementsAre(installed->source.path + ": "));
     }
 
-    // Taken back to an update that can be read, or removed.
+    // Read again at another update, or removed.
     const CellRecordPtr installed = library->snapshot().cells().at(0);
-    QFile::resize(installed->source.path.chopped(1) + '1', 100);
-    restart();
-    EXPECT_FALSE(load());
+    library->reportUnreadable(*installed, "Its reading stopped the program.");
     ASSERT_THAT(told(), testing::SizeIs(1));
     EXPECT_TRUE(library->setLastUpdate(installed->id, 0));
     EXPECT_THAT(told(), ElementsAre(installed->source.path + ": "));
@@ -442,19 +439,25 @@ TEST_F(ChartLibraryTest, ListsAgainTheCellsWhoseRowsItLeavesOutOrLacks)
         cells.sort();
         return cells;
     };
-    // Each bound to the second cell's id where it asks for one.
-    const std::pair<const char *, const char *> damages[] = {
-        {"an older layout's path", "UPDATE cells SET path = 'cells/AA5TWO.000' WHERE id = ?"},
-        {"a path out of the library", "UPDATE cells SET path = '../../AA5TWO.000' WHERE id = ?"},
-        {"a damaged folder name", "UPDATE cells SET path = 'cells/AA5TWO-lost/AA5TWO.000' WHERE id = ?"},
+    // Each bound to the second cell's id where it asks for one. A catalogue whose every row is left out counts as
+    // empty, and every folder is listed again, not only those that it does not name.
+    const char *unnamed = "did not name every cell in the library: the one cell that it did not name is shown";
+    const char *none = "named no cell that could be used: the 2 cells found in the library are shown";
+    const char *allUnnamed = "did not name every cell in the library: the 2 cells that it did not name are shown";
+    const std::tuple<const char *, const char *, const char *> damages[] = {
+        {"an older layout's path", "UPDATE cells SET path = 'cells/AA5TWO.000' WHERE id = ?", unnamed},
+        {"a path out of the library", "UPDATE cells SET path = '../../AA5TWO.000' WHERE id = ?", unnamed},
+        {"a damaged folder name", "UPDATE cells SET path = 'cells/AA5TWO-lost/AA5TWO.000' WHERE id = ?", unnamed},
         {"another cell's folder",
          "UPDATE cells SET path = (SELECT substr(path, 1, length(path) - 10) FROM cells WHERE name = 'AA5ONE') || "
-         "'AA5TWO.000' WHERE id = ?"},
-        {"a lost row", "DELETE FROM cells WHERE id = ?"},
-        {"every row refused", "UPDATE cells SET path = 'cells/' || name || '.000'"},
-        {"every folder name damaged", "UPDATE cells SET path = 'cells/lost-' || name || '/' || name || '.000'"},
+         "'AA5TWO.000' WHERE id = ?",
+         unnamed},
+        {"a lost row", "DELETE FROM cells WHERE id = ?", unnamed},
+        {"every row refused", "UPDATE cells SET path = 'cells/' || name || '.000'", none},
+        {"every folder name damaged", "UPDATE cells SET path = 'cells/lost-' || name || '/' || name || '.000'",
+         allUnnamed},
     };
-    for (const auto &[name, sql] : damages) {
+    for (const auto &[name, sql, state] : damages) {
         QDir(folder.filePath("library")).removeRecursively();
         restart();
         const CellRecordPtr one = install(sealed);
@@ -470,6 +473,7 @@ TEST_F(ChartLibraryTest, ListsAgainTheCellsWhoseRowsItLeavesOutOrLacks)
         EXPECT_EQ(listed(), installed) << name;
         const std::vector<StoreWrites> told = library->takeCatalogueReports();
         ASSERT_EQ(told.size(), 1u) << name;
+        EXPECT_THAT(told[0].error, testing::HasSubstr(state)) << name;
         EXPECT_THAT(told[0].error, testing::HasSubstr("listed again from their folders")) << name;
         restart();
         library->recoverCells();

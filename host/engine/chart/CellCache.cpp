@@ -31,10 +31,10 @@ CellPtr CellCache::load(const CellRecord &record)
 CellReading CellCache::read(const CellSource &source, const QString &origin) const
 {
     if (!m_marks)
-        return readCell(source, reader());
+        return readCellToLastGoodUpdate(source, reader());
     if (const QString leftOut = settleDoubt(source, origin); !leftOut.isEmpty())
         return {nullptr, leftOut};
-    return m_marks->whileReading(source.path, origin, [&] { return readCell(source, reader()); });
+    return m_marks->whileReading(source.path, origin, [&] { return readCellToLastGoodUpdate(source, reader()); });
 }
 
 QString CellCache::settleDoubt(const CellSource &source, const QString &origin) const

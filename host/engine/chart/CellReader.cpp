@@ -12,77 +12,111 @@ namespace host {
 
 namespace {
 
-/// Gathers the files of a cell, checking that each follows on the one before.
+/// Gathers the files of a cell, checking that each follows on the one before. Those past the last update asked for are
+/// checked as well, without being applied, so that one that could never follow is named.
 class CellFiles
 {
 public:
+    using Fault = UnappliedUpdate::Fault;
+
     CellFiles(const CellSource &source, const FileReader &reader) : m_source(source), m_reader(reader) {}
 
     bool addBase()
     {
-        const std::optional<FileIdentity> base = add(m_source.path);
-        if (!base)
+        std::optional<QByteArray> bytes = m_reader(m_source, m_source.path, m_error);
+        if (!bytes)
             return false;
+        const std::optional<FileIdentity> base = identify(*bytes);
+        const QString fault = base ? nameMismatchOf(*base, m_source.path) : cutShortText(m_source.path);
+        if (!fault.isEmpty()) {
+            m_error = fault;
+            return false;
+        }
+        m_files.push_back(std::move(*bytes));
         m_info.name = QFileInfo(m_source.path).completeBaseName();
         m_info.edition = base->edition;
-        m_info.baseUpdateNumber = m_info.updateNumber = base->updateNumber;
+        m_info.baseUpdateNumber = m_info.updateNumber = m_lastSound = base->updateNumber;
         m_info.editionDate = m_info.updateDate = base->issueDate;
         return true;
     }
 
-    bool addUpdate(const QString &path)
+    void addUpdates()
     {
-        const int number = QFileInfo(path).suffix().toInt();
-        if (number <= m_info.baseUpdateNumber || number > m_source.lastUpdate)
-            return true;
-        if (number != m_info.updateNumber + 1)
-            return fail(QStringLiteral("Update %1 of %2 is missing.").arg(m_info.updateNumber + 1).arg(m_info.name));
+        for (const QString &update : updateFilesOf(m_source.path))
+            addUpdate(update);
+    }
 
-        const std::optional<FileIdentity> update = add(path);
+    CellReading strictReading() const
+    {
+        if (const UnappliedUpdate *first = firstAskedFor())
+            return {nullptr, first->reason};
+        return assembleCell(m_info, m_files);
+    }
+
+    CellReading reading() const
+    {
+        CellReading reading = assembleCell(m_info, m_files);
+        reading.unapplied = m_unapplied;
+        return reading;
+    }
+
+    const UnappliedUpdate *firstAskedFor() const
+    {
+        return !m_unapplied.empty() && m_unapplied.front().number <= m_source.lastUpdate ? &m_unapplied.front()
+                                                                                         : nullptr;
+    }
+
+    const QString &error() const { return m_error; }
+    const std::vector<UnappliedUpdate> &unapplied() const { return m_unapplied; }
+
+private:
+    static QString cutShortText(const QString &path)
+    {
+        return QStringLiteral("%1 is cut short, damaged or not an S-57 file.").arg(QFileInfo(path).fileName());
+    }
+
+    void addUpdate(const QString &path)
+    {
+        const QString name = QFileInfo(path).fileName();
+        const int number = QFileInfo(path).suffix().toInt();
+        if (number <= m_info.baseUpdateNumber || m_ended)
+            return;
+        const auto refuse = [&](Fault fault, const QString &reason, int edition = 0) {
+            m_unapplied.push_back({name, number, edition, fault, reason});
+        };
+        if (!m_unapplied.empty())
+            return m_unapplied.push_back(unappliedAfter(path, 0, m_unapplied.front().fileName));
+
+        QString error;
+        const std::optional<QByteArray> bytes = m_reader(m_source, path, error);
+        if (!bytes)
+            return refuse(Fault::Damaged, error);
+        const std::optional<FileIdentity> update = identify(*bytes);
         if (!update)
-            return false;
-        if (update->edition == 0)
-            return fail(QStringLiteral("Update %1 cancels %2.").arg(number).arg(m_info.name));
-        if (update->edition != m_info.edition || update->updateNumber != number)
-            return fail(QStringLiteral("%1 is not update %2 of edition %3.")
-                            .arg(QFileInfo(path).fileName())
-                            .arg(number)
-                            .arg(m_info.edition));
+            return refuse(Fault::Damaged, cutShortText(path));
+        if (const QString mismatch = nameMismatchOf(*update, path); !mismatch.isEmpty())
+            return refuse(Fault::Damaged, mismatch, update->edition);
+        if (update->edition == 0) {
+            // A cancelled cell stays as it was before the cancellation, which is told of it apart.
+            m_ended = true;
+            if (number <= m_source.lastUpdate)
+                refuse(Fault::OutOfSequence, QStringLiteral("Update %1 cancels %2.").arg(number).arg(m_info.name));
+            return;
+        }
+        if (std::optional<UnappliedUpdate> fault =
+                sequenceFaultOf(*update, path, m_info.name, m_info.edition, m_lastSound))
+            return m_unapplied.push_back(std::move(*fault));
         // GDAL would trust what the update says of the records it changes, and read past them where that is wrong.
         if (!m_check)
             m_check = std::make_unique<UpdateCheck>(m_files.front());
-        if (const QString fault = m_check->faultOf(m_files.back()); !fault.isEmpty())
-            return fail(QStringLiteral("%1 is damaged: %2.").arg(QFileInfo(path).fileName(), fault));
+        if (const QString fault = m_check->faultOf(*bytes); !fault.isEmpty())
+            return refuse(Fault::Damaged, QStringLiteral("%1 is damaged: %2.").arg(name, fault), update->edition);
+        m_lastSound = number;
+        if (number > m_source.lastUpdate)
+            return;
+        m_files.push_back(*bytes);
         m_info.updateNumber = number;
         m_info.updateDate = update->issueDate;
-        return true;
-    }
-
-    CellReading assemble() const { return assembleCell(m_info, m_files); }
-    CellReading failure() const { return {nullptr, m_error}; }
-
-private:
-    std::optional<FileIdentity> add(const QString &path)
-    {
-        std::optional<QByteArray> bytes = m_reader(m_source, path, m_error);
-        if (!bytes)
-            return {};
-        std::optional<FileIdentity> identity = identify(*bytes);
-        const QString fault =
-            identity ? nameMismatchOf(*identity, path)
-                     : QStringLiteral("%1 is cut short, damaged or not an S-57 file.").arg(QFileInfo(path).fileName());
-        if (!fault.isEmpty()) {
-            fail(fault);
-            return {};
-        }
-        m_files.push_back(std::move(*bytes));
-        return identity;
-    }
-
-    bool fail(const QString &error)
-    {
-        m_error = error;
-        return false;
     }
 
     const CellSource &m_source;
@@ -90,10 +124,42 @@ private:
     CellInfo m_info;
     std::vector<QByteArray> m_files;
     std::unique_ptr<UpdateCheck> m_check;
+    int m_lastSound = 0; ///< the last update that follows on the ones before, applied or not
+    bool m_ended = false;
+    std::vector<UnappliedUpdate> m_unapplied;
     QString m_error;
 };
 
 } // namespace
+
+std::optional<UnappliedUpdate> sequenceFaultOf(const FileIdentity &update, const QString &path, const QString &cellName,
+                                               int edition, int after)
+{
+    using Fault = UnappliedUpdate::Fault;
+    const QString name = QFileInfo(path).fileName();
+    const int number = QFileInfo(path).suffix().toInt();
+    const bool isOfEdition = update.edition == edition || update.edition == 0;
+    if (!isOfEdition || update.updateNumber != number)
+        return UnappliedUpdate{name, number, update.edition, isOfEdition ? Fault::OutOfSequence : Fault::WrongEdition,
+                               QStringLiteral("%1 is not update %2 of edition %3: it holds update %4 of edition %5.")
+                                   .arg(name)
+                                   .arg(number)
+                                   .arg(edition)
+                                   .arg(update.updateNumber)
+                                   .arg(update.edition)};
+    if (number != after + 1)
+        return UnappliedUpdate{
+            name, number, update.edition, Fault::OutOfSequence,
+            QStringLiteral("Update %1 of %2 is missing, so %3 is not applied.").arg(after + 1).arg(cellName, name)};
+    return {};
+}
+
+UnappliedUpdate unappliedAfter(const QString &path, int edition, const QString &stoppedFileName)
+{
+    const QString name = QFileInfo(path).fileName();
+    return {name, QFileInfo(path).suffix().toInt(), edition, UnappliedUpdate::Fault::OutOfSequence,
+            QStringLiteral("%1 is not applied, as %2 before it is not.").arg(name, stoppedFileName)};
+}
 
 std::optional<QByteArray> readPlainFile(const CellSource &, const QString &path, QString &error)
 {
@@ -108,24 +174,32 @@ CellReading readCell(const CellSource &source, const FileReader &reader)
 {
     CellFiles files(source, reader);
     if (!files.addBase())
-        return files.failure();
-    for (const QString &update : updateFilesOf(source.path)) {
-        if (!files.addUpdate(update))
-            return files.failure();
-    }
-    return files.assemble();
+        return {nullptr, files.error()};
+    files.addUpdates();
+    return files.strictReading();
 }
 
-QString faultOfFiles(const CellSource &source, const FileReader &reader)
+CellReading readCellToLastGoodUpdate(const CellSource &source, const FileReader &reader)
 {
     CellFiles files(source, reader);
     if (!files.addBase())
-        return files.failure().error;
-    for (const QString &update : updateFilesOf(source.path)) {
-        if (!files.addUpdate(update))
-            return files.failure().error;
+        return {nullptr, files.error()};
+    files.addUpdates();
+    return files.reading();
+}
+
+QString faultOfFiles(const CellSource &source, const FileReader &reader, std::vector<UnappliedUpdate> *unapplied)
+{
+    CellFiles files(source, reader);
+    if (!files.addBase())
+        return files.error();
+    files.addUpdates();
+    if (unapplied) {
+        *unapplied = files.unapplied();
+        return {};
     }
-    return {};
+    const UnappliedUpdate *first = files.firstAskedFor();
+    return first ? first->reason : QString();
 }
 
 bool isUpdateFileOf(const QString &path, const QString &cellName)

@@ -134,6 +134,12 @@ void removeFilesOf(const CellRecord &cell, const QString &folder, bool isShared)
         support::removeTree(file);
 }
 
+/// The source of the standing message about the updates of a cell, apart from the one about the cell itself.
+std::string unappliedKeyOf(const QString &basePath)
+{
+    return (basePath + QStringLiteral(" updates")).toStdString();
+}
+
 bool put(CellRecord record, Catalogue &catalogue, ChartSnapshot::Contents &contents)
 {
     if (!catalogue.addDataSet(record.dataSet) || !catalogue.store(record))
@@ -324,6 +330,42 @@ void ChartLibrary::reportUnreadable(const CellRecord &record, const QString &rea
                                  .isStandalone = true});
 }
 
+void ChartLibrary::reportUnapplied(const CellRecord &record, const std::vector<UnappliedUpdate> &unapplied)
+{
+    QStringList reasons;
+    int drawnUpdate = record.info.updateNumber;
+    for (const UnappliedUpdate &update : unapplied) {
+        reasons << update.reason;
+        if (update.number <= record.source.lastUpdate)
+            drawnUpdate = std::min(drawnUpdate, update.number - 1);
+    }
+    const QString text =
+        reasons.isEmpty()
+            ? QString()
+            : QStringLiteral("Chart %1 of dataset %2 is drawn at update %3, without the update files that cannot be "
+                             "applied: %4")
+                  .arg(record.info.name, record.dataSet)
+                  .arg(drawnUpdate)
+                  .arg(reasons.join(' '));
+    const std::lock_guard lock(m_unreadableMutex);
+    const ChartSnapshot charts = snapshot();
+    if (!text.isEmpty() && std::ranges::none_of(charts.cells(), [&](const CellRecordPtr &cell) {
+            return cell->source.path == record.source.path;
+        }))
+        return;
+    const auto told = m_unapplied.find(record.source.path);
+    if (told == m_unapplied.end() ? text.isEmpty() : told->second == text)
+        return;
+    if (text.isEmpty())
+        m_unapplied.erase(told);
+    else
+        m_unapplied[record.source.path] = text;
+    m_cellReports.push_back({.store = DataStore::Charts,
+                             .error = text.toStdString(),
+                             .source = unappliedKeyOf(record.source.path),
+                             .isStandalone = true});
+}
+
 std::vector<StoreWrites> ChartLibrary::takeCellReports()
 {
     const std::lock_guard lock(m_unreadableMutex);
@@ -338,11 +380,20 @@ std::vector<StoreWrites> ChartLibrary::takeCellReports()
 void ChartLibrary::forgetUnreadable(const ChartSnapshot &charts)
 {
     const std::lock_guard lock(m_unreadableMutex);
-    if (m_unreadable.empty())
+    if (m_unreadable.empty() && m_unapplied.empty())
         return;
     QSet<QString> listed;
     for (const CellRecordPtr &cell : charts.cells())
         listed << cell->source.path;
+    for (auto told = m_unapplied.begin(); told != m_unapplied.end();) {
+        if (listed.contains(told->first)) {
+            ++told;
+            continue;
+        }
+        m_cellReports.push_back(
+            {.store = DataStore::Charts, .source = unappliedKeyOf(told->first), .isStandalone = true});
+        told = m_unapplied.erase(told);
+    }
     for (auto told = m_unreadable.begin(); told != m_unreadable.end();) {
         if (listed.contains(told->first)) {
             ++told;
@@ -591,12 +642,17 @@ void ChartLibrary::checkCells(std::stop_token stop)
             continue;
         }
         // What reads the files here, a decryption among them, may stop the program as a reading of the cell may.
-        const QString fault =
-            m_marks->whileReading(cell->source.path, cell->origin, [&] { return faultOfFiles(cell->source, reader); });
+        std::vector<UnappliedUpdate> unapplied;
+        const QString fault = m_marks->whileReading(cell->source.path, cell->origin,
+                                                    [&] { return faultOfFiles(cell->source, reader, &unapplied); });
         if (!fault.isEmpty()) {
             HOST_LOG(Error) << "Chart " << cell->info.name << ": " << fault;
             reportUnreadable(*cell, fault);
+            continue;
         }
+        for (const UnappliedUpdate &update : unapplied)
+            HOST_LOG(Warning) << "Chart " << cell->info.name << ": " << update.reason;
+        reportUnapplied(*cell, unapplied);
     }
 }
 
@@ -740,6 +796,17 @@ CellInstallation ChartLibrary::installCell(const QString &dataSet, const CellSou
     if (!reading.cell)
         return failure(reading.error);
     record.info = reading.cell->info();
+    // An update that cannot be applied stays beside the cell, past its last update, and is named at every start.
+    const auto isAskedFor = [&](const UnappliedUpdate &update) { return update.number <= record.source.lastUpdate; };
+    const auto stopped = std::ranges::find_if(reading.unapplied, isAskedFor);
+    if (stopped != reading.unapplied.end()) {
+        record.source.lastUpdate = record.info.updateNumber;
+        // What is left brings nothing that the installed cell lacks, and the update that stopped it is the reason.
+        if (const CellRecordPtr former = snapshot().find(dataSet, record.info.name);
+            former && std::tie(record.info.edition, record.info.updateNumber) <=
+                          std::tie(former->info.edition, former->info.updateNumber))
+            return failure(stopped->reason);
+    }
 
     const ReferencedFiles referenced = referencedFiles(*reading.cell, foldersOf(QStringList(source.path) + others));
     if (const QString error = copyInto(folder.path(), referenced.found); !error.isEmpty())
@@ -752,9 +819,11 @@ CellInstallation ChartLibrary::installCell(const QString &dataSet, const CellSou
         listed << QDir::cleanPath(cell->source.path);
     m_marks->forget(name, listed);
     const CellRecordPtr installed = snapshot().find(dataSet, name);
-    if (installed)
+    if (installed) {
+        reportUnapplied(*installed, reading.unapplied);
         removeRecoveredCopy(*installed);
-    return {name, Outcome::Installed, {}, installed, referenced.missing};
+    }
+    return {name, Outcome::Installed, {}, installed, referenced.missing, reading.unapplied};
 }
 
 QString ChartLibrary::enter(CellRecord record)

@@ -27,6 +27,8 @@ struct CellInstallation {
     QString error;                 ///< a sentence for the operator
     CellRecordPtr record;          ///< null on failure
     QStringList missingFiles = {}; ///< texts and pictures that the cell names and that were not beside it
+    /// The update files of the cell that are not applied, and why; they are kept beside it.
+    std::vector<UnappliedUpdate> unapplied = {};
 };
 
 /// The installed charts: their files, their catalogue and the cache of loaded cells. Every function may be called on
@@ -89,8 +91,12 @@ public:
     /// is read, installed again or removed. A cell that fails to be read is named so by itself; this is for one that is
     /// left out for a reason of its own. Any thread.
     void reportUnreadable(const CellRecord &record, const QString &reason);
-    /// What the operator is told of the cells that cannot be read: a standing message for each, by the path of its base
-    /// file, and the same with an empty text once it can be read or is gone. Each once.
+    /// Names to the operator, until it is installed again or removed, the update files of a cell that are not applied.
+    /// An empty list takes the message back. Any thread.
+    void reportUnapplied(const CellRecord &record, const std::vector<UnappliedUpdate> &unapplied);
+    /// What the operator is told of the cells that cannot be read, or whose updates are not all applied: a standing
+    /// message for each, by the path of its base file, and the same with an empty text once it can be read or is
+    /// gone. Each once.
     std::vector<StoreWrites> takeCellReports();
 
     /// Installs every cell under a folder, or one base file, with the updates found for it there. The dataset is named
@@ -98,7 +104,8 @@ public:
     /// differ from the checksums of their exchange set's catalogue are refused. Blocks.
     std::vector<CellInstallation> installFolder(const QString &path, QString dataSet = {});
     /// Reads the cell and copies it into the library with its updates and the files that it names, in place of the
-    /// dataset's cell of that name unless that is newer.
+    /// dataset's cell of that name unless that is newer. The cell goes in at the last update before one that cannot be
+    /// applied, which is kept beside it and named, unless that leaves nothing that the installed cell lacks.
     /// `files` are updates, texts and pictures; the library looks beside the base too. A cell of that name or from
     /// those files whose reading stopped the program, or may have, is read apart from the program first, and installed
     /// only where that reading ends.
@@ -188,6 +195,7 @@ private:
     QStringList m_refusedRows;
     std::mutex m_unreadableMutex;
     std::map<QString, QString> m_unreadable; ///< what is told of each cell, by the path of its base file
+    std::map<QString, QString> m_unapplied;  ///< what is told of the updates of each cell, by the same
     std::vector<StoreWrites> m_cellReports;
     /// That cells are read without reading marks, until they are.
     bool m_marksMissingTold = false;

@@ -76,7 +76,7 @@ CellPtr ChartSnapshot::load(const CellRecord &record) const
 
 CellReading ChartSnapshot::read(const CellSource &source) const
 {
-    return m_cache ? m_cache->read(source) : readCell(source);
+    return m_cache ? m_cache->read(source) : readCellToLastGoodUpdate(source);
 }
 
 FileReader ChartSnapshot::fileReader() const

@@ -188,8 +188,14 @@ std::optional<std::vector<DatasetUpdateInfo>> readUpdateHistory(const ChartSnaps
         QString error;
         const std::optional<QByteArray> bytes = read(record.source, path, error);
         const std::optional<FileIdentity> identity = bytes ? identify(*bytes) : std::nullopt;
-        if (!identity)
+        if (!identity && isBase)
             return {};
+        // A file under an update's name that is no update of the cell is named to the operator, and is no part of
+        // its history.
+        const bool isOfEdition = identity && (identity->edition == record.info.edition || identity->edition == 0);
+        if (!isBase && (!isOfEdition || identity->updateNumber != QFileInfo(path).suffix().toInt() ||
+                        !nameMismatchOf(*identity, path).isEmpty()))
+            continue;
 
         const std::vector<iso8211::Record> records = *iso8211::readRecords(*bytes);
         if (!isBase) {

@@ -6,10 +6,25 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <ranges>
 
 namespace host {
 
 using enum InstallationResult;
+
+namespace {
+
+InstallationResult resultOf(UnappliedUpdate::Fault fault)
+{
+    switch (fault) {
+    case UnappliedUpdate::Fault::OutOfSequence: return UpdateOutOfSequence;
+    case UnappliedUpdate::Fault::WrongEdition: return WrongEdition;
+    case UnappliedUpdate::Fault::Damaged: break;
+    }
+    return ChartFailed;
+}
+
+} // namespace
 
 CellInstaller::CellInstaller(ChartLibrary &library, Licences &licences, QString dataSet, const QString &cellName)
     : m_library(library),
@@ -25,6 +40,7 @@ void CellInstaller::install(const OfferedCell &offer, ChartInstallationResults &
     if (m_result.installed)
         settle(m_state.withdrawn ? CellCancelled : m_warning.value_or(ChartInstalled));
     results.cells.push_back(m_result);
+    results.cells.insert(results.cells.end(), m_unappliedResults.begin(), m_unappliedResults.end());
     if (!m_reason.isEmpty())
         results.log << m_reason;
     results.log << m_notes;
@@ -41,22 +57,35 @@ bool CellInstaller::checkFiles(const OfferedCell &offer)
         return std::pair(file.identity.edition, file.identity.updateNumber);
     };
     std::ranges::sort(m_bases, {}, age);
-    std::ranges::sort(m_updates, {}, [](const CheckedFile &file) { return file.identity.updateNumber; });
+    std::ranges::sort(m_updates, {}, &CheckedFile::number);
     return true;
 }
 
 bool CellInstaller::check(const OfferedFile &file)
 {
+    using Fault = UnappliedUpdate::Fault;
     m_result.update = file.number();
+    const bool isUpdate = file.number() > 0;
+    // An update that cannot be applied never takes the base or the updates before it along.
+    const auto leftOut = [&](const QString &reason, Fault fault = Fault::Damaged, const FileIdentity &identity = {}) {
+        m_updates.push_back({file.path, identity, false, file.number(),
+                             UnappliedUpdate{file.name, file.number(), identity.edition, fault, reason}});
+        return true;
+    };
     std::optional<QByteArray> bytes = file.path.isEmpty() ? std::nullopt : support::readFile(file.path);
+    const QString unreadable = QStringLiteral("%1 is missing or cannot be read.").arg(file.name);
+    if (!bytes && isUpdate)
+        return leftOut(unreadable, Fault::OutOfSequence);
     if (!bytes)
-        return settle(file.number() > 0 ? UpdateOutOfSequence : ChartFailed,
-                      QStringLiteral("%1 is missing or cannot be read.").arg(file.name));
+        return settle(ChartFailed, unreadable);
 
-    // Bytes that are not mostly digits are a protected file only where a signature or a permit speaks for one; any
-    // other such file is damaged or no cell at all, and is told so as a cut-short one is.
+    // Bytes that are not mostly digits are a protected file where a signature or a permit speaks for one, or where they
+    // come in whole cipher blocks, as an encrypted cell always does, so that one given without its permit is named so;
+    // any other such file is damaged or no cell at all, and is told so as a cut-short one is.
+    constexpr qsizetype kCipherBlockBytes = 8;
     const bool encrypted =
-        looksEncrypted(*bytes) && (!file.signaturePath.isEmpty() || m_licences.permitFor(m_result.cellName));
+        looksEncrypted(*bytes) && (!file.signaturePath.isEmpty() || m_licences.permitFor(m_result.cellName) ||
+                                   bytes->size() % kCipherBlockBytes == 0);
     if (encrypted && !decrypt(file, *bytes))
         return false;
     const std::optional<FileIdentity> identity = identify(*bytes);
@@ -64,21 +93,26 @@ bool CellInstaller::check(const OfferedFile &file)
         concern(*identity);
     if (file.checksum && s63::crc32Of(*bytes) != *file.checksum)
         return settle(ChecksumWrong, QStringLiteral("%1 is damaged.").arg(file.name));
+    const QString cutShort = QStringLiteral("%1 is cut short, damaged or not an S-57 file.").arg(file.name);
     if (!identity)
-        return settle(ChartFailed, QStringLiteral("%1 is cut short, damaged or not an S-57 file.").arg(file.name));
+        return isUpdate ? leftOut(cutShort) : settle(ChartFailed, cutShort);
     if (const QString mismatch = nameMismatchOf(*identity, file.name); !mismatch.isEmpty())
-        return settle(ChartFailed, mismatch);
+        return isUpdate ? leftOut(mismatch, Fault::Damaged, *identity) : settle(ChartFailed, mismatch);
 
-    (file.number() == 0 ? m_bases : m_updates).push_back({file.path, *identity, encrypted});
+    (isUpdate ? m_updates : m_bases).push_back({file.path, *identity, encrypted, file.number()});
     return true;
 }
 
 bool CellInstaller::decrypt(const OfferedFile &file, QByteArray &bytes)
 {
     if (!m_licences.hasHardwareId())
-        return settle(HardwareIdMalformed);
+        return settle(HardwareIdMalformed,
+                      QStringLiteral("%1 is encrypted, and this system has no well-formed HW_ID to open it with.")
+                          .arg(file.name));
     if (!m_licences.permitFor(m_result.cellName))
-        return settle(PermitNotFound);
+        return settle(
+            PermitNotFound,
+            QStringLiteral("%1 is encrypted, and no permit for %2 is installed.").arg(file.name, m_result.cellName));
 
     const QByteArray signature =
         file.signaturePath.isEmpty() ? QByteArray() : support::readFile(file.signaturePath).value_or(QByteArray());
@@ -113,8 +147,10 @@ bool CellInstaller::chooseBase()
     m_hasNewBase = !m_installed || std::pair(base.identity.edition, base.identity.updateNumber) >
                                        std::pair(m_edition, m_source.lastUpdate);
     // Installing a cell again is also how the operator mends one whose stored files have been damaged.
-    if (!m_hasNewBase && base.identity.edition == m_edition)
-        m_hasNewBase = !m_library.snapshot().load(*m_installed);
+    if (!m_hasNewBase && base.identity.edition == m_edition) {
+        const ChartSnapshot charts = m_library.snapshot();
+        m_hasNewBase = !charts.load(*m_installed) || !faultOfFiles(m_installed->source, charts.fileReader()).isEmpty();
+    }
     if (m_hasNewBase) {
         m_source = {base.path, base.identity.updateNumber, base.encrypted};
         m_state = {.visible = m_state.visible};
@@ -128,23 +164,34 @@ bool CellInstaller::chooseUpdates()
 {
     for (const CheckedFile &update : m_updates) {
         const FileIdentity &file = update.identity;
-        const bool cancels = file.edition == 0;
-        const bool isOfEarlierEdition = !cancels && file.edition < m_edition && !m_bases.empty();
+        const bool cancels = !update.fault && file.edition == 0;
+        const bool isOfEarlierEdition = !update.fault && !cancels && file.edition < m_edition && !m_bases.empty();
         if (m_state.withdrawn || isOfEarlierEdition)
             continue;
-        concern(file);
-        if (!cancels && file.edition != m_edition)
-            return settle(WrongEdition);
-        if (file.updateNumber <= m_source.lastUpdate)
+        // One that is installed already.
+        if (!update.fault && update.number <= m_source.lastUpdate && file.updateNumber == update.number &&
+            file.edition == m_edition)
             continue;
-        if (file.updateNumber != m_source.lastUpdate + 1)
-            return settle(
-                UpdateOutOfSequence,
-                QStringLiteral("Update %1 of %2 is missing.").arg(m_source.lastUpdate + 1).arg(m_result.cellName));
-        if (update.encrypted != m_source.encrypted)
-            return settle(ChartFailed,
-                          QStringLiteral("%1 cannot be updated with a mix of encrypted and unencrypted files.")
-                              .arg(m_result.cellName));
+        if (!m_unapplied.empty()) {
+            leaveOut(update, unappliedAfter(update.path, file.edition, m_unapplied.front().second.fileName));
+            continue;
+        }
+        if (update.fault) {
+            leaveOut(update, *update.fault);
+            continue;
+        }
+        if (std::optional<UnappliedUpdate> fault =
+                sequenceFaultOf(file, update.path, m_result.cellName, m_edition, m_source.lastUpdate)) {
+            leaveOut(update, *fault);
+            continue;
+        }
+        if (update.encrypted != m_source.encrypted) {
+            leaveOut(update,
+                     {QFileInfo(update.path).fileName(), update.number, file.edition, UnappliedUpdate::Fault::Damaged,
+                      QStringLiteral("%1 cannot be updated with a mix of encrypted and unencrypted files.")
+                          .arg(m_result.cellName)});
+            continue;
+        }
 
         m_newUpdates << update.path;
         m_newestIssue = file.issueDate;
@@ -157,7 +204,17 @@ bool CellInstaller::chooseUpdates()
 
     m_result.edition = m_edition;
     m_result.update = m_source.lastUpdate + (m_state.withdrawn ? 1 : 0);
-    return m_hasNewBase || !m_newUpdates.isEmpty() || settle(CellAlreadyInstalled);
+    if (m_hasNewBase || !m_newUpdates.isEmpty())
+        return true;
+    if (m_unapplied.empty())
+        return settle(CellAlreadyInstalled);
+    // Nothing new is left: the first that cannot be applied is the reason, and the others follow it.
+    const UnappliedUpdate first = m_unapplied.front().second;
+    for (const auto &[path, update] : m_unapplied | std::views::drop(1))
+        m_notes << update.reason;
+    m_result.edition = first.edition != 0 ? first.edition : m_edition;
+    m_result.update = first.number;
+    return settle(resultOf(first.fault), first.reason);
 }
 
 bool CellInstaller::checkPermit()
@@ -180,9 +237,18 @@ bool CellInstaller::checkPermit()
 
 bool CellInstaller::store()
 {
-    const CellInstallation stored = m_library.installCell(m_dataSet, m_source, m_state, m_newUpdates);
+    // Those past the updates applied are kept beside the cell, so that they are named at every start.
+    QStringList files = m_newUpdates;
+    for (const auto &[path, update] : m_unapplied) {
+        if (!path.isEmpty() && update.number > m_source.lastUpdate)
+            files << path;
+    }
+    const CellInstallation stored = m_library.installCell(m_dataSet, m_source, m_state, files);
     if (!stored.record)
         return settle(ChartFailed, stored.error);
+    m_result.edition = stored.record->info.edition;
+    m_result.update = stored.record->info.updateNumber + (m_state.withdrawn ? 1 : 0);
+    nameUnapplied(stored.unapplied);
     // The chart is complete without them, but the operator is not told what they would say.
     if (!stored.missingFiles.isEmpty()) {
         m_warning = m_warning.value_or(ChartFailed);
@@ -197,6 +263,28 @@ bool CellInstaller::settle(InstallationResult result, const QString &reason)
     m_result.result = result;
     m_reason = reason;
     return false;
+}
+
+void CellInstaller::leaveOut(const CheckedFile &file, UnappliedUpdate update)
+{
+    m_unapplied.emplace_back(file.path, std::move(update));
+}
+
+void CellInstaller::nameUnapplied(const std::vector<UnappliedUpdate> &unappliedInLibrary)
+{
+    std::vector<UnappliedUpdate> named = unappliedInLibrary;
+    for (const auto &[path, update] : m_unapplied) {
+        const auto isNamed = [&](const UnappliedUpdate &each) {
+            return each.fileName.compare(update.fileName, Qt::CaseInsensitive) == 0;
+        };
+        if (std::ranges::none_of(named, isNamed))
+            named.push_back(update);
+    }
+    for (const UnappliedUpdate &update : named) {
+        m_notes << update.reason;
+        m_unappliedResults.push_back({m_result.cellName, quint32(update.edition != 0 ? update.edition : m_edition),
+                                      quint32(update.number), resultOf(update.fault), false});
+    }
 }
 
 /// Makes the result speak of that file.

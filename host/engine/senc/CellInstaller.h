@@ -8,8 +8,9 @@ namespace host {
 
 class Licences;
 
-/// Checks the offered files of one cell and installs what is new in them. Either all of that is installed or nothing
-/// changes. Blocks; any thread.
+/// Checks the offered files of one cell and installs what is new in them: the base and the updates that follow on it
+/// soundly, up to the first that cannot be applied, which is named with every one after it; nothing changes when
+/// nothing new is left. Blocks; any thread.
 class CellInstaller
 {
 public:
@@ -23,6 +24,8 @@ private:
         QString path;
         FileIdentity identity;
         bool encrypted = false;
+        int number = 0;                            ///< as its name gives it
+        std::optional<UnappliedUpdate> fault = {}; ///< of an update that cannot be applied whatever comes before it
     };
 
     // Each step gives false once the result is settled.
@@ -35,6 +38,9 @@ private:
     bool store();
     bool settle(InstallationResult result, const QString &reason = {});
     void concern(const FileIdentity &file);
+    void leaveOut(const CheckedFile &file, UnappliedUpdate update);
+    /// Adds the update files that the library did not apply either, and names them all in the result.
+    void nameUnapplied(const std::vector<UnappliedUpdate> &unappliedInLibrary);
 
     ChartLibrary &m_library;
     Licences &m_licences;
@@ -52,7 +58,11 @@ private:
     QDate m_newestIssue; ///< of the files to be installed
     bool m_hasNewBase = false;
 
+    /// Offered update files that are not applied, and where they lie.
+    std::vector<std::pair<QString, UnappliedUpdate>> m_unapplied;
+
     CellInstallationResult m_result;
+    std::vector<CellInstallationResult> m_unappliedResults;
     std::optional<InstallationResult> m_warning; ///< for a cell that is installed all the same
     QString m_reason;
     QStringList m_notes; ///< of the warnings
