@@ -32,7 +32,11 @@ TEST(Facade, StartsCleanReportsADamagedStoreAndRemembersTheLastRealPosition)
     h.start();
     EXPECT_TRUE(h.shows("Load settings error: \n Targets"));
     EXPECT_TRUE(h.shows("\n Targets\n Common data"));
+    EXPECT_TRUE(h.shows("\n targets.json is damaged (") &&
+                h.shows("It is kept whole as " + h.settingsDir() + "targets.json.damaged-"))
+        << h.texts().join("|").toStdString();
     EXPECT_EQ(test::readJson(h.settingsDir() + "targets.json").size(), TargetsSettings::LENGTH);
+    EXPECT_THAT(QDir(h.settingsDir()).entryList({"targets.json.damaged-*"}), testing::SizeIs(1));
 }
 
 TEST(Facade, StartsOnTheDefaultsWhereTheSettingsCannotBeReadAndKeepsThemForTheNextStart)
