@@ -5,11 +5,13 @@
 #include "core/Log.h"
 #include "platform/support/FileNames.h"
 #include "platform/support/Removal.h"
+#include "platform/support/StoredFile.h"
 #include "platform/support/SystemPaths.h"
 #include "settings/ConfigDirectory.h"
 #include "settings/SettingsLogger.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 namespace qorvanta::ecs::settings {
 
@@ -173,8 +175,16 @@ bool Settings::resetToDefaults()
 {
     finishSaves();
     ECS_REQUIRE(QDir(m_directories.currentConfig).exists(), "no current config", return false);
-    ECS_REQUIRE(support::removeTree(m_directories.currentConfig), "failed to remove current config", return false);
-    QDir().mkdir(m_directories.currentConfig);
+    // A file that the operator keeps elsewhere, through a link, stays there and takes the defaults.
+    const QTemporaryDir nothing;
+    ECS_REQUIRE(nothing.isValid() && replaceFiles(m_directories.currentConfig, nothing.path(), Subdirectories::Drop),
+                "failed to remove current config", return false);
+    for (const auto &[store, title] : storeTitles()) {
+        if (!QFileInfo(store->filePath()).isSymLink())
+            continue;
+        if (const auto written = support::copyToStoredFile(store->defaultsPath(), store->filePath()); !written)
+            ECS_ERROR << "failed to reset a linked config file: " << written.error;
+    }
     return loadSettings();
 }
 

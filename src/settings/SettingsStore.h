@@ -59,6 +59,7 @@ public:
     /// Where a damaged file was kept; empty otherwise.
     QString keptPath() const { return m_keptPath; }
     QString filePath() const { return m_filePath; }
+    QString defaultsPath() const { return m_description.defaultsPath; }
 
     /// A store's own wording of its log lines.
     struct LogTexts {

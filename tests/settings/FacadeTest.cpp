@@ -223,9 +223,21 @@ TEST(Facade, NamedConfigurations)
     EXPECT_EQ(get(VesselSettings::SHIP_NAME).toString(), "Petrel");
     EXPECT_TRUE(QFile::exists(h.settingsDir() + "presets/mine.json"));
 
+    // A file kept elsewhere through a link stays there, and takes what is loaded and what is reset.
+    const QTemporaryDir elsewhere;
+    const QString vessel = h.settingsDir() + "vessel.json";
+    ASSERT_TRUE(QFile::rename(vessel, elsewhere.filePath("vessel.json")) &&
+                QFile::link(elsewhere.filePath("vessel.json"), vessel));
+    set(VesselSettings::SHIP_NAME, "Fulmar");
+    ASSERT_TRUE(facade.loadSettings("summer"));
+    EXPECT_TRUE(QFileInfo(vessel).isSymLink());
+    EXPECT_EQ(test::readJson(elsewhere.filePath("vessel.json"))["SHIP_NAME"].toString(), "Petrel");
+
     ASSERT_TRUE(facade.resetToDefaults());
     EXPECT_EQ(get(VesselSettings::SHIP_NAME).toString(), "");
     EXPECT_FALSE(QFile::exists(h.settingsDir() + "presets"));
+    EXPECT_TRUE(QFileInfo(vessel).isSymLink());
+    EXPECT_EQ(test::readJson(elsewhere.filePath("vessel.json"))["SHIP_NAME"].toString(), "");
     EXPECT_TRUE(facade.deleteSettings("summer"));
     EXPECT_FALSE(facade.isConfigExists("summer"));
 
