@@ -47,7 +47,10 @@ QString damageOf(const QByteArray &content)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (document.isNull())
-        return QStringLiteral("%1 at byte %2 of %3").arg(error.errorString()).arg(error.offset).arg(text.size());
+        return QStringLiteral("%1 at byte %2 of %3")
+            .arg(error.errorString())
+            .arg(std::min(error.offset, text.size()))
+            .arg(text.size());
     return document.isObject() ? QString() : QStringLiteral("it holds no JSON object");
 }
 
