@@ -225,6 +225,8 @@ TEST(OnOwnMounts, DISABLED_AFreshHomeWithNoRoomStartsSaysSoAndIsMadeOnceThereIs)
         EXPECT_FALSE(h.shows("It is kept as it is")) << "a file that could not be made is taken for one to keep: "
                                                      << h.texts().filter("kept").join("|").toStdString();
         EXPECT_FALSE(QFile::exists(home + "/lock"));
+        EXPECT_THAT(h.texts().filter("cannot be created in").join("|").toStdString(),
+                    testing::HasSubstr("vessel.json"));
         // What the skipper does meanwhile.
         settings::set(settings::VesselSettings::MMSI, "211234560");
 
