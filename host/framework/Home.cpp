@@ -82,17 +82,45 @@ Home::Home(const QString &root) : m_root(root), m_lock(root + "/lock")
     }
 }
 
-/// The standard chart presets name the engine's display groups, so they always follow the program's own.
-QString Home::installPresets() const
+/// The standard chart presets name the engine's display groups, so they always follow the program's own. One that is
+/// cut short or damaged is kept whole beside the new one; one that cannot be read at all, such as a link to a file
+/// that is not there, is kept as it is.
+QString Home::installPresets()
 {
     const QDir installed(sharedDataDir() + "/presets");
     if (!QDir().mkpath(installed.path()))
         return QStringLiteral("%1 cannot be made").arg(installed.path());
     for (const QFileInfo &preset : QDir(shipped("presets")).entryInfoList(QDir::Files)) {
         const QString target = installed.filePath(preset.fileName());
-        if (support::readFile(target) == support::readFile(preset.filePath()))
+        const OwnFile present = OwnFile::readJson(target);
+        if (!present.isUnreadable() && present.content == support::readFile(preset.filePath()))
             continue;
-        if (const auto copied = support::copyFile(preset.filePath(), target); !copied)
+        if (present.isUnreadable() && !present.isDamaged) {
+            if (m_keptPresets.insert(target).second)
+                m_reports.push_back(unreadableReport(DataStore::Settings, target, present.error,
+                                                     "the standard preset it holds is not installed"));
+            continue;
+        }
+        const bool isEmpty = !present.isAbsent && QByteArray(present.content.constData()).trimmed().isEmpty();
+        if (present.isDamaged || isEmpty) {
+            QString error;
+            const QString kept = support::keepDamaged(target, present.content, error);
+            if (kept.isEmpty())
+                return error;
+            const QString text =
+                isEmpty ? QStringLiteral("%1 was empty. It is kept as %2, and the standard preset is installed in its "
+                                         "place.")
+                              .arg(target, kept)
+                        : QStringLiteral("%1 cannot be used (%3). It is kept whole as %2, and the standard preset is "
+                                         "installed in its place.")
+                              .arg(target, kept, present.error);
+            HOST_LOG(Error) << text;
+            m_reports.push_back({.store = DataStore::Settings,
+                                 .error = text.toStdString(),
+                                 .source = kept.toStdString(),
+                                 .isStandalone = true});
+        }
+        if (const auto copied = support::copyToStoredFile(preset.filePath(), target); !copied)
             return copied.error;
     }
     return {};
@@ -176,7 +204,7 @@ void Home::loadSettings()
         return m_reports.push_back(unreadableReport(DataStore::Settings, path, file.error, kConsequence));
     if (!QFileInfo::exists(path)) {
         const auto seed = [path, defaults] {
-            return support::writeFile(path, defaults, support::FileAccess::OwnerOnly);
+            return support::writeStoredFile(path, defaults, support::FileAccess::OwnerOnly);
         };
         if (const auto written = seed(); !written) {
             noteWrite(kSettingsFile, written.error);

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace host {
@@ -52,7 +53,7 @@ private:
     void lock();
     void loadSettings();
     /// Why a preset could not be written; empty once they all are.
-    QString installPresets() const;
+    QString installPresets();
     /// Notes that a write failed and waits for room, or that it has succeeded.
     void noteWrite(const QString &source, const QString &error);
 
@@ -67,6 +68,8 @@ private:
     FolderLock m_folderLock;
     QLockFile m_lock;
     std::vector<StoreWrites> m_reports;
+    /// The installed presets that are kept as they are, told once.
+    std::set<QString> m_keptPresets;
     /// Those that could not be made for want of room.
     QStringList m_missingFolders;
     /// By source: what waits for room.

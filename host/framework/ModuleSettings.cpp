@@ -2,7 +2,7 @@
 
 #include "host/framework/Home.h"
 #include "host/framework/Logger.h"
-#include "platform/support/AtomicFile.h"
+#include "platform/support/StoredFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,7 +35,7 @@ void seedModuleSettings(const Home &home, const QString &fileName, const QJsonOb
     for (const QString &key : values.keys())
         settings[key] = values[key];
     folder.mkpath(".");
-    if (const auto written = support::writeFile(path, QJsonDocument(settings).toJson()); !written)
+    if (const auto written = support::writeStoredFile(path, QJsonDocument(settings).toJson()); !written)
         HOST_LOG(Error) << path << " was not written: " << written.error;
 }
 

@@ -2,7 +2,7 @@
 
 #include "host/framework/Logger.h"
 #include "host/framework/OwnFile.h"
-#include "platform/support/AtomicFile.h"
+#include "platform/support/StoredFile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -70,7 +70,7 @@ support::WriteResult RadarStore::save() const
     const QJsonObject file{{RadarKeys::key(RadarCurrentId), m_currentId},
                            {RadarKeys::key(OverlayOn), m_overlayOn},
                            {kRadarsField, radars}};
-    auto written = support::writeFile(m_path, QJsonDocument(file).toJson());
+    auto written = support::writeStoredFile(m_path, QJsonDocument(file).toJson());
     if (!written)
         HOST_LOG(Error) << m_path << " was not written: " << written.error;
     return written;

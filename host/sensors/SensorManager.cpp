@@ -6,8 +6,8 @@
 #include "host/sensors/Sentence.h"
 #include "host/sensors/ports/Port.h"
 #include "platform/framework/StoreWrites.h"
-#include "platform/support/AtomicFile.h"
 #include "platform/support/Clock.h"
+#include "platform/support/StoredFile.h"
 
 #include <QDir>
 #include <QGeoCoordinate>
@@ -922,7 +922,7 @@ void SensorManager::saveState(const char *name, const QByteArray &content)
         return;
     QMetaObject::invokeMethod(m_ports, [this, name, path = statePath(name), content] {
         QDir().mkpath(m_options.stateFolder);
-        const auto written = support::writeFile(path, content);
+        const auto written = support::writeStoredFile(path, content);
         // Written again at each tick until the disk has room, so that the file does not keep what it held before.
         if (written)
             m_unsavedStates.erase(name);

@@ -1,11 +1,41 @@
 #include "platform/support/StoredFile.h"
 
+#include "platform/support/Clock.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 #include <filesystem>
+#include <optional>
 
 namespace support {
+namespace {
+
+const QString kDamagedInfix = QStringLiteral(".damaged-");
+const QString kDamagedStampFormat = QStringLiteral("yyyyMMdd-hhmmss");
+
+/// The path to write in place of `path`: the path itself, or the plain file that a link there names in the end.
+std::optional<QString> writablePathOf(const QString &path, QString &error)
+{
+    std::error_code failure;
+    const std::filesystem::path native = QFile::encodeName(path).toStdString();
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(native, failure)))
+        return path;
+    const std::filesystem::path target = std::filesystem::canonical(native, failure);
+    if (failure) {
+        error = QStringLiteral("%1: it links to a file that is not there, and nothing is saved to it").arg(path);
+        return std::nullopt;
+    }
+    if (!std::filesystem::is_regular_file(target, failure)) {
+        error = QStringLiteral("%1: it links to what is no plain file, and nothing is saved to it").arg(path);
+        return std::nullopt;
+    }
+    return QFile::decodeName(target.c_str());
+}
+
+} // namespace
 
 StoredFile StoredFile::read(const QString &path, qint64 largestBytes)
 {
@@ -53,6 +83,48 @@ StoredFile StoredFile::readJson(const QString &path, qint64 largestBytes)
         file.isDamaged = true;
     }
     return file;
+}
+
+WriteResult writeStoredFile(const QString &path, const QByteArray &content, FileAccess access)
+{
+    return writeStoredFile(
+        path, [&content](QFileDevice &file) { return file.write(content) == content.size(); }, access);
+}
+
+WriteResult writeStoredFile(const QString &path, const std::function<bool(QFileDevice &)> &write, FileAccess access)
+{
+    QString error;
+    const std::optional<QString> target = writablePathOf(path, error);
+    return target ? writeFile(*target, write, access) : WriteResult{error};
+}
+
+WriteResult copyToStoredFile(const QString &from, const QString &to)
+{
+    QString error;
+    const std::optional<QString> target = writablePathOf(to, error);
+    return target ? copyFile(from, *target) : WriteResult{error};
+}
+
+QString keepDamaged(const QString &path, const QByteArray &content, QString &error)
+{
+    QString ignored;
+    const QString beside = writablePathOf(path, ignored).value_or(path);
+    const QString stem = beside + kDamagedInfix + Clock::nowUtc().toString(kDamagedStampFormat);
+    // Two in one second are kept apart, and one kept before is never written over.
+    QString kept = stem;
+    for (int number = 2; QFileInfo(kept).exists() || QFileInfo(kept).isSymLink(); ++number)
+        kept = QStringLiteral("%1-%2").arg(stem).arg(number);
+    if (const WriteResult written = writeFile(kept, content); !written) {
+        error = written.error;
+        return {};
+    }
+    return kept;
+}
+
+bool isKeptDamaged(const QString &fileName)
+{
+    static const QRegularExpression kKept(QRegularExpression::escape(kDamagedInfix) + "\\d{8}-\\d{6}(-\\d+)?$");
+    return kKept.match(QFileInfo(fileName).fileName()).hasMatch();
 }
 
 } // namespace support

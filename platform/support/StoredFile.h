@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/support/AtomicFile.h"
+
 #include <QByteArray>
 #include <QString>
+
+#include <functional>
 
 namespace support {
 
@@ -29,5 +33,23 @@ struct StoredFile {
     static StoredFile readJson(const QString &path, qint64 largestBytes = kLargestStoredFileBytes);
     bool isUnreadable() const { return !error.isEmpty(); }
 };
+
+/// Replaces a file that the program both reads and writes, as writeFile does. Where the operator has put a link in its
+/// place, to keep the file elsewhere, the link stays, and the file that it names is replaced in that file's own folder.
+/// A link to what is not there, or to what is no plain file, is never written through: the write fails and the link is
+/// kept. Any thread.
+WriteResult writeStoredFile(const QString &path, const QByteArray &content, FileAccess access = FileAccess::Everyone);
+WriteResult writeStoredFile(const QString &path, const std::function<bool(QFileDevice &)> &write,
+                            FileAccess access = FileAccess::Everyone);
+/// The same for a copy of another file or resource.
+WriteResult copyToStoredFile(const QString &from, const QString &to);
+
+/// Keeps the content of a damaged stored file whole, beside the file that a link at `path` names or else beside `path`,
+/// under its name followed by ".damaged-" and the time, so that a new file can take its place and nothing of the old
+/// one is lost. The path of the copy; the reason in `error` and an empty path where none could be kept. Any thread.
+QString keepDamaged(const QString &path, const QByteArray &content, QString &error);
+/// Whether the file name is one that keepDamaged gave: such a file is the operator's to look at, and no file of the
+/// program's.
+bool isKeptDamaged(const QString &fileName);
 
 } // namespace support

@@ -180,6 +180,8 @@ void followHostStoreWrites(QObject *owner)
 
 void whenStoreWritesAgain(DataStore store, QObject *owner, std::function<void()> reload)
 {
+    // Owners come and go, as stores made for a look at one file do.
+    std::erase_if(reloaders(), [](const Reloader &reloader) { return reloader.owner.isNull(); });
     reloaders().push_back({store, owner, std::move(reload)});
 }
 

@@ -2,11 +2,13 @@
 
 #include "core/App.h"
 #include "core/GuiBase.h"
+#include "core/WriteFailures.h"
 #include "platform/engine/ISDKScene.h"
 #include "platform/engine/SceneParameters.h"
 #include "settings/StoreSupport.h"
 
 #include <QDate>
+#include <QFileInfo>
 
 namespace qorvanta::ecs::settings {
 
@@ -235,6 +237,12 @@ ChartSettings::ChartSettings(const QString &configDir, const QString &sharedData
 {
     registerInQml<ChartSettings>("ChartSettings");
     connect(this, &ChartSettings::settingChanged, this, &ChartSettings::onChartSettingChanged);
+    // A disk without room kept the standard presets from being installed at the start: the host installs them once
+    // there is room, and then says so.
+    whenStoreWritesAgain(DataStore::Settings, this, [this] {
+        if (m_presets.isEmpty() && QFileInfo(m_standardPresetsDir).isDir())
+            applyChosenPreset();
+    });
 }
 
 void ChartSettings::setSetting(E_ChartSettings setting, const QVariant &value, bool save)
@@ -248,6 +256,13 @@ bool ChartSettings::loadSettings()
 {
     // Without its file the store holds the defaults, and the chart is drawn by them.
     const bool loaded = SettingsStore::loadSettings();
+    applyChosenPreset();
+    loadHardSettings();
+    return loaded;
+}
+
+void ChartSettings::applyChosenPreset()
+{
     readChartObjectsPresets();
     // The operator's preset may be one that cannot be read for now: the chart is drawn by the standard one meanwhile,
     // and the choice stays stored, so that the preset is chosen again once its file is mended.
@@ -255,8 +270,6 @@ bool ChartSettings::loadSettings()
     if (!loadPreset(chosen) && chosen != kStandardPresetName && applyPreset(kStandardPresetName))
         setTemporarily(CHART_OBJECTS_CURRENT_PRESET, kStandardPresetName);
     reportKeptPreset(chosen);
-    loadHardSettings();
-    return loaded;
 }
 
 void ChartSettings::onChartSettingChanged(E_ChartSettings setting, const QVariant &value)

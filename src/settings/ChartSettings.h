@@ -141,6 +141,10 @@ private:
     bool applyPreset(const QString &name);
     /// Names the operator's preset `name` in the window while its file is there but cannot be read.
     void reportKeptPreset(const QString &name) const;
+    /// Reads the presets and shows the chosen one, or the standard one while the chosen one cannot be read.
+    void applyChosenPreset();
+    /// Makes the operator's presets folder where it is missing, now or, on a disk without room, as soon as it has some.
+    void makeUserPresetsDir();
     void announce(int id, const QVariant &value) override { emit settingChanged(Key(id), value); }
     void onChartSettingChanged(E_ChartSettings setting, const QVariant &value);
     unsigned processAsmLayersVisibility() const;

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QJsonObject>
+#include <QPointer>
 
 namespace qorvanta::ecs::settings {
 
@@ -57,16 +58,21 @@ QStringList ChartSettings::getStdPresetsList() const
 bool ChartSettings::readChartObjectsPresets()
 {
     m_presets.clear();
+    makeUserPresetsDir();
     const QDir standardDir(m_standardPresetsDir);
     ECS_REQUIRE(standardDir.exists(), "Standart presets dir is not exist", return false);
-    QDir().mkdir(m_userPresetsDir);
 
-    for (const QFileInfo &info : standardDir.entryInfoList(QDir::Files))
-        m_presets.insert(info.baseName(), info.filePath());
+    // A damaged preset kept beside its new copy is the operator's to look at, and no preset.
+    for (const QFileInfo &info : standardDir.entryInfoList(QDir::Files)) {
+        if (!support::isKeptDamaged(info.fileName()))
+            m_presets.insert(info.baseName(), info.filePath());
+    }
 
     // A folder that is a link leads elsewhere, where nothing is ours to remove.
     const bool isLinked = QFileInfo(QDir::cleanPath(m_userPresetsDir)).isSymLink();
     for (const QFileInfo &info : QDir(m_userPresetsDir).entryInfoList(QDir::Files)) {
+        if (support::isKeptDamaged(info.fileName()))
+            continue;
         // Two files may show as one name, or as a standard preset's; the first keeps it, and the other stays unused.
         const QString name = support::shownNameOf(info.baseName());
         ECS_REQUIRE(!m_presets.contains(name), "Preset file shown under a name taken: " << info.filePath(), continue);
@@ -85,6 +91,20 @@ bool ChartSettings::readChartObjectsPresets()
     return true;
 }
 
+void ChartSettings::makeUserPresetsDir()
+{
+    if (QFileInfo(m_userPresetsDir).isDir())
+        return;
+    const bool made = QDir().mkdir(m_userPresetsDir);
+    const QString folder = QDir::cleanPath(m_userPresetsDir);
+    reportWrite(DataStore::Settings, folder,
+                support::WriteResult{made ? QString() : QStringLiteral("the folder %1 cannot be made").arg(folder)},
+                [store = QPointer<ChartSettings>(this)] {
+                    if (store)
+                        store->makeUserPresetsDir();
+                });
+}
+
 bool ChartSettings::isPresetVersionLast(const QByteArray &content)
 {
     const QJsonDocument doc = QJsonDocument::fromJson(content);
@@ -101,7 +121,7 @@ bool ChartSettings::saveChartObjectsPreset(const QString &name, const QJsonDocum
 
     QJsonObject preset = doc.object();
     preset.insert(kVersionKey, kPresetVersion);
-    ECS_REQUIRE(support::writeFile(m_userPresetsDir + name + ".json", QJsonDocument(preset).toJson()),
+    ECS_REQUIRE(support::writeStoredFile(m_userPresetsDir + name + ".json", QJsonDocument(preset).toJson()),
                 "Failed to open file to save chart Settings", return false);
 
     if (!readChartObjectsPresets())

@@ -1,13 +1,14 @@
 #include "settings/ConfigDirectory.h"
 
 #include "core/Log.h"
-#include "platform/support/AtomicFile.h"
+#include "platform/support/StoredFile.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
 
 namespace qorvanta::ecs::settings {
 
@@ -16,6 +17,9 @@ namespace {
 bool copyFiles(const QDir &from, const QDir &to)
 {
     for (const QFileInfo &info : from.entryInfoList(QDir::Files)) {
+        // A damaged file kept beside its new copy is the operator's to look at, and part of no set.
+        if (support::isKeptDamaged(info.fileName()))
+            continue;
         if (!support::copyFile(info.filePath(), to.filePath(info.fileName()))) {
             ECS_ERROR << " failed to copy config file " << info.absoluteFilePath();
             return false;
@@ -31,6 +35,35 @@ bool copySubdirectories(const QDir &from, const QDir &to)
         const QDir toChild(to.filePath(name));
         if (!to.mkdir(name) || !copyFiles(fromChild, toChild) || !copySubdirectories(fromChild, toChild))
             return false;
+    }
+    return true;
+}
+
+/// What the operator has put in the target stays: a link to a file kept elsewhere, which takes the new content, and a
+/// damaged file kept beside its new copy.
+bool carryOver(const QDir &target, const QDir &fresh)
+{
+    for (const QFileInfo &info : target.entryInfoList(QDir::Files | QDir::System | QDir::Hidden)) {
+        const QString name = info.fileName();
+        const QString freshPath = fresh.filePath(name);
+        if (!info.isSymLink()) {
+            if (support::isKeptDamaged(name) && !support::copyFile(info.filePath(), freshPath))
+                return false;
+            continue;
+        }
+        if (QFileInfo::exists(freshPath) || QFileInfo(freshPath).isSymLink()) {
+            const std::optional<QByteArray> content = support::readFile(freshPath);
+            const auto written = content ? support::writeStoredFile(info.filePath(), *content)
+                                         : support::WriteResult{freshPath + ": it cannot be read"};
+            ECS_REQUIRE(written, " failed to write a linked config file: " << written.error, return false);
+            QFile::remove(freshPath);
+        }
+        std::error_code error;
+        const auto native = [](const QString &path) {
+            return std::filesystem::path(QFile::encodeName(path).toStdString());
+        };
+        std::filesystem::copy_symlink(native(info.filePath()), native(freshPath), error);
+        ECS_REQUIRE(!error, " failed to keep the link " << info.filePath(), return false);
     }
     return true;
 }
@@ -64,6 +97,8 @@ bool replaceFiles(const QString &target, const QString &source, Subdirectories t
     if (!copyFiles(source, fresh))
         return false;
     if (targetSubdirectories == Subdirectories::Keep && !copySubdirectories(targetPath, fresh))
+        return false;
+    if (!carryOver(targetPath, fresh))
         return false;
     ECS_REQUIRE(swapIn(fresh, targetPath, staging.filePath("old")), " failed to remove current configs", return false);
     return true;

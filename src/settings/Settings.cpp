@@ -5,11 +5,13 @@
 #include "core/Log.h"
 #include "platform/support/FileNames.h"
 #include "platform/support/Removal.h"
+#include "platform/support/StoredFile.h"
 #include "platform/support/SystemPaths.h"
 #include "settings/ConfigDirectory.h"
 #include "settings/SettingsLogger.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 namespace qorvanta::ecs::settings {
 
@@ -17,6 +19,7 @@ namespace {
 
 constexpr int kRestoredMessageSeconds = 60;
 const QString kUnsavedMessageKey = QStringLiteral("SettingsUnread");
+const QString kUncreatedMessageKey = QStringLiteral("SettingsUncreated");
 
 /// A set's name becomes a directory that is removed with all it holds, so it must not lead anywhere else.
 bool isPlainName(const QString &name)
@@ -49,6 +52,9 @@ Settings::Settings(const application_settings::ApplicationPaths &paths, QObject 
     m_commonData = new CommonData(dir, this);
     m_sensor = new SensorSettings(dir, this);
     m_logger = new SettingsLogger(this);
+    // A disk without room keeps files from being made at the start; they are made as soon as it has room again.
+    for (const auto &[store, title] : storeTitles())
+        connect(store, &SettingsStore::fileCreated, this, [this] { showUnsavedStores(); });
 }
 
 void Settings::makeDirectories() const
@@ -98,18 +104,20 @@ void Settings::showRestoredSettings() const
     using Problem = SettingsStore::FileProblem;
     QString restored;
     QStringList unread;
-    QStringList uncreated;
+    QStringList damaged;
     QStringList folders;
     for (const auto &[store, title] : storeTitles()) {
         const QFileInfo file(store->filePath());
         if (store->fileProblem() == Problem::Unreadable)
             unread << file.fileName();
-        else if (store->fileProblem() == Problem::NotCreated)
-            uncreated << file.fileName();
-        else if (store->getRestoredSettings().isEmpty())
+        else if (store->fileProblem() == Problem::Damaged)
+            damaged << tr("\n %1 is damaged (%2). It is kept whole as %3, and what could still be read of it is in "
+                          "use; the rest is from the defaults.")
+                           .arg(file.fileName(), store->fileError(), QDir::toNativeSeparators(store->keptPath()));
+        else if (store->getRestoredSettings().isEmpty() || store->fileProblem() == Problem::NotCreated)
             continue;
         restored += title;
-        if (store->fileProblem() != Problem::None)
+        if (store->fileProblem() == Problem::Unreadable)
             folders << QDir::toNativeSeparators(file.absolutePath());
     }
     // All stores keep their files in one folder, so it is named once.
@@ -123,8 +131,7 @@ void Settings::showRestoredSettings() const
         restored += tr("\n %1 cannot be read, and are kept as they are in %2. Until they can be read, their defaults "
                        "are in use and nothing is saved to them: make them readable and start again.")
                         .arg(unread.join(", "), where);
-    if (!uncreated.isEmpty())
-        restored += tr("\n %1 cannot be created in %2: the defaults are in use.").arg(uncreated.join(", "), where);
+    restored += damaged.join(QString());
     if (!restored.isEmpty())
         showMessage(tr("Load settings error: ") + restored, kRestoredMessageSeconds);
     showUnsavedStores();
@@ -142,6 +149,19 @@ void Settings::showUnsavedStores() const
     }
     showPermanentMessage(kUnsavedMessageKey, tr("Settings are not saved: %1 cannot be read").arg(unread.join(", ")),
                          !unread.isEmpty());
+
+    // Until each file is made, which it is once the disk has room.
+    QStringList uncreated;
+    QString folder;
+    for (const auto &[store, title] : storeTitles()) {
+        if (store->fileProblem() != SettingsStore::FileProblem::NotCreated)
+            continue;
+        uncreated << QFileInfo(store->filePath()).fileName();
+        folder = QDir::toNativeSeparators(QFileInfo(store->filePath()).absolutePath());
+    }
+    showPermanentMessage(kUncreatedMessageKey,
+                         tr("%1 cannot be created in %2: the defaults are in use.").arg(uncreated.join(", "), folder),
+                         !uncreated.isEmpty());
 }
 
 void Settings::finishSaves() const
@@ -155,8 +175,16 @@ bool Settings::resetToDefaults()
 {
     finishSaves();
     ECS_REQUIRE(QDir(m_directories.currentConfig).exists(), "no current config", return false);
-    ECS_REQUIRE(support::removeTree(m_directories.currentConfig), "failed to remove current config", return false);
-    QDir().mkdir(m_directories.currentConfig);
+    // A file that the operator keeps elsewhere, through a link, stays there and takes the defaults.
+    const QTemporaryDir nothing;
+    ECS_REQUIRE(nothing.isValid() && replaceFiles(m_directories.currentConfig, nothing.path(), Subdirectories::Drop),
+                "failed to remove current config", return false);
+    for (const auto &[store, title] : storeTitles()) {
+        if (!QFileInfo(store->filePath()).isSymLink())
+            continue;
+        if (const auto written = support::copyToStoredFile(store->defaultsPath(), store->filePath()); !written)
+            ECS_ERROR << "failed to reset a linked config file: " << written.error;
+    }
     return loadSettings();
 }
 

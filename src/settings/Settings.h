@@ -104,7 +104,8 @@ private:
     void makeDirectories() const;
     /// Each store with the line that names it in a message.
     std::vector<std::pair<const SettingsStore *, QString>> storeTitles() const;
-    /// A standing message while a store keeps a file that it could not read, and so saves nothing.
+    /// Standing messages while a store keeps a file that it could not read, and so saves nothing, and while one that
+    /// could not be made at the start is not made yet.
     void showUnsavedStores() const;
     QString setsDir() const;
     QString existingSetDir(const QString &name) const;

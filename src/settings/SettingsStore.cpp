@@ -5,6 +5,7 @@
 #include "platform/support/AtomicFile.h"
 #include "platform/support/FileNames.h"
 #include "platform/support/StoredFile.h"
+#include "settings/ReadableMembers.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,6 +35,23 @@ namespace {
 QJsonObject membersOf(const QByteArray &json)
 {
     return QJsonDocument::fromJson(QByteArray(json.constData())).object();
+}
+
+/// What is wrong with a settings file's text; empty when it is one JSON object. Only what lies before the first zero
+/// byte counts: a power cut may have left some after the text.
+QString damageOf(const QByteArray &content)
+{
+    const QByteArray text(content.constData());
+    if (text.trimmed().isEmpty())
+        return QStringLiteral("it is empty");
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (document.isNull())
+        return QStringLiteral("%1 at byte %2 of %3")
+            .arg(error.errorString())
+            .arg(std::min(error.offset, text.size()))
+            .arg(text.size());
+    return document.isObject() ? QString() : QStringLiteral("it holds no JSON object");
 }
 
 /// Arrays and objects arrive from QML as script values, which neither JSON nor another thread can read.
@@ -208,12 +226,28 @@ bool SettingsStore::loadSettings()
         (isNew && !created) || file.isUnreadable() ? std::nullopt : std::optional(std::move(file.content));
     m_fileProblem = content ? FileProblem::None : isNew && !created ? FileProblem::NotCreated : FileProblem::Unreadable;
     m_fileError = file.error;
+    m_keptPath.clear();
     if (m_fileProblem == FileProblem::Unreadable) {
         ECS_ERROR << m_filePath << ": " << file.error;
         ECS_ERROR << m_description.texts.cannotOpenToLoad << ": " << m_filePath;
     }
+    // A file cut short or damaged is kept whole beside the new one, and what it still holds whole stays in use. Where
+    // no copy can be kept, it is kept as it is and never written over.
+    const QString damage = content ? damageOf(*content) : QString();
+    if (!damage.isEmpty()) {
+        QString error;
+        m_keptPath = support::keepDamaged(m_filePath, *content, error);
+        m_fileProblem = m_keptPath.isEmpty() ? FileProblem::Unreadable : FileProblem::Damaged;
+        m_fileError = m_keptPath.isEmpty()
+                          ? QStringLiteral("it is damaged, %1, and no copy of it can be kept: %2").arg(damage, error)
+                          : damage;
+        ECS_ERROR << m_filePath << " is damaged, " << damage << ": "
+                  << (m_keptPath.isEmpty() ? "kept as it is, " + error : "kept whole as " + m_keptPath);
+    }
 
-    const QJsonObject members = content ? membersOf(*content) : QJsonObject();
+    const QJsonObject members = !content           ? QJsonObject()
+                                : damage.isEmpty() ? membersOf(*content)
+                                                   : readableMembersOf(QByteArray(content->constData()));
     {
         // What is loaded now is what the file holds, temporary or not.
         const std::lock_guard lock(m_mutex);
@@ -236,9 +270,9 @@ bool SettingsStore::loadSettings()
     m_loaded = true;
 
     // A folder that is missing now is left so, as the load says: a later save makes it, once there may be room.
-    if (std::exchange(m_savePending, false) || !m_restoredKeys.isEmpty())
+    if (std::exchange(m_savePending, false) || !m_restoredKeys.isEmpty() || m_fileProblem == FileProblem::Damaged)
         save(false);
-    return m_fileProblem == FileProblem::None;
+    return m_fileProblem == FileProblem::None || m_fileProblem == FileProblem::Damaged;
 }
 
 bool SettingsStore::createFromDefaults()
@@ -344,7 +378,7 @@ void SettingsStore::save(bool makesFolder)
             const QString folder = QFileInfo(pending->path).path();
             if (makesFolder && !QFileInfo::exists(folder))
                 QDir().mkpath(folder);
-            return support::writeFile(pending->path, QJsonDocument::fromVariant(*values).toJson());
+            return support::writeStoredFile(pending->path, QJsonDocument::fromVariant(*values).toJson());
         },
         [this, path = m_filePath](const support::WriteResult &written) { reportSave(path, written); });
 }
@@ -359,8 +393,10 @@ void SettingsStore::reportSave(const QString &path, const support::WriteResult &
     });
     if (written) {
         // One that could not be made at the start is made now, as a start would have made it.
-        if (m_fileProblem == FileProblem::NotCreated)
+        if (m_fileProblem == FileProblem::NotCreated) {
             m_fileProblem = FileProblem::None;
+            emit fileCreated();
+        }
         if (texts.saved)
             ECS_TRACE << texts.saved;
         return;

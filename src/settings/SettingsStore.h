@@ -51,11 +51,15 @@ public:
         None,
         Unreadable, ///< it is there, or may be, but could not be read: it is kept as it is
         NotCreated, ///< it was not there and could not be made from the defaults
+        Damaged,    ///< it was cut short or damaged: it is kept whole at keptPath, and what it still held is in use
     };
     FileProblem fileProblem() const { return m_fileProblem; }
-    /// Why a file that is there could not be read; empty otherwise.
+    /// Why a file that is there could not be read, or what is wrong with a damaged one; empty otherwise.
     QString fileError() const { return m_fileError; }
+    /// Where a damaged file was kept; empty otherwise.
+    QString keptPath() const { return m_keptPath; }
     QString filePath() const { return m_filePath; }
+    QString defaultsPath() const { return m_description.defaultsPath; }
 
     /// A store's own wording of its log lines.
     struct LogTexts {
@@ -107,6 +111,10 @@ public:
         bool reportsCreation = false; ///< creating the file is logged as information, with both paths
     };
 
+signals:
+    /// The file that could not be made at the start has been made.
+    void fileCreated();
+
 protected:
     SettingsStore(const Description &description, QMetaEnum keys, const QString &configDir, QObject *parent);
 
@@ -145,6 +153,7 @@ private:
     QStringList m_restoredKeys;
     FileProblem m_fileProblem = FileProblem::None;
     QString m_fileError;
+    QString m_keptPath;
     bool m_loaded = false;
     bool m_loading = false;
     bool m_savePending = false;

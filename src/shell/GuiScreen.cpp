@@ -169,7 +169,7 @@ void GuiBase::saveScreenSettings()
     const QJsonObject values{{"dpi", qRound(m_dpi)}, {"screenFactor", m_screenFactor}};
     const QByteArray content = QJsonDocument(values).toJson();
     bool opened = false;
-    const auto saved = support::writeFile(scalingFilePath(), [&](QFileDevice &file) {
+    const auto saved = support::writeStoredFile(scalingFilePath(), [&](QFileDevice &file) {
         opened = true;
         return file.write(content) == content.size();
     });

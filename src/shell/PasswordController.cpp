@@ -52,7 +52,7 @@ int PasswordController::passwordCheck(const QString &hashFile, const QString &pa
 bool PasswordController::passwordChange(const QString &hashFile, const QString &passValue)
 {
     const QString path = pathOf(hashFile);
-    return !path.isEmpty() && support::writeFile(path, digestOf(passValue), support::FileAccess::OwnerOnly);
+    return !path.isEmpty() && support::writeStoredFile(path, digestOf(passValue), support::FileAccess::OwnerOnly);
 }
 
 } // namespace qorvanta::ecs::gui

@@ -78,7 +78,7 @@ void TableViewManager::setColumnsWidth(const QString &tableIdentifier, const QVe
     const QString path = folder + tableIdentifier + ".json";
     if (m_keptFiles.contains(path))
         return;
-    const auto written = support::writeFile(path, document.toJson(QJsonDocument::Indented));
+    const auto written = support::writeStoredFile(path, document.toJson(QJsonDocument::Indented));
     reportWrite(DataStore::Settings, path, written);
     if (!written)
         ECS_ERROR << "Не удалось открыть файл для записи:" << path;

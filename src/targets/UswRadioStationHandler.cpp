@@ -291,7 +291,7 @@ bool UswRadioStationHandler::saveJson() const
     // kept all the same once there is room.
     if (const QString folder = QFileInfo(m_filePath).path(); !QFileInfo::exists(folder))
         QDir().mkpath(folder);
-    return bool(support::writeFile(m_filePath, uswTargetsToJson(infos)));
+    return bool(support::writeStoredFile(m_filePath, uswTargetsToJson(infos)));
 }
 
 void UswRadioStationHandler::centerOnFirstDistressTarget()

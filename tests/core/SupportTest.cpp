@@ -39,6 +39,28 @@ TEST(AtomicFile, ReplacesAReadOnlyFileAndKeepsItAfterAFailure)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"file"});
 }
 
+TEST(StoredFile, IsWrittenThroughALinkToAPlainFileOnlyAndTheLinkStays)
+{
+    const QTemporaryDir home;
+    const QTemporaryDir elsewhere;
+    ASSERT_TRUE(writeFile(elsewhere.filePath("file"), "old"));
+    QDir().mkdir(elsewhere.filePath("folder"));
+    const struct {
+        const char *target;
+        bool written;
+    } cases[] = {{"file", true}, {"not-there", false}, {"folder", false}};
+    for (const auto &[target, written] : cases) {
+        SCOPED_TRACE(target);
+        const QString link = home.filePath(target);
+        ASSERT_TRUE(QFile::link(elsewhere.filePath(target), link));
+        EXPECT_EQ(bool(writeStoredFile(link, "new")), written);
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+    }
+    EXPECT_EQ(test::readFile(elsewhere.filePath("file")), "new");
+    EXPECT_THAT(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                ElementsAre("file", "folder"));
+}
+
 TEST(StoredFile, IsReadWithinItsBoundAndOnlyWhenItIsAPlainFile)
 {
     const QTemporaryDir folder;

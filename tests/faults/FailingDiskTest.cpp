@@ -225,6 +225,8 @@ TEST(OnOwnMounts, DISABLED_AFreshHomeWithNoRoomStartsSaysSoAndIsMadeOnceThereIs)
         EXPECT_FALSE(h.shows("It is kept as it is")) << "a file that could not be made is taken for one to keep: "
                                                      << h.texts().filter("kept").join("|").toStdString();
         EXPECT_FALSE(QFile::exists(home + "/lock"));
+        EXPECT_THAT(h.texts().filter("cannot be created in").join("|").toStdString(),
+                    testing::HasSubstr("vessel.json"));
         // What the skipper does meanwhile.
         settings::set(settings::VesselSettings::MMSI, "211234560");
 
@@ -235,13 +237,16 @@ TEST(OnOwnMounts, DISABLED_AFreshHomeWithNoRoomStartsSaysSoAndIsMadeOnceThereIs)
         h.advance(6000);
         EXPECT_TRUE(QFile::exists(home + "/lock"));
         EXPECT_FALSE(h.shows(told));
-        for (const char *message : {"cannot be saved", "cannot be written", "not saved", "without reading marks"})
+        for (const char *message :
+             {"cannot be saved", "cannot be written", "not saved", "without reading marks", "cannot be created"})
             EXPECT_FALSE(h.shows(message)) << h.texts().filter(message).join("|").toStdString();
         EXPECT_TRUE(QFileInfo(home + "/data/charts/reading").isDir());
-        // What was said of the settings at the start goes with its time, as any message that is not standing.
-        EXPECT_TRUE(h.shows("Load settings error"));
-        h.advance(60'000);
-        EXPECT_FALSE(h.shows("Load settings error"));
+        // Those that only a start, a move or an operator's preset would have made otherwise.
+        EXPECT_TRUE(QFileInfo(home + "/data/Odometer").isDir());
+        EXPECT_TRUE(QFileInfo(home + "/config/application-ecs/current_config/presets").isDir());
+        EXPECT_TRUE(QFileInfo(home + "/shared/presets/Standard.json").isFile());
+        EXPECT_THAT(settings::store<settings::ChartSettings>()->getChartObjectsPresetsList(),
+                    testing::ElementsAre("Base", "Full", "Standard"));
         h.feed("$CDDSC,12,2734567800,12,06,00,1423108312,2019,,,S,E\n$CDDSE,1,1,A,2734567800,00,45894494");
         h.advance(1000);
         h.stop();

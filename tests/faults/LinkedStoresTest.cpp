@@ -6,6 +6,7 @@
 #include "settings/Settings.h"
 
 #include <QDir>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 
 using namespace qorvanta::ecs;
@@ -77,4 +78,33 @@ TEST(LinkedStores, StayLinksAreNamedAndNothingIsMadeWhereTheyLead)
     h.stop();
     EXPECT_EQ(test::readFile(outside.filePath("markers.db")), elsewhere);
     EXPECT_THAT(filesIn(outside.path()), testing::ElementsAre("markers.db"));
+}
+
+TEST(LinkedStores, ASettingsFileKeptElsewhereStaysALinkAndTakesWhatIsChanged)
+{
+    test::Harness h;
+    h.stop();
+    const QTemporaryDir outside;
+    const QStringList files = {"chart.json", "ecs.json", "vessel.json"};
+    for (const QString &file : files) {
+        const QString path = h.settingsDir() + file;
+        ASSERT_TRUE(QFile::rename(path, outside.filePath(file)) && QFile::link(outside.filePath(file), path));
+    }
+    h.start();
+    h.evaluate("Settings.Vessel.setSetting(VesselSettings.MMSI, \"211234560\")");
+    h.evaluate("Settings.Chart.setSetting(ChartSettings.SAFETY_CONTOUR, 12)");
+    h.evaluate("Settings.ECS.setSetting(EcsSettings.UNITS_DEPTH, 1)");
+    h.advance(2000);
+    h.restart();
+    h.advance(2000);
+    h.stop();
+    for (const QString &file : files)
+        EXPECT_TRUE(QFileInfo(h.settingsDir() + file).isSymLink()) << file.toStdString();
+    const auto stored = [&](const QString &file, const char *key) {
+        return QJsonDocument::fromJson(test::readFile(outside.filePath(file)))[key].toVariant().toString();
+    };
+    EXPECT_EQ(stored("vessel.json", "MMSI"), "211234560");
+    EXPECT_EQ(stored("chart.json", "SAFETY_CONTOUR"), "12");
+    EXPECT_EQ(stored("ecs.json", "UNITS_DEPTH"), "1");
+    EXPECT_THAT(filesIn(outside.path()), testing::UnorderedElementsAreArray(files));
 }

@@ -1,6 +1,8 @@
 #include "host/framework/Home.h"
 #include "host/framework/Options.h"
 
+#include "platform/support/Clock.h"
+#include "platform/support/Removal.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -126,6 +128,54 @@ TEST(Home, NeverSeedsASettingsFileThatItsFolderHidesAndKeepsItOnceItShows)
     EXPECT_TRUE(reports[0].isStandalone);
     EXPECT_THAT(reports[0].error, testing::HasSubstr((path + " cannot be read (Permission denied).").toStdString()));
     EXPECT_EQ(test::readFile(path), operators);
+}
+
+TEST(Home, InstallsTheStandardPresetsBesideOnesCutShortAndNeverThroughALinkToNothing)
+{
+    const QTemporaryDir folder;
+    const QString presets = folder.filePath("shared/presets/");
+    const QByteArray shipped = test::readFile(host::Home::shipped("presets/Base.json"));
+    ASSERT_FALSE(shipped.isEmpty());
+    const QTemporaryDir elsewhere;
+    const QString linkedFile = elsewhere.filePath("Base.json");
+    const QString nothing = elsewhere.filePath("not-there.json");
+    test::writeFile(linkedFile, "{}");
+
+    const struct {
+        const char *name;
+        QByteArray content; ///< null for a link
+        QString linkTo;
+        const char *told; ///< empty where nothing is to be told
+        QByteArray installed;
+    } cases[] = {
+        {"cut short", shipped.left(shipped.size() / 2), {}, "cannot be used (it is damaged: ", shipped},
+        {"empty", "", {}, "was empty. It is kept as ", shipped},
+        {"a link to nothing", {}, nothing, "cannot be read (it links to a file that is not there)", {}},
+        {"a link to a file", {}, linkedFile, "", shipped},
+    };
+    support::Clock::setNow(QDateTime(QDate(2026, 12, 30), QTime(21, 30), Qt::UTC));
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.name);
+        support::removeTree(folder.filePath("shared"));
+        QDir().mkpath(presets);
+        if (each.content.isNull())
+            ASSERT_TRUE(QFile::link(each.linkTo, presets + "Base.json"));
+        else
+            test::writeFile(presets + "Base.json", each.content);
+
+        host::Home home(folder.filePath({}));
+        std::string told;
+        for (const StoreWrites &report : home.takeReports())
+            told += report.error;
+        EXPECT_THAT(told, testing::HasSubstr(each.told));
+        EXPECT_EQ(told.empty(), !*each.told) << told;
+        EXPECT_EQ(QFileInfo(presets + "Base.json").isSymLink(), each.content.isNull());
+        EXPECT_EQ(test::readFile(presets + "Base.json"), each.installed);
+        if (!each.content.isNull())
+            EXPECT_EQ(test::readFile(presets + "Base.json.damaged-20261230-213000"), each.content);
+    }
+    EXPECT_FALSE(QFileInfo::exists(nothing));
+    support::Clock::reset();
 }
 
 } // namespace

@@ -120,15 +120,12 @@ const QString kListsCell = QStringLiteral("enc/us-west-coast/ENC_ROOT/US1WC01M/U
 
 QByteArrayList listUpdateSeeds()
 {
-    const QString update = test::dataPath(kListsCell + ".001");
-    return QFileInfo::exists(update) ? QByteArrayList{test::readFile(update)} : QByteArrayList();
+    return {test::readFile(fuzz::realFile(kListsCell + ".001"))};
 }
 
 void readListUpdate(const QByteArray &input)
 {
-    static const QString base = test::dataPath(kListsCell + ".000");
-    if (!QFileInfo::exists(base))
-        return;
+    static const QString base = fuzz::realFile(kListsCell + ".000");
     static const QString copy = fuzz::scratchFile("lists/US1WC01M.000", test::readFile(base));
     fuzz::scratchFile("lists/US1WC01M.001", input);
     readCell({copy});

@@ -55,6 +55,9 @@ void readSettings(const QByteArray &input)
     load<EchoSettings>("echo.json", input);
     load<SensorSettings>("sensors.json", input);
     load<CommonData>("common_data.json", input);
+    // A damaged file is kept beside the new one: a million of them would fill the disk.
+    for (QDirIterator kept(fuzz::scratchPath({}), {"*.damaged-*"}, QDir::Files); kept.hasNext();)
+        QFile::remove(kept.next());
 }
 
 QByteArrayList backupSeeds()

@@ -24,6 +24,15 @@ std::map<QString, Fuzzer> &fuzzers()
 
 Fuzzer chosen;
 
+[[noreturn]] void lacksData(const QString &what)
+{
+    std::fprintf(stderr,
+                 "%s: its seed data is not there: %s. Put the shared data beside the checkout, or name its folder in "
+                 "HALCYRA_TEST_DATA.\n",
+                 chosen.name, qPrintable(what));
+    std::exit(1);
+}
+
 } // namespace
 
 Registration::Registration(const Fuzzer &fuzzer)
@@ -53,7 +62,17 @@ QByteArrayList realSamples(const QString &folder, const QStringList &patterns)
     for (QDirIterator file(test::dataPath(folder), patterns, QDir::Files, QDirIterator::Subdirectories);
          file.hasNext();)
         samples << test::readFile(file.next()).left(kLongestSampleBytes);
+    if (samples.isEmpty())
+        lacksData(QStringLiteral("no file %1 in %2").arg(patterns.join(", "), test::dataPath(folder)));
     return samples;
+}
+
+QString realFile(const QString &relativePath)
+{
+    const QString path = test::dataPath(relativePath);
+    if (!QFileInfo(path).isFile())
+        lacksData(QStringLiteral("no file %1").arg(path));
+    return path;
 }
 
 } // namespace fuzz
@@ -79,9 +98,11 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     static const auto *application = new QGuiApplication(argumentCount, *argv);
     Q_UNUSED(application)
 
-    // The last argument is the corpus folder, unless a single input is being replayed.
+    // Also when a single input is being replayed, so that one without its data fails alike. The last argument is the
+    // corpus folder otherwise.
+    const QByteArrayList seeds = fuzz::chosen.seeds();
     if (const QString corpus = (*argv)[*argc - 1]; QFileInfo(corpus).isDir()) {
-        for (int number = 0; const QByteArray &seed : fuzz::chosen.seeds())
+        for (int number = 0; const QByteArray &seed : seeds)
             test::writeFile(QStringLiteral("%1/seed-%2").arg(corpus).arg(++number), seed);
     }
     return 0;

@@ -96,6 +96,9 @@ TEST(ChartStore, Presets)
     test::writeFile(presets + "huge.json", R"({"version": 1})" + QByteArray(2 << 20, ' '));
     // Shown as it reads, this name is that of a standard preset, which it must not stand in for.
     test::writeFile(presets + "Base\u200B.json", R"({"version": 1, "shadow": true})");
+    // A damaged standard preset kept beside its new copy is none.
+    test::writeFile(h.home() + "/shared/presets/Standard.json.damaged-20261230-213000",
+                    R"({"version": 1, "shadow": 1})");
     h.restart();
     chart = store<ChartSettings>();
     EXPECT_EQ(get(ChartSettings::CHART_OBJECTS_CURRENT_PRESET).toString(), "bare");
@@ -108,6 +111,8 @@ TEST(ChartStore, Presets)
     EXPECT_TRUE(h.logContains("Failed to open preset file, kept unused: " + presets + "huge.json"));
     QJsonDocument base;
     ASSERT_TRUE(chart->readChartObjectsPreset("Base", base));
+    EXPECT_FALSE(base.object().contains("shadow"));
+    ASSERT_TRUE(chart->readChartObjectsPreset("Standard", base));
     EXPECT_FALSE(base.object().contains("shadow"));
 
     ASSERT_TRUE(chart->removeChartObjectsPreset("bare"));

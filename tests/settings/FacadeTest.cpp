@@ -32,7 +32,11 @@ TEST(Facade, StartsCleanReportsADamagedStoreAndRemembersTheLastRealPosition)
     h.start();
     EXPECT_TRUE(h.shows("Load settings error: \n Targets"));
     EXPECT_TRUE(h.shows("\n Targets\n Common data"));
+    EXPECT_TRUE(h.shows("\n targets.json is damaged (") &&
+                h.shows("It is kept whole as " + h.settingsDir() + "targets.json.damaged-"))
+        << h.texts().join("|").toStdString();
     EXPECT_EQ(test::readJson(h.settingsDir() + "targets.json").size(), TargetsSettings::LENGTH);
+    EXPECT_THAT(QDir(h.settingsDir()).entryList({"targets.json.damaged-*"}), testing::SizeIs(1));
 }
 
 TEST(Facade, StartsOnTheDefaultsWhereTheSettingsCannotBeReadAndKeepsThemForTheNextStart)
@@ -219,9 +223,21 @@ TEST(Facade, NamedConfigurations)
     EXPECT_EQ(get(VesselSettings::SHIP_NAME).toString(), "Petrel");
     EXPECT_TRUE(QFile::exists(h.settingsDir() + "presets/mine.json"));
 
+    // A file kept elsewhere through a link stays there, and takes what is loaded and what is reset.
+    const QTemporaryDir elsewhere;
+    const QString vessel = h.settingsDir() + "vessel.json";
+    ASSERT_TRUE(QFile::rename(vessel, elsewhere.filePath("vessel.json")) &&
+                QFile::link(elsewhere.filePath("vessel.json"), vessel));
+    set(VesselSettings::SHIP_NAME, "Fulmar");
+    ASSERT_TRUE(facade.loadSettings("summer"));
+    EXPECT_TRUE(QFileInfo(vessel).isSymLink());
+    EXPECT_EQ(test::readJson(elsewhere.filePath("vessel.json"))["SHIP_NAME"].toString(), "Petrel");
+
     ASSERT_TRUE(facade.resetToDefaults());
     EXPECT_EQ(get(VesselSettings::SHIP_NAME).toString(), "");
     EXPECT_FALSE(QFile::exists(h.settingsDir() + "presets"));
+    EXPECT_TRUE(QFileInfo(vessel).isSymLink());
+    EXPECT_EQ(test::readJson(elsewhere.filePath("vessel.json"))["SHIP_NAME"].toString(), "");
     EXPECT_TRUE(facade.deleteSettings("summer"));
     EXPECT_FALSE(facade.isConfigExists("summer"));
 

@@ -1,4 +1,6 @@
 #include "SettingsFixture.h"
+#include "platform/support/Clock.h"
+#include "settings/ReadableMembers.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -226,6 +228,107 @@ TEST_F(Store, EveryDefaultKeepsItsRule)
         ASSERT_TRUE(store->loadSettings());
         EXPECT_THAT(store->getRestoredSettings(), IsEmpty());
     }
+}
+
+TEST(ReadableMembers, AreThoseBeforeTheFirstThatIsNotWhole)
+{
+    const struct {
+        const char *text;
+        const char *members; ///< as compact JSON
+    } cases[] = {
+        {R"({"A": 1, "B": [2, {"c": "]}"}]})", R"({"A":1,"B":[2,{"c":"]}"}]})"},
+        {"{\n    \"A\": 1,\n    \"B\": \"xy", R"({"A":1})"},
+        // A number or a word at the very end may have gone on.
+        {R"({"A": 1, "B": 25)", R"({"A":1})"},
+        {"{\"A\": 1, \"B\": 25\n", R"({"A":1,"B":25})"},
+        {R"({"A": true, "B": tr)", R"({"A":true})"},
+        {R"({"A": "say \"hi\"", "B": {"x": [1, 2)", R"({"A":"say \"hi\""})"},
+        {R"({"A": 1, "AB)", R"({"A":1})"},
+        {R"({"A": 1, "B" 2, "C": 3})", R"({"A":1})"},
+        // Damage further on leaves what came before it.
+        {R"({"A": 1, "B": 2x, "C": 3})", R"({"A":1})"},
+        {R"({"A": {"x": 1]}, "C": 3})", R"({})"},
+        {R"([{"A": 1}, )", R"({})"},
+        {"", R"({})"},
+    };
+    for (const auto &[text, members] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(QJsonDocument(readableMembersOf(text)).toJson(QJsonDocument::Compact), QByteArray(members));
+    }
+}
+
+TEST_F(Store, ACutOrEmptiedFileIsKeptWholeBesideTheNewOneAndWhatItStillHoldsStaysInUse)
+{
+    support::Clock::setNow(QDateTime(QDate(2026, 12, 30), QTime(21, 30), Qt::UTC));
+    const auto kept = [](const QString &path) { return path + ".damaged-20261230-213000"; };
+    for (const StoreKind &kind : kStores) {
+        SCOPED_TRACE(kind.file);
+        const QString path = dir + kind.file;
+        {
+            const auto first = kind.make(dir);
+            ASSERT_TRUE(first->loadSettings());
+            first->saveSettings();
+        }
+        const QByteArray whole = test::readFile(path);
+        for (const QByteArray &content : {whole.left(whole.size() / 2), QByteArray()}) {
+            test::writeFile(path, content);
+            const auto store = kind.make(dir);
+            ASSERT_TRUE(store->loadSettings());
+            store->finishSaves();
+            EXPECT_EQ(store->fileProblem(), SettingsStore::FileProblem::Damaged);
+            EXPECT_EQ(store->keptPath(), kept(path));
+            EXPECT_EQ(test::readFile(kept(path)), content);
+            EXPECT_EQ(test::readJson(path), QJsonDocument::fromJson(whole).object()) << "the new file is not whole";
+            QFile::remove(kept(path));
+        }
+    }
+
+    // What came before the cut is in use; what came after is from the defaults.
+    QJsonObject operators = test::readJson(":/Brix/defaults_settings/vessel.json");
+    operators["BARGE_LENGTH"] = 12;
+    operators["MMSI"] = "211234560";
+    operators["VESSEL_DRAUGHT_CURRENT"] = 2.4;
+    operators["VESSEL_HEIGHT_MAX"] = 9;
+    QByteArray cut = QJsonDocument(operators).toJson();
+    const QByteArray last = "\"VESSEL_HEIGHT_MAX\": 9";
+    cut.truncate(cut.indexOf(last) + last.size());
+    test::writeFile(vesselFile, cut + QByteArray(16, '\0'));
+    VesselSettings vessel(dir);
+    ASSERT_TRUE(vessel.loadSettings());
+    EXPECT_EQ(vessel.getSetting(VesselSettings::BARGE_LENGTH).toInt(), 12);
+    EXPECT_EQ(vessel.getSetting(VesselSettings::MMSI).toString(), "211234560");
+    EXPECT_EQ(vessel.getSetting(VesselSettings::VESSEL_DRAUGHT_CURRENT).toDouble(), 2.4);
+    EXPECT_EQ(vessel.getSetting(VesselSettings::VESSEL_HEIGHT_MAX).toInt(), 1)
+        << "a number at the cut may have gone on";
+    vessel.finishSaves();
+    EXPECT_EQ(test::readJson(vesselFile)["MMSI"], "211234560");
+    EXPECT_EQ(test::readFile(kept(vesselFile)), cut + QByteArray(16, '\0'));
+    support::Clock::reset();
+}
+
+TEST_F(Store, ALinkStaysALinkAndTheFileThatItNamesIsWritten)
+{
+    const QTemporaryDir elsewhere;
+    const QString linked = elsewhere.filePath("vessel.json");
+    test::writeFile(linked, test::readFile(":/Brix/defaults_settings/vessel.json"));
+    ASSERT_TRUE(QFile::link(linked, vesselFile));
+    VesselSettings vessel(dir);
+    ASSERT_TRUE(vessel.loadSettings());
+    vessel.setSetting(VesselSettings::MMSI, "211234560");
+    vessel.finishSaves();
+    EXPECT_TRUE(QFileInfo(vesselFile).isSymLink());
+    EXPECT_EQ(test::readJson(linked)["MMSI"], "211234560");
+    EXPECT_THAT(QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System), ElementsAre("vessel.json"));
+
+    // A damaged file that a link names is kept beside it, where the new one is written.
+    test::writeFile(linked, "{\"MMSI\": \"211234560\", \"SHIP");
+    VesselSettings again(dir);
+    ASSERT_TRUE(again.loadSettings());
+    again.finishSaves();
+    EXPECT_EQ(again.getSetting(VesselSettings::MMSI).toString(), "211234560");
+    EXPECT_TRUE(QFileInfo(vesselFile).isSymLink());
+    EXPECT_EQ(QFileInfo(again.keptPath()).path(), QFileInfo(linked).path());
+    EXPECT_EQ(test::readJson(linked).size(), VesselSettings::LENGTH);
 }
 
 TEST_F(Store, AChangeOffTheRuleIsRefusedAndTheHeldValueAnnouncedAgain)

@@ -2,8 +2,8 @@
 
 #include "host/framework/Logger.h"
 #include "host/framework/OwnFile.h"
-#include "platform/support/AtomicFile.h"
 #include "platform/support/Clock.h"
+#include "platform/support/StoredFile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -261,7 +261,8 @@ bool Licences::save(const Contents &contents) const
     const QJsonObject stored{{"permits", linesOf(contents.permits)},
                              {"retainedPermits", linesOf(contents.retained)},
                              {"certificates", certificates}};
-    const auto written = support::writeFile(m_path, QJsonDocument(stored).toJson(), support::FileAccess::OwnerOnly);
+    const auto written =
+        support::writeStoredFile(m_path, QJsonDocument(stored).toJson(), support::FileAccess::OwnerOnly);
     if (!written)
         HOST_LOG(Error) << "The permits and certificates cannot be stored: " << written.error;
     return bool(written);

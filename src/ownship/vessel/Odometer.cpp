@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 
 namespace qorvanta::ecs::vessel {
 
@@ -36,12 +37,16 @@ bool Odometer::initialize(OwnShip *ownShip)
     ECS_REQUIRE(facade, "settings is nullptr", return false);
 
     const QDir folder(QDir(QString::fromStdString(facade->getAppPaths().data)).filePath(kStoreName));
-    // Without room for it the distance is counted all the same, and saved once the folder can be made.
-    if (!folder.mkpath("."))
+    // Without room for it the distance is counted all the same, and the folder and the file are made as soon as the
+    // disk has room again, with what has been counted by then.
+    const bool hasFolder = folder.mkpath(".");
+    if (!hasFolder)
         ECS_ERROR << "failed to create data dir";
     m_filePath = folder.filePath(kStoreName);
     ECS_REQUIRE(loadDistances(), "failed to read data file", return false);
     ECS_REQUIRE(ownShip, "ownship is nullptr", return false);
+    if (!hasFolder)
+        saveDistances();
 
     m_ownShip = ownShip;
     m_sampleTimer.start(kSampleIntervalMs);
@@ -80,8 +85,11 @@ void Odometer::saveDistances() const
     const QJsonObject counters{{kTripKey, m_tripNm}, {kTotalKey, m_totalNm}};
     if (const QString folder = QFileInfo(m_filePath).path(); !QFileInfo::exists(folder))
         QDir().mkpath(folder);
-    const auto written = support::writeFile(m_filePath, QJsonDocument(counters).toJson());
-    reportWrite(DataStore::Settings, m_filePath, written);
+    const auto written = support::writeStoredFile(m_filePath, QJsonDocument(counters).toJson());
+    reportWrite(DataStore::Settings, m_filePath, written, [odometer = QPointer<const Odometer>(this)] {
+        if (odometer)
+            odometer->saveDistances();
+    });
     if (!written)
         ECS_ERROR << "failed to write data file: " << written.error;
 }

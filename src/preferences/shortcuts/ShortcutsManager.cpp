@@ -154,7 +154,7 @@ void ShortcutsManager::save(const QString &path) const
         for (const QString &key : handler.keys)
             file[handler.name].push_back(key.toStdString());
     }
-    const auto saved = support::writeFile(path, QByteArray::fromStdString(file.dump(kIndent) + '\n'));
+    const auto saved = support::writeStoredFile(path, QByteArray::fromStdString(file.dump(kIndent) + '\n'));
     reportWrite(DataStore::Settings, path, saved, [manager = QPointer<const ShortcutsManager>(this), path] {
         if (manager)
             manager->save(path);

@@ -146,7 +146,7 @@ void RouteTransferModel::saveJson(const List &list) const
     // newest content of its file.
     const QString path = m_directory + '/' + list.fileName;
     m_listWrites.postNewest(path, [path, content = QJsonDocument(array).toJson()] {
-        if (const auto written = support::writeFile(path, content); !written)
+        if (const auto written = support::writeStoredFile(path, content); !written)
             ECS_ERROR << written.error;
     });
 }
