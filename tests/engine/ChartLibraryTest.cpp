@@ -55,7 +55,7 @@ TEST(CellReader, ReadsRealCellsWithTheirUpdates)
         {"enc/maui-harbour/ENC_ROOT/US5HA24M/US5HA24M.000", 15000, 8, 0, 646, 4165},
     };
     for (const auto &c : cases) {
-        const auto [cell, error] = readCell({test::dataPath(c.path)});
+        const auto [cell, error, warnings] = readCell({test::dataPath(c.path)});
         ASSERT_TRUE(cell) << qPrintable(error);
         const auto soundings = std::ranges::count(cell->features(), ObjectClass::SOUNDG, &Feature::objectClass);
         const CellInfo &info = cell->info();

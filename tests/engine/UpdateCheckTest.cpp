@@ -1,9 +1,14 @@
 #include "fuzz/HarbourCell.h"
+#include "host/demo/charts/s57/Iso8211Writer.h"
 #include "host/engine/chart/CellReader.h"
 #include "host/engine/chart/Iso8211.h"
+#include "host/engine/chart/S57Dictionary.h"
 #include "support/TestSupport.h"
 
+#include <ogrsf_frmts.h>
+
 #include <QDir>
+#include <QDirIterator>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -25,14 +30,151 @@ QByteArray harbourFile(size_t index)
     return QByteArray::fromStdString(harbourFiles()[index].bytes);
 }
 
-/// Reads a base file with updates beside it, named as the base is.
-CellReading readWith(const QByteArray &base, const QString &name, const QByteArrayList &updates)
+/// Writes a base file with updates beside it, named as the base is, and gives the base's path.
+QString writeCell(const QTemporaryDir &folder, const QByteArray &base, const QString &name,
+                  const QByteArrayList &updates)
 {
-    const QTemporaryDir folder;
     test::writeFile(folder.filePath(name + ".000"), base);
     for (int i = 0; i < updates.size(); ++i)
         test::writeFile(folder.filePath(QStringLiteral("%1.%2").arg(name).arg(i + 1, 3, 10, QChar('0'))), updates[i]);
-    return readCell({folder.filePath(name + ".000")});
+    return folder.filePath(name + ".000");
+}
+
+CellReading readWith(const QByteArray &base, const QString &name, const QByteArrayList &updates)
+{
+    const QTemporaryDir folder;
+    return readCell({writeCell(folder, base, name, updates)});
+}
+
+/// Each feature record as a line: its record id, class, object id and the texts that it has a value for.
+using Records = std::map<int, QString>;
+
+QString recordLine(int objectClass, quint64 objectId, std::set<int> attributes)
+{
+    QString line = QStringLiteral("class %1 object %2 attributes").arg(objectClass).arg(objectId, 0, 16);
+    for (const int attribute : attributes)
+        line += ' ' + QString::number(attribute);
+    return line;
+}
+
+/// What GDAL makes of a cell with its updates applied.
+Records gdalRecords(const QString &basePath)
+{
+    RegisterOGRS57();
+    const char *const options[] = {"UPDATES=APPLY", "LNAM_REFS=ON", nullptr};
+    const GDALDatasetUniquePtr dataset(
+        GDALDataset::Open(qUtf8Printable(basePath), GDAL_OF_VECTOR | GDAL_OF_READONLY, nullptr, options));
+    Records records;
+    if (!dataset)
+        return records;
+    for (OGRLayer *layer : dataset->GetLayers()) {
+        if (EQUAL(layer->GetName(), "DSID"))
+            continue;
+        for (const OGRFeatureUniquePtr &feature : layer) {
+            std::set<int> attributes;
+            for (int field = 0; field < feature->GetFieldCount(); ++field) {
+                const auto code = S57Dictionary::instance().attributeOf(feature->GetFieldDefnRef(field)->GetNameRef());
+                if (code && feature->GetFieldDefnRef(field)->GetType() == OFTString &&
+                    feature->IsFieldSetAndNotNull(field) && *feature->GetFieldAsString(field))
+                    attributes.insert(int(*code));
+            }
+            records[feature->GetFieldAsInteger("RCID")] =
+                recordLine(feature->GetFieldAsInteger("OBJL"),
+                           std::strtoull(feature->GetFieldAsString("LNAM"), nullptr, 16), attributes);
+        }
+    }
+    return records;
+}
+
+/// What the program makes of it; the soundings of one record are one again.
+Records programRecords(const CellPtr &cell)
+{
+    std::map<int, const Feature *> first;
+    for (const Feature &feature : cell->features())
+        first.try_emplace(feature.recordId, &feature);
+    Records records;
+    for (const auto &[recordId, feature] : first) {
+        std::set<int> attributes;
+        for (const Attribute &attribute : feature->attributes) {
+            if (attribute.value.type() == QVariant::String && !attribute.value.toString().isEmpty())
+                attributes.insert(int(attribute.code));
+        }
+        records[recordId] = recordLine(int(feature->objectClass), feature->objectId, attributes);
+    }
+    return records;
+}
+
+/// Reads the cell both ways, and expects the same records of each and the warnings given.
+void expectAsGdalReads(const QString &basePath, const QStringList &warnings = {})
+{
+    const Records gdal = gdalRecords(basePath);
+    ASSERT_FALSE(gdal.empty()) << "GDAL reads the cell";
+    const CellReading reading = readCell({basePath});
+    ASSERT_TRUE(reading.cell) << qPrintable(reading.error);
+    EXPECT_EQ(programRecords(reading.cell), gdal);
+    EXPECT_EQ(reading.warnings, warnings);
+}
+
+using demo::iso8211::Field;
+using Fields = std::vector<Field>;
+
+/// A file taken apart into the fields of its records, to be changed and put together again with `assembled`.
+struct Parts {
+    QByteArray descriptive;
+    std::vector<Fields> records;
+};
+
+Parts partsOf(const QByteArray &file)
+{
+    Parts parts{file.left(file.left(5).toInt()), {}};
+    const std::vector<iso8211::Record> records = iso8211::readRecords(file).value();
+    for (const iso8211::Record &record : records) {
+        Fields &fields = parts.records.emplace_back();
+        for (const iso8211::Field &field : record.fields) {
+            fields.emplace_back(std::string(field.tag));
+            fields.back().bytes = std::string(field.data.substr(0, field.data.size() - 1));
+        }
+    }
+    return parts;
+}
+
+QByteArray assembled(const Parts &parts)
+{
+    std::string bytes = parts.descriptive.toStdString();
+    for (const Fields &fields : parts.records)
+        bytes += demo::iso8211::dataRecord(fields);
+    return QByteArray::fromStdString(bytes);
+}
+
+Field *fieldIn(Fields &fields, const char *tag)
+{
+    const auto at = std::ranges::find(fields, tag, &Field::tag);
+    return at == fields.end() ? nullptr : &*at;
+}
+
+/// The feature record of an update instruction.
+Fields &featureOf(Parts &parts, char instruction)
+{
+    for (Fields &fields : parts.records) {
+        if (const Field *id = fieldIn(fields, "FRID"); id && id->bytes[11] == instruction)
+            return fields;
+    }
+    throw std::logic_error("no such feature record");
+}
+
+/// Puts a field among the others in the order S-57 gives them.
+void addField(Fields &fields, Field field)
+{
+    constexpr std::string_view kOrder[] = {"0001", "FRID", "FOID", "ATTF", "NATF", "FFPC", "FFPT", "FSPC", "FSPT"};
+    const auto rank = [&](const std::string &tag) { return std::ranges::find(kOrder, tag) - std::begin(kOrder); };
+    fields.insert(std::ranges::find_if(fields, [&](const Field &f) { return rank(f.tag) > rank(field.tag); }),
+                  std::move(field));
+}
+
+/// The long name of a feature record, as a pointer to it gives it.
+std::string longNameOf(Fields &fields)
+{
+    return fieldIn(fields, "FOID")->bytes;
 }
 
 /// Where in a file the first field with that tag begins, of the first record that the condition picks.
@@ -109,6 +251,121 @@ TEST(UpdateCheck, RefusesUpdatesThatDoNotFitTheCell)
         EXPECT_FALSE(reading.cell);
         EXPECT_EQ(reading.error, c.error);
     }
+}
+
+// S-57 gives each of these a place of its own, and GDAL applies them: none may cost the update.
+TEST(UpdateCheck, AppliesWhatTheStandardAllows)
+{
+    constexpr quint16 kInformation = 102, kObjectName = 116, kNationalName = 301;
+    constexpr char kPeer = 3;
+    const auto attribute = [](quint16 label, std::string_view value) {
+        return std::string(Field("").u16(label).bytes) + std::string(value) + '\x1f';
+    };
+    const struct {
+        const char *option;
+        std::function<void(Parts &update)> change;
+    } cases[] = {
+        {"a pointer to another feature, with a comment",
+         [](Parts &update) {
+             const std::string wreck = longNameOf(featureOf(update, kModify));
+             addField(featureOf(update, kInsert), Field("FFPT").fixed(wreck).u8(kPeer).text("Relation"));
+         }},
+        {"pointers to other features, the first with a comment",
+         [](Parts &update) {
+             const std::string wreck = longNameOf(featureOf(update, kModify));
+             addField(featureOf(update, kInsert),
+                      Field("FFPT").fixed(wreck).u8(kPeer).text("Relation").fixed(wreck).u8(kPeer).text(""));
+         }},
+        {"an attribute whose value is not known",
+         [&](Parts &update) { fieldIn(featureOf(update, kModify), "ATTF")->bytes += attribute(kInformation, ""); }},
+        {"a national attribute",
+         [&](Parts &update) {
+             addField(featureOf(update, kInsert), Field("NATF").fixed(attribute(kNationalName, "Petrel Grund")));
+         }},
+        {"an attribute of many words",
+         [&](Parts &update) {
+             fieldIn(featureOf(update, kInsert), "ATTF")->bytes +=
+                 attribute(kInformation, std::string(4000, 'x')) + attribute(kObjectName, "Long Shoal");
+         }},
+        {"a feature before the edges and nodes that it points to",
+         [](Parts &update) {
+             // After the record that describes the data set.
+             std::stable_partition(update.records.begin() + 1, update.records.end(),
+                                   [](Fields &fields) { return fieldIn(fields, "FRID"); });
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.option);
+        Parts update = partsOf(harbourFile(1));
+        c.change(update);
+        const QTemporaryDir folder;
+        expectAsGdalReads(writeCell(folder, harbourFile(0), "AA5HARBR", {assembled(update)}));
+    }
+}
+
+// Every cell of the real-world data, with all its updates, and the same with a comment where one may stand.
+TEST(UpdateCheck, AppliesTheUpdatesOfRealCellsAsGdalDoes)
+{
+    REQUIRE_DATA("enc");
+    QStringList bases;
+    for (QDirIterator files(test::dataPath("enc"), {"*.000"}, QDir::Files, QDirIterator::Subdirectories);
+         files.hasNext();)
+        bases << files.next();
+    bases.sort();
+    ASSERT_FALSE(bases.isEmpty());
+    // What their producers did wrong on purpose, which GDAL reads past.
+    const std::map<QString, QStringList> warnings = {
+        {"AA400004", {"AA400004.000 holds 39 feature records where it counts 40: it may be cut short."}},
+        {"AA500006",
+         {"AA500006.001 is applied, though it deletes a record that another still points to, which is read without it.",
+          "AA500006.002 is applied, though it deletes a record that another still points to, which is read without "
+          "it."}},
+    };
+    for (const QString &base : bases) {
+        // Its first update calls itself the second, which is the installation's to tell.
+        if (base.endsWith("AA500010.000"))
+            continue;
+        SCOPED_TRACE(qPrintable(base));
+        const auto warning = warnings.find(QFileInfo(base).baseName());
+        expectAsGdalReads(base, warning == warnings.end() ? QStringList() : warning->second);
+    }
+
+    REQUIRE_DATA("enc/us-west-coast/ENC_ROOT/US1WC01M");
+    const QDir cell(test::dataPath("enc/us-west-coast/ENC_ROOT/US1WC01M"));
+    QByteArrayList updates;
+    for (int number = 1; number <= 12; ++number)
+        updates << test::readFile(cell.filePath(QStringLiteral("US1WC01M.%1").arg(number, 3, 10, QChar('0'))));
+    Parts fourth = partsOf(updates[3]);
+    bool commented = false;
+    for (Fields &fields : fourth.records) {
+        if (Field *pointers = fieldIn(fields, "FFPT"); pointers && !commented) {
+            pointers->bytes.insert(9, "Relation");
+            commented = true;
+        }
+    }
+    ASSERT_TRUE(commented);
+    updates[3] = assembled(fourth);
+    const QByteArray base = test::readFile(cell.filePath("US1WC01M.000"));
+    {
+        const QTemporaryDir folder;
+        SCOPED_TRACE("US1WC01M with a comment in update 4");
+        expectAsGdalReads(writeCell(folder, base, "US1WC01M", updates));
+    }
+
+    // GDAL inserts ten bytes a pointer, and so takes a comment apart: that is applied, but said.
+    Parts eighth = partsOf(updates[7]);
+    for (Fields &fields : eighth.records) {
+        if (Field *change = fieldIn(fields, "FFPC")) {
+            change->bytes = Field("").u8(kInsert).u16(1).u16(1).bytes;
+            addField(fields, Field("FFPT").fixed(longNameOf(fields)).u8(2).text("Relation"));
+        }
+    }
+    updates[7] = assembled(eighth);
+    const QTemporaryDir folder;
+    SCOPED_TRACE("US1WC01M with a comment inserted in update 8");
+    expectAsGdalReads(writeCell(folder, base, "US1WC01M", updates),
+                      {"US1WC01M.008 is applied, though it changes pointers to other features that carry comments, "
+                       "which may leave the relations between features wrong."});
 }
 
 // Each of these made GDAL read or write out of bounds as it applied the update to the harbour cell.

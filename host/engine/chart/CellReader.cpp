@@ -3,6 +3,7 @@
 #include "host/engine/chart/FileIdentity.h"
 #include "host/engine/chart/GdalCell.h"
 #include "host/engine/chart/UpdateCheck.h"
+#include "host/framework/Logger.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,13 +54,20 @@ public:
             m_check = std::make_unique<UpdateCheck>(m_files.front());
         if (const QString fault = m_check->faultOf(m_files.back()); !fault.isEmpty())
             return fail(QStringLiteral("%1 is damaged: %2.").arg(QFileInfo(path).fileName(), fault));
+        for (const QString &warning : m_check->takeWarnings())
+            warn(QStringLiteral("%1 is applied, though %2.").arg(QFileInfo(path).fileName(), warning));
         m_info.updateNumber = number;
         m_info.updateDate = update->issueDate;
         return true;
     }
 
-    CellReading assemble() const { return assembleCell(m_info, m_files); }
-    CellReading failure() const { return {nullptr, m_error}; }
+    CellReading assemble() const
+    {
+        CellReading reading = assembleCell(m_info, m_files);
+        reading.warnings = m_warnings;
+        return reading;
+    }
+    CellReading failure() const { return {nullptr, m_error, m_warnings}; }
 
 private:
     std::optional<FileIdentity> add(const QString &path)
@@ -75,8 +83,19 @@ private:
             fail(fault);
             return {};
         }
+        if (identity->featureRecords < identity->countedFeatureRecords)
+            warn(QStringLiteral("%1 holds %2 feature records where it counts %3: it may be cut short.")
+                     .arg(QFileInfo(path).fileName())
+                     .arg(identity->featureRecords)
+                     .arg(identity->countedFeatureRecords));
         m_files.push_back(std::move(*bytes));
         return identity;
+    }
+
+    void warn(const QString &warning)
+    {
+        HOST_LOG(Warning) << warning;
+        m_warnings << warning;
     }
 
     bool fail(const QString &error)
@@ -91,6 +110,7 @@ private:
     std::vector<QByteArray> m_files;
     std::unique_ptr<UpdateCheck> m_check;
     QString m_error;
+    QStringList m_warnings;
 };
 
 } // namespace

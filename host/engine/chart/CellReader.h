@@ -27,8 +27,9 @@ using FileReader =
 std::optional<QByteArray> readPlainFile(const CellSource &source, const QString &path, QString &error);
 
 struct CellReading {
-    CellPtr cell;  ///< null on failure
-    QString error; ///< a sentence for the operator
+    CellPtr cell;              ///< null on failure
+    QString error;             ///< a sentence for the operator
+    QStringList warnings = {}; ///< of faults that were read past, a sentence each
 };
 
 /// Reads a cell and applies its updates. A damaged file or a gap in the updates fails the whole cell.

@@ -14,6 +14,8 @@ struct FileIdentity {
     int updateNumber = 0;
     QDate issueDate;
     QString comment = {};
+    qint64 countedFeatureRecords = 0; ///< as the data set structure field gives them
+    qint64 featureRecords = 0;        ///< as the file holds them
 };
 
 /// Nothing when the file is no S-57 file, is cut short or is structurally damaged.

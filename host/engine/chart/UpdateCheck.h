@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -23,10 +24,13 @@ public:
     /// Why the update must not be applied, as the end of a sentence that names its file; nothing when it may. One
     /// that passes is taken in, so that the next is checked against the cell as this one leaves it.
     QString faultOf(const QByteArray &update);
+    /// What the updates checked so far do that S-57 does not allow, though GDAL reads past it, each put as a fault is.
+    QStringList takeWarnings();
 
 private:
     struct State;
     std::unique_ptr<State> m_state;
+    QStringList m_warnings;
 };
 
 } // namespace host
