@@ -368,17 +368,26 @@ TEST(UpdateCheck, AppliesTheUpdatesOfRealCellsAsGdalDoes)
                        "which may leave the relations between features wrong."});
 }
 
-// Each of these made GDAL read or write out of bounds as it applied the update to the harbour cell.
+// Each of these made GDAL read or write out of bounds as it applied the update to the harbour cell: the first as the
+// fuzzer found it, the second with its records made whole around the same attribute, so that only the check can tell.
 TEST(UpdateCheck, RefusesWhatTheFuzzerFound)
 {
     const QDir found(test::sourcePath("tests/engine/damaged-updates"));
-    const QStringList files = found.entryList(QDir::Files);
-    ASSERT_FALSE(files.isEmpty());
-    for (const QString &file : files) {
-        SCOPED_TRACE(qPrintable(file));
-        const CellReading reading = readWith(harbourFile(0), "AA5HARBR", {test::readFile(found.filePath(file))});
+    Parts whole = partsOf(harbourFile(1));
+    Fields &wreck = featureOf(whole, kModify);
+    fieldIn(wreck, "ATTF")->bytes = Field("").u16(116).fixed("Petre").bytes + std::string(1, '\0');
+    // Not the last field, so that the record still ends as records do.
+    std::ranges::rotate(wreck.begin() + 2, wreck.begin() + 3, wreck.end());
+    const std::pair<QByteArray, const char *> cases[] = {
+        {test::readFile(found.filePath("attributes-past-their-field.001")),
+         "AA5HARBR.001 is cut short, damaged or not an S-57 file."},
+        {assembled(whole), "AA5HARBR.001 is damaged: its ATTF field does not fit."},
+    };
+    for (const auto &[update, error] : cases) {
+        SCOPED_TRACE(error);
+        const CellReading reading = readWith(harbourFile(0), "AA5HARBR", {update});
         EXPECT_FALSE(reading.cell);
-        EXPECT_THAT(reading.error.toStdString(), testing::StartsWith("AA5HARBR.001 is "));
+        EXPECT_EQ(reading.error, error);
     }
 }
 
