@@ -51,7 +51,7 @@ public:
                             .arg(m_info.edition));
         // GDAL would trust what the update says of the records it changes, and read past them where that is wrong.
         if (!m_check)
-            m_check = std::make_unique<UpdateCheck>(m_files.front());
+            m_check = std::make_unique<UpdateCheck>(m_files.front(), std::move(m_baseRecords));
         if (const QString fault = m_check->faultOf(m_files.back()); !fault.isEmpty())
             return fail(QStringLiteral("%1 is damaged: %2.").arg(QFileInfo(path).fileName(), fault));
         for (const QString &warning : m_check->takeWarnings())
@@ -61,8 +61,10 @@ public:
         return true;
     }
 
-    CellReading assemble() const
+    CellReading assemble()
     {
+        m_check.reset();
+        m_baseRecords.reset();
         CellReading reading = assembleCell(m_info, m_files);
         reading.warnings = m_warnings;
         return reading;
@@ -75,7 +77,9 @@ private:
         std::optional<QByteArray> bytes = m_reader(m_source, path, m_error);
         if (!bytes)
             return {};
-        std::optional<FileIdentity> identity = identify(*bytes);
+        // The records of the base are taken apart once, for its identity and for the check of its updates.
+        std::optional<std::vector<iso8211::Record>> records = iso8211::readRecords(*bytes);
+        std::optional<FileIdentity> identity = records ? identify(*bytes, *records) : std::nullopt;
         const QString fault =
             identity ? nameMismatchOf(*identity, path)
                      : QStringLiteral("%1 is cut short, damaged or not an S-57 file.").arg(QFileInfo(path).fileName());
@@ -89,6 +93,8 @@ private:
                      .arg(identity->featureRecords)
                      .arg(identity->countedFeatureRecords));
         m_files.push_back(std::move(*bytes));
+        if (m_files.size() == 1)
+            m_baseRecords = std::move(records);
         return identity;
     }
 
@@ -108,6 +114,7 @@ private:
     const FileReader &m_reader;
     CellInfo m_info;
     std::vector<QByteArray> m_files;
+    std::optional<std::vector<iso8211::Record>> m_baseRecords; ///< views into the base, until its first update
     std::unique_ptr<UpdateCheck> m_check;
     QString m_error;
     QStringList m_warnings;

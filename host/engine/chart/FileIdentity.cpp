@@ -58,9 +58,14 @@ bool classNumbersFit(const QByteArray &file)
 std::optional<FileIdentity> identify(const QByteArray &file)
 {
     const auto records = iso8211::readRecords(file);
-    if (!records || records->empty() || !classNumbersFit(file))
+    return records ? identify(file, *records) : std::nullopt;
+}
+
+std::optional<FileIdentity> identify(const QByteArray &file, const std::vector<iso8211::Record> &records)
+{
+    if (records.empty() || !classNumbersFit(file))
         return {};
-    const std::string_view dsid = records->front().field("DSID");
+    const std::string_view dsid = records.front().field("DSID");
     if (dsid.size() <= kBinaryHeadOfDsid)
         return {};
 
@@ -70,7 +75,7 @@ std::optional<FileIdentity> identify(const QByteArray &file)
     if (units.size() <= Dates)
         return {};
     const QByteArray comment = units.mid(Closing).join(iso8211::kUnitTerminator).mid(kBinaryHeadOfComment);
-    const auto [announced, held] = featureCounts(*records);
+    const auto [announced, held] = featureCounts(records);
     return FileIdentity{QString::fromLatin1(units[Name]),
                         units[Edition].toInt(),
                         units[Update].toInt(),

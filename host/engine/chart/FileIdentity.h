@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/engine/chart/Iso8211.h"
+
 #include <QDate>
 #include <QString>
 
@@ -20,6 +22,8 @@ struct FileIdentity {
 
 /// Nothing when the file is no S-57 file, is cut short or is structurally damaged.
 std::optional<FileIdentity> identify(const QByteArray &file);
+/// The same of a file whose records have been taken apart already.
+std::optional<FileIdentity> identify(const QByteArray &file, const std::vector<iso8211::Record> &records);
 
 /// Why a file is not one of the cell that its name gives, or nothing. A cell goes by the name it holds, so that a
 /// renamed copy can never take the place of the cell whose name it was given.

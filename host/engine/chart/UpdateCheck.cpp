@@ -68,11 +68,18 @@ bool isRepeating(Slot slot)
 
 bool sameLetters(std::string_view a, std::string_view b)
 {
-    return std::ranges::equal(a, b, [](char x, char y) { return std::toupper(uchar(x)) == std::toupper(uchar(y)); });
+    // Tags are in ASCII, whatever the locale says of other bytes.
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
+    return std::ranges::equal(a, b, [&upper](char x, char y) { return upper(x) == upper(y); });
 }
 
 std::optional<Slot> slotOf(std::string_view tag)
 {
+    // Nearly every record of a cell is of one of these, in capitals.
+    if (tag == "FRID")
+        return FRID;
+    if (tag == "VRID")
+        return VRID;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         if (sameLetters(tag, kLayouts[slot].tag))
             return Slot(slot);
@@ -207,28 +214,39 @@ int recordNameOf(Key key)
     return int(key >> 32);
 }
 
-/// A record of the cell: its version and the fields that updates change, each nothing when it does not fit.
+using Lists = std::vector<std::pair<Slot, std::optional<List>>>;
+
+Lists listsOf(const Record &record)
+{
+    Lists lists;
+    for (const Slot slot : {FSPT, VRPT, SG2D, SG3D, FFPT, ATTF}) {
+        if (hasField(record, kLayouts[slot].tag))
+            lists.emplace_back(slot, listOf(fieldOf(record, kLayouts[slot].tag), slot));
+    }
+    return lists;
+}
+
+/// A record of the cell: its version and the fields that updates change, each nothing when it does not fit. Those of
+/// the base file are taken apart only once an update changes them, as most never are.
 struct Entry {
     int version = 0;
-    bool ambiguous = false; ///< more than one record of this name, of which GDAL may change either
-    std::vector<std::pair<Slot, std::optional<List>>> lists;
+    bool ambiguous = false;         ///< more than one record of this name, of which GDAL may change either
+    const Record *source = nullptr; ///< in the base file, while its lists are not taken apart
+    Lists taken;
+
+    Lists &lists()
+    {
+        if (source)
+            taken = listsOf(*std::exchange(source, nullptr));
+        return taken;
+    }
 
     std::optional<List> *find(Slot slot)
     {
-        const auto at = std::ranges::find(lists, slot, &std::pair<Slot, std::optional<List>>::first);
-        return at == lists.end() ? nullptr : &at->second;
+        const auto at = std::ranges::find(lists(), slot, &std::pair<Slot, std::optional<List>>::first);
+        return at == taken.end() ? nullptr : &at->second;
     }
 };
-
-Entry entryOf(const Record &record, int version)
-{
-    Entry entry{version, false, {}};
-    for (const Slot slot : {FSPT, VRPT, SG2D, SG3D, FFPT, ATTF}) {
-        if (hasField(record, kLayouts[slot].tag))
-            entry.lists.emplace_back(slot, listOf(fieldOf(record, kLayouts[slot].tag), slot));
-    }
-    return entry;
-}
 
 /// The description of a field in a file: nothing when the file does not describe it, and an empty one when it
 /// describes it more than once or so that it cannot be read.
@@ -244,6 +262,7 @@ std::optional<FieldDescription> describe(const QByteArray &file, std::string_vie
 
 struct UpdateCheck::State {
     QByteArray base;
+    std::vector<Record> baseRecords;
     std::unordered_map<Key, Entry> records;
     std::array<bool, kSlotCount> baseLaidOut{};
     std::map<std::string, std::optional<FieldDescription>> baseDescriptions;
@@ -280,7 +299,8 @@ struct UpdateCheck::State {
     }
 };
 
-UpdateCheck::UpdateCheck(const QByteArray &base) : m_state(std::make_unique<State>())
+UpdateCheck::UpdateCheck(const QByteArray &base, std::optional<std::vector<iso8211::Record>> records)
+    : m_state(std::make_unique<State>())
 {
     State &state = *m_state;
     state.base = base;
@@ -288,14 +308,17 @@ UpdateCheck::UpdateCheck(const QByteArray &base) : m_state(std::make_unique<Stat
         const std::optional<FieldDescription> &description = state.baseDescription(kLayouts[slot].tag);
         state.baseLaidOut[slot] = description && isAsLaidOut(*description, Slot(slot));
     }
-    const auto records = iso8211::readRecords(base);
+    if (!records)
+        records = iso8211::readRecords(base);
     if (!records || !state.baseLaidOut[FRID] || !state.baseLaidOut[VRID])
         return;
-    for (const Record &record : *records) {
+    state.baseRecords = std::move(*records);
+    state.records.reserve(state.baseRecords.size());
+    for (const Record &record : state.baseRecords) {
         const std::optional<Identity> identity = identityOf(record);
         if (!identity)
             continue;
-        const auto [at, isNew] = state.records.try_emplace(identity->key, entryOf(record, identity->version));
+        const auto [at, isNew] = state.records.try_emplace(identity->key, Entry{identity->version, false, &record, {}});
         at->second.ambiguous |= !isNew;
         state.countVector(identity->key, 1);
     }
@@ -372,12 +395,12 @@ QString UpdateCheck::faultOf(const QByteArray &update)
                     return fail(QStringLiteral("it inserts a record with a %1 field that the cell does not lay out so")
                                     .arg(QString::fromLatin1(field.tag.data(), int(field.tag.size()))));
             }
-            Entry entry = entryOf(record, identity->version);
-            if (std::ranges::any_of(entry.lists, [](const auto &list) { return !list.second; }))
+            Entry entry{identity->version, false, nullptr, listsOf(record)};
+            if (std::ranges::any_of(entry.taken, [](const auto &list) { return !list.second; }))
                 return fail(QStringLiteral("it inserts a record whose fields do not fit"));
             state.records.emplace(identity->key, std::move(entry));
             state.countVector(identity->key, 1);
-            for (const auto &[slot, list] : state.records.at(identity->key).lists) {
+            for (const auto &[slot, list] : state.records.at(identity->key).taken) {
                 if (slot == FSPT || slot == VRPT)
                     set.insert(set.end(), list->targets.begin(), list->targets.end());
             }
@@ -411,7 +434,7 @@ QString UpdateCheck::faultOf(const QByteArray &update)
             // GDAL makes the list of coordinates or of feature pointers for an insertion, in the base's layout.
             if (!list && change->what == Insert && (listSlot == SG2D || listSlot == FFPT) &&
                 state.baseLaidOut[listSlot])
-                list = &target->lists.emplace_back(listSlot, List()).second;
+                list = &target->lists().emplace_back(listSlot, List()).second;
             const std::optional<List> given = hasField(record, kLayouts[listSlot].tag)
                                                   ? listOf(fieldOf(record, kLayouts[listSlot].tag), listSlot)
                                                   : std::nullopt;
@@ -452,7 +475,7 @@ QString UpdateCheck::faultOf(const QByteArray &update)
         if (hasField(record, "ATTF")) {
             std::optional<List> *list = target->find(ATTF);
             if (!list && state.baseLaidOut[ATTF])
-                list = &target->lists.emplace_back(ATTF, List()).second;
+                list = &target->lists().emplace_back(ATTF, List()).second;
             const std::string_view data = fieldOf(record, "ATTF");
             const std::optional<List> given = listOf(data, ATTF);
             if (!list || !*list || !given)
@@ -476,8 +499,8 @@ QString UpdateCheck::faultOf(const QByteArray &update)
 
     // No pointer that the update sets may lead to a record that is not there. One that it strands by deleting what it
     // led to is S-57's fault too, but GDAL reads the record that held it without what it lost, as it should be read.
-    const auto leadsTo = [](const Entry &entry, const auto &isAmiss) {
-        return std::ranges::any_of(entry.lists, [&isAmiss](const auto &list) {
+    const auto leadsTo = [](Entry &entry, const auto &isAmiss) {
+        return std::ranges::any_of(entry.lists(), [&isAmiss](const auto &list) {
             return (list.first == FSPT || list.first == VRPT) && list.second &&
                    std::ranges::any_of(list.second->targets, isAmiss);
         });
@@ -487,7 +510,7 @@ QString UpdateCheck::faultOf(const QByteArray &update)
         return fail(QStringLiteral("it leaves a pointer to a record that is not there"));
     const auto isStranded = [&](Key key) { return deleted.contains(quint32(key)) && isMissing(key); };
     if (!deleted.empty() &&
-        std::ranges::any_of(state.records, [&](const auto &record) { return leadsTo(record.second, isStranded); }))
+        std::ranges::any_of(state.records, [&](auto &record) { return leadsTo(record.second, isStranded); }))
         warn(QStringLiteral("it deletes a record that another still points to, which is read without it"));
     return {};
 }

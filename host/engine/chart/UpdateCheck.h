@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/engine/chart/Iso8211.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -16,7 +18,8 @@ namespace host {
 class UpdateCheck
 {
 public:
-    explicit UpdateCheck(const QByteArray &base);
+    /// `records` are those of `base` when they have been taken apart already.
+    explicit UpdateCheck(const QByteArray &base, std::optional<std::vector<iso8211::Record>> records = {});
     ~UpdateCheck();
     UpdateCheck(const UpdateCheck &) = delete;
     UpdateCheck &operator=(const UpdateCheck &) = delete;
