@@ -1,3 +1,4 @@
+#include "host/engine/chart/UpdateCheck.h"
 #include "fuzz/HarbourCell.h"
 #include "host/demo/charts/s57/Iso8211Writer.h"
 #include "host/engine/chart/CellReader.h"
@@ -16,7 +17,7 @@ using namespace host;
 
 namespace {
 
-constexpr char kInsert = 1, kModify = 3;
+constexpr char kInsert = 1, kDelete = 2, kModify = 3;
 
 /// The harbour cell of the fuzzers: its base and its update, which inserts, modifies and deletes a feature.
 const std::vector<demo::CellFile> &harbourFiles()
@@ -264,6 +265,7 @@ TEST(UpdateCheck, AppliesWhatTheStandardAllows)
     const struct {
         const char *option;
         std::function<void(Parts &update)> change;
+        QStringList warnings = {};
     } cases[] = {
         {"a pointer to another feature, with a comment",
          [](Parts &update) {
@@ -287,6 +289,24 @@ TEST(UpdateCheck, AppliesWhatTheStandardAllows)
              fieldIn(featureOf(update, kInsert), "ATTF")->bytes +=
                  attribute(kInformation, std::string(4000, 'x')) + attribute(kObjectName, "Long Shoal");
          }},
+        // Neither is allowed, but GDAL reads the cell without what is missing, as it has to be read.
+        {"a feature record too few in the count of the data set",
+         [](Parts &) {},
+         {"AA5HARBR.000 holds 12 feature records where it counts 13: it may be cut short."}},
+        {"a node deleted that a buoy still stands on",
+         [](Parts &update) {
+             Parts base = partsOf(harbourFile(0));
+             for (Fields &fields : base.records) {
+                 const Field *id = fieldIn(fields, "FRID");
+                 if (id && qFromLittleEndian<quint16>(id->bytes.data() + 7) == quint16(ObjectClass::BOYLAT)) {
+                     const std::string &node = fieldIn(fields, "FSPT")->bytes;
+                     update.records.push_back({Field("0001").u16(update.records.size()),
+                                               Field("VRID").fixed(node.substr(0, 5)).u16(2).u8(kDelete)});
+                 }
+             }
+         },
+         {"AA5HARBR.001 is applied, though it deletes a record that another still points to, which is read without "
+          "it."}},
         {"a feature before the edges and nodes that it points to",
          [](Parts &update) {
              // After the record that describes the data set.
@@ -298,8 +318,16 @@ TEST(UpdateCheck, AppliesWhatTheStandardAllows)
         SCOPED_TRACE(c.option);
         Parts update = partsOf(harbourFile(1));
         c.change(update);
+        QByteArray base = harbourFile(0);
+        if (c.warnings.value(0).startsWith("AA5HARBR.000")) {
+            Parts counted = partsOf(base);
+            std::string &structure = fieldIn(counted.records.front(), "DSSI")->bytes;
+            constexpr int kGeoCount = 11;
+            qToLittleEndian(qFromLittleEndian<quint32>(structure.data() + kGeoCount) + 1, structure.data() + kGeoCount);
+            base = assembled(counted);
+        }
         const QTemporaryDir folder;
-        expectAsGdalReads(writeCell(folder, harbourFile(0), "AA5HARBR", {assembled(update)}));
+        expectAsGdalReads(writeCell(folder, base, "AA5HARBR", {assembled(update)}), c.warnings);
     }
 }
 
@@ -368,6 +396,64 @@ TEST(UpdateCheck, AppliesTheUpdatesOfRealCellsAsGdalDoes)
                        "which may leave the relations between features wrong."});
 }
 
+// What S-57 does not allow, each as one change to the harbour cell, with what the check says of it.
+TEST(UpdateCheck, RefusesWhatTheStandardDoesNotAllow)
+{
+    const auto descriptionChanged = [](const char *from, const char *to) {
+        return [=](Parts &, Parts &update) { update.descriptive.replace(from, to); };
+    };
+    const struct {
+        const char *change;
+        std::function<void(Parts &base, Parts &update)> make;
+        const char *error;
+    } cases[] = {
+        {"pointers of another width", descriptionChanged("(B(40),3b11)", "(B(40),3b12)"),
+         "its FSPT fields are not laid out as S-57 has them"},
+        {"a record identifier of another layout",
+         descriptionChanged("(b11,b14,2b11,2b12,b11)", "(b11,b14,2b11,2b12,b12)"),
+         "its FRID fields are not laid out as S-57 has them"},
+        {"a record identifier cut short",
+         [](Parts &, Parts &update) { fieldIn(featureOf(update, kModify), "FRID")->bytes.pop_back(); },
+         "a FRID field does not fit its record"},
+        {"a vector record of a kind that S-57 does not have",
+         [](Parts &, Parts &update) {
+             constexpr char kNoKind = char(150);
+             for (Fields &fields : update.records) {
+                 if (Field *id = fieldIn(fields, "VRID")) {
+                     id->bytes[0] = kNoKind;
+                     return;
+                 }
+             }
+         },
+         "it names a record of a kind that S-57 does not have"},
+        {"a record that the cell holds twice",
+         [](Parts &base, Parts &update) {
+             const std::string wreck = fieldIn(featureOf(update, kModify), "FRID")->bytes.substr(1, 4);
+             for (Fields fields : std::vector(base.records)) {
+                 if (const Field *id = fieldIn(fields, "FRID"); id && id->bytes.substr(1, 4) == wreck)
+                     base.records.push_back(fields);
+             }
+         },
+         "it changes a record that the cell holds twice"},
+        {"an object identifier laid out otherwise than in the base",
+         descriptionChanged("(b12,b14,b12)", "(b12,b14,b11)"),
+         "it inserts a record with a FOID field that the cell does not lay out so"},
+        {"pointers that do not fill their field",
+         [](Parts &, Parts &update) { fieldIn(featureOf(update, kInsert), "FSPT")->bytes += 'x'; },
+         "it inserts a record whose fields do not fit"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.change);
+        Parts base = partsOf(harbourFile(0));
+        Parts update = partsOf(harbourFile(1));
+        c.make(base, update);
+        const CellReading reading = readWith(assembled(base), "AA5HARBR", {assembled(update)});
+        EXPECT_FALSE(reading.cell);
+        EXPECT_EQ(reading.error, QStringLiteral("AA5HARBR.001 is damaged: %1.").arg(c.error));
+    }
+    EXPECT_EQ(UpdateCheck(harbourFile(0)).faultOf("not an update"), "its records do not fit together");
+}
+
 // Each of these made GDAL read or write out of bounds as it applied the update to the harbour cell: the first as the
 // fuzzer found it, the second with its records made whole around the same attribute, so that only the check can tell.
 TEST(UpdateCheck, RefusesWhatTheFuzzerFound)
@@ -430,4 +516,12 @@ TEST(UpdateCheck, RefusesChangesOfListsOutsideTheirEntries)
         EXPECT_FALSE(reading.cell);
         EXPECT_EQ(reading.error, c.error);
     }
+
+    // An instruction that is too short to say how many.
+    Parts first = partsOf(updates[0]);
+    const auto control = std::ranges::find_if(first.records, [](Fields &fields) { return fieldIn(fields, "FSPC"); });
+    ASSERT_NE(control, first.records.end());
+    fieldIn(*control, "FSPC")->bytes.pop_back();
+    EXPECT_EQ(readWith(base, "US1WC01M", {assembled(first)}).error,
+              "US1WC01M.001 is damaged: a FSPC field does not fit its record.");
 }

@@ -366,15 +366,13 @@ QString UpdateCheck::faultOf(const QByteArray &update)
             (!sameLetters(record.fields[1].tag, "FRID") && !sameLetters(record.fields[1].tag, "VRID")))
             continue; // GDAL passes over all but feature and vector records
         const Slot keySlot = sameLetters(record.fields[1].tag, "FRID") ? FRID : VRID;
-        if (!isLaidOut(keySlot))
-            return fail(QStringLiteral("its %1 fields are not laid out as S-57 has them").arg(kLayouts[keySlot].tag));
         const std::optional<Identity> identity = identityOf(record);
         if (!identity)
             return fail(QStringLiteral("a %1 field does not fit its record").arg(kLayouts[keySlot].tag));
         const int recordName = recordNameOf(identity->key);
         const bool isVector =
             recordName == IsolatedNode || recordName == ConnectedNode || recordName == Edge || recordName == Face;
-        if (keySlot == FRID ? recordName != FeatureRecord : !isVector)
+        if (keySlot == VRID && !isVector)
             return fail(QStringLiteral("it names a record of a kind that S-57 does not have"));
         for (const iso8211::Field &field : record.fields) {
             if (const std::optional<Slot> slot = slotOf(field.tag); slot && !isLaidOut(*slot))
