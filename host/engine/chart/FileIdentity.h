@@ -20,7 +20,8 @@ struct FileIdentity {
     qint64 featureRecords = 0;        ///< as the file holds them
 };
 
-/// Nothing when the file is no S-57 file, is cut short or is structurally damaged.
+/// Nothing when the file is no S-57 file, is cut short within a record or is structurally damaged. One cut between two
+/// records holds fewer feature records than it counts.
 std::optional<FileIdentity> identify(const QByteArray &file);
 /// The same of a file whose records have been taken apart already.
 std::optional<FileIdentity> identify(const QByteArray &file, const std::vector<iso8211::Record> &records);
