@@ -1,9 +1,15 @@
+#include "host/engine/chart/UpdateCheck.h"
 #include "fuzz/HarbourCell.h"
+#include "host/demo/charts/s57/Iso8211Writer.h"
 #include "host/engine/chart/CellReader.h"
 #include "host/engine/chart/Iso8211.h"
+#include "host/engine/chart/S57Dictionary.h"
 #include "support/TestSupport.h"
 
+#include <ogrsf_frmts.h>
+
 #include <QDir>
+#include <QDirIterator>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -11,7 +17,7 @@ using namespace host;
 
 namespace {
 
-constexpr char kInsert = 1, kModify = 3;
+constexpr char kInsert = 1, kDelete = 2, kModify = 3;
 
 /// The harbour cell of the fuzzers: its base and its update, which inserts, modifies and deletes a feature.
 const std::vector<demo::CellFile> &harbourFiles()
@@ -25,14 +31,151 @@ QByteArray harbourFile(size_t index)
     return QByteArray::fromStdString(harbourFiles()[index].bytes);
 }
 
-/// Reads a base file with updates beside it, named as the base is.
-CellReading readWith(const QByteArray &base, const QString &name, const QByteArrayList &updates)
+/// Writes a base file with updates beside it, named as the base is, and gives the base's path.
+QString writeCell(const QTemporaryDir &folder, const QByteArray &base, const QString &name,
+                  const QByteArrayList &updates)
 {
-    const QTemporaryDir folder;
     test::writeFile(folder.filePath(name + ".000"), base);
     for (int i = 0; i < updates.size(); ++i)
         test::writeFile(folder.filePath(QStringLiteral("%1.%2").arg(name).arg(i + 1, 3, 10, QChar('0'))), updates[i]);
-    return readCell({folder.filePath(name + ".000")});
+    return folder.filePath(name + ".000");
+}
+
+CellReading readWith(const QByteArray &base, const QString &name, const QByteArrayList &updates)
+{
+    const QTemporaryDir folder;
+    return readCell({writeCell(folder, base, name, updates)});
+}
+
+/// Each feature record as a line: its record id, class, object id and the texts that it has a value for.
+using Records = std::map<int, QString>;
+
+QString recordLine(int objectClass, quint64 objectId, std::set<int> attributes)
+{
+    QString line = QStringLiteral("class %1 object %2 attributes").arg(objectClass).arg(objectId, 0, 16);
+    for (const int attribute : attributes)
+        line += ' ' + QString::number(attribute);
+    return line;
+}
+
+/// What GDAL makes of a cell with its updates applied.
+Records gdalRecords(const QString &basePath)
+{
+    RegisterOGRS57();
+    const char *const options[] = {"UPDATES=APPLY", "LNAM_REFS=ON", nullptr};
+    const GDALDatasetUniquePtr dataset(
+        GDALDataset::Open(qUtf8Printable(basePath), GDAL_OF_VECTOR | GDAL_OF_READONLY, nullptr, options));
+    Records records;
+    if (!dataset)
+        return records;
+    for (OGRLayer *layer : dataset->GetLayers()) {
+        if (EQUAL(layer->GetName(), "DSID"))
+            continue;
+        for (const OGRFeatureUniquePtr &feature : layer) {
+            std::set<int> attributes;
+            for (int field = 0; field < feature->GetFieldCount(); ++field) {
+                const auto code = S57Dictionary::instance().attributeOf(feature->GetFieldDefnRef(field)->GetNameRef());
+                if (code && feature->GetFieldDefnRef(field)->GetType() == OFTString &&
+                    feature->IsFieldSetAndNotNull(field) && *feature->GetFieldAsString(field))
+                    attributes.insert(int(*code));
+            }
+            records[feature->GetFieldAsInteger("RCID")] =
+                recordLine(feature->GetFieldAsInteger("OBJL"),
+                           std::strtoull(feature->GetFieldAsString("LNAM"), nullptr, 16), attributes);
+        }
+    }
+    return records;
+}
+
+/// What the program makes of it; the soundings of one record are one again.
+Records programRecords(const CellPtr &cell)
+{
+    std::map<int, const Feature *> first;
+    for (const Feature &feature : cell->features())
+        first.try_emplace(feature.recordId, &feature);
+    Records records;
+    for (const auto &[recordId, feature] : first) {
+        std::set<int> attributes;
+        for (const Attribute &attribute : feature->attributes) {
+            if (attribute.value.type() == QVariant::String && !attribute.value.toString().isEmpty())
+                attributes.insert(int(attribute.code));
+        }
+        records[recordId] = recordLine(int(feature->objectClass), feature->objectId, attributes);
+    }
+    return records;
+}
+
+/// Reads the cell both ways, and expects the same records of each and the warnings given.
+void expectAsGdalReads(const QString &basePath, const QStringList &warnings = {})
+{
+    const Records gdal = gdalRecords(basePath);
+    ASSERT_FALSE(gdal.empty()) << "GDAL reads the cell";
+    const CellReading reading = readCell({basePath});
+    ASSERT_TRUE(reading.cell) << qPrintable(reading.error);
+    EXPECT_EQ(programRecords(reading.cell), gdal);
+    EXPECT_EQ(reading.warnings, warnings);
+}
+
+using demo::iso8211::Field;
+using Fields = std::vector<Field>;
+
+/// A file taken apart into the fields of its records, to be changed and put together again with `assembled`.
+struct Parts {
+    QByteArray descriptive;
+    std::vector<Fields> records;
+};
+
+Parts partsOf(const QByteArray &file)
+{
+    Parts parts{file.left(file.left(5).toInt()), {}};
+    const std::vector<iso8211::Record> records = iso8211::readRecords(file).value();
+    for (const iso8211::Record &record : records) {
+        Fields &fields = parts.records.emplace_back();
+        for (const iso8211::Field &field : record.fields) {
+            fields.emplace_back(std::string(field.tag));
+            fields.back().bytes = std::string(field.data.substr(0, field.data.size() - 1));
+        }
+    }
+    return parts;
+}
+
+QByteArray assembled(const Parts &parts)
+{
+    std::string bytes = parts.descriptive.toStdString();
+    for (const Fields &fields : parts.records)
+        bytes += demo::iso8211::dataRecord(fields);
+    return QByteArray::fromStdString(bytes);
+}
+
+Field *fieldIn(Fields &fields, const char *tag)
+{
+    const auto at = std::ranges::find(fields, tag, &Field::tag);
+    return at == fields.end() ? nullptr : &*at;
+}
+
+/// The feature record of an update instruction.
+Fields &featureOf(Parts &parts, char instruction)
+{
+    for (Fields &fields : parts.records) {
+        if (const Field *id = fieldIn(fields, "FRID"); id && id->bytes[11] == instruction)
+            return fields;
+    }
+    throw std::logic_error("no such feature record");
+}
+
+/// Puts a field among the others in the order S-57 gives them.
+void addField(Fields &fields, Field field)
+{
+    constexpr std::string_view kOrder[] = {"0001", "FRID", "FOID", "ATTF", "NATF", "FFPC", "FFPT", "FSPC", "FSPT"};
+    const auto rank = [&](const std::string &tag) { return std::ranges::find(kOrder, tag) - std::begin(kOrder); };
+    fields.insert(std::ranges::find_if(fields, [&](const Field &f) { return rank(f.tag) > rank(field.tag); }),
+                  std::move(field));
+}
+
+/// The long name of a feature record, as a pointer to it gives it.
+std::string longNameOf(Fields &fields)
+{
+    return fieldIn(fields, "FOID")->bytes;
 }
 
 /// Where in a file the first field with that tag begins, of the first record that the condition picks.
@@ -111,17 +254,226 @@ TEST(UpdateCheck, RefusesUpdatesThatDoNotFitTheCell)
     }
 }
 
-// Each of these made GDAL read or write out of bounds as it applied the update to the harbour cell.
+// S-57 gives each of these a place of its own, and GDAL applies them: none may cost the update.
+TEST(UpdateCheck, AppliesWhatTheStandardAllows)
+{
+    constexpr quint16 kInformation = 102, kObjectName = 116, kNationalName = 301;
+    constexpr char kPeer = 3;
+    const auto attribute = [](quint16 label, std::string_view value) {
+        return std::string(Field("").u16(label).bytes) + std::string(value) + '\x1f';
+    };
+    const struct {
+        const char *option;
+        std::function<void(Parts &update)> change;
+        QStringList warnings = {};
+    } cases[] = {
+        {"a pointer to another feature, with a comment",
+         [](Parts &update) {
+             const std::string wreck = longNameOf(featureOf(update, kModify));
+             addField(featureOf(update, kInsert), Field("FFPT").fixed(wreck).u8(kPeer).text("Relation"));
+         }},
+        {"pointers to other features, the first with a comment",
+         [](Parts &update) {
+             const std::string wreck = longNameOf(featureOf(update, kModify));
+             addField(featureOf(update, kInsert),
+                      Field("FFPT").fixed(wreck).u8(kPeer).text("Relation").fixed(wreck).u8(kPeer).text(""));
+         }},
+        {"an attribute whose value is not known",
+         [&](Parts &update) { fieldIn(featureOf(update, kModify), "ATTF")->bytes += attribute(kInformation, ""); }},
+        {"a national attribute",
+         [&](Parts &update) {
+             addField(featureOf(update, kInsert), Field("NATF").fixed(attribute(kNationalName, "Petrel Grund")));
+         }},
+        {"an attribute of many words",
+         [&](Parts &update) {
+             fieldIn(featureOf(update, kInsert), "ATTF")->bytes +=
+                 attribute(kInformation, std::string(4000, 'x')) + attribute(kObjectName, "Long Shoal");
+         }},
+        // Neither is allowed, but GDAL reads the cell without what is missing, as it has to be read.
+        {"a feature record too few in the count of the data set",
+         [](Parts &) {},
+         {"AA5HARBR.000 holds 12 feature records where it counts 13: it may be cut short."}},
+        {"a node deleted that a buoy still stands on",
+         [](Parts &update) {
+             Parts base = partsOf(harbourFile(0));
+             for (Fields &fields : base.records) {
+                 const Field *id = fieldIn(fields, "FRID");
+                 if (id && qFromLittleEndian<quint16>(id->bytes.data() + 7) == quint16(ObjectClass::BOYLAT)) {
+                     const std::string &node = fieldIn(fields, "FSPT")->bytes;
+                     update.records.push_back({Field("0001").u16(update.records.size()),
+                                               Field("VRID").fixed(node.substr(0, 5)).u16(2).u8(kDelete)});
+                 }
+             }
+         },
+         {"AA5HARBR.001 is applied, though it deletes a record that another still points to, which is read without "
+          "it."}},
+        {"a feature before the edges and nodes that it points to",
+         [](Parts &update) {
+             // After the record that describes the data set.
+             std::stable_partition(update.records.begin() + 1, update.records.end(),
+                                   [](Fields &fields) { return fieldIn(fields, "FRID"); });
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.option);
+        Parts update = partsOf(harbourFile(1));
+        c.change(update);
+        QByteArray base = harbourFile(0);
+        if (c.warnings.value(0).startsWith("AA5HARBR.000")) {
+            Parts counted = partsOf(base);
+            std::string &structure = fieldIn(counted.records.front(), "DSSI")->bytes;
+            constexpr int kGeoCount = 11;
+            qToLittleEndian(qFromLittleEndian<quint32>(structure.data() + kGeoCount) + 1, structure.data() + kGeoCount);
+            base = assembled(counted);
+        }
+        const QTemporaryDir folder;
+        expectAsGdalReads(writeCell(folder, base, "AA5HARBR", {assembled(update)}), c.warnings);
+    }
+}
+
+// Every cell of the real-world data, with all its updates, and the same with a comment where one may stand.
+TEST(UpdateCheck, AppliesTheUpdatesOfRealCellsAsGdalDoes)
+{
+    REQUIRE_DATA("enc");
+    QStringList bases;
+    for (QDirIterator files(test::dataPath("enc"), {"*.000"}, QDir::Files, QDirIterator::Subdirectories);
+         files.hasNext();)
+        bases << files.next();
+    bases.sort();
+    ASSERT_FALSE(bases.isEmpty());
+    // What their producers did wrong on purpose, which GDAL reads past.
+    const std::map<QString, QStringList> warnings = {
+        {"AA400004", {"AA400004.000 holds 39 feature records where it counts 40: it may be cut short."}},
+        {"AA500006",
+         {"AA500006.001 is applied, though it deletes a record that another still points to, which is read without it.",
+          "AA500006.002 is applied, though it deletes a record that another still points to, which is read without "
+          "it."}},
+    };
+    for (const QString &base : bases) {
+        // Its first update calls itself the second, which is the installation's to tell.
+        if (base.endsWith("AA500010.000"))
+            continue;
+        SCOPED_TRACE(qPrintable(base));
+        const auto warning = warnings.find(QFileInfo(base).baseName());
+        expectAsGdalReads(base, warning == warnings.end() ? QStringList() : warning->second);
+    }
+
+    REQUIRE_DATA("enc/us-west-coast/ENC_ROOT/US1WC01M");
+    const QDir cell(test::dataPath("enc/us-west-coast/ENC_ROOT/US1WC01M"));
+    QByteArrayList updates;
+    for (int number = 1; number <= 12; ++number)
+        updates << test::readFile(cell.filePath(QStringLiteral("US1WC01M.%1").arg(number, 3, 10, QChar('0'))));
+    Parts fourth = partsOf(updates[3]);
+    bool commented = false;
+    for (Fields &fields : fourth.records) {
+        if (Field *pointers = fieldIn(fields, "FFPT"); pointers && !commented) {
+            pointers->bytes.insert(9, "Relation");
+            commented = true;
+        }
+    }
+    ASSERT_TRUE(commented);
+    updates[3] = assembled(fourth);
+    const QByteArray base = test::readFile(cell.filePath("US1WC01M.000"));
+    {
+        const QTemporaryDir folder;
+        SCOPED_TRACE("US1WC01M with a comment in update 4");
+        expectAsGdalReads(writeCell(folder, base, "US1WC01M", updates));
+    }
+
+    // GDAL inserts ten bytes a pointer, and so takes a comment apart: that is applied, but said.
+    Parts eighth = partsOf(updates[7]);
+    for (Fields &fields : eighth.records) {
+        if (Field *change = fieldIn(fields, "FFPC")) {
+            change->bytes = Field("").u8(kInsert).u16(1).u16(1).bytes;
+            addField(fields, Field("FFPT").fixed(longNameOf(fields)).u8(2).text("Relation"));
+        }
+    }
+    updates[7] = assembled(eighth);
+    const QTemporaryDir folder;
+    SCOPED_TRACE("US1WC01M with a comment inserted in update 8");
+    expectAsGdalReads(writeCell(folder, base, "US1WC01M", updates),
+                      {"US1WC01M.008 is applied, though it changes pointers to other features that carry comments, "
+                       "which may leave the relations between features wrong."});
+}
+
+// What S-57 does not allow, each as one change to the harbour cell, with what the check says of it.
+TEST(UpdateCheck, RefusesWhatTheStandardDoesNotAllow)
+{
+    const auto descriptionChanged = [](const char *from, const char *to) {
+        return [=](Parts &, Parts &update) { update.descriptive.replace(from, to); };
+    };
+    const struct {
+        const char *change;
+        std::function<void(Parts &base, Parts &update)> make;
+        const char *error;
+    } cases[] = {
+        {"pointers of another width", descriptionChanged("(B(40),3b11)", "(B(40),3b12)"),
+         "its FSPT fields are not laid out as S-57 has them"},
+        {"a record identifier of another layout",
+         descriptionChanged("(b11,b14,2b11,2b12,b11)", "(b11,b14,2b11,2b12,b12)"),
+         "its FRID fields are not laid out as S-57 has them"},
+        {"a record identifier cut short",
+         [](Parts &, Parts &update) { fieldIn(featureOf(update, kModify), "FRID")->bytes.pop_back(); },
+         "a FRID field does not fit its record"},
+        {"a vector record of a kind that S-57 does not have",
+         [](Parts &, Parts &update) {
+             constexpr char kNoKind = char(150);
+             for (Fields &fields : update.records) {
+                 if (Field *id = fieldIn(fields, "VRID")) {
+                     id->bytes[0] = kNoKind;
+                     return;
+                 }
+             }
+         },
+         "it names a record of a kind that S-57 does not have"},
+        {"a record that the cell holds twice",
+         [](Parts &base, Parts &update) {
+             const std::string wreck = fieldIn(featureOf(update, kModify), "FRID")->bytes.substr(1, 4);
+             for (Fields fields : std::vector(base.records)) {
+                 if (const Field *id = fieldIn(fields, "FRID"); id && id->bytes.substr(1, 4) == wreck)
+                     base.records.push_back(fields);
+             }
+         },
+         "it changes a record that the cell holds twice"},
+        {"an object identifier laid out otherwise than in the base",
+         descriptionChanged("(b12,b14,b12)", "(b12,b14,b11)"),
+         "it inserts a record with a FOID field that the cell does not lay out so"},
+        {"pointers that do not fill their field",
+         [](Parts &, Parts &update) { fieldIn(featureOf(update, kInsert), "FSPT")->bytes += 'x'; },
+         "it inserts a record whose fields do not fit"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.change);
+        Parts base = partsOf(harbourFile(0));
+        Parts update = partsOf(harbourFile(1));
+        c.make(base, update);
+        const CellReading reading = readWith(assembled(base), "AA5HARBR", {assembled(update)});
+        EXPECT_FALSE(reading.cell);
+        EXPECT_EQ(reading.error, QStringLiteral("AA5HARBR.001 is damaged: %1.").arg(c.error));
+    }
+    EXPECT_EQ(UpdateCheck(harbourFile(0)).faultOf("not an update"), "its records do not fit together");
+}
+
+// Each of these made GDAL read or write out of bounds as it applied the update to the harbour cell: the first as the
+// fuzzer found it, the second with its records made whole around the same attribute, so that only the check can tell.
 TEST(UpdateCheck, RefusesWhatTheFuzzerFound)
 {
     const QDir found(test::sourcePath("tests/engine/damaged-updates"));
-    const QStringList files = found.entryList(QDir::Files);
-    ASSERT_FALSE(files.isEmpty());
-    for (const QString &file : files) {
-        SCOPED_TRACE(qPrintable(file));
-        const CellReading reading = readWith(harbourFile(0), "AA5HARBR", {test::readFile(found.filePath(file))});
+    Parts whole = partsOf(harbourFile(1));
+    Fields &wreck = featureOf(whole, kModify);
+    fieldIn(wreck, "ATTF")->bytes = Field("").u16(116).fixed("Petre").bytes + std::string(1, '\0');
+    // Not the last field, so that the record still ends as records do.
+    std::ranges::rotate(wreck.begin() + 2, wreck.begin() + 3, wreck.end());
+    const std::pair<QByteArray, const char *> cases[] = {
+        {test::readFile(found.filePath("attributes-past-their-field.001")),
+         "AA5HARBR.001 is cut short, damaged or not an S-57 file."},
+        {assembled(whole), "AA5HARBR.001 is damaged: its ATTF field does not fit."},
+    };
+    for (const auto &[update, error] : cases) {
+        SCOPED_TRACE(error);
+        const CellReading reading = readWith(harbourFile(0), "AA5HARBR", {update});
         EXPECT_FALSE(reading.cell);
-        EXPECT_THAT(reading.error.toStdString(), testing::StartsWith("AA5HARBR.001 is "));
+        EXPECT_EQ(reading.error, error);
     }
 }
 
@@ -164,4 +516,12 @@ TEST(UpdateCheck, RefusesChangesOfListsOutsideTheirEntries)
         EXPECT_FALSE(reading.cell);
         EXPECT_EQ(reading.error, c.error);
     }
+
+    // An instruction that is too short to say how many.
+    Parts first = partsOf(updates[0]);
+    const auto control = std::ranges::find_if(first.records, [](Fields &fields) { return fieldIn(fields, "FSPC"); });
+    ASSERT_NE(control, first.records.end());
+    fieldIn(*control, "FSPC")->bytes.pop_back();
+    EXPECT_EQ(readWith(base, "US1WC01M", {assembled(first)}).error,
+              "US1WC01M.001 is damaged: a FSPC field does not fit its record.");
 }

@@ -3,6 +3,7 @@
 #include "host/engine/chart/FileIdentity.h"
 #include "host/engine/chart/GdalCell.h"
 #include "host/engine/chart/UpdateCheck.h"
+#include "host/framework/Logger.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,13 +27,17 @@ public:
         std::optional<QByteArray> bytes = m_reader(m_source, m_source.path, m_error);
         if (!bytes)
             return false;
-        const std::optional<FileIdentity> base = identify(*bytes);
+        // The records of the base are taken apart once, for its identity and for the check of its updates.
+        std::optional<std::vector<iso8211::Record>> records = iso8211::readRecords(*bytes);
+        const std::optional<FileIdentity> base = records ? identify(*bytes, *records) : std::nullopt;
         const QString fault = base ? nameMismatchOf(*base, m_source.path) : cutShortText(m_source.path);
         if (!fault.isEmpty()) {
             m_error = fault;
             return false;
         }
+        warnOfCount(*base, m_source.path);
         m_files.push_back(std::move(*bytes));
+        m_baseRecords = std::move(records);
         m_info.name = QFileInfo(m_source.path).completeBaseName();
         m_info.edition = base->edition;
         m_info.baseUpdateNumber = m_info.updateNumber = m_lastSound = base->updateNumber;
@@ -49,14 +54,17 @@ public:
     CellReading strictReading() const
     {
         if (const UnappliedUpdate *first = firstAskedFor())
-            return {nullptr, first->reason};
-        return assembleCell(m_info, m_files);
+            return {nullptr, first->reason, {}, m_warnings};
+        CellReading reading = assembleCell(m_info, m_files);
+        reading.warnings = m_warnings;
+        return reading;
     }
 
     CellReading reading() const
     {
         CellReading reading = assembleCell(m_info, m_files);
         reading.unapplied = m_unapplied;
+        reading.warnings = m_warnings;
         return reading;
     }
 
@@ -108,26 +116,47 @@ private:
             return m_unapplied.push_back(std::move(*fault));
         // GDAL would trust what the update says of the records it changes, and read past them where that is wrong.
         if (!m_check)
-            m_check = std::make_unique<UpdateCheck>(m_files.front());
+            m_check = std::make_unique<UpdateCheck>(m_files.front(), std::move(m_baseRecords));
         if (const QString fault = m_check->faultOf(*bytes); !fault.isEmpty())
             return refuse(Fault::Damaged, QStringLiteral("%1 is damaged: %2.").arg(name, fault), update->edition);
+        const QStringList warnings = m_check->takeWarnings();
         m_lastSound = number;
         if (number > m_source.lastUpdate)
             return;
+        for (const QString &warning : warnings)
+            warn(QStringLiteral("%1 is applied, though %2.").arg(name, warning));
+        warnOfCount(*update, path);
         m_files.push_back(*bytes);
         m_info.updateNumber = number;
         m_info.updateDate = update->issueDate;
+    }
+
+    void warnOfCount(const FileIdentity &identity, const QString &path)
+    {
+        if (identity.featureRecords < identity.countedFeatureRecords)
+            warn(QStringLiteral("%1 holds %2 feature records where it counts %3: it may be cut short.")
+                     .arg(QFileInfo(path).fileName())
+                     .arg(identity.featureRecords)
+                     .arg(identity.countedFeatureRecords));
+    }
+
+    void warn(const QString &warning)
+    {
+        HOST_LOG(Warning) << warning;
+        m_warnings << warning;
     }
 
     const CellSource &m_source;
     const FileReader &m_reader;
     CellInfo m_info;
     std::vector<QByteArray> m_files;
+    std::optional<std::vector<iso8211::Record>> m_baseRecords; ///< views into the base, until its first update
     std::unique_ptr<UpdateCheck> m_check;
     int m_lastSound = 0; ///< the last update that follows on the ones before, applied or not
     bool m_ended = false;
     std::vector<UnappliedUpdate> m_unapplied;
     QString m_error;
+    QStringList m_warnings;
 };
 
 } // namespace

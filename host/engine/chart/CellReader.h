@@ -52,6 +52,7 @@ struct CellReading {
     /// Those up to the last update asked for, and those past it that would not follow on it, in the order of their
     /// numbers: the first that cannot be applied and every one after it.
     std::vector<UnappliedUpdate> unapplied = {};
+    QStringList warnings = {}; ///< of faults that were read past, a sentence each
 };
 
 /// Reads a cell and applies its updates. A damaged file or a gap in the updates fails the whole cell.

@@ -15,20 +15,22 @@ constexpr size_t kBinaryHeadOfDsid = 7; // RCNM, RCID, EXPP and INTU
 constexpr int kBinaryHeadOfComment = 3; // PROF and AGEN
 constexpr int kDateLength = 8;
 
-/// A file cut between two records is well formed, but holds fewer features than it announces.
-bool holdsAnnouncedFeatures(const std::vector<iso8211::Record> &records)
+/// The feature records that the data set structure field counts, and those that the file holds. A file cut between two
+/// records is well formed, but holds fewer than it counts; a producer may count wrongly too.
+std::pair<qint64, qint64> featureCounts(const std::vector<iso8211::Record> &records)
 {
     constexpr size_t kFirstCount = 3;
     constexpr size_t kFeatureKinds = 4; // meta, cartographic, geo and collection
+    const auto isFeature = [](const iso8211::Record &record) { return !record.field("FRID").empty(); };
+    const qint64 held = std::count_if(records.begin(), records.end(), isFeature);
     const std::string_view structure = records.front().field("DSSI");
     if (structure.size() < kFirstCount + kFeatureKinds * sizeof(quint32))
-        return true;
+        return {held, held};
 
     qint64 announced = 0;
     for (size_t kind = 0; kind < kFeatureKinds; ++kind)
         announced += qFromLittleEndian<quint32>(structure.data() + kFirstCount + kind * sizeof(quint32));
-    const auto isFeature = [](const iso8211::Record &record) { return !record.field("FRID").empty(); };
-    return std::count_if(records.begin(), records.end(), isFeature) >= announced;
+    return {announced, held};
 }
 
 /// GDAL keeps a count for every object class up to the highest class number in the file, so a number read from more
@@ -56,9 +58,14 @@ bool classNumbersFit(const QByteArray &file)
 std::optional<FileIdentity> identify(const QByteArray &file)
 {
     const auto records = iso8211::readRecords(file);
-    if (!records || records->empty() || !holdsAnnouncedFeatures(*records) || !classNumbersFit(file))
+    return records ? identify(file, *records) : std::nullopt;
+}
+
+std::optional<FileIdentity> identify(const QByteArray &file, const std::vector<iso8211::Record> &records)
+{
+    if (records.empty() || !classNumbersFit(file))
         return {};
-    const std::string_view dsid = records->front().field("DSID");
+    const std::string_view dsid = records.front().field("DSID");
     if (dsid.size() <= kBinaryHeadOfDsid)
         return {};
 
@@ -68,9 +75,14 @@ std::optional<FileIdentity> identify(const QByteArray &file)
     if (units.size() <= Dates)
         return {};
     const QByteArray comment = units.mid(Closing).join(iso8211::kUnitTerminator).mid(kBinaryHeadOfComment);
-    return FileIdentity{QString::fromLatin1(units[Name]), units[Edition].toInt(), units[Update].toInt(),
+    const auto [announced, held] = featureCounts(records);
+    return FileIdentity{QString::fromLatin1(units[Name]),
+                        units[Edition].toInt(),
+                        units[Update].toInt(),
                         QDate::fromString(units[Dates].mid(kDateLength, kDateLength), "yyyyMMdd"),
-                        QString::fromLatin1(comment.left(comment.indexOf(iso8211::kUnitTerminator)))};
+                        QString::fromLatin1(comment.left(comment.indexOf(iso8211::kUnitTerminator))),
+                        announced,
+                        held};
 }
 
 QString nameMismatchOf(const FileIdentity &identity, const QString &fileName)

@@ -22,6 +22,8 @@ enum RecordName { FeatureRecord = 100, IsolatedNode = 110, ConnectedNode = 120, 
 enum Instruction { Insert = 1, Delete = 2, Modify = 3 };
 constexpr char kDeletedValue = 0x7f;
 constexpr size_t kLabelSize = 2;
+/// GDAL changes lists of pointers to other features as if each were of this size, with an empty comment.
+constexpr size_t kPlainFeaturePointer = 10;
 
 /// A record as GDAL finds it: feature records in one index, vector records in one for each kind.
 using Key = qint64;
@@ -39,8 +41,9 @@ struct Layout {
     const char *tag;
     const char *names;
     std::array<const char *, 7> formats;
-    /// Of one instance; 0 when it ends in a text of its own length.
+    /// Of one instance; 0 when it ends in a text of its own length, after `head` bytes of fixed size.
     size_t width;
+    size_t head = 0;
 };
 
 const Layout kLayouts[kSlotCount] = {
@@ -48,9 +51,8 @@ const Layout kLayouts[kSlotCount] = {
     {"VRPT", "NAME!ORNT!USAG!TOPI!MASK", {"B(40)", "b11", "b11", "b11", "b11"}, 9},
     {"SG2D", "YCOO!XCOO", {"b24", "b24"}, 8},
     {"SG3D", "YCOO!XCOO!VE3D", {"b24", "b24", "b24"}, 12},
-    // GDAL takes every pointer to another feature to have an empty comment, and so to be of ten bytes.
-    {"FFPT", "LNAM!RIND!COMT", {"B(64)", "b11", "A"}, 10},
-    {"ATTF", "ATTL!ATVL", {"b12", "A"}, 0},
+    {"FFPT", "LNAM!RIND!COMT", {"B(64)", "b11", "A"}, 0, 9},
+    {"ATTF", "ATTL!ATVL", {"b12", "A"}, 0, 2},
     {"FRID", "RCNM!RCID!PRIM!GRUP!OBJL!RVER!RUIN", {"b11", "b14", "b11", "b11", "b12", "b12", "b11"}, 12},
     {"VRID", "RCNM!RCID!RVER!RUIN", {"b11", "b14", "b12", "b11"}, 8},
     {"FSPC", "FSUI!FSIX!NSPT", {"b11", "b12", "b12"}, 5},
@@ -66,11 +68,18 @@ bool isRepeating(Slot slot)
 
 bool sameLetters(std::string_view a, std::string_view b)
 {
-    return std::ranges::equal(a, b, [](char x, char y) { return std::toupper(uchar(x)) == std::toupper(uchar(y)); });
+    // Tags are in ASCII, whatever the locale says of other bytes.
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
+    return std::ranges::equal(a, b, [&upper](char x, char y) { return upper(x) == upper(y); });
 }
 
 std::optional<Slot> slotOf(std::string_view tag)
 {
+    // Nearly every record of a cell is of one of these, in capitals.
+    if (tag == "FRID")
+        return FRID;
+    if (tag == "VRID")
+        return VRID;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         if (sameLetters(tag, kLayouts[slot].tag))
             return Slot(slot);
@@ -122,6 +131,7 @@ struct List {
     int count = 0;
     std::vector<Key> targets;    ///< of pointers to vector records
     std::vector<quint16> labels; ///< of attributes
+    std::vector<bool> plain;     ///< of pointers to features: without a comment
 };
 
 /// The instances of a field, or nothing when they do not fill it exactly.
@@ -133,13 +143,16 @@ std::optional<List> listOf(std::string_view data, Slot slot)
     data.remove_suffix(1);
     List list;
     if (layout.width == 0) {
-        // Attributes: a label, then a text up to its terminator.
+        // Attributes and pointers to features: numbers, then a text up to its terminator.
         while (!data.empty()) {
-            const size_t end = data.find(iso8211::kUnitTerminator, kLabelSize);
-            if (data.size() <= kLabelSize || end == std::string_view::npos ||
-                data.substr(0, end).find(iso8211::kFieldTerminator, kLabelSize) != std::string_view::npos)
+            const size_t end = data.find(iso8211::kUnitTerminator, layout.head);
+            if (data.size() <= layout.head || end == std::string_view::npos ||
+                data.substr(0, end).find(iso8211::kFieldTerminator, layout.head) != std::string_view::npos)
                 return {};
-            list.labels.push_back(qFromLittleEndian<quint16>(data.data()));
+            if (slot == ATTF)
+                list.labels.push_back(qFromLittleEndian<quint16>(data.data()));
+            else
+                list.plain.push_back(end + 1 == kPlainFeaturePointer);
             data.remove_prefix(end + 1);
             ++list.count;
         }
@@ -150,8 +163,6 @@ std::optional<List> listOf(std::string_view data, Slot slot)
     list.count = int(data.size() / layout.width);
     for (int i = 0; i < list.count; ++i) {
         const char *instance = data.data() + i * layout.width;
-        if (slot == FFPT && instance[layout.width - 1] != iso8211::kUnitTerminator)
-            return {};
         if (slot == FSPT || slot == VRPT)
             list.targets.push_back(keyOf(uchar(instance[0]), qFromLittleEndian<quint32>(instance + 1)));
     }
@@ -203,28 +214,39 @@ int recordNameOf(Key key)
     return int(key >> 32);
 }
 
-/// A record of the cell: its version and the fields that updates change, each nothing when it does not fit.
+using Lists = std::vector<std::pair<Slot, std::optional<List>>>;
+
+Lists listsOf(const Record &record)
+{
+    Lists lists;
+    for (const Slot slot : {FSPT, VRPT, SG2D, SG3D, FFPT, ATTF}) {
+        if (hasField(record, kLayouts[slot].tag))
+            lists.emplace_back(slot, listOf(fieldOf(record, kLayouts[slot].tag), slot));
+    }
+    return lists;
+}
+
+/// A record of the cell: its version and the fields that updates change, each nothing when it does not fit. Those of
+/// the base file are taken apart only once an update changes them, as most never are.
 struct Entry {
     int version = 0;
-    bool ambiguous = false; ///< more than one record of this name, of which GDAL may change either
-    std::vector<std::pair<Slot, std::optional<List>>> lists;
+    bool ambiguous = false;         ///< more than one record of this name, of which GDAL may change either
+    const Record *source = nullptr; ///< in the base file, while its lists are not taken apart
+    Lists taken;
+
+    Lists &lists()
+    {
+        if (source)
+            taken = listsOf(*std::exchange(source, nullptr));
+        return taken;
+    }
 
     std::optional<List> *find(Slot slot)
     {
-        const auto at = std::ranges::find(lists, slot, &std::pair<Slot, std::optional<List>>::first);
-        return at == lists.end() ? nullptr : &at->second;
+        const auto at = std::ranges::find(lists(), slot, &std::pair<Slot, std::optional<List>>::first);
+        return at == taken.end() ? nullptr : &at->second;
     }
 };
-
-Entry entryOf(const Record &record, int version)
-{
-    Entry entry{version, false, {}};
-    for (const Slot slot : {FSPT, VRPT, SG2D, SG3D, FFPT, ATTF}) {
-        if (hasField(record, kLayouts[slot].tag))
-            entry.lists.emplace_back(slot, listOf(fieldOf(record, kLayouts[slot].tag), slot));
-    }
-    return entry;
-}
 
 /// The description of a field in a file: nothing when the file does not describe it, and an empty one when it
 /// describes it more than once or so that it cannot be read.
@@ -240,10 +262,31 @@ std::optional<FieldDescription> describe(const QByteArray &file, std::string_vie
 
 struct UpdateCheck::State {
     QByteArray base;
+    std::vector<Record> baseRecords;
     std::unordered_map<Key, Entry> records;
     std::array<bool, kSlotCount> baseLaidOut{};
     std::map<std::string, std::optional<FieldDescription>> baseDescriptions;
+    /// How many vector records of each record id the cell holds, of any kind.
+    std::unordered_map<quint32, int> vectorIds;
     QString fault;
+
+    void countVector(Key key, int change)
+    {
+        if (recordNameOf(key) != FeatureRecord)
+            vectorIds[quint32(key)] += change;
+    }
+
+    /// GDAL finds the record that a pointer names by its id, in the index of the kind that the geometry calls for; one
+    /// that gives no kind of vector record still leads to whatever vector record has that id.
+    bool leadsSomewhere(Key key) const
+    {
+        const int name = recordNameOf(key);
+        if (records.contains(key))
+            return true;
+        const bool isVector = name == IsolatedNode || name == ConnectedNode || name == Edge || name == Face;
+        const auto found = vectorIds.find(quint32(key));
+        return !isVector && found != vectorIds.end() && found->second > 0;
+    }
 
     const std::optional<FieldDescription> &baseDescription(std::string_view tag)
     {
@@ -256,7 +299,8 @@ struct UpdateCheck::State {
     }
 };
 
-UpdateCheck::UpdateCheck(const QByteArray &base) : m_state(std::make_unique<State>())
+UpdateCheck::UpdateCheck(const QByteArray &base, std::optional<std::vector<iso8211::Record>> records)
+    : m_state(std::make_unique<State>())
 {
     State &state = *m_state;
     state.base = base;
@@ -264,19 +308,28 @@ UpdateCheck::UpdateCheck(const QByteArray &base) : m_state(std::make_unique<Stat
         const std::optional<FieldDescription> &description = state.baseDescription(kLayouts[slot].tag);
         state.baseLaidOut[slot] = description && isAsLaidOut(*description, Slot(slot));
     }
-    const auto records = iso8211::readRecords(base);
+    if (!records)
+        records = iso8211::readRecords(base);
     if (!records || !state.baseLaidOut[FRID] || !state.baseLaidOut[VRID])
         return;
-    for (const Record &record : *records) {
+    state.baseRecords = std::move(*records);
+    state.records.reserve(state.baseRecords.size());
+    for (const Record &record : state.baseRecords) {
         const std::optional<Identity> identity = identityOf(record);
         if (!identity)
             continue;
-        const auto [at, isNew] = state.records.try_emplace(identity->key, entryOf(record, identity->version));
+        const auto [at, isNew] = state.records.try_emplace(identity->key, Entry{identity->version, false, &record, {}});
         at->second.ambiguous |= !isNew;
+        state.countVector(identity->key, 1);
     }
 }
 
 UpdateCheck::~UpdateCheck() = default;
+
+QStringList UpdateCheck::takeWarnings()
+{
+    return std::exchange(m_warnings, {});
+}
 
 QString UpdateCheck::faultOf(const QByteArray &update)
 {
@@ -301,23 +354,25 @@ QString UpdateCheck::faultOf(const QByteArray &update)
         state.fault = reason;
         return reason;
     };
+    const auto warn = [this](const QString &warning) {
+        if (!m_warnings.contains(warning))
+            m_warnings << warning;
+    };
 
-    std::unordered_set<Key> touched;
-    std::unordered_set<Key> deleted;
+    std::vector<Key> set;                ///< what the pointers that the update gives lead to
+    std::unordered_set<quint32> deleted; ///< record ids
     for (const Record &record : *records) {
         if (record.fields.size() < 2 ||
             (!sameLetters(record.fields[1].tag, "FRID") && !sameLetters(record.fields[1].tag, "VRID")))
             continue; // GDAL passes over all but feature and vector records
         const Slot keySlot = sameLetters(record.fields[1].tag, "FRID") ? FRID : VRID;
-        if (!isLaidOut(keySlot))
-            return fail(QStringLiteral("its %1 fields are not laid out as S-57 has them").arg(kLayouts[keySlot].tag));
         const std::optional<Identity> identity = identityOf(record);
         if (!identity)
             return fail(QStringLiteral("a %1 field does not fit its record").arg(kLayouts[keySlot].tag));
         const int recordName = recordNameOf(identity->key);
         const bool isVector =
             recordName == IsolatedNode || recordName == ConnectedNode || recordName == Edge || recordName == Face;
-        if (keySlot == FRID ? recordName != FeatureRecord : !isVector)
+        if (keySlot == VRID && !isVector)
             return fail(QStringLiteral("it names a record of a kind that S-57 does not have"));
         for (const iso8211::Field &field : record.fields) {
             if (const std::optional<Slot> slot = slotOf(field.tag); slot && !isLaidOut(*slot))
@@ -338,12 +393,16 @@ QString UpdateCheck::faultOf(const QByteArray &update)
                     return fail(QStringLiteral("it inserts a record with a %1 field that the cell does not lay out so")
                                     .arg(QString::fromLatin1(field.tag.data(), int(field.tag.size()))));
             }
-            Entry entry = entryOf(record, identity->version);
-            if (std::ranges::any_of(entry.lists, [](const auto &list) { return !list.second; }))
+            Entry entry{identity->version, false, nullptr, listsOf(record)};
+            if (std::ranges::any_of(entry.taken, [](const auto &list) { return !list.second; }))
                 return fail(QStringLiteral("it inserts a record whose fields do not fit"));
             state.records.emplace(identity->key, std::move(entry));
-            touched.insert(identity->key);
-            deleted.erase(identity->key);
+            state.countVector(identity->key, 1);
+            for (const auto &[slot, list] : state.records.at(identity->key).taken) {
+                if (slot == FSPT || slot == VRPT)
+                    set.insert(set.end(), list->targets.begin(), list->targets.end());
+            }
+            deleted.erase(quint32(identity->key));
             continue;
         }
         if (identity->instruction != Delete && identity->instruction != Modify)
@@ -354,8 +413,8 @@ QString UpdateCheck::faultOf(const QByteArray &update)
             return fail(QStringLiteral("it changes a record of another version"));
         if (identity->instruction == Delete) {
             state.records.erase(found);
-            touched.erase(identity->key);
-            deleted.insert(identity->key);
+            state.countVector(identity->key, -1);
+            deleted.insert(quint32(identity->key));
             continue;
         }
 
@@ -373,7 +432,7 @@ QString UpdateCheck::faultOf(const QByteArray &update)
             // GDAL makes the list of coordinates or of feature pointers for an insertion, in the base's layout.
             if (!list && change->what == Insert && (listSlot == SG2D || listSlot == FFPT) &&
                 state.baseLaidOut[listSlot])
-                list = &target->lists.emplace_back(listSlot, List()).second;
+                list = &target->lists().emplace_back(listSlot, List()).second;
             const std::optional<List> given = hasField(record, kLayouts[listSlot].tag)
                                                   ? listOf(fieldOf(record, kLayouts[listSlot].tag), listSlot)
                                                   : std::nullopt;
@@ -389,17 +448,32 @@ QString UpdateCheck::faultOf(const QByteArray &update)
                 return fail(QStringLiteral("its %1 field changes %2 entries that are not there")
                                 .arg(kLayouts[control].tag, kLayouts[listSlot].tag));
             List &entries = **list;
+            if (listSlot == FFPT) {
+                // GDAL takes ten bytes a pointer from what the update gives, and where it inserts, from the list up
+                // to that place too: a comment there leaves the relations between features wrong, though in bounds.
+                const auto upTo = entries.plain.begin() + std::min(first + 1, entries.count);
+                if ((change->what != Delete && !std::ranges::all_of(given->plain, std::identity())) ||
+                    (change->what == Insert && !std::all_of(entries.plain.begin(), upTo, std::identity())))
+                    warn(QStringLiteral("it changes pointers to other features that carry comments, which may leave "
+                                        "the relations between features wrong"));
+                if (change->what != Insert)
+                    entries.plain.erase(entries.plain.begin() + first, entries.plain.begin() + first + change->count);
+                if (change->what != Delete)
+                    entries.plain.insert(entries.plain.begin() + first, given->plain.begin(), given->plain.end());
+            }
             const bool named = listSlot == FSPT || listSlot == VRPT;
             if (change->what != Insert && named)
                 entries.targets.erase(entries.targets.begin() + first, entries.targets.begin() + first + change->count);
-            if (change->what != Delete && named)
+            if (change->what != Delete && named) {
                 entries.targets.insert(entries.targets.begin() + first, given->targets.begin(), given->targets.end());
+                set.insert(set.end(), given->targets.begin(), given->targets.end());
+            }
             entries.count += change->what == Insert ? change->count : change->what == Delete ? -change->count : 0;
         }
         if (hasField(record, "ATTF")) {
             std::optional<List> *list = target->find(ATTF);
             if (!list && state.baseLaidOut[ATTF])
-                list = &target->lists.emplace_back(ATTF, List()).second;
+                list = &target->lists().emplace_back(ATTF, List()).second;
             const std::string_view data = fieldOf(record, "ATTF");
             const std::optional<List> given = listOf(data, ATTF);
             if (!list || !*list || !given)
@@ -419,23 +493,23 @@ QString UpdateCheck::faultOf(const QByteArray &update)
             (*list)->count = int(labels.size());
         }
         target->version = identity->version;
-        touched.insert(identity->key);
     }
 
-    // No pointer may lead to a record that is not there: neither one that the update set, nor one to a record that it
-    // deleted. Those of records that it left alone are GDAL's to read as they always were.
-    const auto leadsTo = [](const Entry &entry, const auto &isAmiss) {
-        return std::ranges::any_of(entry.lists, [&isAmiss](const auto &list) {
+    // No pointer that the update sets may lead to a record that is not there. One that it strands by deleting what it
+    // led to is S-57's fault too, but GDAL reads the record that held it without what it lost, as it should be read.
+    const auto leadsTo = [](Entry &entry, const auto &isAmiss) {
+        return std::ranges::any_of(entry.lists(), [&isAmiss](const auto &list) {
             return (list.first == FSPT || list.first == VRPT) && list.second &&
                    std::ranges::any_of(list.second->targets, isAmiss);
         });
     };
-    const auto isMissing = [&state](Key key) { return !state.records.contains(key); };
-    const auto isDeleted = [&deleted](Key key) { return deleted.contains(key); };
-    if (std::ranges::any_of(touched, [&](Key key) { return leadsTo(state.records.at(key), isMissing); }) ||
-        (!deleted.empty() &&
-         std::ranges::any_of(state.records, [&](const auto &record) { return leadsTo(record.second, isDeleted); })))
+    const auto isMissing = [&state](Key key) { return !state.leadsSomewhere(key); };
+    if (std::ranges::any_of(set, isMissing))
         return fail(QStringLiteral("it leaves a pointer to a record that is not there"));
+    const auto isStranded = [&](Key key) { return deleted.contains(quint32(key)) && isMissing(key); };
+    if (!deleted.empty() &&
+        std::ranges::any_of(state.records, [&](auto &record) { return leadsTo(record.second, isStranded); }))
+        warn(QStringLiteral("it deletes a record that another still points to, which is read without it"));
     return {};
 }
 

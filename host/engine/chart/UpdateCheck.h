@@ -1,7 +1,10 @@
 #pragma once
 
+#include "host/engine/chart/Iso8211.h"
+
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -15,7 +18,8 @@ namespace host {
 class UpdateCheck
 {
 public:
-    explicit UpdateCheck(const QByteArray &base);
+    /// `records` are those of `base` when they have been taken apart already.
+    explicit UpdateCheck(const QByteArray &base, std::optional<std::vector<iso8211::Record>> records = {});
     ~UpdateCheck();
     UpdateCheck(const UpdateCheck &) = delete;
     UpdateCheck &operator=(const UpdateCheck &) = delete;
@@ -23,10 +27,13 @@ public:
     /// Why the update must not be applied, as the end of a sentence that names its file; nothing when it may. One
     /// that passes is taken in, so that the next is checked against the cell as this one leaves it.
     QString faultOf(const QByteArray &update);
+    /// What the updates checked so far do that S-57 does not allow, though GDAL reads past it, each put as a fault is.
+    QStringList takeWarnings();
 
 private:
     struct State;
     std::unique_ptr<State> m_state;
+    QStringList m_warnings;
 };
 
 } // namespace host
