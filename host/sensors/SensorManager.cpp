@@ -90,6 +90,16 @@ SensorsFile readSetup(const QString &path, qorvanta::event_dispatch::IEventDispa
     return file;
 }
 
+/// The date and time that a sentence gives with its fix, as RMC does.
+std::optional<std::int64_t> utcOf(const SensorRecords &records)
+{
+    for (const auto &record : records) {
+        if (const auto *time = dynamic_cast<const GnssDatetime *>(record.get()))
+            return time->utcMs;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 SensorManager::SensorManager(std::shared_ptr<qorvanta::event_dispatch::IEventDispatcher> dispatcher, Options options)
@@ -293,11 +303,11 @@ std::optional<SensorManager::Admitted> SensorManager::admitSentence(const std::s
     Admitted entry{.sensor = sensor->config,
                    .mainRecord = records.front(),
                    .raisesAlarm = raisesAlarm(sentence, records.front()->dataType())};
-    // A fix that the receiver made before the last one it gave, such as one that a multiplexer sends again after it
-    // reconnects, would move the own ship back: nothing of its sentence is used.
+    // A fix off the receiver's timeline, such as one that a multiplexer sends again after it reconnects, one dated a
+    // day back or one stamped far ahead, would move the own ship away and back: nothing of its sentence is used.
     const auto *fix = dynamic_cast<const GnssLatLon *>(records.front().get());
     const bool isDamaged = records.front()->hasChecksum && !records.front()->isChecksumValid;
-    if (fix && !isDamaged && m_selector.isOlderFix(sensor->config.id, *fix, Clock::steadyMs()))
+    if (fix && !isDamaged && m_selector.isOffTimeline(sensor->config.id, *fix, utcOf(records), Clock::steadyMs()))
         return entry;
     for (const auto &record : records) {
         record->meiProperties = properties;
