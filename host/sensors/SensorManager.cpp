@@ -213,6 +213,8 @@ void SensorManager::openPort(const std::string &name)
         return;
     if (address->kind != PortAddress::Kind::Replay && address->kind != PortAddress::Kind::Exchange)
         m_liveSources.insert(name);
+    if (address->kind == PortAddress::Kind::Replay)
+        m_recordings.insert(name);
     {
         const std::lock_guard backlogLock(m_backlogMutex);
         m_backlogs.try_emplace(name, address->kind == PortAddress::Kind::Replay);
@@ -307,7 +309,9 @@ std::optional<SensorManager::Admitted> SensorManager::admitSentence(const std::s
     // day back or one stamped far ahead, would move the own ship away and back: nothing of its sentence is used.
     const auto *fix = dynamic_cast<const GnssLatLon *>(records.front().get());
     const bool isDamaged = records.front()->hasChecksum && !records.front()->isChecksumValid;
-    if (fix && !isDamaged && m_selector.isOffTimeline(sensor->config.id, *fix, utcOf(records), Clock::steadyMs()))
+    const bool isPaced = !m_recordings.contains(source);
+    if (fix && !isDamaged &&
+        m_selector.isOffTimeline(sensor->config.id, *fix, utcOf(records), isPaced, Clock::steadyMs()))
         return entry;
     for (const auto &record : records) {
         record->meiProperties = properties;

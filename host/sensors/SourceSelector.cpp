@@ -15,8 +15,10 @@ constexpr std::int64_t kSlowDataTimeoutMs = 65'000;
 constexpr std::int64_t kOwnAisTimeoutMs = 400'000;
 constexpr std::int64_t kPassingTroubleMs = 10'000;
 constexpr std::int64_t kDayMs = 86'400'000;
-/// How far a receiver's clock may run ahead of ours from one fix to the next, as when fixes that waited come together.
+/// How far a receiver's clock may run ahead of ours from one fix to the next, as when fixes that waited come together:
+/// a second, or one of its steps up to a few seconds.
 constexpr std::int64_t kAheadMs = 1000;
+constexpr std::int64_t kMostAheadMs = 5000;
 /// A followed timeline has fallen silent once two of its steps have passed without a fix, but never sooner than this,
 /// so that a fix or two that go missing let no other timeline in.
 constexpr std::int64_t kLeastSilenceMs = 2000;
@@ -109,16 +111,17 @@ std::int64_t silenceMs(const Timeline &line)
     return std::clamp(2 * line.stepMs, kLeastSilenceMs, kLongestSilenceMs);
 }
 
-/// Whether the fix goes on from the newest of the timeline, no faster than our clock, and if so makes it the newest.
+/// Whether the fix goes on from the newest of the timeline, no faster than our clock where the source keeps the
+/// receiver's pace, and if so makes it the newest.
 /// Without a date on either side, the fix takes the day that brings it nearest to where the timeline has come; a dated
 /// fix that fits a timeline without one gives it its date. Midnight thereby passes, and 23:59:59 comes before 00:00:01.
-bool extendIfFits(Timeline &line, int timeOfDayMs, std::optional<std::int64_t> utcMs, std::int64_t nowMs)
+bool extendIfFits(Timeline &line, int timeOfDayMs, std::optional<std::int64_t> utcMs, bool isPaced, std::int64_t nowMs)
 {
     const std::int64_t expected = expectedMs(line, nowMs);
     std::int64_t timeMs = utcMs.value_or(timeOfDayMs);
     if (!utcMs || !line.isDated)
         timeMs += nearestDays(expected - timeMs) * kDayMs;
-    if (timeMs < line.newestMs || timeMs > expected + kAheadMs)
+    if (timeMs < line.newestMs || (isPaced && timeMs > expected + std::clamp(line.stepMs, kAheadMs, kMostAheadMs)))
         return false;
     if (utcMs && !line.isDated) {
         line.newestMs += *utcMs - timeMs;
@@ -240,7 +243,7 @@ void SourceSelector::choose(Datatype dataType)
 }
 
 bool SourceSelector::isOffTimeline(const std::string &sensorId, const GnssLatLon &fix,
-                                   std::optional<std::int64_t> utcMs, std::int64_t nowMs)
+                                   std::optional<std::int64_t> utcMs, bool isPaced, std::int64_t nowMs)
 {
     if (!fix.timeOfDayMs)
         return false;
@@ -250,12 +253,12 @@ bool SourceSelector::isOffTimeline(const std::string &sensorId, const GnssLatLon
         lines.front().wasFollowed = true;
         return false;
     }
-    if (extendIfFits(lines.front(), *fix.timeOfDayMs, utcMs, nowMs))
+    if (extendIfFits(lines.front(), *fix.timeOfDayMs, utcMs, isPaced, nowMs))
         return false;
 
-    auto other = std::ranges::find_if(lines.begin() + 1, lines.end(), [&](Timeline &line) {
-        return extendIfFits(line, *fix.timeOfDayMs, utcMs, nowMs);
-    });
+    auto other = lines.begin() + 1;
+    while (other != lines.end() && !extendIfFits(*other, *fix.timeOfDayMs, utcMs, isPaced, nowMs))
+        ++other;
     if (other == lines.end()) {
         if (lines.size() >= kMostTimelines)
             lines.erase(std::ranges::min_element(lines.begin() + 1, lines.end(), {}, &Timeline::heardMs));

@@ -34,9 +34,10 @@ public:
     /// that it goes on with, as a fix sent again later, one dated a day back, or one stamped far ahead. Once the
     /// followed timeline has fallen silent, another that goes on at the pace of ours takes its place, as after a clock
     /// that was set back or forward; one that was followed before and is newer takes it back at once. `utcMs` is the
-    /// fix's date and time where its sentence gives them.
+    /// fix's date and time where its sentence gives them. A source that is not `isPaced`, as a recording whose pauses
+    /// are cut short, may run ahead of our clock.
     bool isOffTimeline(const std::string &sensorId, const qorvanta::sensors::GnssLatLon &fix,
-                       std::optional<std::int64_t> utcMs, std::int64_t nowMs);
+                       std::optional<std::int64_t> utcMs, bool isPaced, std::int64_t nowMs);
 
     /// Fixes whose times, by the receiver's clock, go on from each other at the pace of ours.
     struct Timeline {
