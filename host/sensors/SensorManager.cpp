@@ -119,6 +119,16 @@ std::string noticeKey(const std::string &source, const std::string &what)
     return "sensors " + source + ' ' + what;
 }
 
+/// The date and time that a sentence gives with its fix, as RMC does.
+std::optional<std::int64_t> utcOf(const SensorRecords &records)
+{
+    for (const auto &record : records) {
+        if (const auto *time = dynamic_cast<const GnssDatetime *>(record.get()))
+            return time->utcMs;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 SensorManager::SensorManager(std::shared_ptr<qorvanta::event_dispatch::IEventDispatcher> dispatcher, Options options)
@@ -232,6 +242,8 @@ void SensorManager::openPort(const std::string &name)
         return;
     if (address->kind != PortAddress::Kind::Replay && address->kind != PortAddress::Kind::Exchange)
         m_liveSources.insert(name);
+    if (address->kind == PortAddress::Kind::Replay)
+        m_recordings.insert(name);
     {
         const std::lock_guard backlogLock(m_backlogMutex);
         m_backlogs.try_emplace(name, address->kind == PortAddress::Kind::Replay);
@@ -325,10 +337,12 @@ std::optional<SensorManager::Admitted> SensorManager::admitSentence(const std::s
     const bool isDamaged = records.front()->hasChecksum && !records.front()->isChecksumValid;
     if (!isDamaged)
         m_heardMs.insert_or_assign(sensor->config.id, Clock::steadyMs());
-    // A fix that the receiver made before the last one it gave, such as one that a multiplexer sends again after it
-    // reconnects, would move the own ship back: nothing of its sentence is used.
+    // A fix off the receiver's timeline, such as one that a multiplexer sends again after it reconnects, one dated a
+    // day back or one stamped far ahead, would move the own ship away and back: nothing of its sentence is used.
     const auto *fix = dynamic_cast<const GnssLatLon *>(records.front().get());
-    if (fix && !isDamaged && m_selector.isOlderFix(sensor->config.id, *fix, Clock::steadyMs()))
+    const bool isPaced = !m_recordings.contains(source);
+    if (fix && !isDamaged &&
+        m_selector.isOffTimeline(sensor->config.id, *fix, utcOf(records), isPaced, Clock::steadyMs()))
         return entry;
     for (const auto &record : records) {
         record->meiProperties = properties;

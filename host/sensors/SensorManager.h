@@ -160,6 +160,7 @@ private:
     std::map<std::string, std::string> m_newReceivers;
     std::set<std::string> m_openPorts;
     std::set<std::string> m_liveSources;       ///< those that are ports to real equipment
+    std::set<std::string> m_recordings;        ///< those that replay a recording, with its pauses cut short
     std::set<std::string> m_simulatingSensors; ///< receivers that have said that they are in simulator mode
     SentenceDecoder m_decoder;
     SourceSelector m_selector;

@@ -1,7 +1,6 @@
 #include "host/sensors/SourceSelector.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 
 namespace host {
@@ -14,12 +13,19 @@ constexpr std::int64_t kSlowDataTimeoutMs = 65'000;
 /// A moored transponder reports every three minutes.
 constexpr std::int64_t kOwnAisTimeoutMs = 400'000;
 constexpr std::int64_t kPassingTroubleMs = 10'000;
-constexpr int kDayMs = 86'400'000;
-/// A fix further behind is taken: the receiver's clock was set back, or it was not heard for a while.
-constexpr int kLongestReplayMs = 30'000;
-/// Older fixes that come at least this far apart, and as far apart by the receiver's clock as by ours, come from a
-/// clock that was set back.
-constexpr std::int64_t kSetBackPaceMs = 500;
+constexpr std::int64_t kDayMs = 86'400'000;
+/// How far a receiver's clock may run ahead of ours from one fix to the next, as when fixes that waited come together:
+/// a second, or one of its steps up to a few seconds.
+constexpr std::int64_t kAheadMs = 1000;
+constexpr std::int64_t kMostAheadMs = 5000;
+/// A followed timeline has fallen silent once two of its steps have passed without a fix, but never sooner than this,
+/// so that a fix or two that go missing let no other timeline in.
+constexpr std::int64_t kLeastSilenceMs = 2000;
+constexpr std::int64_t kLongestSilenceMs = 10'000;
+/// A timeline that has been heard for this long goes on at the pace of ours; a buffer sent again comes at once.
+constexpr std::int64_t kGoingOnMs = 500;
+/// The timelines that are remembered of one receiver, the followed one among them.
+constexpr std::size_t kMostTimelines = 4;
 
 /// Messages about others come only when there is something to tell, and each receiver hears different stations:
 /// silence is no fault, and none of them may be dropped in favour of another sensor's.
@@ -69,6 +75,63 @@ std::optional<SensorTrouble::Kind> troubleOf(const SensorData &record)
     if (position && position->navigationalStatus == 'C')
         return StatusCaution;
     return std::nullopt;
+}
+
+using Timeline = SourceSelector::Timeline;
+
+Timeline timelineFrom(int timeOfDayMs, std::optional<std::int64_t> utcMs, std::int64_t nowMs)
+{
+    return {
+        .newestMs = utcMs.value_or(timeOfDayMs), .heardMs = nowMs, .firstHeardMs = nowMs, .isDated = utcMs.has_value()};
+}
+
+/// The receiver's time that the timeline has reached by now, if it goes on.
+std::int64_t expectedMs(const Timeline &line, std::int64_t nowMs)
+{
+    return line.newestMs + (nowMs - line.heardMs);
+}
+
+/// The whole days that bring `ms` nearest to nought.
+std::int64_t nearestDays(std::int64_t ms)
+{
+    const std::int64_t shifted = ms + kDayMs / 2;
+    return shifted / kDayMs - (shifted % kDayMs < 0 ? 1 : 0);
+}
+
+/// How far the one timeline is ahead of the other, by the receivers' clock; within a day where either has no date.
+std::int64_t aheadMs(const Timeline &line, const Timeline &other, std::int64_t nowMs)
+{
+    const std::int64_t differenceMs = expectedMs(line, nowMs) - expectedMs(other, nowMs);
+    return line.isDated && other.isDated ? differenceMs : differenceMs - nearestDays(differenceMs) * kDayMs;
+}
+
+std::int64_t silenceMs(const Timeline &line)
+{
+    return std::clamp(2 * line.stepMs, kLeastSilenceMs, kLongestSilenceMs);
+}
+
+/// Whether the fix goes on from the newest of the timeline, no faster than our clock where the source keeps the
+/// receiver's pace, and if so makes it the newest.
+/// Without a date on either side, the fix takes the day that brings it nearest to where the timeline has come; a dated
+/// fix that fits a timeline without one gives it its date. Midnight thereby passes, and 23:59:59 comes before 00:00:01.
+bool extendIfFits(Timeline &line, int timeOfDayMs, std::optional<std::int64_t> utcMs, bool isPaced, std::int64_t nowMs)
+{
+    const std::int64_t expected = expectedMs(line, nowMs);
+    std::int64_t timeMs = utcMs.value_or(timeOfDayMs);
+    if (!utcMs || !line.isDated)
+        timeMs += nearestDays(expected - timeMs) * kDayMs;
+    if (timeMs < line.newestMs || (isPaced && timeMs > expected + std::clamp(line.stepMs, kAheadMs, kMostAheadMs)))
+        return false;
+    if (utcMs && !line.isDated) {
+        line.newestMs += *utcMs - timeMs;
+        timeMs = *utcMs;
+        line.isDated = true;
+    }
+    if (timeMs > line.newestMs)
+        line.stepMs = timeMs - line.newestMs;
+    line.newestMs = timeMs;
+    line.heardMs = nowMs;
+    return true;
 }
 
 } // namespace
@@ -178,33 +241,37 @@ void SourceSelector::choose(Datatype dataType)
     channel.current = chosen;
 }
 
-bool SourceSelector::isOlderFix(const std::string &sensorId, const GnssLatLon &fix, std::int64_t nowMs)
+bool SourceSelector::isOffTimeline(const std::string &sensorId, const GnssLatLon &fix,
+                                   std::optional<std::int64_t> utcMs, bool isPaced, std::int64_t nowMs)
 {
     if (!fix.timeOfDayMs)
         return false;
-    const auto [newest, isFirst] =
-        m_newestFixes.try_emplace(sensorId, NewestFix{*fix.timeOfDayMs, nowMs, std::nullopt, 0});
-    if (isFirst)
+    std::vector<Timeline> &lines = m_timelines[sensorId];
+    if (lines.empty()) {
+        lines.push_back(timelineFrom(*fix.timeOfDayMs, utcMs, nowMs));
+        lines.front().wasFollowed = true;
         return false;
-    // Across midnight 23:59:59 comes before 00:00:01.
-    const auto ahead = [](int fromMs, int toMs) { return ((toMs - fromMs) % kDayMs + kDayMs) % kDayMs; };
-    NewestFix &known = newest->second;
-    const int behindMs = ahead(*fix.timeOfDayMs, known.timeOfDayMs);
-    bool isOlder = behindMs > 0 && behindMs <= kLongestReplayMs && nowMs - known.heardMs <= kLongestReplayMs;
-    // A buffer sent again comes at once, while a receiver whose clock was set back, as one that learns the leap
-    // seconds after its start, goes on from there at the pace of ours.
-    if (isOlder && known.olderTimeOfDayMs) {
-        const std::int64_t sinceMs = nowMs - known.olderHeardMs;
-        const int advancedMs = ahead(*known.olderTimeOfDayMs, *fix.timeOfDayMs);
-        isOlder = sinceMs < kSetBackPaceMs || std::abs(advancedMs - sinceMs) > std::max(kSetBackPaceMs, sinceMs / 4);
     }
-    if (isOlder) {
-        known.olderTimeOfDayMs = *fix.timeOfDayMs;
-        known.olderHeardMs = nowMs;
-    } else {
-        known = {*fix.timeOfDayMs, nowMs, std::nullopt, 0};
+    if (extendIfFits(lines.front(), *fix.timeOfDayMs, utcMs, isPaced, nowMs))
+        return false;
+
+    auto other = lines.begin() + 1;
+    while (other != lines.end() && !extendIfFits(*other, *fix.timeOfDayMs, utcMs, isPaced, nowMs))
+        ++other;
+    if (other == lines.end()) {
+        if (lines.size() >= kMostTimelines)
+            lines.erase(std::ranges::min_element(lines.begin() + 1, lines.end(), {}, &Timeline::heardMs));
+        other = lines.insert(lines.end(), timelineFrom(*fix.timeOfDayMs, utcMs, nowMs));
     }
-    return isOlder;
+    const Timeline &followed = lines.front();
+    const bool isSilent = nowMs - followed.heardMs >= silenceMs(followed);
+    const bool takesOver = (isSilent && nowMs - other->firstHeardMs >= kGoingOnMs) ||
+                           (other->wasFollowed && aheadMs(*other, followed, nowMs) > 0);
+    if (!takesOver)
+        return true;
+    other->wasFollowed = true;
+    std::iter_swap(lines.begin(), other);
+    return false;
 }
 
 void SourceSelector::noteTrouble(const SensorTrouble &trouble, std::int64_t nowMs)
@@ -233,7 +300,7 @@ void SourceSelector::forget(const std::string &sensorId)
             m_dispatcher.post(Events::SensorTroubleRemoved, passing.trouble);
         return isTheirs;
     });
-    m_newestFixes.erase(sensorId);
+    m_timelines.erase(sensorId);
 }
 
 } // namespace host

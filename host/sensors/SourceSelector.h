@@ -32,10 +32,24 @@ public:
 
     std::string activeSensor(Datatype dataType) const;
 
-    /// Whether the receiver made the fix, by its own clock, a little before the newest that it gave, as a multiplexer
-    /// that reconnects may send again what it had kept. Otherwise a fix with a time becomes the sensor's newest.
-    bool isOlderFix(const std::string &sensorId, const qorvanta::sensors::GnssLatLon &fix, std::int64_t nowMs);
+    /// Whether the fix is to be left unused: the receiver made it, by its own clock, on another timeline than the one
+    /// that it goes on with, as a fix sent again later, one dated a day back, or one stamped far ahead. Once the
+    /// followed timeline has fallen silent, another that goes on at the pace of ours takes its place, as after a clock
+    /// that was set back or forward; one that was followed before and is newer takes it back at once. `utcMs` is the
+    /// fix's date and time where its sentence gives them. A source that is not `isPaced`, as a recording whose pauses
+    /// are cut short, may run ahead of our clock.
+    bool isOffTimeline(const std::string &sensorId, const qorvanta::sensors::GnssLatLon &fix,
+                       std::optional<std::int64_t> utcMs, bool isPaced, std::int64_t nowMs);
 
+    /// Fixes whose times, by the receiver's clock, go on from each other at the pace of ours.
+    struct Timeline {
+        std::int64_t newestMs = 0; ///< by the receiver's clock; its day counts only once the timeline is dated
+        std::int64_t heardMs = 0;  ///< by ours, when the newest came
+        std::int64_t firstHeardMs = 0;
+        std::int64_t stepMs = 0; ///< between its last two fixes, by the receiver's clock
+        bool isDated = false;
+        bool wasFollowed = false;
+    };
     /// Lists a trouble that has no end of its own; it is over once it has not come again for a while.
     void noteTrouble(const qorvanta::sensors::SensorTrouble &trouble, std::int64_t nowMs);
 
@@ -65,14 +79,8 @@ private:
     qorvanta::event_dispatch::IEventDispatcher &m_dispatcher;
     std::map<Datatype, Channel> m_channels;
     std::vector<PassingTrouble> m_passingTroubles;
-    struct NewestFix {
-        int timeOfDayMs = 0; ///< by the receiver's clock
-        std::int64_t heardMs = 0;
-        /// The last fix that was not used for being older, and when it came.
-        std::optional<int> olderTimeOfDayMs;
-        std::int64_t olderHeardMs = 0;
-    };
-    std::map<std::string, NewestFix> m_newestFixes; ///< by sensor
+    /// The followed timeline first.
+    std::map<std::string, std::vector<Timeline>> m_timelines; ///< by sensor
 };
 
 } // namespace host

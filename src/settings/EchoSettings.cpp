@@ -123,11 +123,13 @@ void EchoSettings::rewriteSensors()
     if (!list)
         return;
 
-    const QVariantMap all = getSetting(ECHOSOUNDERS_PARAMS).toMap();
-    QVariantMap kept;
-    for (const sensors::SensorConfig &sounder : list->getSpecificSensors(sensors::SensorType::EchoSounder)) {
-        if (const QString id = QString::fromStdString(sounder.id); all.contains(id))
-            kept.insert(id, all.value(id));
+    std::set<QString> listed;
+    for (const sensors::SensorConfig &sounder : list->getSpecificSensors(sensors::SensorType::EchoSounder))
+        listed.insert(QString::fromStdString(sounder.id));
+    QVariantMap kept = getSetting(ECHOSOUNDERS_PARAMS).toMap();
+    for (const QString &id : std::exchange(m_listedSounders, listed)) {
+        if (!listed.contains(id))
+            kept.remove(id);
     }
     setSetting(ECHOSOUNDERS_PARAMS, kept);
 }

@@ -2,6 +2,8 @@
 
 #include "settings/SettingsStore.h"
 
+#include <set>
+
 namespace qorvanta::ecs::settings {
 
 /// The depth alarms and each echo sounder's transducer offsets (echo.json).
@@ -49,8 +51,13 @@ signals:
 private:
     void announce(int id, const QVariant &value) override { emit settingChanged(Key(id), value); }
     bool isOptional(int id) const override { return id == ECHOSOUNDERS_PARAMS; }
+    /// Drops the offsets of the sounders that have left the list of sensors.
     void rewriteSensors();
     void sendSelectedEchoSentenceToLogbook(E_EchoSettings setting, const QVariant &value);
+
+    /// The sounders that the list of sensors has named since the start. Those that it has not named yet are kept: the
+    /// host lists a sounder only once it has been heard, which may be long after another sensor.
+    std::set<QString> m_listedSounders;
 };
 
 } // namespace qorvanta::ecs::settings

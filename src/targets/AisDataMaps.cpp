@@ -61,7 +61,6 @@ void fillMovingStationMap(MapFiller &filler)
 
 void fillVesselMap(MapFiller &filler, AisTargetType type)
 {
-    static const QMap<QString, QString> kDevices{{"970", "AIS-SART"}, {"972", "AIS MOB"}, {"974", "EPIRB-AIS"}};
     fillMovingStationMap(filler);
     filler.add<QString>({{"callsign", A::CallSign}});
     filler.add<double>({{"cpa", A::AisCpa}});
@@ -70,8 +69,8 @@ void fillVesselMap(MapFiller &filler, AisTargetType type)
 
     const bool isDevice = type == AisTargetType::Sart;
     filler.map.insert("stsnam", isDevice ? AisModel::tr("Type of device") : AisModel::tr("Nav.status"));
-    if (const QString prefix = filler.map.value("mmsi").toString().left(3); isDevice && kDevices.contains(prefix))
-        filler.map.insert("sts", kDevices[prefix]);
+    if (const QString kind = rescueTransmitterKind(filler.map.value("mmsi").toInt()); isDevice && !kind.isEmpty())
+        filler.map.insert("sts", kind);
     else
         filler.addCoded({{"sts", A::NavigationalStatus}});
 }

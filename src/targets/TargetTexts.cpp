@@ -19,6 +19,16 @@ QString tcpaText(double minutes)
            QString::number(seconds % 60) + AisModel::tr("sec");
 }
 
+QString rescueTransmitterKind(int mmsi)
+{
+    switch (mmsi / 1'000'000) {
+    case 970: return QStringLiteral("AIS-SART");
+    case 972: return QStringLiteral("AIS MOB");
+    case 974: return QStringLiteral("EPIRB-AIS");
+    default: return {};
+    }
+}
+
 QString timeToGoText(quint64 seconds)
 {
     const quint64 minutes = seconds / 60;

@@ -13,6 +13,9 @@ QString tcpaText(double minutes);
 /// "60s", "2m 5sec", "1h 2m"
 QString timeToGoText(quint64 seconds);
 
+/// "AIS-SART", "AIS MOB" or "EPIRB-AIS" by the MMSI's first digits; empty for any other station.
+QString rescueTransmitterKind(int mmsi);
+
 /// The engine's dictionary, which the pointer keeps alive; null without one.
 std::shared_ptr<const IVesselDictionary> vesselDictionary();
 /// The dictionary's text of a coded value.

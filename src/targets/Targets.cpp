@@ -218,6 +218,7 @@ void Targets::processTargets()
     ECS_REQUIRE(ais->getTargets(targets), "failed to get targets", return);
     for (const ITargetSP &target : targets)
         m_lostAlerts.check(*target);
+    m_beaconAlerts.check(targets);
     m_capacityAlerts.process(targets);
 }
 

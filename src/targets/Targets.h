@@ -2,6 +2,7 @@
 
 #include "core/Jobs.h"
 #include "platform/engine/ITarget.h"
+#include "targets/ActiveBeaconAlerts.h"
 #include "targets/LostTargetAlerts.h"
 #include "targets/TargetCapacityAlerts.h"
 
@@ -56,6 +57,7 @@ private:
     // These two belong to the processing thread.
     TargetCapacityAlerts m_capacityAlerts;
     LostTargetAlerts m_lostAlerts;
+    ActiveBeaconAlerts m_beaconAlerts;
     Jobs m_jobs;
 };
 

@@ -70,6 +70,25 @@ TEST_F(Instruments, ASounderWithoutDptWorksWithoutBeingSetUp)
     EXPECT_EQ(reading("navigationDepthValue"), "6.00 m");
 }
 
+TEST_F(Instruments, TheDepthIsTheSameWhateverTheOrderOfTheSentencesAndOfTheSensorsHeard)
+{
+    constexpr char kSafetyDepth[] = "EchoSounder_Safety_depth";
+    settings::store<EchoSettings>()->modifyParameters("ECHO1", {{"ze", 2.0}, {"sentIndex", 0}});
+    settings::set(EchoSettings::ALARMS_DEPTH_SAFETY_DEPTH, true);
+    settings::set(settings::ChartSettings::SAFETY_CONTOUR, 11.0);
+    // The receiver is heard before the sounder, whose offsets must outlast that.
+    h.feedFix(kBerth);
+    for (const char *datagram : {"$SDDBT,32.8,f,10.0,M,5.5,F\n$SDDPT,10.0,2.0",
+                                 "$SDDPT,10.0,2.0\n$SDDBT,32.8,f,10.0,M,5.5,F", "$SDDPT,10.0,2.0"}) {
+        SCOPED_TRACE(datagram);
+        h.feed(datagram);
+        EXPECT_EQ(reading("navigationDepthValue"), "12.00 m");
+        EXPECT_FALSE(isRaised(kSafetyDepth, 3024));
+        h.feed("$SDDPT,8.0,2.0");
+        EXPECT_TRUE(isRaised(kSafetyDepth, 3024));
+    }
+}
+
 TEST_F(Instruments, DraggingTheControlLineSetsTheDepthThatWarns)
 {
     feedDpt(10);

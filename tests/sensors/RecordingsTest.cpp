@@ -185,9 +185,11 @@ TEST(Recordings, AllReplayAndTheirPositionsEqualTheReferences)
     };
     for (QDirIterator files(dataPath("nmea"), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
         const QString path = files.next();
-        SensorRig rig;
+        // Read at once as a recording is, which may run ahead of our clock.
+        const QString source = "file:/recording";
+        SensorRig rig({source});
         host::LineSplitter().append(readFile(path).toStdString() + '\n',
-                                    [&](std::string_view line) { rig.manager->receive("a", line); });
+                                    [&](std::string_view line) { rig.manager->receive(source.toStdString(), line); });
         std::set<std::pair<long long, long long>> ours, theirs;
         for (const GnssLatLon &position : rig.take<GnssLatLon>()) {
             if (position.isValid() && position.isChecksumValid)

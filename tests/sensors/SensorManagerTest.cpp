@@ -296,7 +296,10 @@ TEST(Sources, AFixOlderThanTheLastOfItsReceiverIsNotUsed)
         {"one without a time",
          {fixMadeAt("120005"), fixMadeAt(""), fixMadeAt("120004"), fixMadeAt("120006")},
          {true, true, false, true}},
-        {"a clock set back", {fixMadeAt("120005"), fixMadeAt("115000"), fixMadeAt("115001")}, {true, true, true}},
+        // Followed once the timeline before it has fallen silent.
+        {"a clock set back",
+         {fixMadeAt("120005"), fixMadeAt("115000"), fixMadeAt("115001"), fixMadeAt("115002")},
+         {true, false, true, true}},
         // As a receiver does once it has learnt the leap seconds after its start: its clock goes on from there.
         {"a clock set back by seconds",
          {fixMadeAt("120020"), fixMadeAt("120002"), fixMadeAt("120003"), fixMadeAt("120004")},
@@ -323,6 +326,82 @@ TEST(Sources, AFixOlderThanTheLastOfItsReceiverIsNotUsed)
             advance(apartMs);
         }
         EXPECT_EQ(wasTaken, taken);
+    }
+}
+
+/// What a receiver at some rate sends in each of its steps: its fix, and what it sends beside or in its place.
+TEST(Sources, OnlyTheTimelineThatGoesOnMovesTheShip)
+{
+    constexpr double kTrueLatitude = 10, kFarLatitude = 11.8; // 108 NM apart
+    constexpr std::int64_t kRunMs = 16'000, kChangeMs = 4000, kLongestFreezeMs = 3000;
+    const QDateTime start(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC);
+    const auto timeOf = [](const QDateTime &time) { return time.toString("hhmmss.zzz").chopped(1).toStdString(); };
+    const auto rmc = [&](double latitude, const QDateTime &time) {
+        return finishSentence("$GPRMC," + timeOf(time) + ",A," + seacommon::nmea::formatPosition(latitude, 0) +
+                              ",5.0,0.0," + time.toString("ddMMyy").toStdString() + ",,,A");
+    };
+    const auto gga = [&](double latitude, const QDateTime &time) {
+        return finishSentence("$GPGGA," + timeOf(time) + "," + seacommon::nmea::formatPosition(latitude, 0) +
+                              ",1,08,1.0,0,M,0,M,,");
+    };
+    using Step = std::function<std::vector<std::string>(double latitude, const QDateTime &time, std::int64_t sinceMs)>;
+    const struct {
+        const char *what;
+        Step step;
+        bool isEveryFixUsed;
+    } cases[] = {
+        {"a fix dated a day back after each",
+         [&](double latitude, const QDateTime &time, std::int64_t) {
+             return std::vector{rmc(latitude, time), rmc(kFarLatitude, time.addDays(-1))};
+         },
+         true},
+        {"a fix 40 s old after each",
+         [&](double latitude, const QDateTime &time, std::int64_t) {
+             return std::vector{gga(latitude, time), gga(kFarLatitude, time.addSecs(-40))};
+         },
+         true},
+        {"a single fix stamped 25 s ahead",
+         [&](double latitude, const QDateTime &time, std::int64_t sinceMs) {
+             std::vector fixes{rmc(latitude, time)};
+             if (sinceMs == kChangeMs)
+                 fixes.push_back(rmc(kFarLatitude, time.addSecs(25)));
+             return fixes;
+         },
+         true},
+        {"a clock set back 25 s",
+         [&](double latitude, const QDateTime &time, std::int64_t sinceMs) {
+             return std::vector{rmc(latitude, sinceMs < kChangeMs ? time : time.addSecs(-25))};
+         },
+         false},
+        {"a clock set 25 s ahead",
+         [&](double latitude, const QDateTime &time, std::int64_t sinceMs) {
+             return std::vector{gga(latitude, sinceMs < kChangeMs ? time : time.addSecs(25))};
+         },
+         false},
+    };
+    for (const auto &[what, step, isEveryFixUsed] : cases) {
+        for (const int rateHz : {1, 2, 5, 10}) {
+            SCOPED_TRACE(std::string(what) + " at " + std::to_string(rateHz) + " Hz");
+            SensorRig rig;
+            const std::int64_t intervalMs = 1000 / rateHz;
+            std::vector<double> latitudes;
+            std::int64_t lastUsedMs = 0, longestFreezeMs = 0;
+            for (std::int64_t sinceMs = 0; sinceMs <= kRunMs; sinceMs += intervalMs) {
+                const double latitude = kTrueLatitude + double(sinceMs) / 1e7;
+                for (const std::string &sentence : step(latitude, start.addMSecs(sinceMs), sinceMs))
+                    rig.feed(sentence);
+                const auto fixes = rig.take<GnssLatLon>();
+                std::ranges::transform(fixes, std::back_inserter(latitudes), &GnssLatLon::latitude);
+                if (!fixes.empty())
+                    longestFreezeMs = std::max(longestFreezeMs, sinceMs - std::exchange(lastUsedMs, sinceMs));
+                advance(intervalMs);
+            }
+            EXPECT_TRUE(std::ranges::is_sorted(latitudes)) << "the ship never jumps away and back";
+            EXPECT_LT(std::ranges::max(latitudes), kFarLatitude);
+            EXPECT_LE(longestFreezeMs, isEveryFixUsed ? intervalMs : kLongestFreezeMs);
+            EXPECT_GE(lastUsedMs, kRunMs - intervalMs);
+            EXPECT_THAT(rig.events.take<SensorTrouble>(Events::SensorTroubleAdded), IsEmpty());
+        }
     }
 }
 

@@ -29,8 +29,9 @@ TEST(Sentences, GivePositionsWithTheirMode)
         {"$GPGLL,9116.45,N,12361.12,W,225444,A,A", kMissing, kMissing, Mode::NotValid},
         {"$GPGLL,nan,N,1e3,E,225444,A,A", kMissing, kMissing, Mode::NotValid},
     };
-    SensorRig rig;
     for (const auto &[text, latitude, longitude, mode] : cases) {
+        // Each from a receiver of its own, as their clocks say hours apart.
+        SensorRig rig;
         const auto position = rig.decode<GnssLatLon>(text);
         EXPECT_THAT(position.latitude, NanSensitiveDoubleNear(latitude, 1e-6)) << text;
         EXPECT_THAT(position.longitude, NanSensitiveDoubleNear(longitude, 1e-6)) << text;

@@ -153,6 +153,45 @@ TEST_F(TargetsWindow, ALostAidAlertsUntilItIsForgotten)
     EXPECT_EQ(app().GetTargets()->isTargetSelected(), -1);
 }
 
+TEST_F(TargetsWindow, ARescueTransmitterThatTurnsActiveSoundsTheAlarmUntilItStops)
+{
+    // A SART's safety broadcasts, as gpsdecode reads them: type 14 from 970000002, "SART ACTIVE" and "SART TEST".
+    const QString sartActive = "!AIVDM,1,1,,A,>>M46PQ<59B04=@UHD,2*38";
+    const QString sartTest = "!AIVDM,1,1,,A,>>M46PQ<59B1@E=@,2*51";
+    const QString mobAlarm = "AIS MOB 972000001 active", sartAlarm = "AIS-SART 970000002 active";
+    const auto isAlarm = [](const QString &message) {
+        return std::ranges::any_of(app().getAlertsManager()->getAlerts(nullptr), [&](const auto &alert) {
+            return alert->isActive() && QString::fromStdWString(alert->getMessage()) == message &&
+                   alert->getPriority() == qorvanta::bam::AlertPriority::Alarm;
+        });
+    };
+    AisStation mob = placed({Kind::ClassA, 972000001}, 90, 0.5);
+    mob.navigationalStatus = 14;
+    AisStation sart = placed({Kind::ClassA, 970000002}, 180, 0.5);
+    sart.navigationalStatus = 15;
+    AisStation epirb = placed({Kind::ClassA, 974000003}, 270, 0.5);
+    epirb.navigationalStatus = 14;
+
+    hear(sart);
+    hear(mob);
+    ASSERT_TRUE(waitFor([&] { return isAlarm(mobAlarm); }));
+    EXPECT_FALSE(isAlarm(sartAlarm)) << "a transmitter under test";
+    h.feed(sartActive);
+    ASSERT_TRUE(waitFor([&] { return isAlarm(sartAlarm); }));
+    h.feed(sartTest);
+    EXPECT_TRUE(waitFor([&] { return !activeAlertMessages().contains(sartAlarm); }));
+
+    sail(200);
+    EXPECT_TRUE(waitFor([&] { return !activeAlertMessages().contains(mobAlarm); })) << "lost";
+
+    settings::set(TargetsSettings::AIS_SART_ALERT, false);
+    hear(epirb);
+    sail(6);
+    EXPECT_THAT(activeAlertMessages().filter("EPIRB-AIS"), IsEmpty());
+    settings::set(TargetsSettings::AIS_SART_ALERT, true);
+    EXPECT_TRUE(waitFor([&] { return isAlarm("EPIRB-AIS 974000003 active"); }));
+}
+
 TEST_F(TargetsWindow, TheFullListReplacesTheNearlyFullOne)
 {
     const auto capacityAlertIs = [this](const QString &text) {

@@ -8,12 +8,20 @@ namespace {
 
 using A = TargetAttribute;
 
+/// The navigational status of a rescue transmitter that is sending in earnest, and of one under test.
+constexpr int kBeaconActive = 14, kBeaconTest = 15;
+
+bool isRescueTransmitter(const AisMessage &message)
+{
+    const std::uint32_t prefix = message.mmsi / 1'000'000;
+    return prefix == 970 || prefix == 972 || prefix == 974;
+}
+
 /// Nothing for a message that tells nothing of a station.
 std::optional<AisTargetType> stationType(const AisMessage &message)
 {
     using enum AisTargetType;
-    const std::uint32_t prefix = message.mmsi / 1'000'000;
-    const bool isBeacon = prefix == 970 || prefix == 972 || prefix == 974;
+    const bool isBeacon = isRescueTransmitter(message);
     switch (message.type) {
     case 1:
     case 2:
@@ -22,6 +30,8 @@ std::optional<AisTargetType> stationType(const AisMessage &message)
     case 27: return isBeacon ? Sart : ClassA;
     case 4: return BaseStation;
     case 9: return SarAircraft;
+    // A rescue transmitter's broadcast says whether it is active, as "SART ACTIVE" or "MOB TEST".
+    case 14: return isBeacon ? std::optional(Sart) : std::nullopt;
     case 18:
     case 19:
     case 24: return isBeacon ? Sart : ClassB;
@@ -125,6 +135,13 @@ void takeMessage(TargetState &state, const AisMessage &message, AisTargetType ty
         state.reportedAtMs = support::Clock::steadyMs();
 
     takeParticulars(state, message);
+    if (message.safetyText && isRescueTransmitter(message)) {
+        const QString text = QString::fromStdString(*message.safetyText).toUpper();
+        if (text.contains("ACTIVE"))
+            state.details[A::NavigationalStatus] = kBeaconActive;
+        else if (text.contains("TEST"))
+            state.details[A::NavigationalStatus] = kBeaconTest;
+    }
     keep(state, A::AtonType, message.aidType);
     keep(state, A::IsVirtual, message.isVirtualAid);
     keep(state, A::IsOffPosition, message.isOffPosition);
