@@ -94,7 +94,7 @@ QVariant SencTreeModel::cellData(const IChartCell &cell, int role) const
         case UpdateRole:
         case LastUpdateRole:
         case OfficialRole: return QString();
-        case ActualRole: return tr("Not drawn: cannot be read");
+        case ActualRole: return tr("Not drawn");
         default: break;
         }
     }

@@ -371,7 +371,7 @@ TEST_F(ChartsPanel, ACellThatCannotBeReadIsListedAsNotDrawnAndCountsAsNoChart)
     }));
     EXPECT_TRUE(paperChartAfter(onTheCell));
     const QStringList row = rowOfTheCell();
-    EXPECT_THAT(row, IsSupersetOf({"AA5HARBR", "Not drawn: cannot be read"}));
+    EXPECT_THAT(row, IsSupersetOf({"AA5HARBR", "Not drawn"}));
     EXPECT_THAT(row, testing::Not(testing::AnyOf(Contains("official"), Contains("01.01.2020"))));
 }
 
