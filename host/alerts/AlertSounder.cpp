@@ -67,15 +67,14 @@ AlertSounder::AlertSounder(AudibleHandler onAudibleChanged) : m_onAudibleChanged
     m_checks.start(kCheckIntervalMs);
 }
 
-AlertSounder::~AlertSounder() = default;
+AlertSounder::~AlertSounder()
+{
+    retire();
+}
 
 void AlertSounder::play(qorvanta::bam::AlertPriority priority)
 {
-    m_output.reset();
-    m_samples.close();
-    m_samples.setData(tones(priority == qorvanta::bam::AlertPriority::Warning ? 2 : 3));
-    m_samples.open(QIODevice::ReadOnly);
-    setAudible(openDevice());
+    setAudible(sound(tones(priority == qorvanta::bam::AlertPriority::Warning ? 2 : 3)));
 }
 
 void AlertSounder::check()
@@ -86,26 +85,40 @@ void AlertSounder::check()
     }
     // The device that took the last signal is not opened again beside it. Otherwise one is tried with silence, since a
     // device may be listed that cannot be opened, as one that another program holds.
-    if (m_isAudible == true)
-        return;
-    m_output.reset();
-    m_samples.close();
-    m_samples.setData(QByteArray(kSilenceSamples * int(sizeof(qint16)), 0));
-    m_samples.open(QIODevice::ReadOnly);
-    setAudible(openDevice());
+    if (m_isAudible != true)
+        setAudible(sound(QByteArray(kSilenceSamples * int(sizeof(qint16)), 0)));
 }
 
 /// Looks for the device each time, since a loudspeaker may be plugged in under way.
-bool AlertSounder::openDevice()
+bool AlertSounder::sound(const QByteArray &samples)
 {
+    if (m_output)
+        m_output->stop();
+    m_samples.close();
+    m_samples.setData(samples);
+    m_samples.open(QIODevice::ReadOnly);
     for (const QAudioDeviceInfo &device : usableDevices()) {
-        m_output = std::make_unique<QAudioOutput>(device, toneFormat());
+        if (!m_output || m_device != device) {
+            retire();
+            m_output = std::make_unique<QAudioOutput>(device, toneFormat());
+            m_device = device;
+        }
         m_output->start(&m_samples);
         if (m_output->error() == QAudio::NoError)
             return true;
+        retire();
     }
-    m_output.reset();
     return false;
+}
+
+/// An output that goes runs the event loop on its way out, which would deliver events to what is half made or half
+/// gone: it is stopped, so that it reads no more samples, and goes later, on its own.
+void AlertSounder::retire()
+{
+    if (!m_output)
+        return;
+    m_output->stop();
+    m_output.release()->deleteLater();
 }
 
 void AlertSounder::setAudible(bool isAudible)

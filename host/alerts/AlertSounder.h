@@ -3,6 +3,7 @@
 #include "platform/alerts/IAlertsManager.h"
 #include "platform/support/Timer.h"
 
+#include <QAudioDeviceInfo>
 #include <QBuffer>
 
 #include <functional>
@@ -33,12 +34,14 @@ public:
 
 private:
     /// Plays the samples; true when a device took them.
-    bool openDevice();
+    bool sound(const QByteArray &samples);
+    void retire();
     void setAudible(bool isAudible);
 
     const AudibleHandler m_onAudibleChanged;
     QBuffer m_samples;
     std::unique_ptr<QAudioOutput> m_output;
+    QAudioDeviceInfo m_device; ///< of the output
     std::optional<bool> m_isAudible;
     support::Timer m_checks;
 };
