@@ -21,6 +21,8 @@ constexpr int kPauseSamples = kSampleRate / 8;
 /// A tone that starts or ends at once clicks.
 constexpr double kFadeSamples = kSampleRate / 200.0;
 constexpr double kAmplitude = 24'000;
+/// What a device is tried with while it is not known to sound.
+constexpr int kSilenceSamples = kSampleRate / 100;
 
 QAudioFormat toneFormat()
 {
@@ -44,36 +46,91 @@ QByteArray tones(int count)
         .repeated(count);
 }
 
+QList<QAudioDeviceInfo> usableDevices()
+{
+    // Without a sound server Qt names no default device, although ALSA has one.
+    QList<QAudioDeviceInfo> devices =
+        QList{QAudioDeviceInfo::defaultOutputDevice()} + QAudioDeviceInfo::availableDevices(QAudio::AudioOutput);
+    devices.erase(std::remove_if(devices.begin(), devices.end(),
+                                 [](const QAudioDeviceInfo &device) {
+                                     return device.isNull() || !device.isFormatSupported(toneFormat());
+                                 }),
+                  devices.end());
+    return devices;
+}
+
 } // namespace
 
-AlertSounder::AlertSounder() = default;
-AlertSounder::~AlertSounder() = default;
+AlertSounder::AlertSounder(AudibleHandler onAudibleChanged) : m_onAudibleChanged(std::move(onAudibleChanged))
+{
+    QObject::connect(&m_checks, &support::Timer::timeout, [this] { check(); });
+    m_checks.start(kCheckIntervalMs);
+}
+
+AlertSounder::~AlertSounder()
+{
+    retire();
+}
 
 void AlertSounder::play(qorvanta::bam::AlertPriority priority)
 {
-    m_output.reset();
-    m_samples.close();
-    m_samples.setData(tones(priority == qorvanta::bam::AlertPriority::Warning ? 2 : 3));
-    m_samples.open(QIODevice::ReadOnly);
-    if (!openDevice() && !std::exchange(m_hasReportedNoDevice, true))
-        HOST_LOG(Warning) << "No audio device: alerts are shown but make no sound";
+    setAudible(sound(tones(priority == qorvanta::bam::AlertPriority::Warning ? 2 : 3)));
+}
+
+void AlertSounder::check()
+{
+    if (usableDevices().isEmpty()) {
+        setAudible(false);
+        return;
+    }
+    // The device that took the last signal is not opened again beside it. Otherwise one is tried with silence, since a
+    // device may be listed that cannot be opened, as one that another program holds.
+    if (m_isAudible != true)
+        setAudible(sound(QByteArray(kSilenceSamples * int(sizeof(qint16)), 0)));
 }
 
 /// Looks for the device each time, since a loudspeaker may be plugged in under way.
-bool AlertSounder::openDevice()
+bool AlertSounder::sound(const QByteArray &samples)
 {
-    // Without a sound server Qt names no default device, although ALSA has one.
-    const QList<QAudioDeviceInfo> devices =
-        QList{QAudioDeviceInfo::defaultOutputDevice()} + QAudioDeviceInfo::availableDevices(QAudio::AudioOutput);
-    for (const QAudioDeviceInfo &device : devices) {
-        if (device.isNull() || !device.isFormatSupported(toneFormat()))
-            continue;
-        m_output = std::make_unique<QAudioOutput>(device, toneFormat());
+    if (m_output)
+        m_output->stop();
+    m_samples.close();
+    m_samples.setData(samples);
+    m_samples.open(QIODevice::ReadOnly);
+    for (const QAudioDeviceInfo &device : usableDevices()) {
+        if (!m_output || m_device != device) {
+            retire();
+            m_output = std::make_unique<QAudioOutput>(device, toneFormat());
+            m_device = device;
+        }
         m_output->start(&m_samples);
         if (m_output->error() == QAudio::NoError)
             return true;
+        retire();
     }
     return false;
+}
+
+/// An output that goes runs the event loop on its way out, which would deliver events to what is half made or half
+/// gone: it is stopped, so that it reads no more samples, and goes later, on its own.
+void AlertSounder::retire()
+{
+    if (!m_output)
+        return;
+    m_output->stop();
+    m_output.release()->deleteLater();
+}
+
+void AlertSounder::setAudible(bool isAudible)
+{
+    if (std::exchange(m_isAudible, isAudible) == isAudible)
+        return;
+    if (!isAudible)
+        HOST_LOG(Warning) << "No audio device: alerts are shown but make no sound";
+    else
+        HOST_LOG(Info) << "An audio device sounds the alerts";
+    if (m_onAudibleChanged)
+        m_onAudibleChanged(isAudible);
 }
 
 } // namespace host

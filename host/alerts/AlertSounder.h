@@ -1,30 +1,49 @@
 #pragma once
 
 #include "platform/alerts/IAlertsManager.h"
+#include "platform/support/Timer.h"
 
+#include <QAudioDeviceInfo>
 #include <QBuffer>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QAudioOutput;
 
 namespace host {
 
-/// Plays the audible signals: two short tones for a warning, three for an alarm. GUI thread.
+/// Plays the audible signals: two short tones for a warning, three for an alarm. It watches whether any can sound at
+/// all, as a sound card may fail or a loudspeaker be plugged in under way. GUI thread.
 class AlertSounder
 {
 public:
-    AlertSounder();
+    /// Hears each change: false once no audio device can be opened, true once one can again.
+    using AudibleHandler = std::function<void(bool isAudible)>;
+
+    /// How often it looks for a device.
+    static constexpr int kCheckIntervalMs = 10'000;
+
+    explicit AlertSounder(AudibleHandler onAudibleChanged = {});
     ~AlertSounder();
 
     void play(qorvanta::bam::AlertPriority priority);
+    /// Looks for a device now.
+    void check();
 
 private:
-    bool openDevice();
+    /// Plays the samples; true when a device took them.
+    bool sound(const QByteArray &samples);
+    void retire();
+    void setAudible(bool isAudible);
 
+    const AudibleHandler m_onAudibleChanged;
     QBuffer m_samples;
     std::unique_ptr<QAudioOutput> m_output;
-    bool m_hasReportedNoDevice = false;
+    QAudioDeviceInfo m_device; ///< of the output
+    std::optional<bool> m_isAudible;
+    support::Timer m_checks;
 };
 
 } // namespace host

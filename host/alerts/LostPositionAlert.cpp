@@ -15,6 +15,15 @@ void LostPositionAlert::onSwitched(const SwitchSensor &change)
     m_source = change.currentName;
     if (!m_source.empty())
         m_hadSource = false;
+    m_hasHadSourceThisRun |= !m_source.empty();
+    update();
+}
+
+void LostPositionAlert::onFirstFixMissed(bool showsPosition)
+{
+    if (m_hasHadSourceThisRun || !showsPosition)
+        return;
+    m_hadSource = true;
     update();
 }
 

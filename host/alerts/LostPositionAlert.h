@@ -15,10 +15,16 @@ namespace host {
 class LostPositionAlert
 {
 public:
+    /// As long as a receiver that stops is waited for.
+    static constexpr int kFirstFixWaitMs = 10'000;
+
     explicit LostPositionAlert(std::weak_ptr<qorvanta::bam::IAlertsManager> manager) : m_manager(std::move(manager)) {}
 
     void onSwitched(const qorvanta::sensors::SwitchSensor &change);
     void onTrouble(const qorvanta::sensors::SensorTrouble &trouble, bool isPresent);
+    /// For that long after the start no source has given a position. One that the own ship shows all the same is
+    /// where an earlier run left it, and is lost as surely as the fix of a receiver that stops.
+    void onFirstFixMissed(bool showsPosition);
 
 private:
     void update();
@@ -26,6 +32,7 @@ private:
     std::weak_ptr<qorvanta::bam::IAlertsManager> m_manager;
     std::string m_source; ///< that gives the position now
     bool m_hadSource = false;
+    bool m_hasHadSourceThisRun = false;
     std::set<std::string> m_lostSensors; ///< of the position
     bool m_isRaised = false;
 };

@@ -44,6 +44,9 @@ public:
     virtual bool getActualStatus(CellStatus &status, qint64 nowMs) const = 0;
     virtual bool isOutdated(bool &outdated) const = 0;
     virtual bool isVisible() const = 0;
+    /// False for a cell whose files cannot be read, or whose reading stopped the program when it was last tried: it is
+    /// neither drawn nor checked for dangers, visible or not, until it is installed again.
+    virtual bool isReadable() const = 0;
     virtual bool isSameCell(const std::shared_ptr<IChartCell> &other) const = 0;
     /// Replaces `updates` by those issued in the period, in ascending order. Blocks while it reads them.
     virtual bool getUpdateHistory(qint64 fromMs, qint64 toMs, std::vector<DatasetUpdateInfo> &updates) const = 0;

@@ -58,6 +58,8 @@ void showInStatus(const SceneReport &report, SystemStatusModel &status)
         status.setSse27EncName(*report.outdatedCell);
     if (report.expiredCell)
         status.setSse25EncName(*report.expiredCell);
+    if (report.isShipOffCharts)
+        status.setIsOwnShipOffCharts(*report.isShipOffCharts);
     if (report.cellInUse)
         status.setEncInUse(*report.cellInUse);
     if (const auto &better = report.betterScale)

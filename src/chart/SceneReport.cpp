@@ -29,6 +29,13 @@ bool showsHighLatitudes(const ISDKScene &scene, const QSize &size)
     });
 }
 
+/// The one on top of those that can be read: nothing of the others is drawn, and the chart beneath shows instead.
+std::shared_ptr<IChartCell> drawnCell(const ChartCells &cells)
+{
+    const auto found = std::ranges::find_if(cells, &IChartCell::isReadable);
+    return found == cells.end() ? nullptr : *found;
+}
+
 /// Returns the cell's compilation scale, 0 when it has none.
 double describeCellInUse(const IChartCell &cell, qint64 nowMs, SceneReport &report)
 {
@@ -60,8 +67,8 @@ double describeCenter(const SceneQuery &query, const ISceneInfo &info, const QGe
 
     ChartCells cells;
     info.getCellsAt({center}, cells);
-    if (!cells.empty())
-        return describeCellInUse(*cells.front(), query.nowMs, report);
+    if (const std::shared_ptr<IChartCell> cell = drawnCell(cells))
+        return describeCellInUse(*cell, query.nowMs, report);
     report.cellInUse = report.expiredCell = report.outdatedCell = QString();
     return 0;
 }
@@ -69,10 +76,12 @@ double describeCenter(const SceneQuery &query, const ISceneInfo &info, const QGe
 void describeShipPlace(const SceneQuery &query, const ISceneInfo &info, SceneReport &report)
 {
     const QGeoCoordinate &position = query.ownShip;
+    report.isShipOffCharts = position.isValid();
     ChartCells cells;
     if (!position.isValid() || !info.containsPosition(position) || !info.getCellsAt({position}, cells) || cells.empty())
         return;
-    report.cellUnderShip = cells.front();
+    report.cellUnderShip = drawnCell(cells);
+    report.isShipOffCharts = report.cellUnderShip == nullptr;
 
     QVariant national = true;
     query.scene->getSceneParameter(PortrayalParameterScene::PP_UseNationalAttributes, national);

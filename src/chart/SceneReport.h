@@ -32,6 +32,8 @@ struct SceneReport {
     std::optional<BetterScale> betterScale;
 
     std::shared_ptr<IChartCell> cellUnderShip;
+    /// Whether the ship has a position that no chart which can be read covers.
+    std::optional<bool> isShipOffCharts;
     std::optional<QString> areaName;
     std::optional<DistanceMarkInfo> distanceMark;
 };

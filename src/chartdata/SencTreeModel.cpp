@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char *kRoleNames[] = {"nameRole",       "scaleRole",    "editionRole", "editionDateRole", "updateRole",
                                       "lastUpdateRole", "officialRole", "infoRole",    "agencyRole",      "certRole",
-                                      "coverRole",      "showRole",     "actualRole"};
+                                      "coverRole",      "showRole",     "actualRole",  "readableRole"};
 
 TreeNode::State stateOf(bool shown)
 {
@@ -69,6 +69,7 @@ QVariant SencTreeModel::data(const QModelIndex &index, int role) const
     case ShowRole: return int(switchOf(*node, role));
     case AgencyRole: return QString("");
     case CertRole: return cell ? cellData(*cell, role) : QString("");
+    case ReadableRole: return !cell || cell->isReadable();
     default: return cell ? cellData(*cell, role) : QVariant();
     }
 }
@@ -85,6 +86,18 @@ QVariant SencTreeModel::cellData(const IChartCell &cell, int role) const
         return timeMs == 0 ? missing : QString(prefix + ecs::fixedDateText(timeMs));
     };
 
+    // What the catalogue holds of a cell that cannot be read is not what the chart shows, as nothing of it is drawn.
+    if (!cell.isReadable()) {
+        switch (role) {
+        case EditionRole:
+        case EditionDateRole:
+        case UpdateRole:
+        case LastUpdateRole:
+        case OfficialRole: return QString();
+        case ActualRole: return tr("Not drawn");
+        default: break;
+        }
+    }
     switch (role) {
     case ScaleRole: return attribute(CellAttribute::CompilationScale, {});
     case EditionRole: return attribute(CellAttribute::Edition, missing);

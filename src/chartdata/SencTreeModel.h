@@ -55,6 +55,8 @@ public:
         CoverRole,
         ShowRole,
         ActualRole,
+        /// False for a cell that cannot be read, and so is not drawn whatever its switch says.
+        ReadableRole,
     };
 
     explicit SencTreeModel(QObject *parent = nullptr);

@@ -40,6 +40,8 @@ class GuiBase : public QObject
 
 public:
     static constexpr int kMessageLifetimeS = 15;
+    /// The lifetime of a message that stays until the operator closes it.
+    static constexpr int kUntilClosed = -1;
 
     explicit GuiBase(QObject *parent);
     ~GuiBase() override;

@@ -64,7 +64,21 @@ void SystemStatusModel::setIsEncUnderOwnshipOfficial(bool official)
 void SystemStatusModel::setEncInUse(const QString &cellName)
 {
     setAndNotify(this, m_encInUse, cellName, &SystemStatusModel::encInUseChanged);
-    showPermanentMessage("LookPaperChart", tr("No ENC, use paper chart"), cellName.isEmpty());
+    m_isEncInUseTold = true;
+    checkPaperChart();
+}
+
+void SystemStatusModel::setIsOwnShipOffCharts(bool offCharts)
+{
+    m_isOwnShipOffCharts = offCharts;
+    checkPaperChart();
+}
+
+/// Wherever the operator looks, a ship that no chart covers is navigated by paper.
+void SystemStatusModel::checkPaperChart()
+{
+    showPermanentMessage("LookPaperChart", tr("No ENC, use paper chart"),
+                         (m_isEncInUseTold && m_encInUse.isEmpty()) || m_isOwnShipOffCharts);
 }
 
 void SystemStatusModel::setSse25EncName(const QString &cellName)

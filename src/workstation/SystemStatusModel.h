@@ -27,6 +27,8 @@ public:
     void setIsEncUnderOwnshipOfficial(bool official);
     // An empty name stands for no such cell.
     void setEncInUse(const QString &cellName);
+    /// Whether the own ship has a position that no chart which can be read covers.
+    void setIsOwnShipOffCharts(bool offCharts);
     void setSse25EncName(const QString &cellName);
     void setSse27EncName(const QString &cellName);
 
@@ -40,11 +42,14 @@ signals:
 private:
     void checkSettings();
     void checkRadarLayer();
+    void checkPaperChart();
 
     QString m_overScaledInfo;
     QString m_betterScaleInfo;
     QString m_encInUse;
+    bool m_isEncInUseTold = false;
     bool m_isEncOfficial = true;
+    bool m_isOwnShipOffCharts = false;
     bool m_alertsSilenced = false;
 };
 

@@ -9,8 +9,10 @@ namespace {
 
 using namespace qorvanta::bam;
 using support::Clock::advance;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using Priority = AlertPriority;
 using Reason = AlertChangedReason;
 using State = AlertState;
@@ -193,11 +195,37 @@ TEST_F(Alerts, MayBeUsedFromSeveralThreads)
 
 TEST(AlertSound, WithoutADeviceIsLoggedOnce)
 {
+    const test::ScopedVariable noDevice("ALSA_CONFIG_PATH", "/dev/null");
     test::Harness harness;
     const auto manager = harness.service<host::AlertService>()->getAlertsManager().lock();
     manager->raise(manager->createKey("", "a", 3024), Priority::Alarm, 0, L"", L"Shoal", L"");
     harness.advance(20'000);
     EXPECT_EQ(harness.log().filter("No audio device").size(), 1);
+}
+
+const QString kSilent = "No sound: no audio device can be opened, so alarms and warnings are silent";
+
+/// Without a device, as when a sound card fails or the display has no loudspeaker, no alert can sound: a caution says
+/// so in the alert list and over the chart, for as long as that lasts.
+TEST(AlertSound, ACautionStandsForAsLongAsNothingCanSound)
+{
+    test::Harness h(test::Harness::NotStarted{});
+    {
+        const test::ScopedVariable noDevice("ALSA_CONFIG_PATH", "/dev/null");
+        h.start();
+        EXPECT_THAT(test::activeAlertMessages(), Contains(kSilent));
+        EXPECT_TRUE(h.shows(kSilent));
+        const auto alerts = qorvanta::ecs::app().getAlertsManager()->getAlerts(nullptr);
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_EQ(alerts.front()->getPriority(), Priority::Caution);
+    }
+    h.advance(host::AlertSounder::kCheckIntervalMs);
+    EXPECT_THAT(test::activeAlertMessages(), Not(Contains(kSilent))) << "a device came";
+    EXPECT_FALSE(h.shows(kSilent));
+
+    const test::ScopedVariable noDevice("ALSA_CONFIG_PATH", "/dev/null");
+    h.advance(host::AlertSounder::kCheckIntervalMs);
+    EXPECT_THAT(test::activeAlertMessages(), Contains(kSilent)) << "the device went";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "host/alerts/AlertsManager.h"
 #include "host/alerts/LostPositionAlert.h"
+#include "ownship/vessel/OwnShip.h"
 #include "platform/alerts/AlertIds.h"
 #include "platform/sensors/SensorEvents.h"
 #include "support/EventRecorder.h"
@@ -47,6 +48,31 @@ TEST(LostPosition, IsAWarningWhileNoSensorTakesOverAndIsRectifiedByAFix)
     EXPECT_EQ(alertOfLoss()->getState(), bam::AlertState::Rectified);
 }
 
+/// A receiver that stays silent at a start leaves only the position of the run before, which is lost once a receiver
+/// that stops would have been missed; a home that never had a fix has none to lose.
+TEST(LostPosition, AStartWithoutAFixLosesThePositionOfTheRunBefore)
+{
+    test::Harness h;
+    constexpr qint64 kWaitMs = host::LostPositionAlert::kFirstFixWaitMs;
+    h.advance(2 * kWaitMs);
+    EXPECT_THAT(test::activeAlertMessages(), Not(Contains(kLost))) << "no position yet";
+
+    const QGeoCoordinate berth(32.707, -117.2);
+    h.feedFix(berth);
+    h.advance(2000);
+    h.restart();
+    EXPECT_LT(ecs::app().GetOwnShip()->position().distanceTo(berth), 1) << "the last known position";
+    h.advance(kWaitMs - 1000);
+    EXPECT_THAT(test::activeAlertMessages(), Not(Contains(kLost)));
+    h.advance(1000);
+    EXPECT_THAT(test::activeAlertMessages(), Contains(kLost));
+    EXPECT_TRUE(h.shows(kLost));
+    EXPECT_LT(ecs::app().GetOwnShip()->position().distanceTo(berth), 1) << "still shown";
+
+    h.feedFix(berth);
+    EXPECT_THAT(test::activeAlertMessages(), Not(Contains(kLost)));
+}
+
 /// What the sensors say, in turn, and whether the alert is active after each step.
 TEST(LostPosition, FollowsTheSourceOfThePosition)
 {
@@ -60,6 +86,9 @@ TEST(LostPosition, FollowsTheSourceOfThePosition)
         return [=](host::LostPositionAlert &alert) {
             alert.onTrouble({sensor, SensorTrouble::Kind::Lost, dataType, ""}, isLost);
         };
+    };
+    const auto startMissed = [](bool showsPosition) {
+        return [=](host::LostPositionAlert &alert) { alert.onFirstFixMissed(showsPosition); };
     };
     using Step = std::function<void(host::LostPositionAlert &)>;
     const struct {
@@ -76,6 +105,12 @@ TEST(LostPosition, FollowsTheSourceOfThePosition)
         {"never heard since the start", {lost("GPS1", true), lost("GPS1", false)}, {true, false}},
         {"dead reckoning", {lost("GPS1", true), switched("", "DR"), switched("DR", "")}, {true, false, true}},
         {"no sensor, and dead reckoning ends", {switched("", "DR"), switched("DR", "")}, {false, true}},
+        {"the run before's position, then a fix", {startMissed(true), switched("", "GPS1")}, {true, false}},
+        {"no position at the start", {startMissed(false)}, {false}},
+        {"a fix came in time", {switched("", "GPS1"), startMissed(true)}, {false, false}},
+        {"a fix came and went in time",
+         {switched("", "GPS1"), switched("GPS1", ""), startMissed(true)},
+         {false, true, true}},
         {"other data",
          {lost("HDG1", true, SensorDatatype::Heading), lost("GPS1", true, SensorDatatype::CogSog)},
          {false, false}},

@@ -372,6 +372,41 @@ TEST_F(ChartsPanel, NamesAnUpdateFileThatIsNotAppliedAtTheInstallationAndAtEvery
     }));
 }
 
+TEST_F(ChartsPanel, ACellThatCannotBeReadIsListedAsNotDrawnAndCountsAsNoChart)
+{
+    const QString set = writeSet(QDir::cleanPath(h.home() + "/../given/Harbour/ENC_ROOT"), harbour());
+    h.stop();
+    h.start({"--charts", set});
+    const QGeoCoordinate onTheCell(10.05, 20.05);
+    const auto paperChartAfter = [&](const QGeoCoordinate &ship) {
+        h.feedFix(ship);
+        ChartView(h).show(onTheCell, 20000);
+        h.advance(2000);
+        return waitFor([&] { return h.shows("No ENC, use paper chart"); }, 500);
+    };
+    const auto rowOfTheCell = [&] {
+        open();
+        expand("Harbour");
+        return h.texts("ChartCollectionTree");
+    };
+    EXPECT_FALSE(paperChartAfter(onTheCell));
+    EXPECT_TRUE(paperChartAfter({10.5, 20.5})) << "in view, but not where the ship is";
+    EXPECT_THAT(rowOfTheCell(), IsSupersetOf({"AA5HARBR", "official", "01.01.2020"}));
+
+    const QString base = charts().find("Harbour", "AA5HARBR")->source.path;
+    h.stop();
+    QFile::resize(base, QFileInfo(base).size() / 2);
+    h.start();
+    EXPECT_TRUE(waitFor([&] {
+        h.advance(1000);
+        return h.shows("AA5HARBR of dataset Harbour cannot be read");
+    }));
+    EXPECT_TRUE(paperChartAfter(onTheCell));
+    const QStringList row = rowOfTheCell();
+    EXPECT_THAT(row, IsSupersetOf({"AA5HARBR", "Not drawn"}));
+    EXPECT_THAT(row, testing::Not(testing::AnyOf(Contains("official"), Contains("01.01.2020"))));
+}
+
 TEST_F(ChartsPanel, TheInformationOfACellIsShownAsItReads)
 {
     h.stop();

@@ -4,6 +4,7 @@
 #include "settings/Settings.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace test {
 namespace {
@@ -229,6 +230,42 @@ TEST_F(RouteEditing, EveryRouteOfABundleOnAMediumIsImportedAndCounted)
                        "document at line");
     }));
     EXPECT_EQ(list().rowCount(), 11);
+    // A route that is missing is said over the chart until the operator has seen it.
+    h.click("cancelImport");
+    h.advance(600'000);
+    EXPECT_TRUE(h.texts("messageText").join("").startsWith("Import failure: 5 of the 6 routes imported"));
+    h.click("messageClose");
+    EXPECT_FALSE(h.isShown("messageText"));
+}
+
+TEST_F(RouteEditing, AZipOfRoutesIsOfferedWhateverItsName)
+{
+    const QString stick = h.addMedium();
+    const auto database = app().getRoutesDatabaseManager();
+    Files bundle;
+    for (const QString name : {"Fjord_1", "Fjord_2"}) {
+        const RouteSP route = cornerRoute(name.toStdWString());
+        route->name = name.toStdWString();
+        ASSERT_TRUE(database->exportRoute(*route, stick + "/parts", false));
+        bundle[name + ".rtz"] = readFile(stick + "/parts/" + name + ".rtz");
+    }
+    writeFile(stick + "/parts/Fjords.zip", zipOf(bundle));
+    writeFile(stick + "/CHARTS.ZIP",
+              zipOf({{"ENC_ROOT/CATALOG.031", "x"}, {"ENC_ROOT/Fjord_1.rtz", bundle["Fjord_1.rtz"]}}));
+    writeFile(stick + "/notes.txt", "x");
+    QFile::remove(stick + "/parts/Fjord_2.rtz");
+
+    openRoutes(h);
+    h.click("routesImport");
+    h.click("findRoutes");
+    ASSERT_TRUE(waitFor([&] { return h.shows("Route Search Succeeded"); }));
+    QStringList names;
+    for (const QString &path : list().importRoutePathes())
+        names << QFileInfo(path).fileName();
+    EXPECT_THAT(names, testing::UnorderedElementsAre("Fjord_1.rtz", "Fjords.zip"));
+
+    list().btnImportRouteClicked(int(list().importRoutePathes().indexOf(QRegularExpression(".*zip"))));
+    EXPECT_TRUE(waitFor([&] { return h.shows("Import succeeded: 2 routes"); }));
 }
 
 TEST(RouteImportText, TellsHowManyRoutesOfAFileWereImported)
@@ -248,8 +285,7 @@ TEST(RouteImportText, TellsHowManyRoutesOfAFileWereImported)
     // Those that could not be read are named as the window shows a name, with the reason; of many, the first few.
     const std::vector<RefusedRoute> one = {{"Bait\u202Egnp.exe <b>", "it has no waypoint"}};
     EXPECT_EQ(RoutesListModel::importResultText(5, 6, one),
-              "Import failure: 5 of the 6 routes imported, 1 could not be read: Baitgnp.exe &lt;b&gt; (it has no "
-              "waypoint).");
+              "Import failure: 5 of the 6 routes imported, 1 could not be read: Baitgnp.exe <b> (it has no waypoint).");
     std::vector<RefusedRoute> many;
     for (int i = 1; i <= 7; ++i)
         many.push_back({QString("R%1").arg(i), i == 1 ? "a waypoint has no position" : "it has no waypoint"});

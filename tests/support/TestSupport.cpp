@@ -39,6 +39,9 @@ void PrintTo(const QVariant &value, std::ostream *out)
 namespace test {
 namespace {
 
+/// Sound goes to a device that plays it into nothing, as alerts would sound on a machine with a loudspeaker.
+constexpr char kQuietLoudspeaker[] = "tests/support/quiet-loudspeaker.conf";
+
 void processEvents()
 {
     QCoreApplication::processEvents();
@@ -132,7 +135,7 @@ void isolateProcess()
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
     qputenv("PULSE_SERVER", "unix:/nonexistent");
-    qputenv("ALSA_CONFIG_PATH", "/dev/null");
+    qputenv("ALSA_CONFIG_PATH", QFile::encodeName(sourcePath(kQuietLoudspeaker)));
     host::Host::prepareQt();
 }
 

@@ -111,6 +111,11 @@ bool ChartCell::isVisible() const
     return record()->state.isDrawn();
 }
 
+bool ChartCell::isReadable() const
+{
+    return !m_charts->isUnreadable(record()->source.path);
+}
+
 bool ChartCell::isSameCell(const std::shared_ptr<IChartCell> &other) const
 {
     const auto *cell = dynamic_cast<const ChartCell *>(other.get());

@@ -22,6 +22,7 @@ public:
     bool getActualStatus(CellStatus &status, qint64 nowMs) const override;
     bool isOutdated(bool &outdated) const override;
     bool isVisible() const override;
+    bool isReadable() const override;
     bool isSameCell(const std::shared_ptr<IChartCell> &other) const override;
     bool getUpdateHistory(qint64 fromMs, qint64 toMs, std::vector<DatasetUpdateInfo> &updates) const override;
 

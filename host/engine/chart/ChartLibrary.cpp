@@ -304,9 +304,11 @@ void ChartLibrary::heardReading(const CellRecord &record, const QString &error)
         return;
     }
     const std::lock_guard lock(m_unreadableMutex);
-    if (m_unreadable.erase(record.source.path) > 0)
+    if (m_unreadable.erase(record.source.path) > 0) {
         m_cellReports.push_back(
             {.store = DataStore::Charts, .source = record.source.path.toStdString(), .isStandalone = true});
+        publishUnreadable();
+    }
 }
 
 void ChartLibrary::reportUnreadable(const CellRecord &record, const QString &reason)
@@ -328,6 +330,7 @@ void ChartLibrary::reportUnreadable(const CellRecord &record, const QString &rea
                                  .error = text.toStdString(),
                                  .source = record.source.path.toStdString(),
                                  .isStandalone = true});
+    publishUnreadable();
 }
 
 void ChartLibrary::reportUnapplied(const CellRecord &record, const std::vector<UnappliedUpdate> &unapplied)
@@ -403,6 +406,15 @@ void ChartLibrary::forgetUnreadable(const ChartSnapshot &charts)
             {.store = DataStore::Charts, .source = told->first.toStdString(), .isStandalone = true});
         told = m_unreadable.erase(told);
     }
+    publishUnreadable();
+}
+
+void ChartLibrary::publishUnreadable()
+{
+    QSet<QString> paths;
+    for (const auto &[path, told] : m_unreadable)
+        paths << path;
+    m_current->setUnreadable(std::move(paths));
 }
 
 CellRecord ChartLibrary::recordInFolder(const QString &basePath, QString *error) const
@@ -1063,6 +1075,18 @@ void CurrentCharts::set(ChartSnapshot snapshot)
 {
     const std::lock_guard lock(m_mutex);
     m_snapshot = std::move(snapshot);
+}
+
+bool CurrentCharts::isUnreadable(const QString &basePath) const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_unreadable.contains(basePath);
+}
+
+void CurrentCharts::setUnreadable(QSet<QString> basePaths)
+{
+    const std::lock_guard lock(m_mutex);
+    m_unreadable = std::move(basePaths);
 }
 
 } // namespace host

@@ -167,6 +167,8 @@ private:
     void heardReading(const CellRecord &record, const QString &error);
     /// Ends the reports of cells that are no longer listed with the same files.
     void forgetUnreadable(const ChartSnapshot &charts);
+    /// Lets the cells answer whether they can be read. Under the mutex of the cells that cannot be read.
+    void publishUnreadable();
 
     /// Whether the catalogue lists the cells, lists none, or cannot be read and is kept as it is.
     enum class CatalogueState { Listing, Empty, Kept };
@@ -217,16 +219,23 @@ QString dataSetNameFor(const QString &path);
 /// "ё"), each other character becoming "_" but those that would not show, which go. "Charts" when nothing is left.
 QString plainDataSetName(const QString &text);
 
-/// The place where a library publishes its snapshots. Any thread.
+/// The place where a library publishes its snapshots, and the cells that it has told the operator it cannot read. Any
+/// thread.
 class CurrentCharts
 {
 public:
     ChartSnapshot get() const;
     void set(ChartSnapshot snapshot);
 
+    /// True for a cell, by the path of its base file, that is neither drawn nor checked for dangers, as it cannot be
+    /// read or its reading stopped the program when it was last tried.
+    bool isUnreadable(const QString &basePath) const;
+    void setUnreadable(QSet<QString> basePaths);
+
 private:
     mutable std::mutex m_mutex;
     ChartSnapshot m_snapshot;
+    QSet<QString> m_unreadable;
 };
 
 } // namespace host

@@ -2,7 +2,9 @@
 
 #include "routes/list/RoutesListModel.h"
 
+#include "chartdata/install/Archiver.h"
 #include "core/App.h"
+#include "core/GuiBase.h"
 #include "core/Log.h"
 #include "core/ecsUtils.h"
 #include "platform/routes/IRoutesDatabase.h"
@@ -19,6 +21,20 @@ namespace {
 
 const QString kRouteFileFragment = QStringLiteral(".rtz");
 
+/// A ZIP of routes need not be named as one: any that holds a route file at its top is offered, as the import reads it.
+bool holdsRoutes(const QFileInfo &file, const std::stop_token &stop)
+{
+    if (!file.isFile() || !file.fileName().endsWith(".zip", Qt::CaseInsensitive))
+        return false;
+    bool holds = false;
+    Archiver().listArchive(file.absoluteFilePath().toStdWString(), [&](const std::wstring &entry) {
+        const QString name = QString::fromStdWString(entry);
+        holds = name.endsWith(kRouteFileFragment, Qt::CaseInsensitive) && !name.contains('/');
+        return !holds && !stop.stop_requested();
+    });
+    return holds;
+}
+
 void searchFile(const QString &root, const QString &fragment, const std::stop_token &stop,
                 const std::function<void(const QString &)> &onFound)
 {
@@ -26,7 +42,7 @@ void searchFile(const QString &root, const QString &fragment, const std::stop_to
     while (!stop.stop_requested() && entries.hasNext()) {
         entries.next();
         const QFileInfo entry = entries.fileInfo();
-        if (!entry.isDir() && entry.fileName().contains(fragment, Qt::CaseInsensitive))
+        if (!entry.isDir() && (entry.fileName().contains(fragment, Qt::CaseInsensitive) || holdsRoutes(entry, stop)))
             onFound(entry.absoluteFilePath());
     }
 }
@@ -49,8 +65,8 @@ QString RoutesListModel::importResultText(int imported, int found, const std::ve
             break;
         }
         const QString name = support::shownNameOf(route.name).trimmed();
-        named << (name.isEmpty() ? tr("a route without a name") : name).toHtmlEscaped() + " (" +
-                     support::shownNameOf(route.reason).toHtmlEscaped() + ")";
+        named << (name.isEmpty() ? tr("a route without a name") : name) + " (" + support::shownNameOf(route.reason) +
+                     ")";
     }
     const QString which = named.isEmpty() ? QString() : ": " + named.join("; ");
     if (imported == 0)
@@ -99,8 +115,13 @@ void RoutesListModel::btnImportRouteClicked(int index)
     ECS_REQUIRE(store, "routes is nullptr", return);
     store->importRoutes(m_importRoutePathes.at(index),
                         [model = QPointer(this)](int imported, int found, const std::vector<RefusedRoute> &refused) {
+                            const QString text = importResultText(imported, found, refused);
+                            // The banner rolls up after a moment: a route that was left out stays said over the
+                            // chart, until the operator closes it.
+                            if (imported < found || imported == 0)
+                                showMessage(text, GuiBase::kUntilClosed);
                             if (model)
-                                emit model->showInfo(importResultText(imported, found, refused));
+                                emit model->showInfo(text.toHtmlEscaped());
                         });
 }
 

@@ -17,6 +17,7 @@ SencPage {
     readonly property var _eyeIcons: ["qrc:/common/icons/Common/Visible_full.svg",
                                       "qrc:/common/icons/Common/Visible_off.svg",
                                       "qrc:/common/icons/Common/Visible_partial.svg"]
+    readonly property string _notDrawnIcon: "qrc:/common/icons/Common/Not_drawn.svg"
     property string _today
 
     function _load() {
@@ -88,7 +89,9 @@ SencPage {
             role: "showRole"
             delegate: TableButtonVimera {
                 objectName: "eye_" + (model ? model.nameRole : "")
-                source: page._eyeIcons[styleData.value] || page._eyeIcons[1]
+                // Whatever its switch says, nothing is drawn of a cell that cannot be read.
+                source: model && model.readableRole === false ? page._notDrawnIcon
+                                                              : page._eyeIcons[styleData.value] || page._eyeIcons[1]
                 onClicked: SencTreeModel.setDatasetVisibility(styleData.index, styleData.value !== 0)
             }
         }
@@ -140,6 +143,7 @@ SencPage {
             width: 140 * sf
             delegate: TableColumnDelegateVimera {
                 readonly property bool outdated: styleData.value === qsTranslate("SencTreeModel", "Outdated")
+                                                 || (!!model && model.readableRole === false)
 
                 font.family: outdated ? fontBold.name : fontSemiBold.name
                 font.weight: outdated ? Font.Bold : Font.Medium
