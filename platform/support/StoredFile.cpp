@@ -2,6 +2,7 @@
 
 #include "platform/support/Clock.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -33,6 +34,19 @@ std::optional<QString> writablePathOf(const QString &path, QString &error)
         return std::nullopt;
     }
     return QFile::decodeName(target.c_str());
+}
+
+/// A copy of `content` that keepDamaged has kept beside `path` before; empty where there is none.
+QString keptCopyOf(const QString &path, const QByteArray &content)
+{
+    const QFileInfo file(path);
+    const QString prefix = file.fileName() + kDamagedInfix;
+    for (const QFileInfo &kept : QDir(file.path()).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (kept.fileName().startsWith(prefix) && isKeptDamaged(kept.fileName()) && kept.size() == content.size() &&
+            readFile(kept.filePath()) == content)
+            return kept.filePath();
+    }
+    return {};
 }
 
 } // namespace
@@ -109,6 +123,10 @@ QString keepDamaged(const QString &path, const QByteArray &content, QString &err
 {
     QString ignored;
     const QString beside = writablePathOf(path, ignored).value_or(path);
+    // The same damage, seen again at the next start or at each try while the new file waits for room, is kept once:
+    // a copy each time would fill the disk.
+    if (const QString earlier = keptCopyOf(beside, content); !earlier.isEmpty())
+        return earlier;
     const QString stem = beside + kDamagedInfix + Clock::nowUtc().toString(kDamagedStampFormat);
     // Two in one second are kept apart, and one kept before is never written over.
     QString kept = stem;

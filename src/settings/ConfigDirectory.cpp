@@ -39,19 +39,23 @@ bool copySubdirectories(const QDir &from, const QDir &to)
     return true;
 }
 
-/// What the operator has put in the target stays: a link to a file kept elsewhere, which takes the new content, and a
-/// damaged file kept beside its new copy.
-bool carryOver(const QDir &target, const QDir &fresh)
+/// What the operator has put in the target stays: a link to a file kept elsewhere, which takes the new content, a
+/// damaged file kept beside its new copy, and, where the subdirectories are kept, a link to a folder kept elsewhere.
+bool carryOver(const QDir &target, const QDir &fresh, Subdirectories targetSubdirectories)
 {
-    for (const QFileInfo &info : target.entryInfoList(QDir::Files | QDir::System | QDir::Hidden)) {
+    const QDir::Filters folders = targetSubdirectories == Subdirectories::Keep ? QDir::Dirs : QDir::Filters();
+    for (const QFileInfo &info :
+         target.entryInfoList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot | folders)) {
         const QString name = info.fileName();
         const QString freshPath = fresh.filePath(name);
+        if (info.isDir() && !info.isSymLink())
+            continue;
         if (!info.isSymLink()) {
             if (support::isKeptDamaged(name) && !support::copyFile(info.filePath(), freshPath))
                 return false;
             continue;
         }
-        if (QFileInfo::exists(freshPath) || QFileInfo(freshPath).isSymLink()) {
+        if (!info.isDir() && (QFileInfo::exists(freshPath) || QFileInfo(freshPath).isSymLink())) {
             const std::optional<QByteArray> content = support::readFile(freshPath);
             const auto written = content ? support::writeStoredFile(info.filePath(), *content)
                                          : support::WriteResult{freshPath + ": it cannot be read"};
@@ -98,7 +102,7 @@ bool replaceFiles(const QString &target, const QString &source, Subdirectories t
         return false;
     if (targetSubdirectories == Subdirectories::Keep && !copySubdirectories(targetPath, fresh))
         return false;
-    if (!carryOver(targetPath, fresh))
+    if (!carryOver(targetPath, fresh, targetSubdirectories))
         return false;
     ECS_REQUIRE(swapIn(fresh, targetPath, staging.filePath("old")), " failed to remove current configs", return false);
     return true;

@@ -61,6 +61,27 @@ TEST(StoredFile, IsWrittenThroughALinkToAPlainFileOnlyAndTheLinkStays)
                 ElementsAre("file", "folder"));
 }
 
+TEST(StoredFile, KeepsTheSameDamageOnce)
+{
+    // Seen again at the next start, or at each try while the new file waits for room: a copy each time would fill the
+    // disk.
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("vessel.json");
+    test::writeFile(path, "{\"MMSI\": \"2112");
+    QString error;
+    Clock::setNow(QDateTime(QDate(2026, 12, 30), QTime(21, 30), Qt::UTC));
+    const QString first = keepDamaged(path, "{\"MMSI\": \"2112", error);
+    Clock::setNow(QDateTime(QDate(2026, 12, 30), QTime(21, 30, 1), Qt::UTC));
+    EXPECT_EQ(keepDamaged(path, "{\"MMSI\": \"2112", error), first);
+    EXPECT_EQ(keepDamaged(path, "{\"MMSI\": \"21", error), path + ".damaged-20261230-213001");
+    Clock::reset();
+    EXPECT_EQ(first, path + ".damaged-20261230-213000");
+    EXPECT_EQ(test::readFile(first), "{\"MMSI\": \"2112");
+    EXPECT_THAT(
+        QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+        ElementsAre("vessel.json", "vessel.json.damaged-20261230-213000", "vessel.json.damaged-20261230-213001"));
+}
+
 TEST(StoredFile, IsReadWithinItsBoundAndOnlyWhenItIsAPlainFile)
 {
     const QTemporaryDir folder;

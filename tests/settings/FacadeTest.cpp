@@ -232,8 +232,15 @@ TEST(Facade, NamedConfigurations)
     ASSERT_TRUE(facade.loadSettings("summer"));
     EXPECT_TRUE(QFileInfo(vessel).isSymLink());
     EXPECT_EQ(test::readJson(elsewhere.filePath("vessel.json"))["SHIP_NAME"].toString(), "Petrel");
+    // So does the folder of the operator's chart presets, which a reset lets go of without touching what it holds.
+    const QString presets = h.settingsDir() + "presets";
+    ASSERT_TRUE(QFile::rename(presets, elsewhere.filePath("presets")) &&
+                QFile::link(elsewhere.filePath("presets"), presets));
+    ASSERT_TRUE(facade.loadSettings("summer"));
+    EXPECT_TRUE(QFileInfo(presets).isSymLink());
 
     ASSERT_TRUE(facade.resetToDefaults());
+    EXPECT_TRUE(QFile::exists(elsewhere.filePath("presets/mine.json")));
     EXPECT_EQ(get(VesselSettings::SHIP_NAME).toString(), "");
     EXPECT_FALSE(QFile::exists(h.settingsDir() + "presets"));
     EXPECT_TRUE(QFileInfo(vessel).isSymLink());
