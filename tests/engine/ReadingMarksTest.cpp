@@ -5,6 +5,7 @@
 #include <csignal>
 #include <future>
 #include <thread>
+#include <tuple>
 
 using namespace host;
 using demo::box;
@@ -137,14 +138,15 @@ TEST_F(ReadingMarksTest, ReadsApartACellWhoseReadingEndedWithNoFaultHeard)
     library.reset();
     EXPECT_THAT(QDir(home + "/reading").entryList(QDir::Files | QDir::Hidden), IsEmpty());
 
-    // What fails apart is left out, at once and at later starts, which do not read it apart again.
-    const std::pair<const char *, ApartReader> failures[] = {
-        {"stops", standIn(folder.path(), "kill -SEGV $$")},
-        {"fails", standIn(folder.path(), "exit 3")},
-        {"never ends", standIn(folder.path(), "exec sleep 30", 300)},
-        {"cannot be started", ApartReader(folder.filePath("nowhere"))},
+    // What fails apart is left out, at once and at later starts, which do not read it apart again. Where no reading
+    // apart can be made, nothing is known against the cell, which is read here as ever.
+    const std::tuple<const char *, ApartReader, bool> readings[] = {
+        {"stops", standIn(folder.path(), "kill -SEGV $$"), true},
+        {"never ends", standIn(folder.path(), "exec sleep 30", 300), true},
+        {"cannot be started", ApartReader(folder.filePath("nowhere")), false},
+        {"is used wrongly", standIn(folder.path(), "exit 2"), false},
     };
-    for (const auto &[kind, apart] : failures) {
+    for (const auto &[kind, apart, isLeftOut] : readings) {
         SCOPED_TRACE(kind);
         const QString failed = folder.filePath(kind);
         library.emplace(home);
@@ -156,11 +158,13 @@ TEST_F(ReadingMarksTest, ReadsApartACellWhoseReadingEndedWithNoFaultHeard)
             library->setApartReader(start == 0 ? apart : standIn(folder.path(), "exit 0"));
             library->checkCells();
             const std::vector<StoreWrites> told = library->takeCellReports();
-            ASSERT_EQ(told.size(), 1u);
-            EXPECT_THAT(told[0].error, testing::HasSubstr("AA5ONE is left out, as reading it stopped the program"));
-            EXPECT_FALSE(library->snapshot().load(*library->snapshot().cells().at(0)));
+            ASSERT_EQ(told.size(), isLeftOut ? 1u : 0u);
+            if (isLeftOut)
+                EXPECT_THAT(told[0].error, testing::HasSubstr("AA5ONE is left out, as reading it stopped the program"));
+            EXPECT_EQ(bool(library->snapshot().load(*library->snapshot().cells().at(0))), !isLeftOut);
             library.reset();
         }
+        EXPECT_EQ(QDir(failed + "/reading").entryList({"*.reading"}, QDir::Files).isEmpty(), !isLeftOut);
     }
 }
 
