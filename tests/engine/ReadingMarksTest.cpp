@@ -1,6 +1,7 @@
 #include "SmallCharts.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 
 #include <csignal>
 #include <future>
@@ -166,6 +167,34 @@ TEST_F(ReadingMarksTest, ReadsApartACellWhoseReadingEndedWithNoFaultHeard)
         }
         EXPECT_EQ(QDir(failed + "/reading").entryList({"*.reading"}, QDir::Files).isEmpty(), !isLeftOut);
     }
+}
+
+// The window never waits for a cell to be read apart from the program, which may take a minute: until a worker has
+// settled the doubt, the cell is not there for it, and nothing is said of it.
+TEST_F(ReadingMarksTest, HasNoCellReadApartForTheWindow)
+{
+    ASSERT_TRUE(install(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10)));
+    restart();
+    const QString killed = folder.filePath("killed");
+    library->setFileReader([&](const CellSource &source, const QString &path, QString &error) {
+        if (!QFileInfo::exists(killed))
+            copyTree(folder.filePath("library"), killed, Stop::WithNoFaultHeard);
+        return readPlainFile(source, path, error);
+    });
+    ASSERT_TRUE(library->snapshot().load(*library->snapshot().cells().at(0)));
+    library.reset();
+    library.emplace(killed);
+    library->setApartReader(standIn(folder.path(), "exec sleep 2"));
+    const CellRecordPtr cell = library->snapshot().cells().at(0);
+
+    std::future<void> settling = std::async(std::launch::async, [&] { library->checkCells(); });
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_FALSE(library->snapshot().load(*cell));
+    EXPECT_LT(waited.elapsed(), 1000);
+    settling.get();
+    EXPECT_THAT(library->takeCellReports(), IsEmpty());
+    EXPECT_TRUE(library->snapshot().load(*cell));
 }
 
 // A cell whose installation stopped the program is no longer in the library to be named with the cells that cannot be
