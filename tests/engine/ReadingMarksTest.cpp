@@ -169,6 +169,42 @@ TEST_F(ReadingMarksTest, ReadsApartACellWhoseReadingEndedWithNoFaultHeard)
     }
 }
 
+// A mark is not made to outlast a power cut, which may leave it empty or cut short: the cell is read as ever, with
+// nothing said, and the mark goes.
+TEST_F(ReadingMarksTest, ReadsAsEverACellWhoseMarkAPowerCutLeftDamaged)
+{
+    ASSERT_TRUE(install(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10)));
+    restart();
+    const QString cut = folder.filePath("cut");
+    library->setFileReader([&](const CellSource &source, const QString &path, QString &error) {
+        if (!QFileInfo::exists(cut))
+            copyTree(folder.filePath("library"), cut, Stop::WithNoFaultHeard);
+        return readPlainFile(source, path, error);
+    });
+    ASSERT_TRUE(library->snapshot().load(*library->snapshot().cells().at(0)));
+    library.reset();
+    const QStringList marks = QDir(cut + "/reading").entryList({"*.reading"}, QDir::Files);
+    ASSERT_EQ(marks.size(), 1);
+    const QByteArray whole = test::readFile(cut + "/reading/" + marks[0]);
+
+    const std::pair<const char *, QByteArray> damages[] = {
+        {"empty", QByteArray()}, {"cut short", whole.left(whole.size() / 2)}, {"zeros", QByteArray(whole.size(), 0)}};
+    for (const auto &[kind, damaged] : damages) {
+        SCOPED_TRACE(kind);
+        const QString home = folder.filePath(kind);
+        copyTree(cut, home, Stop::WithNoFaultHeard);
+        test::writeFile(home + "/reading/" + marks[0], damaged);
+        library.emplace(home);
+        library->setApartReader(standIn(folder.path(), "kill -SEGV $$"));
+        EXPECT_THAT(library->takeLeftOutCells(), IsEmpty());
+        library->checkCells();
+        EXPECT_THAT(library->takeCellReports(), IsEmpty());
+        EXPECT_TRUE(library->snapshot().load(*library->snapshot().cells().at(0)));
+        library.reset();
+        EXPECT_THAT(QDir(home + "/reading").entryList({"*.reading"}, QDir::Files), IsEmpty());
+    }
+}
+
 // The window never waits for a cell to be read apart from the program, which may take a minute: until a worker has
 // settled the doubt, the cell is not there for it, and nothing is said of it.
 TEST_F(ReadingMarksTest, HasNoCellReadApartForTheWindow)
