@@ -1,10 +1,12 @@
 #include "SmallCharts.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 
 #include <csignal>
 #include <future>
 #include <thread>
+#include <tuple>
 
 using namespace host;
 using demo::box;
@@ -137,14 +139,15 @@ TEST_F(ReadingMarksTest, ReadsApartACellWhoseReadingEndedWithNoFaultHeard)
     library.reset();
     EXPECT_THAT(QDir(home + "/reading").entryList(QDir::Files | QDir::Hidden), IsEmpty());
 
-    // What fails apart is left out, at once and at later starts, which do not read it apart again.
-    const std::pair<const char *, ApartReader> failures[] = {
-        {"stops", standIn(folder.path(), "kill -SEGV $$")},
-        {"fails", standIn(folder.path(), "exit 3")},
-        {"never ends", standIn(folder.path(), "exec sleep 30", 300)},
-        {"cannot be started", ApartReader(folder.filePath("nowhere"))},
+    // What fails apart is left out, at once and at later starts, which do not read it apart again. Where no reading
+    // apart can be made, nothing is known against the cell, which is read here as ever.
+    const std::tuple<const char *, ApartReader, bool> readings[] = {
+        {"stops", standIn(folder.path(), "kill -SEGV $$"), true},
+        {"never ends", standIn(folder.path(), "exec sleep 30", 300), true},
+        {"cannot be started", ApartReader(folder.filePath("nowhere")), false},
+        {"is used wrongly", standIn(folder.path(), "exit 2"), false},
     };
-    for (const auto &[kind, apart] : failures) {
+    for (const auto &[kind, apart, isLeftOut] : readings) {
         SCOPED_TRACE(kind);
         const QString failed = folder.filePath(kind);
         library.emplace(home);
@@ -156,12 +159,78 @@ TEST_F(ReadingMarksTest, ReadsApartACellWhoseReadingEndedWithNoFaultHeard)
             library->setApartReader(start == 0 ? apart : standIn(folder.path(), "exit 0"));
             library->checkCells();
             const std::vector<StoreWrites> told = library->takeCellReports();
-            ASSERT_EQ(told.size(), 1u);
-            EXPECT_THAT(told[0].error, testing::HasSubstr("AA5ONE is left out, as reading it stopped the program"));
-            EXPECT_FALSE(library->snapshot().load(*library->snapshot().cells().at(0)));
+            ASSERT_EQ(told.size(), isLeftOut ? 1u : 0u);
+            if (isLeftOut)
+                EXPECT_THAT(told[0].error, testing::HasSubstr("AA5ONE is left out, as reading it stopped the program"));
+            EXPECT_EQ(bool(library->snapshot().load(*library->snapshot().cells().at(0))), !isLeftOut);
             library.reset();
         }
+        EXPECT_EQ(QDir(failed + "/reading").entryList({"*.reading"}, QDir::Files).isEmpty(), !isLeftOut);
     }
+}
+
+// A mark is not made to outlast a power cut, which may leave it empty or cut short: the cell is read as ever, with
+// nothing said, and the mark goes.
+TEST_F(ReadingMarksTest, ReadsAsEverACellWhoseMarkAPowerCutLeftDamaged)
+{
+    ASSERT_TRUE(install(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10)));
+    restart();
+    const QString cut = folder.filePath("cut");
+    library->setFileReader([&](const CellSource &source, const QString &path, QString &error) {
+        if (!QFileInfo::exists(cut))
+            copyTree(folder.filePath("library"), cut, Stop::WithNoFaultHeard);
+        return readPlainFile(source, path, error);
+    });
+    ASSERT_TRUE(library->snapshot().load(*library->snapshot().cells().at(0)));
+    library.reset();
+    const QStringList marks = QDir(cut + "/reading").entryList({"*.reading"}, QDir::Files);
+    ASSERT_EQ(marks.size(), 1);
+    const QByteArray whole = test::readFile(cut + "/reading/" + marks[0]);
+
+    const std::pair<const char *, QByteArray> damages[] = {
+        {"empty", QByteArray()}, {"cut short", whole.left(whole.size() / 2)}, {"zeros", QByteArray(whole.size(), 0)}};
+    for (const auto &[kind, damaged] : damages) {
+        SCOPED_TRACE(kind);
+        const QString home = folder.filePath(kind);
+        copyTree(cut, home, Stop::WithNoFaultHeard);
+        test::writeFile(home + "/reading/" + marks[0], damaged);
+        library.emplace(home);
+        library->setApartReader(standIn(folder.path(), "kill -SEGV $$"));
+        EXPECT_THAT(library->takeLeftOutCells(), IsEmpty());
+        library->checkCells();
+        EXPECT_THAT(library->takeCellReports(), IsEmpty());
+        EXPECT_TRUE(library->snapshot().load(*library->snapshot().cells().at(0)));
+        library.reset();
+        EXPECT_THAT(QDir(home + "/reading").entryList({"*.reading"}, QDir::Files), IsEmpty());
+    }
+}
+
+// The window never waits for a cell to be read apart from the program, which may take a minute: until a worker has
+// settled the doubt, the cell is not there for it, and nothing is said of it.
+TEST_F(ReadingMarksTest, HasNoCellReadApartForTheWindow)
+{
+    ASSERT_TRUE(install(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10)));
+    restart();
+    const QString killed = folder.filePath("killed");
+    library->setFileReader([&](const CellSource &source, const QString &path, QString &error) {
+        if (!QFileInfo::exists(killed))
+            copyTree(folder.filePath("library"), killed, Stop::WithNoFaultHeard);
+        return readPlainFile(source, path, error);
+    });
+    ASSERT_TRUE(library->snapshot().load(*library->snapshot().cells().at(0)));
+    library.reset();
+    library.emplace(killed);
+    library->setApartReader(standIn(folder.path(), "exec sleep 2"));
+    const CellRecordPtr cell = library->snapshot().cells().at(0);
+
+    std::future<void> settling = std::async(std::launch::async, [&] { library->checkCells(); });
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_FALSE(library->snapshot().load(*cell));
+    EXPECT_LT(waited.elapsed(), 1000);
+    settling.get();
+    EXPECT_THAT(library->takeCellReports(), IsEmpty());
+    EXPECT_TRUE(library->snapshot().load(*cell));
 }
 
 // A cell whose installation stopped the program is no longer in the library to be named with the cells that cannot be

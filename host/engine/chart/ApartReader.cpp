@@ -1,5 +1,7 @@
 #include "host/engine/chart/ApartReader.h"
 
+#include "host/framework/Logger.h"
+
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QElapsedTimer>
@@ -39,8 +41,15 @@ QString ApartReader::faultOf(const CellSource &source, const FileReader &reader)
         files.insert(path, *bytes);
     }
 
+    // A program that is missing, cannot be started or ends by a fault of its own tells nothing of the cell, which is
+    // then read here, as ever: it is no reason to lose it.
+    const auto untried = [&](const QString &why) {
+        HOST_LOG(Warning) << "Chart " << QFileInfo(source.path).completeBaseName()
+                          << " is read without a reading apart from the program first: " << why;
+        return QString();
+    };
     if (m_program.isEmpty())
-        return QStringLiteral("the program that reads a cell apart cannot be found");
+        return untried(QStringLiteral("the program that reads a cell apart cannot be found"));
     QElapsedTimer elapsed;
     elapsed.start();
     const auto remainingMs = [&] { return int(std::max<qint64>(0, m_longestReadingMs - elapsed.elapsed())); };
@@ -51,7 +60,7 @@ QString ApartReader::faultOf(const CellSource &source, const FileReader &reader)
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QIODevice::WriteOnly);
     if (!child.waitForStarted(remainingMs()))
-        return QStringLiteral("%1 cannot be started: %2").arg(m_program, child.errorString());
+        return untried(QStringLiteral("%1 cannot be started: %2").arg(m_program, child.errorString()));
     child.write(packCellFiles(files));
     child.closeWriteChannel();
     if (!child.waitForFinished(remainingMs()) && child.state() != QProcess::NotRunning) {
@@ -61,8 +70,9 @@ QString ApartReader::faultOf(const CellSource &source, const FileReader &reader)
     }
     if (child.exitStatus() == QProcess::CrashExit)
         return QStringLiteral("its reading stopped with signal %1").arg(child.exitCode());
+    // A reading that fails ends the program with a signal; an exit code is the program's own, as for a wrong usage.
     if (child.exitCode() != 0)
-        return QStringLiteral("its reading failed with exit code %1").arg(child.exitCode());
+        return untried(QStringLiteral("%1 ended with exit code %2").arg(m_program).arg(child.exitCode()));
     return {};
 }
 

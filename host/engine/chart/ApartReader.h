@@ -19,9 +19,11 @@ public:
     /// The program beside the running one, given no other.
     explicit ApartReader(QString program = {}, int longestReadingMs = kLongestReadingMs);
 
-    /// Why the reading failed there: the program stopped, ended in a failure, did not end in time or could not be
-    /// started. Nothing once the reading ended, whether the cell was read or refused with a reason; the files are read
-    /// here with `reader` and handed over, so that one that must be decrypted is read as the program reads it.
+    /// Why the reading failed there: the program stopped or did not end in time. Nothing once the reading ended,
+    /// whether the cell was read or refused with a reason, nor where no reading could be made there, as the program
+    /// cannot be found or started or ends with an exit code of its own: none of that is the cell's fault. The files
+    /// are read here with `reader` and handed over, so that one that must be decrypted is read as the program reads
+    /// it.
     QString faultOf(const CellSource &source, const FileReader &reader) const;
 
     QString program() const { return m_program; }

@@ -1,13 +1,29 @@
 #include "host/engine/chart/CellCache.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QThread>
 
 namespace host {
+
+namespace {
+
+bool isGuiThread()
+{
+    const QCoreApplication *application = QCoreApplication::instance();
+    return application && QThread::currentThread() == application->thread();
+}
+
+} // namespace
 
 CellCache::CellCache(size_t capacityBytes) : m_capacityBytes(capacityBytes) {}
 
 CellPtr CellCache::load(const CellRecord &record)
 {
+    // A reading apart from the program may take a minute, which the window never waits for: until a worker has settled
+    // the doubt, the cell is not there for it, and nothing is said of it.
+    if (m_marks && isGuiThread() && m_marks->isInDoubt(record.source.path, record.origin))
+        return nullptr;
     const std::shared_ptr<Slot> slot = slotFor(record.source);
     std::unique_lock loading(slot->loading);
     if (slot->failed)

@@ -19,7 +19,8 @@ public:
 
     explicit CellCache(size_t capacityBytes);
 
-    /// Null for a cell that cannot be read, which is not tried again until the reader changes.
+    /// Null for a cell that cannot be read, which is not tried again until the reader changes. On the GUI thread, also
+    /// null for one in doubt until another thread has read it apart from the program.
     CellPtr load(const CellRecord &record);
     /// Reads past the cache. `origin` tells the files that a cell being installed comes from. One whose last reading
     /// stopped the program is not read; one that is in doubt is read apart from the program first.
