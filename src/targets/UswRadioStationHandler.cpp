@@ -15,7 +15,9 @@
 #include "targets/UswTargetFile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -27,6 +29,8 @@ using settings::ChartSettings;
 namespace {
 
 constexpr int kTickMs = 15'000;
+constexpr qint64 kSaveDelayMs = 1000;
+constexpr qint64 kSaveShare = 10;
 constexpr quint64 kLongestSilenceS = 60;
 
 qint64 nowS()
@@ -102,6 +106,8 @@ UswRadioStationHandler::UswRadioStationHandler(QObject *parent) : QObject(parent
 {
     connect(&m_timer, &support::Timer::timeout, this, &UswRadioStationHandler::tick);
     m_timer.start(kTickMs);
+    m_saveTimer.setSingleShot(true);
+    connect(&m_saveTimer, &support::Timer::timeout, this, &UswRadioStationHandler::saveJson);
 }
 
 void UswRadioStationHandler::initialize()
@@ -123,6 +129,10 @@ void UswRadioStationHandler::initialize()
 void UswRadioStationHandler::shutdown()
 {
     m_timer.stop();
+    if (m_saveTimer.isActive()) {
+        m_saveTimer.stop();
+        saveJson();
+    }
     m_filePath.clear();
     for (const Station &station : stations())
         discard(station);
@@ -183,7 +193,7 @@ void UswRadioStationHandler::handleDistressAdditionalInfo(
     processDistress(info);
     updateTargetOnLayers(station, info);
     calcHasDistressTarget();
-    saveJson();
+    saveSoon();
 }
 
 bool UswRadioStationHandler::getTarget(quint64 mmsi, ITargetSP &target) const
@@ -265,12 +275,21 @@ bool UswRadioStationHandler::readJson()
     return true;
 }
 
+void UswRadioStationHandler::saveSoon()
+{
+    if (!m_saveTimer.isActive())
+        m_saveTimer.start(int(std::max(kSaveDelayMs, kSaveShare * m_lastSaveMs)));
+}
+
 bool UswRadioStationHandler::saveJson() const
 {
     if (m_isFileKept)
         return false;
     if (m_filePath.isEmpty())
         return false;
+    QElapsedTimer clock;
+    clock.start();
+    const auto timed = qScopeGuard([&] { m_lastSaveMs = clock.elapsed(); });
     std::vector<UswTargetInfo> infos;
     for (const Station &station : stations())
         infos.push_back(station->info());
@@ -311,7 +330,13 @@ void UswRadioStationHandler::tick()
 
 void UswRadioStationHandler::calcHasDistressTarget()
 {
-    setHasDistressTarget(std::ranges::any_of(stations(), isInDistress));
+    bool isAnyInDistress = false;
+    {
+        // Without a copy of the list: in a flood of calls the first station is nearly always one.
+        const std::lock_guard lock(m_stationsMutex);
+        isAnyInDistress = std::ranges::any_of(m_stations, isInDistress);
+    }
+    setHasDistressTarget(isAnyInDistress);
 }
 
 std::vector<UswRadioStationHandler::Station> UswRadioStationHandler::stations() const
@@ -323,8 +348,8 @@ std::vector<UswRadioStationHandler::Station> UswRadioStationHandler::stations() 
 UswRadioStationHandler::Station UswRadioStationHandler::find(quint64 mmsi) const
 {
     const std::lock_guard lock(m_stationsMutex);
-    const auto found = std::ranges::find(m_stations, mmsi, [](const Station &station) { return station->info().mmsi; });
-    return found == m_stations.end() ? nullptr : *found;
+    const auto found = m_stationsByMmsi.find(mmsi);
+    return found == m_stationsByMmsi.end() ? nullptr : found->second;
 }
 
 UswRadioStationHandler::Station UswRadioStationHandler::append(const UswTargetInfo &info)
@@ -332,6 +357,8 @@ UswRadioStationHandler::Station UswRadioStationHandler::append(const UswTargetIn
     auto station = std::make_shared<UswStation>();
     station->setInfo(info);
     const std::lock_guard lock(m_stationsMutex);
+    // A file may list a station twice; the first is the one found, as before.
+    m_stationsByMmsi.try_emplace(info.mmsi, station);
     return m_stations.emplace_back(std::move(station));
 }
 
@@ -343,11 +370,22 @@ UswRadioStationHandler::Station UswRadioStationHandler::findOrAppend(quint64 mms
 
 void UswRadioStationHandler::discard(const Station &station)
 {
+    UswTargetInfo info = station->info();
     {
         const std::lock_guard lock(m_stationsMutex);
         std::erase(m_stations, station);
+        if (const auto found = m_stationsByMmsi.find(info.mmsi);
+            found != m_stationsByMmsi.end() && found->second == station) {
+            m_stationsByMmsi.erase(found);
+            // Another of the same number, which a file may have listed, is found from now on.
+            const auto other = m_stations.size() > m_stationsByMmsi.size()
+                                   ? std::ranges::find(m_stations, info.mmsi,
+                                                       [](const Station &listed) { return listed->info().mmsi; })
+                                   : m_stations.end();
+            if (other != m_stations.end())
+                m_stationsByMmsi.emplace(info.mmsi, *other);
+        }
     }
-    UswTargetInfo info = station->info();
     for (ISulvaneTargetsLayer *layer : layers())
         layer->removeTarget(info.mmsi);
     if (info.hasAlert) {

@@ -42,6 +42,9 @@ public:
     /// later read succeeds.
     bool readJson();
     bool saveJson() const;
+    /// Saves within a second, or, when thousands of stations make a save long, within ten times its time: a flood of
+    /// calls writes the file now and then, not once a call, and leaves the window its time.
+    void saveSoon();
 
 public slots:
     void centerOnFirstDistressTarget();
@@ -66,11 +69,15 @@ private:
 
     mutable std::mutex m_stationsMutex;
     std::vector<Station> m_stations;
+    /// The same stations by their MMSI, so that a call finds its own among thousands at once.
+    std::unordered_map<quint64, Station> m_stationsByMmsi;
     std::unordered_map<quint64, std::shared_ptr<sensors::DistressInfo>> m_pendingCalls;
     QString m_filePath; ///< empty before `initialize` and after `shutdown`
     bool m_hasDistressTarget = false;
     bool m_isFileKept = false; ///< the file could not be read, and is not to be written over
     support::Timer m_timer;
+    support::Timer m_saveTimer;
+    mutable qint64 m_lastSaveMs = 0;
 };
 
 } // namespace qorvanta::ecs
