@@ -1,6 +1,7 @@
 #include "targets/UswRadioStationHandler.h"
 
 #include "core/GuiBase.h"
+#include "core/Jobs.h"
 #include "core/MainScene.h"
 #include "core/WriteFailures.h"
 #include "ownship/vessel/OwnShip.h"
@@ -29,8 +30,7 @@ using settings::ChartSettings;
 namespace {
 
 constexpr int kTickMs = 15'000;
-constexpr qint64 kSaveDelayMs = 1000;
-constexpr qint64 kSaveShare = 10;
+constexpr int kSaveDelayMs = 1000;
 constexpr quint64 kLongestSilenceS = 60;
 
 qint64 nowS()
@@ -95,6 +95,15 @@ std::shared_ptr<UswTarget> selectedUswTarget()
     return std::dynamic_pointer_cast<UswTarget>(targets->getSelectedTarget());
 }
 
+bool writeStations(const QString &path, const std::vector<UswTargetInfo> &infos)
+{
+    // A disk without room may have kept the folder from being made at the start; a distress call that came since is
+    // kept all the same once there is room.
+    if (const QString folder = QFileInfo(path).path(); !QFileInfo::exists(folder))
+        QDir().mkpath(folder);
+    return bool(support::writeFile(path, uswTargetsToJson(infos)));
+}
+
 bool isInDistress(const std::shared_ptr<UswStation> &station)
 {
     return station->info().isInDistress();
@@ -102,12 +111,16 @@ bool isInDistress(const std::shared_ptr<UswStation> &station)
 
 } // namespace
 
-UswRadioStationHandler::UswRadioStationHandler(QObject *parent) : QObject(parent)
+UswRadioStationHandler::UswRadioStationHandler(QObject *parent) : QObject(parent), m_writes(&Jobs::moduleGroup())
 {
     connect(&m_timer, &support::Timer::timeout, this, &UswRadioStationHandler::tick);
     m_timer.start(kTickMs);
     m_saveTimer.setSingleShot(true);
-    connect(&m_saveTimer, &support::Timer::timeout, this, &UswRadioStationHandler::saveJson);
+    connect(&m_saveTimer, &support::Timer::timeout, this, [this] {
+        if (auto infos = toSave())
+            m_writes.postNewest(m_filePath,
+                                [path = m_filePath, infos = std::move(*infos)] { writeStations(path, infos); });
+    });
 }
 
 void UswRadioStationHandler::initialize()
@@ -129,10 +142,8 @@ void UswRadioStationHandler::initialize()
 void UswRadioStationHandler::shutdown()
 {
     m_timer.stop();
-    if (m_saveTimer.isActive()) {
-        m_saveTimer.stop();
+    if (m_saveTimer.isActive())
         saveJson();
-    }
     m_filePath.clear();
     for (const Station &station : stations())
         discard(station);
@@ -278,26 +289,25 @@ bool UswRadioStationHandler::readJson()
 void UswRadioStationHandler::saveSoon()
 {
     if (!m_saveTimer.isActive())
-        m_saveTimer.start(int(std::max(kSaveDelayMs, kSaveShare * m_lastSaveMs)));
+        m_saveTimer.start(kSaveDelayMs);
 }
 
-bool UswRadioStationHandler::saveJson() const
+bool UswRadioStationHandler::saveJson()
 {
-    if (m_isFileKept)
-        return false;
-    if (m_filePath.isEmpty())
-        return false;
-    QElapsedTimer clock;
-    clock.start();
-    const auto timed = qScopeGuard([&] { m_lastSaveMs = clock.elapsed(); });
+    m_saveTimer.stop();
+    m_writes.finish();
+    const auto infos = toSave();
+    return infos && writeStations(m_filePath, *infos);
+}
+
+std::optional<std::vector<UswTargetInfo>> UswRadioStationHandler::toSave() const
+{
+    if (m_isFileKept || m_filePath.isEmpty())
+        return std::nullopt;
     std::vector<UswTargetInfo> infos;
     for (const Station &station : stations())
         infos.push_back(station->info());
-    // A disk without room may have kept the folder from being made at the start; a distress call that came since is
-    // kept all the same once there is room.
-    if (const QString folder = QFileInfo(m_filePath).path(); !QFileInfo::exists(folder))
-        QDir().mkpath(folder);
-    return bool(support::writeFile(m_filePath, uswTargetsToJson(infos)));
+    return infos;
 }
 
 void UswRadioStationHandler::centerOnFirstDistressTarget()
@@ -325,7 +335,7 @@ void UswRadioStationHandler::tick()
             calcDistanceAndBearing(*station);
     }
     calcHasDistressTarget();
-    saveJson();
+    saveSoon();
 }
 
 void UswRadioStationHandler::calcHasDistressTarget()

@@ -2,6 +2,7 @@
 
 #include "platform/sensors/SensorEvents.h"
 #include "platform/sensors/SensorRecords.h"
+#include "platform/support/BackgroundJobs.h"
 #include "platform/support/Timer.h"
 #include "targets/UswTarget.h"
 
@@ -41,9 +42,10 @@ public:
     /// no station. One that is there but cannot be used is named to the operator, and nothing is saved to it until a
     /// later read succeeds.
     bool readJson();
-    bool saveJson() const;
-    /// Saves within a second, or, when thousands of stations make a save long, within ten times its time: a flood of
-    /// calls writes the file now and then, not once a call, and leaves the window its time.
+    /// At once, after any write that the background still has to do.
+    bool saveJson();
+    /// Within a second, in the background: a flood of calls writes the file once a second, not once a call, and the
+    /// window only copies the stations for it.
     void saveSoon();
 
 public slots:
@@ -66,6 +68,8 @@ private:
     Station append(const UswTargetInfo &info);
     Station findOrAppend(quint64 mmsi);
     void discard(const Station &station);
+    /// What the file is to hold; nothing while it is not to be written.
+    std::optional<std::vector<UswTargetInfo>> toSave() const;
 
     mutable std::mutex m_stationsMutex;
     std::vector<Station> m_stations;
@@ -77,7 +81,8 @@ private:
     bool m_isFileKept = false; ///< the file could not be read, and is not to be written over
     support::Timer m_timer;
     support::Timer m_saveTimer;
-    mutable qint64 m_lastSaveMs = 0;
+    /// Last, so that it waits for its writes before the rest goes.
+    support::SerialJobs m_writes;
 };
 
 } // namespace qorvanta::ecs
