@@ -2,7 +2,9 @@
 
 #include "platform/alerts/IAlertsManager.h"
 
+#include <functional>
 #include <mutex>
+#include <type_traits>
 
 namespace host {
 
@@ -47,19 +49,36 @@ public:
     void setStatus(Status status);
 
     qorvanta::bam::AlertKeyPtr getKey() const override { return m_key; }
-    State getState() const override { return status().state; }
-    Priority getPriority() const override { return status().content.priority; }
-    std::string getTitle() const override { return status().content.title; }
-    std::wstring getMessage() const override { return status().content.message; }
-    std::int64_t getRaisedTime() const override { return status().raisedTime; }
+    State getState() const override { return read(&Status::state); }
+    Priority getPriority() const override
+    {
+        return read([](const Status &status) { return status.content.priority; });
+    }
+    std::string getTitle() const override
+    {
+        return read([](const Status &status) { return status.content.title; });
+    }
+    std::wstring getMessage() const override
+    {
+        return read([](const Status &status) { return status.content.message; });
+    }
+    std::int64_t getRaisedTime() const override { return read(&Status::raisedTime); }
     bool isActive() const override;
-    bool isAcknowledged() const override { return status().isAcknowledged; }
+    bool isAcknowledged() const override { return read(&Status::isAcknowledged); }
     bool isSilenced() const override { return getState() == State::Silenced; }
     bool isClosed() const override { return getState() == State::Normal; }
     void setUserData(std::any data) override;
     std::any getUserData() const override;
 
 private:
+    /// One part of the status, without copying the rest: the lists read each alert at every change.
+    template <class Part>
+    std::decay_t<std::invoke_result_t<Part, const Status &>> read(Part part) const
+    {
+        const std::lock_guard lock(m_mutex);
+        return std::invoke(part, m_status);
+    }
+
     const qorvanta::bam::AlertKeyPtr m_key;
     mutable std::mutex m_mutex;
     Status m_status;

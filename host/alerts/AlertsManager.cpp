@@ -89,6 +89,7 @@ bool AlertsManager::raiseWithFollowUp(const Key &key, Priority priority, int, co
     if (followUpKey && !entry.followUpKey) {
         entry.followUpKey = followUpKey;
         entry.followUpAtMs = support::Clock::steadyMs() + delayMs;
+        m_followUps.emplace(entry.followUpAtMs, identityOf(*key));
     }
     return true;
 }
@@ -125,6 +126,7 @@ void AlertsManager::silenceAll()
     for (auto &[identity, entry] : m_entries) {
         if (entry.alert->getState() == AlertState::Unacknowledged && entry.alert->getPriority() != Priority::Caution) {
             entry.silencedUntilMs = support::Clock::steadyMs() + kSilenceMs;
+            m_silenceEnds.emplace(entry.silencedUntilMs, identity);
             changeState(entry, AlertState::Silenced, Reason::Silenced);
         }
     }
@@ -132,25 +134,45 @@ void AlertsManager::silenceAll()
 
 std::deque<AlertPtr> AlertsManager::getAlerts(const std::shared_ptr<IAlertFilter> &filter) const
 {
-    // A danger that is present ranks above one that is over; then priority, attention still due, and recency.
-    using Rank = std::tuple<bool, Priority, bool, std::uint64_t>;
-    std::map<Rank, AlertPtr, std::greater<>> ranked;
+    std::vector<AlertPtr> ranked;
     {
         const std::lock_guard lock(m_mutex);
-        for (const auto &[identity, entry] : m_entries) {
-            const Priority priority = entry.alert->getPriority();
-            const bool isPresentDanger = entry.alert->isActive() && priority != Priority::Caution;
-            ranked[{isPresentDanger, priority, !entry.alert->isAcknowledged(), entry.raiseNumber}] = entry.alert;
-        }
+        ranked.reserve(m_ranked.size());
+        for (const auto &[rank, alert] : m_ranked)
+            ranked.push_back(alert);
     }
 
     // The caller's filter runs without the lock, so it may call the manager.
     std::deque<AlertPtr> alerts;
-    for (const auto &[rank, alert] : ranked) {
+    for (AlertPtr &alert : ranked) {
         if (!filter || filter->isAllowed(alert))
-            alerts.push_back(alert);
+            alerts.push_back(std::move(alert));
     }
     return alerts;
+}
+
+AlertPtr AlertsManager::getMostDangerous(const std::shared_ptr<IAlertFilter> &filter) const
+{
+    // A few at a time, as the filter runs without the lock: the first is nearly always the one.
+    constexpr std::size_t kAtOnce = 16;
+    std::optional<Rank> after;
+    for (;;) {
+        std::vector<AlertPtr> some;
+        {
+            const std::lock_guard lock(m_mutex);
+            auto next = after ? m_ranked.upper_bound(*after) : m_ranked.begin();
+            for (; next != m_ranked.end() && some.size() < kAtOnce; ++next) {
+                some.push_back(next->second);
+                after = next->first;
+            }
+        }
+        if (some.empty())
+            return nullptr;
+        for (const AlertPtr &alert : some) {
+            if (!filter || filter->isAllowed(alert))
+                return alert;
+        }
+    }
 }
 
 AlertPtr AlertsManager::getAlert(const Key &key) const
@@ -207,19 +229,47 @@ void AlertsManager::changeState(Entry &entry, AlertState state, Reason reason)
     status.isAcknowledged |= reason == Reason::Acknowledged;
     publish(entry, std::move(status), reason);
     if (state == AlertState::Normal)
-        m_entries.erase(identityOf(*entry.alert->getKey()));
+        erase(entry);
 }
 
-void AlertsManager::publish(const Entry &entry, Alert::Status status, Reason reason)
+void AlertsManager::publish(Entry &entry, Alert::Status status, Reason reason)
 {
     const AlertState state = status.state;
+    const Priority priority = status.content.priority;
+    const bool isActive = state != AlertState::Normal && state != AlertState::Rectified;
+    const Rank rank{isActive && priority != Priority::Caution, priority, !status.isAcknowledged, entry.raiseNumber};
+    const auto unacknowledged = [this](AlertState state, Priority priority) -> std::size_t * {
+        return state == AlertState::Unacknowledged ? &m_unacknowledged.at(std::size_t(priority)) : nullptr;
+    };
+    if (std::size_t *was = unacknowledged(entry.alert->getState(), entry.alert->getPriority()))
+        --*was;
+    if (std::size_t *is = unacknowledged(state, priority))
+        ++*is;
     entry.alert->setStatus(std::move(status));
+    if (entry.rank != rank) {
+        if (entry.rank)
+            m_ranked.erase(*entry.rank);
+        entry.rank = rank;
+        m_ranked.emplace(rank, entry.alert);
+    }
     m_dispatcher->post(Events::AlertChanged, AlertEventInfo{reason, entry.alert, state});
+}
+
+void AlertsManager::erase(const Entry &entry)
+{
+    if (entry.rank)
+        m_ranked.erase(*entry.rank);
+    m_entries.erase(identityOf(*entry.alert->getKey()));
 }
 
 void AlertsManager::endSilences(std::int64_t nowMs)
 {
-    for (auto &[identity, entry] : m_entries) {
+    while (!m_silenceEnds.empty() && m_silenceEnds.begin()->first <= nowMs) {
+        const Identity identity = m_silenceEnds.extract(m_silenceEnds.begin()).mapped();
+        const auto found = m_entries.find(identity);
+        if (found == m_entries.end())
+            continue;
+        Entry &entry = found->second;
         if (entry.alert->isSilenced() && nowMs >= entry.silencedUntilMs) {
             changeState(entry, AlertState::Unacknowledged, Reason::SilenceEnded);
             m_nextSignalMs = 0;
@@ -229,11 +279,11 @@ void AlertsManager::endSilences(std::int64_t nowMs)
 
 void AlertsManager::raiseFollowUps(std::int64_t nowMs)
 {
-    const auto isDue = [nowMs](const auto &item) {
-        return item.second.followUpKey && nowMs >= item.second.followUpAtMs;
-    };
-    for (auto due = std::ranges::find_if(m_entries, isDue); due != m_entries.end();
-         due = std::ranges::find_if(m_entries, isDue)) {
+    while (!m_followUps.empty() && m_followUps.begin()->first <= nowMs) {
+        const Identity identity = m_followUps.extract(m_followUps.begin()).mapped();
+        const auto due = m_entries.find(identity);
+        if (due == m_entries.end() || !due->second.followUpKey || nowMs < due->second.followUpAtMs)
+            continue;
         const Key followUpKey = due->second.followUpKey;
         Alert::Content content = due->second.alert->status().content;
         content.priority = std::max(content.priority, Priority::Alarm);
@@ -245,9 +295,9 @@ void AlertsManager::raiseFollowUps(std::int64_t nowMs)
 std::optional<AlertPriority> AlertsManager::takeDueSignal(std::int64_t nowMs)
 {
     Priority highest = Priority::Caution;
-    for (const auto &[identity, entry] : m_entries) {
-        if (entry.alert->getState() == AlertState::Unacknowledged)
-            highest = std::max(highest, entry.alert->getPriority());
+    for (std::size_t priority = 0; priority < m_unacknowledged.size(); ++priority) {
+        if (m_unacknowledged[priority] > 0)
+            highest = Priority(priority);
     }
     if (highest == Priority::Caution || nowMs < m_nextSignalMs)
         return std::nullopt;

@@ -4,10 +4,12 @@
 #include "platform/framework/IEventDispatcher.h"
 #include "platform/support/Timer.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <tuple>
 
 namespace host {
 
@@ -39,14 +41,18 @@ public:
     void silenceAll() override;
     std::deque<qorvanta::bam::AlertPtr>
     getAlerts(const std::shared_ptr<qorvanta::bam::IAlertFilter> &filter) const override;
+    qorvanta::bam::AlertPtr getMostDangerous(const std::shared_ptr<qorvanta::bam::IAlertFilter> &filter) const override;
     qorvanta::bam::AlertPtr getAlert(const Key &key) const override;
 
 private:
     using Identity = std::pair<std::string, int>;
     using Reason = qorvanta::bam::AlertChangedReason;
+    /// A danger that is present ranks above one that is over; then priority, attention still due, and recency.
+    using Rank = std::tuple<bool, Priority, bool, std::uint64_t>;
 
     struct Entry {
         std::shared_ptr<Alert> alert;
+        std::optional<Rank> rank;
         std::uint64_t raiseNumber = 0;
         std::int64_t silencedUntilMs = 0;
         Key followUpKey;
@@ -58,7 +64,8 @@ private:
     Entry *find(const Key &key);
     Entry &activate(const Key &key, const Alert::Content &content);
     void changeState(Entry &entry, Alert::State state, Reason reason);
-    void publish(const Entry &entry, Alert::Status status, Reason reason);
+    void publish(Entry &entry, Alert::Status status, Reason reason);
+    void erase(const Entry &entry);
     void endSilences(std::int64_t nowMs);
     void raiseFollowUps(std::int64_t nowMs);
     std::optional<Priority> takeDueSignal(std::int64_t nowMs);
@@ -67,6 +74,14 @@ private:
     const Sounder m_sounder;
     mutable std::mutex m_mutex;
     std::map<Identity, Entry> m_entries;
+    /// The alerts in the order of `getAlerts`, kept as they change, so that none is sorted at each change.
+    std::map<Rank, std::shared_ptr<Alert>, std::greater<>> m_ranked;
+    /// The alerts that are unacknowledged and not silenced, by priority: what sounds.
+    std::array<std::size_t, 4> m_unacknowledged{};
+    /// When silences and follow-ups are due, and for which alert; one that has changed since is passed over. The
+    /// ticks look at these alone, however many alerts stand.
+    std::multimap<std::int64_t, Identity> m_silenceEnds;
+    std::multimap<std::int64_t, Identity> m_followUps;
     std::uint64_t m_raiseCount = 0;
     std::int64_t m_nextSignalMs = 0;
     support::Timer m_timer;

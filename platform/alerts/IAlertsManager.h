@@ -113,6 +113,8 @@ public:
 
     /// Most dangerous first; a null filter admits all.
     virtual std::deque<AlertPtr> getAlerts(const std::shared_ptr<IAlertFilter> &filter) const = 0;
+    /// The first of `getAlerts`, or null, without the rest: it is asked at every change, however many alerts stand.
+    virtual AlertPtr getMostDangerous(const std::shared_ptr<IAlertFilter> &filter) const = 0;
     /// Null when the alert is not raised, or rectified.
     virtual AlertPtr getAlert(const AlertKeyPtr &key) const = 0;
 };

@@ -20,8 +20,8 @@ struct Column {
 
 /// Rows of one type, shown through one table of columns. Column i has the role `firstRole + i`, so list and table
 /// views can both read it. Headings are translated in the context of the derived class. `Base` may be a table model
-/// that adds signals or slots. GUI thread.
-template <class Row, class Base = QAbstractTableModel>
+/// that adds signals or slots. `Rows` may be a deque, for a list that grows at its front as well. GUI thread.
+template <class Row, class Base = QAbstractTableModel, class Rows = std::vector<Row>>
 class TableModel : public Base
 {
 public:
@@ -63,13 +63,13 @@ public:
         return names;
     }
 
-    const std::vector<Row> &rows() const { return m_rows; }
+    const Rows &rows() const { return m_rows; }
 
     /// Null for a row that does not exist.
     const Row *rowAt(int row) const { return hasRow(row) ? &m_rows[row] : nullptr; }
 
 protected:
-    void setRows(std::vector<Row> rows)
+    void setRows(Rows rows)
     {
         this->beginResetModel();
         m_rows = std::move(rows);
@@ -144,7 +144,7 @@ private:
     std::span<const Column<Row>> m_columns;
     int m_firstRole;
     std::optional<int> m_reportedColumns;
-    std::vector<Row> m_rows;
+    Rows m_rows;
 };
 
 } // namespace qorvanta::ecs

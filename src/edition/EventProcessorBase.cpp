@@ -75,8 +75,8 @@ void routeAlertChange(const std::any &payload)
     ECS_REQUIRE_AT(Debug, can_any_cast(payload, info), "Error: alert_changed cast error", return);
     if (auto *alerts = guiModel<AlertModel>())
         alerts->onAlertsChanged(info);
-    if (info.reason != bam::AlertChangedReason::TextChanged)
-        notify(guiModel<SystemStatusModel>(), &SystemStatusModel::alertsChanged);
+    if (auto *status = guiModel<SystemStatusModel>(); status && info.reason != bam::AlertChangedReason::TextChanged)
+        status->alertsChanged(info.alert);
 }
 
 void routeSensorSwitch(const sensors::SwitchSensor &change)

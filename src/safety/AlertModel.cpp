@@ -10,7 +10,7 @@
 #include <QtQml>
 
 #include <algorithm>
-#include <map>
+#include <optional>
 
 namespace qorvanta::ecs::gui {
 
@@ -34,12 +34,13 @@ QStringList priorityStateAcknowledged(const AlertPtr &alert)
             QString::number(alert->isAcknowledged())};
 }
 
-const Column<AlertPtr> kColumns[] = {
-    {"alertDataRole", nullptr, [](const AlertPtr &alert) { return priorityStateAcknowledged(alert).join(QString()); }},
-    {"alertIdRole", nullptr, [](const AlertPtr &alert) { return QString::number(alert->getKey()->getId()); }},
-    {"alertTextRole", nullptr, [](const AlertPtr &alert) { return QString::fromStdWString(alert->getMessage()); }},
-    {"alertRaisedTimeRole", nullptr, raisedMs},
-    {"alertIsAcknoledgedRole", nullptr, [](const AlertPtr &alert) { return alert->isAcknowledged(); }},
+const Column<AlertRow> kColumns[] = {
+    {"alertDataRole", nullptr,
+     [](const AlertRow &row) { return priorityStateAcknowledged(row.alert).join(QString()); }},
+    {"alertIdRole", nullptr, [](const AlertRow &row) { return QString::number(row.alert->getKey()->getId()); }},
+    {"alertTextRole", nullptr, [](const AlertRow &row) { return QString::fromStdWString(row.alert->getMessage()); }},
+    {"alertRaisedTimeRole", nullptr, [](const AlertRow &row) { return raisedMs(row.alert); }},
+    {"alertIsAcknoledgedRole", nullptr, [](const AlertRow &row) { return row.alert->isAcknowledged(); }},
 };
 
 void acknowledge(const AlertPtr &alert)
@@ -87,10 +88,7 @@ void AlertModel::initialize()
 
 QVariantList AlertModel::getAlertsCount() const
 {
-    QVariantList counts;
-    for (const AlertPriority priority : {AlertPriority::Caution, AlertPriority::Warning, AlertPriority::Alarm})
-        counts << uint(std::ranges::count(rows(), priority, &bam::IAlert::getPriority));
-    return counts;
+    return {m_counts[0], m_counts[1], m_counts[2]};
 }
 
 QVariantList AlertModel::getAlertHazards()
@@ -119,7 +117,9 @@ void AlertModel::onAlertsChanged(const bam::AlertEventInfo &info)
         const bool isDealtWith = info.reason == Acknowledged || info.reason == Rectified || info.reason == Removed;
         info.alert->setUserData(isDealtWith);
     }
-    updateAlertsWidgetData();
+    if (info.alert)
+        updateRow(info.alert);
+    emit mostDangerousAlertChanged();
 }
 
 QStringList AlertModel::getMostDangerousInfo() const
@@ -147,8 +147,8 @@ void AlertModel::markAsReadCaution()
 
 void AlertModel::acknoledge(int index)
 {
-    if (const AlertPtr *alert = rowAt(index))
-        acknowledge(*alert);
+    if (const AlertRow *row = rowAt(index))
+        acknowledge(row->alert);
 }
 
 void AlertModel::muteAll()
@@ -192,15 +192,15 @@ void AlertModel::sortBy(SortMode mode)
     updateAlertsWidgetData();
 }
 
-std::pair<qint64, qint64> AlertModel::sortKey(const bam::IAlert &alert) const
+AlertPlace AlertModel::placeOf(const bam::IAlert &alert, qint64 order) const
 {
     const qint64 time = alert.getRaisedTime();
     switch (m_sortMode) {
-    case SortMode::Priority: return {-int(alert.getPriority()), -time};
-    case SortMode::OldestFirst: return {time, 0};
-    case SortMode::NewestFirst: return {-time, 0};
-    case SortMode::UnacknowledgedFirst: return {alert.isAcknowledged(), 0};
-    case SortMode::AcknowledgedFirst: return {!alert.isAcknowledged(), 0};
+    case SortMode::Priority: return {-int(alert.getPriority()), -time, -order};
+    case SortMode::OldestFirst: return {time, 0, -order};
+    case SortMode::NewestFirst: return {-time, 0, -order};
+    case SortMode::UnacknowledgedFirst: return {alert.isAcknowledged(), 0, -order};
+    case SortMode::AcknowledgedFirst: return {!alert.isAcknowledged(), 0, -order};
     }
     return {};
 }
@@ -211,20 +211,79 @@ void AlertModel::updateAlertsWidgetData()
     if (!manager)
         return;
 
-    // Each key is read once: another thread may change an alert meanwhile.
-    std::multimap<std::pair<qint64, qint64>, AlertPtr> sorted;
-    for (const AlertPtr &alert : manager->getAlerts(getFilter(*manager)))
-        sorted.emplace(sortKey(*alert), alert);
-    std::vector<AlertPtr> alerts;
-    for (const auto &[key, alert] : sorted)
-        alerts.push_back(alert);
+    // The host answers the most dangerous first: among equal places it stays first.
+    const std::deque<AlertPtr> alerts = manager->getAlerts(getFilter(*manager));
+    std::unordered_map<const bam::IAlert *, AlertPlace> places;
+    std::deque<AlertRow> rows;
+    m_counts = {};
+    for (auto alert = alerts.rbegin(); alert != alerts.rend(); ++alert) {
+        const auto known = m_places.find(alert->get());
+        const qint64 order = known == m_places.end() ? ++m_lastOrder : -std::get<2>(known->second);
+        // Each key is read once: another thread may change an alert meanwhile.
+        AlertRow &row = rows.emplace_back(AlertRow{*alert, placeOf(**alert, order), (*alert)->getPriority()});
+        places.emplace(alert->get(), row.place);
+        count(row.priority, 1);
+    }
+    std::ranges::sort(rows, {}, &AlertRow::place);
+    m_places = std::move(places);
 
     // Without a reset the table keeps its place, and a button under the finger stays.
-    if (alerts == rows())
-        notifyAllRows();
+    if (std::ranges::equal(rows, this->rows(), {}, &AlertRow::alert, &AlertRow::alert))
+        changeAllRows([&, at = rows.begin()](AlertRow &row) mutable { row = *at++; });
     else
-        setRows(std::move(alerts));
+        setRows(std::move(rows));
     emit mostDangerousAlertChanged();
+}
+
+void AlertModel::updateRow(const AlertPtr &alert)
+{
+    const auto manager = app().getAlertsManager();
+    if (!manager)
+        return;
+    const std::shared_ptr<bam::IAlertFilter> filter = getFilter(*manager);
+    const bool isListed = !filter || filter->isAllowed(alert);
+
+    const auto known = m_places.find(alert.get());
+    std::optional<int> from;
+    qint64 order = ++m_lastOrder;
+    if (known != m_places.end()) {
+        from = rowOfPlace(known->second);
+        order = -std::get<2>(known->second);
+    }
+    if (!isListed) {
+        if (from) {
+            count(rows()[*from].priority, -1);
+            m_places.erase(known);
+            removeRowAt(*from);
+        }
+        return;
+    }
+
+    const AlertRow row{alert, placeOf(*alert, order), alert->getPriority()};
+    if (from && rows()[*from].place == row.place) {
+        count(rows()[*from].priority, -1);
+        count(row.priority, 1);
+        changeRow(*from, [&](AlertRow &listed) { listed = row; });
+        return;
+    }
+    if (from) {
+        count(rows()[*from].priority, -1);
+        removeRowAt(*from);
+    }
+    m_places.insert_or_assign(alert.get(), row.place);
+    count(row.priority, 1);
+    insertRowAt(rowOfPlace(row.place), row);
+}
+
+int AlertModel::rowOfPlace(const AlertPlace &place) const
+{
+    return int(std::ranges::lower_bound(rows(), place, {}, &AlertRow::place) - rows().begin());
+}
+
+void AlertModel::count(AlertPriority priority, int change)
+{
+    if (const auto at = std::size_t(priority); at < m_counts.size())
+        m_counts[at] += change;
 }
 
 std::shared_ptr<bam::IAlertFilter> AlertModel::getFilter(bam::IAlertsManager &manager)
@@ -242,8 +301,7 @@ AlertPtr AlertModel::getMostDangerous() const
     const auto manager = app().getAlertsManager();
     if (!manager)
         return nullptr;
-    const std::deque<AlertPtr> alerts = manager->getAlerts(m_unacknowledgedFilter);
-    return alerts.empty() ? nullptr : alerts.front();
+    return manager->getMostDangerous(m_unacknowledgedFilter);
 }
 
 } // namespace qorvanta::ecs::gui

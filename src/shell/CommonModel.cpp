@@ -16,7 +16,9 @@ namespace {
 
 using settings::EcsSettings;
 
-constexpr int kRefreshMs = 1000;
+/// The clock shows whole seconds: looked at four times a second, it is never a second behind, and it changes, and is
+/// drawn, once a second all the same.
+constexpr int kRefreshMs = 250;
 
 } // namespace
 

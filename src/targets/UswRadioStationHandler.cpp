@@ -1,6 +1,7 @@
 #include "targets/UswRadioStationHandler.h"
 
 #include "core/GuiBase.h"
+#include "core/Jobs.h"
 #include "core/MainScene.h"
 #include "core/WriteFailures.h"
 #include "ownship/vessel/OwnShip.h"
@@ -15,7 +16,9 @@
 #include "targets/UswTargetFile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -27,6 +30,7 @@ using settings::ChartSettings;
 namespace {
 
 constexpr int kTickMs = 15'000;
+constexpr int kSaveDelayMs = 1000;
 constexpr quint64 kLongestSilenceS = 60;
 
 qint64 nowS()
@@ -91,6 +95,15 @@ std::shared_ptr<UswTarget> selectedUswTarget()
     return std::dynamic_pointer_cast<UswTarget>(targets->getSelectedTarget());
 }
 
+bool writeStations(const QString &path, const std::vector<UswTargetInfo> &infos)
+{
+    // A disk without room may have kept the folder from being made at the start; a distress call that came since is
+    // kept all the same once there is room.
+    if (const QString folder = QFileInfo(path).path(); !QFileInfo::exists(folder))
+        QDir().mkpath(folder);
+    return bool(support::writeStoredFile(path, uswTargetsToJson(infos)));
+}
+
 bool isInDistress(const std::shared_ptr<UswStation> &station)
 {
     return station->info().isInDistress();
@@ -98,10 +111,16 @@ bool isInDistress(const std::shared_ptr<UswStation> &station)
 
 } // namespace
 
-UswRadioStationHandler::UswRadioStationHandler(QObject *parent) : QObject(parent)
+UswRadioStationHandler::UswRadioStationHandler(QObject *parent) : QObject(parent), m_writes(&Jobs::moduleGroup())
 {
     connect(&m_timer, &support::Timer::timeout, this, &UswRadioStationHandler::tick);
     m_timer.start(kTickMs);
+    m_saveTimer.setSingleShot(true);
+    connect(&m_saveTimer, &support::Timer::timeout, this, [this] {
+        if (auto infos = toSave())
+            m_writes.postNewest(m_filePath,
+                                [path = m_filePath, infos = std::move(*infos)] { writeStations(path, infos); });
+    });
 }
 
 void UswRadioStationHandler::initialize()
@@ -123,6 +142,8 @@ void UswRadioStationHandler::initialize()
 void UswRadioStationHandler::shutdown()
 {
     m_timer.stop();
+    if (m_saveTimer.isActive())
+        saveJson();
     m_filePath.clear();
     for (const Station &station : stations())
         discard(station);
@@ -196,7 +217,7 @@ void UswRadioStationHandler::handleDistressAdditionalInfo(
     processDistress(info);
     updateTargetOnLayers(station, info);
     calcHasDistressTarget();
-    saveJson();
+    saveSoon();
 }
 
 bool UswRadioStationHandler::getTarget(quint64 mmsi, ITargetSP &target) const
@@ -278,20 +299,28 @@ bool UswRadioStationHandler::readJson()
     return true;
 }
 
-bool UswRadioStationHandler::saveJson() const
+void UswRadioStationHandler::saveSoon()
 {
-    if (m_isFileKept)
-        return false;
-    if (m_filePath.isEmpty())
-        return false;
+    if (!m_saveTimer.isActive())
+        m_saveTimer.start(kSaveDelayMs);
+}
+
+bool UswRadioStationHandler::saveJson()
+{
+    m_saveTimer.stop();
+    m_writes.finish();
+    const auto infos = toSave();
+    return infos && writeStations(m_filePath, *infos);
+}
+
+std::optional<std::vector<UswTargetInfo>> UswRadioStationHandler::toSave() const
+{
+    if (m_isFileKept || m_filePath.isEmpty())
+        return std::nullopt;
     std::vector<UswTargetInfo> infos;
     for (const Station &station : stations())
         infos.push_back(station->info());
-    // A disk without room may have kept the folder from being made at the start; a distress call that came since is
-    // kept all the same once there is room.
-    if (const QString folder = QFileInfo(m_filePath).path(); !QFileInfo::exists(folder))
-        QDir().mkpath(folder);
-    return bool(support::writeStoredFile(m_filePath, uswTargetsToJson(infos)));
+    return infos;
 }
 
 void UswRadioStationHandler::centerOnFirstDistressTarget()
@@ -319,12 +348,18 @@ void UswRadioStationHandler::tick()
             calcDistanceAndBearing(*station);
     }
     calcHasDistressTarget();
-    saveJson();
+    saveSoon();
 }
 
 void UswRadioStationHandler::calcHasDistressTarget()
 {
-    setHasDistressTarget(std::ranges::any_of(stations(), isInDistress));
+    bool isAnyInDistress = false;
+    {
+        // Without a copy of the list: in a flood of calls the first station is nearly always one.
+        const std::lock_guard lock(m_stationsMutex);
+        isAnyInDistress = std::ranges::any_of(m_stations, isInDistress);
+    }
+    setHasDistressTarget(isAnyInDistress);
 }
 
 std::vector<UswRadioStationHandler::Station> UswRadioStationHandler::stations() const
@@ -336,8 +371,8 @@ std::vector<UswRadioStationHandler::Station> UswRadioStationHandler::stations() 
 UswRadioStationHandler::Station UswRadioStationHandler::find(quint64 mmsi) const
 {
     const std::lock_guard lock(m_stationsMutex);
-    const auto found = std::ranges::find(m_stations, mmsi, [](const Station &station) { return station->info().mmsi; });
-    return found == m_stations.end() ? nullptr : *found;
+    const auto found = m_stationsByMmsi.find(mmsi);
+    return found == m_stationsByMmsi.end() ? nullptr : found->second;
 }
 
 UswRadioStationHandler::Station UswRadioStationHandler::append(const UswTargetInfo &info)
@@ -345,6 +380,8 @@ UswRadioStationHandler::Station UswRadioStationHandler::append(const UswTargetIn
     auto station = std::make_shared<UswStation>();
     station->setInfo(info);
     const std::lock_guard lock(m_stationsMutex);
+    // A file may list a station twice; the first is the one found, as before.
+    m_stationsByMmsi.try_emplace(info.mmsi, station);
     return m_stations.emplace_back(std::move(station));
 }
 
@@ -356,11 +393,22 @@ UswRadioStationHandler::Station UswRadioStationHandler::findOrAppend(quint64 mms
 
 void UswRadioStationHandler::discard(const Station &station)
 {
+    UswTargetInfo info = station->info();
     {
         const std::lock_guard lock(m_stationsMutex);
         std::erase(m_stations, station);
+        if (const auto found = m_stationsByMmsi.find(info.mmsi);
+            found != m_stationsByMmsi.end() && found->second == station) {
+            m_stationsByMmsi.erase(found);
+            // Another of the same number, which a file may have listed, is found from now on.
+            const auto other = m_stations.size() > m_stationsByMmsi.size()
+                                   ? std::ranges::find(m_stations, info.mmsi,
+                                                       [](const Station &listed) { return listed->info().mmsi; })
+                                   : m_stations.end();
+            if (other != m_stations.end())
+                m_stationsByMmsi.emplace(info.mmsi, *other);
+        }
     }
-    UswTargetInfo info = station->info();
     for (ISulvaneTargetsLayer *layer : layers())
         layer->removeTarget(info.mmsi);
     if (info.hasAlert) {

@@ -2,6 +2,7 @@
 
 #include "platform/sensors/SensorEvents.h"
 #include "platform/sensors/SensorRecords.h"
+#include "platform/support/BackgroundJobs.h"
 #include "platform/support/Timer.h"
 #include "targets/UswTarget.h"
 
@@ -46,7 +47,11 @@ public:
     /// no station. One that is there but cannot be used is named to the operator, and nothing is saved to it until a
     /// later read succeeds.
     bool readJson();
-    bool saveJson() const;
+    /// At once, after any write that the background still has to do.
+    bool saveJson();
+    /// Within a second, in the background: a flood of calls writes the file once a second, not once a call, and the
+    /// window only copies the stations for it.
+    void saveSoon();
 
 public slots:
     void centerOnFirstDistressTarget();
@@ -68,6 +73,8 @@ private:
     Station append(const UswTargetInfo &info);
     Station findOrAppend(quint64 mmsi);
     void discard(const Station &station);
+    /// What the file is to hold; nothing while it is not to be written.
+    std::optional<std::vector<UswTargetInfo>> toSave() const;
 
     mutable std::mutex m_stationsMutex;
     std::vector<Station> m_stations;
@@ -79,10 +86,15 @@ private:
     };
     std::unordered_map<quint64, PendingCall> m_pendingCalls;
     std::list<quint64> m_pendingOrder;
+    /// The same stations by their MMSI, so that a call finds its own among thousands at once.
+    std::unordered_map<quint64, Station> m_stationsByMmsi;
     QString m_filePath; ///< empty before `initialize` and after `shutdown`
     bool m_hasDistressTarget = false;
     bool m_isFileKept = false; ///< the file could not be read, and is not to be written over
     support::Timer m_timer;
+    support::Timer m_saveTimer;
+    /// Last, so that it waits for its writes before the rest goes.
+    support::SerialJobs m_writes;
 };
 
 } // namespace qorvanta::ecs

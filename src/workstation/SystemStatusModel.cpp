@@ -6,8 +6,6 @@
 #include "radar/RadarSensorSettingsModel.h"
 #include "settings/Settings.h"
 
-#include <algorithm>
-
 namespace qorvanta::ecs::gui {
 
 using namespace settings;
@@ -32,11 +30,20 @@ void SystemStatusModel::initialize()
     alertsChanged();
 }
 
-void SystemStatusModel::alertsChanged()
+void SystemStatusModel::alertsChanged(const bam::AlertPtr &changed)
 {
-    const auto manager = app().getAlertsManager();
-    const bool silenced = manager && std::ranges::any_of(manager->getAlerts(nullptr), &bam::IAlert::isSilenced);
-    setAndNotify(this, m_alertsSilenced, silenced, &SystemStatusModel::alertsSilencedChanged);
+    if (changed && changed->isSilenced())
+        m_silenced.insert(changed);
+    else if (changed)
+        m_silenced.erase(changed);
+    else if (const auto manager = app().getAlertsManager()) {
+        m_silenced.clear();
+        for (const bam::AlertPtr &alert : manager->getAlerts(nullptr)) {
+            if (alert->isSilenced())
+                m_silenced.insert(alert);
+        }
+    }
+    setAndNotify(this, m_alertsSilenced, !m_silenced.empty(), &SystemStatusModel::alertsSilencedChanged);
 }
 
 void SystemStatusModel::setIsScreenLatAbove85(bool above)

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/alerts/IAlertsManager.h"
+
 #include <QObject>
+
+#include <unordered_set>
 
 namespace qorvanta::ecs::gui {
 
@@ -19,7 +23,8 @@ public:
     explicit SystemStatusModel(QObject *parent = nullptr) : QObject(parent) {}
 
     void initialize();
-    void alertsChanged();
+    /// Follows the alert that changed; without one, looks at them all.
+    void alertsChanged(const bam::AlertPtr &changed = nullptr);
 
     void setIsScreenLatAbove85(bool above);
     void setOverScaleInfo(bool overScaled, double factor);
@@ -51,6 +56,7 @@ private:
     bool m_isEncOfficial = true;
     bool m_isOwnShipOffCharts = false;
     bool m_alertsSilenced = false;
+    std::unordered_set<bam::AlertPtr> m_silenced;
 };
 
 } // namespace qorvanta::ecs::gui

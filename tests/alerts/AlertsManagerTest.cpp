@@ -3,6 +3,7 @@
 #include "support/EventRecorder.h"
 #include "support/Harness.h"
 
+#include <random>
 #include <thread>
 
 namespace {
@@ -173,6 +174,45 @@ TEST_F(Alerts, AreRankedAndFiltered)
     const auto filter = manager.createFilter(1, 1);
     filter->setProperty(IAlertFilter::kExcludedState, State::Unacknowledged);
     EXPECT_THAT(names(filter), ElementsAre("acknowledged", "over"));
+    EXPECT_EQ(manager.getMostDangerous(filter)->getKey()->getName(), "acknowledged");
+    EXPECT_EQ(manager.getMostDangerous(nullptr)->getKey()->getName(), "new alarm");
+}
+
+// The order is kept as the alerts change, not sorted when asked: after every change it is still the order of their
+// states, and the most dangerous is the first of it whatever the filter.
+TEST_F(Alerts, StayRankedThroughEveryChange)
+{
+    const auto rank = [](const AlertPtr &alert) {
+        const bool isPresentDanger = alert->isActive() && alert->getPriority() != Priority::Caution;
+        return std::tuple(isPresentDanger, alert->getPriority(), !alert->isAcknowledged(), alert->getRaisedTime());
+    };
+    std::vector<std::shared_ptr<IAlertFilter>> filters{nullptr};
+    for (const State left : {State::Unacknowledged, State::Acknowledged, State::Silenced, State::Rectified}) {
+        filters.push_back(manager.createFilter(1, 1));
+        filters.back()->setProperty(IAlertFilter::kExcludedState, left);
+    }
+    std::mt19937 random(40);
+    for (int step = 0; step < 600; ++step) {
+        // Each raise a second after the one before, so that its time tells its recency.
+        advance(1000);
+        const std::string name = std::to_string(random() % 12);
+        switch (random() % 7) {
+        case 0: manager.acknowledge(key(name)); break;
+        case 1: manager.rectify(key(name)); break;
+        case 2: manager.remove(key(name)); break;
+        case 3:
+            if (random() % 4 == 0)
+                manager.silenceAll();
+            break;
+        default: raise(name, Priority(random() % 3));
+        }
+        const auto alerts = manager.getAlerts(nullptr);
+        ASSERT_TRUE(std::ranges::is_sorted(alerts, std::ranges::greater(), rank)) << "step " << step;
+        for (const auto &filter : filters) {
+            const auto allowed = manager.getAlerts(filter);
+            ASSERT_EQ(manager.getMostDangerous(filter), allowed.empty() ? nullptr : allowed.front()) << "step " << step;
+        }
+    }
 }
 
 TEST_F(Alerts, MayBeUsedFromSeveralThreads)

@@ -4,6 +4,7 @@
 #include "host/alerts/Alert.h"
 #include "host/stores/logbook/LogbookRecorder.h"
 #include "platform/support/Clock.h"
+#include "sensors/SensorRig.h"
 #include "support/TestSupport.h"
 
 #include <QTemporaryDir>
@@ -217,6 +218,49 @@ TEST_F(Recorder, KeepsASentenceThatRaisesAnAlarmApartFromTheTrafficAndBoundsAFlo
     EXPECT_EQ(
         lastTold(),
         "The logbook is written again. Of what waited for it, 5000 raw sentences and 7 changes of alerts were lost.");
+}
+
+// The sentences come in as from a port, and the sensor manager itself says which raise alarms: a distress call with its
+// expansion, and the reports of an AIS-SART, a MOB device and an EPIRB outlast a flood of fixes and ordinary reports.
+TEST_F(Recorder, KeepsWhatTheSensorsFindRaisesAnAlarmWhileTheTrafficGivesWay)
+{
+    test::SensorRig rig;
+    rig.manager->setRawDataObserver(std::bind_front(&LogbookRecorder::addSentence, &recorder));
+    store->set(Mode::Fails);
+    // Each as its source sends it, with its checksum.
+    const auto sent = [](const std::vector<std::string> &texts) {
+        std::vector<std::string> lines;
+        for (const std::string &text : texts)
+            lines.push_back(test::finishSentence(text).substr(0, test::finishSentence(text).find_first_of("\r\n")));
+        return lines;
+    };
+    const std::vector<std::string> alarms = sent({
+        "$CDDSC,12,2320000010,12,06,00,1423108312,2019,,,S,E", "$CDDSE,1,1,A,2320000010,00,45894494",
+        "!AIVDM,1,1,,A,1>M46P@0000000000000000000000,0", // an AIS-SART, 970000001
+        "!AIVDM,1,1,,A,1>Nv;0@0000000000000000000000,0", // a MOB device, 972000001
+        "!AIVDM,1,1,,A,1>Pp?P@0000000000000000000000,0", // an EPIRB, 974000001
+    });
+    const std::vector<std::string> others = sent({
+        "$CDDSC,20,3381581370,00,21,26,1423108312,1902,,,B,E", // a DSC position report
+        "!AIVDM,1,1,,A,15RTgt0PAso;90TKcjM8h6g208CQ,0",        // an ordinary station
+    });
+    for (const std::string &line : alarms)
+        rig.feed(line);
+    for (int i = 0; i < kHeld + 1000; ++i)
+        rig.feed(i % 10 ? test::fixAt(1 + i * 1e-5, 0) : others[std::size_t(i / 10) % others.size()]);
+    test::settle();
+    store->set(Mode::Writes);
+    support::Clock::advance(1000);
+    test::settle();
+
+    std::vector<LogRecordRawSensorData> records;
+    ASSERT_TRUE(store->getRawSensorData(0, UINT64_MAX, 0, records));
+    std::vector<std::string> kept;
+    for (const LogRecordRawSensorData &record : records)
+        kept.push_back(record.content);
+    EXPECT_EQ(kept.size(), std::size_t(kHeld) + alarms.size());
+    for (const std::string &alarm : alarms)
+        EXPECT_EQ(std::ranges::count(kept, alarm), 1) << alarm;
 }
 
 // Such as a flood of forged distress calls.

@@ -6,6 +6,11 @@
 #include "settings/Settings.h"
 #include "support/Harness.h"
 
+#include <QElapsedTimer>
+#include <QSignalSpy>
+
+#include <random>
+
 using namespace qorvanta;
 using namespace qorvanta::ecs;
 using namespace test;
@@ -76,6 +81,93 @@ TEST_F(Alerts, OverlayWorksDownFromTheMostDangerousAndEachRowAcknowledgesItself)
     h.closePage();
     h.click("alertRead");
     EXPECT_FALSE(h.isShown("alertMostDangerousView"));
+}
+
+// A flood of forged distress calls can leave thousands standing: each new one must cost the open list no more than with
+// a few, and move no row but its own.
+TEST_F(Alerts, ARaiseCostsTheListAsMuchWithThousandsStandingAsWithTen)
+{
+    auto &model = h.model<gui::AlertModel>();
+    const auto raiseAll = [](int first, int count) {
+        for (int i = first; i < first + count; ++i)
+            AlertHandle("USW" + std::to_string(i), 3097)
+                .raise(AlertPriority::Alarm, "SOS", "Vessel in distress", {}, 1);
+    };
+    constexpr int kTimed = 100;
+    const auto fastestMs = [&] {
+        double fastest = 1e9;
+        for (int round = 0; round < 5; ++round) {
+            QElapsedTimer clock;
+            clock.start();
+            // Each change as it comes, delivered before the next; the frames, as many whatever stands, are left out.
+            for (int i = 0; i < kTimed; ++i) {
+                const int rows = model.rowCount();
+                raiseAll(100'000 + i, 1);
+                while (model.rowCount() == rows)
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+            }
+            fastest = std::min(fastest, clock.nsecsElapsed() / 1e6);
+            for (int i = 0; i < kTimed; ++i)
+                AlertHandle("USW" + std::to_string(100'000 + i), 3097).remove();
+            settle();
+        }
+        return fastest;
+    };
+    raiseAll(0, 10);
+    settle();
+    h.click("alertMessage");
+    ASSERT_TRUE(h.isShown("alertTable"));
+    const double fewMs = fastestMs();
+
+    raiseAll(10, 1990);
+    settle();
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    raiseAll(2000, 1);
+    settle();
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(model.rowCount(), 2001);
+    EXPECT_EQ(model.getAlertsCount(), (QVariantList{0, 0, 2001}));
+    EXPECT_EQ(model.index(0, 2).data().toString(), "Vessel in distress");
+
+    if (kIsSanitized)
+        GTEST_SKIP() << "the sanitizers weigh on each alert too differently to compare";
+    const double manyMs = fastestMs();
+    EXPECT_LT(manyMs, 3 * fewMs) << "10 standing: " << fewMs << " ms, 2000: " << manyMs << " ms for " << kTimed;
+}
+
+// Each change moves its own row only: the list is always the one that a full reload gives, in every order.
+TEST_F(Alerts, TheListAfterEachChangeIsTheOneThatAReloadGives)
+{
+    auto &model = h.model<gui::AlertModel>();
+    const std::function<void()> sortModes[] = {
+        [&] { model.setDefaultSort(); },    [&] { model.setSortByTime(true); },  [&] { model.setSortByTime(false); },
+        [&] { model.setSortByAckn(true); }, [&] { model.setSortByAckn(false); },
+    };
+    const auto manager = app().getAlertsManager();
+    std::mt19937 random(40);
+    for (const auto &sort : sortModes) {
+        sort();
+        for (int step = 0; step < 150; ++step) {
+            const AlertHandle alert("a" + std::to_string(random() % 10), 3000 + int(random() % 10));
+            switch (random() % 8) {
+            case 0: manager->acknowledge(alert.key()); break;
+            case 1: alert.rectify(); break;
+            case 2: alert.remove(); break;
+            case 3: model.acknoledge(int(random() % 12)); break;
+            case 4: model.muteAll(); break;
+            case 5: h.advance(1500); break;
+            default: alert.raise(AlertPriority(random() % 3), "t", "text", {}, 1);
+            }
+            settle();
+            const QStringList changed = rows();
+            const QVariantList counts = model.getAlertsCount();
+            sort();
+            ASSERT_EQ(changed, rows()) << "step " << step;
+            ASSERT_EQ(counts, model.getAlertsCount()) << "step " << step;
+        }
+    }
 }
 
 TEST_F(Alerts, WaterLevelCorrectsTheSafetyValuesUntilItGoesStale)

@@ -586,6 +586,71 @@ TEST(Flood, OverTcpEveryDistressCallArrivesWithinASecond)
     EXPECT_EQ(arrived, sent);
 }
 
+/// The real intake while the window is busy elsewhere: a port reads far more traffic than may wait, and among it, from
+/// the first line on, distress calls with their expansions and the reports of an AIS-SART, a MOB device and an EPIRB.
+/// The port itself finds which raise alarms: they all pass the traffic, in their order, while the traffic gives way.
+TEST(Flood, OverTcpWhatRaisesAnAlarmPassesTrafficThatGivesWay)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    SensorRig rig({QString("tcp:127.0.0.1:%1").arg(server.serverPort())});
+    SentenceLog log(rig);
+    ASSERT_TRUE(waitFor([&] { return server.hasPendingConnections(); }));
+    const int descriptor = int(server.nextPendingConnection()->socketDescriptor());
+
+    Texts alarms;
+    const auto alarmsOf = [&](std::uint32_t number) {
+        const auto [call, expansion] = distressCallOf(232000000 + number);
+        const Texts some = {call, expansion, reportOf(970000000 + number), reportOf(972000000 + number),
+                            reportOf(974000000 + number, 0, 14)};
+        alarms.insert(alarms.end(), some.begin(), some.end());
+        return some;
+    };
+    // Neither a station's position report, nor a safety text of an ordinary station, nor a DSC position report raises
+    // an alarm.
+    const std::string dscReport = "$CDDSC,20,3381581370,00,21,26,1423108312,1902,,,B,E*7B";
+    std::string stream;
+    int traffic = 0;
+    constexpr int kTraffic = 3 * int(host::SentenceBacklog::kCapacity);
+    for (std::uint32_t burst = 0; burst < 3; ++burst) {
+        for (const std::string &alarm : alarmsOf(burst))
+            stream += alarm + "\r\n";
+        for (int i = 0; i < kTraffic / 3; ++i, ++traffic) {
+            const auto station = std::uint32_t(traffic);
+            stream += (i % 3 == 0   ? reportOf(338000000 + station, 0, 8)
+                       : i % 3 == 1 ? dscReport
+                                    : reportOf(200000000 + station % 400, traffic)) +
+                      "\r\n";
+        }
+    }
+    for (std::size_t at = 0; at < stream.size();) {
+        const auto written = ::write(descriptor, stream.data() + at, stream.size() - at);
+        ASSERT_GT(written, 0);
+        at += std::size_t(written);
+    }
+    // The port reads the rest of what the system holds for it, while the window still takes nothing.
+    QThread::msleep(500);
+
+    Texts logged;
+    ASSERT_TRUE(waitFor([&] {
+        std::ranges::move(log.take(), std::back_inserter(logged));
+        return std::ranges::count_if(logged, [&](const std::string &line) {
+                   return std::ranges::count(alarms, line);
+               }) >= std::ssize(alarms);
+    }));
+    ASSERT_GE(logged.size(), alarms.size());
+    // The radio's calls and the beacons' reports take turns, each kind in its own order, a call with its expansion.
+    const auto byKind = [](const Texts &lines) {
+        std::pair<Texts, Texts> kinds;
+        for (const std::string &line : lines)
+            (line.starts_with("$CD") ? kinds.first : kinds.second).push_back(line);
+        return kinds;
+    };
+    EXPECT_EQ(byKind(Texts(logged.begin(), logged.begin() + std::ssize(alarms))), byKind(alarms))
+        << "the alarms come first";
+    EXPECT_LT(logged.size(), alarms.size() + kTraffic) << "and the traffic gave way";
+}
+
 /// Instruments that write each second's sentences at once, and a window that is busy for a moment.
 TEST(Flood, OverTcpBurstsOfInstrumentsLoseNothing)
 {
