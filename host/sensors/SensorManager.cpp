@@ -184,6 +184,7 @@ void SensorManager::addSource(const std::string &source, std::optional<std::int6
         const std::lock_guard backlogLock(m_backlogMutex);
         m_listingSources.insert(source);
     }
+    recallListedSensors(source);
     if (m_isOpen)
         openPort(source);
 }
@@ -552,20 +553,24 @@ const SensorSetup *SensorManager::sensorFor(const std::string &source, const std
 
 /// Null when the source has as many receivers of the type as it may, and all of them speak.
 const SensorSetup *SensorManager::listSensor(const std::string &source, const std::optional<std::string> &tagSource,
-                                             SensorType type, std::optional<unsigned> rank, bool isRecalled)
+                                             SensorType type, const SensorSetup *recalled)
 {
     const auto isSibling = [&](const SensorSetup &sensor) {
         return sensor.source == source && sensor.config.type == type;
     };
-    if (std::ranges::count_if(m_listedSensors, isSibling) >= kMostTagSources) {
+    const bool isFull = std::ranges::count_if(m_listedSensors, isSibling) >= kMostTagSources;
+    const SensorSetup *silent = isFull && !recalled ? silentListedSensor(source, type) : nullptr;
+    if (isFull && !silent) {
+        if (!recalled)
+            noteUnused(source, tagSource.value_or(""), type);
+        return nullptr;
+    }
+    // Chosen while a silent one still has its id, so that the one that takes its place does not take its settings too.
+    const bool isIdKept = recalled && recalled->config.id.starts_with(idStem(type)) && !findSensor(recalled->config.id);
+    const std::string id = isIdKept ? recalled->config.id : freeId(source, type);
+    if (silent) {
         // A receiver that has fallen silent, or has not been heard since the start, makes way for one that speaks: a
         // port that once heard others does not keep its own receiver out for good.
-        const SensorSetup *silent = isRecalled ? nullptr : silentListedSensor(source, type);
-        if (!silent) {
-            if (!isRecalled)
-                noteUnused(source, tagSource.value_or(""), type);
-            return nullptr;
-        }
         HOST_LOG(Warning) << source << ": " << silent->config.id << ", silent, makes way for the receiver "
                           << shownTag(tagSource.value_or(""));
         forgetListedSensor(std::string(silent->config.id));
@@ -575,21 +580,27 @@ const SensorSetup *SensorManager::listSensor(const std::string &source, const st
     std::set<unsigned> ranks;
     for (const SensorSetup &sibling : m_listedSensors | std::views::filter(isSibling))
         ranks.insert(sibling.rank.value_or(0));
+    const std::optional<unsigned> rank = recalled ? recalled->rank : std::nullopt;
     unsigned slot = rank && !ranks.contains(*rank) ? *rank : 0;
     while (ranks.contains(slot))
         ++slot;
-    // Counting from the source's place keeps an id the same whichever source speaks first.
     const auto place = unsigned(std::ranges::find(m_sources, source) - m_sources.begin());
-    std::string id;
-    for (unsigned number = place + 1; id.empty() || findSensor(id); ++number)
-        id = idStem(type) + std::to_string(number);
-
     const unsigned priority = kFirstListedPriority + place + slot * unsigned(m_sources.size());
     const SensorConfig config{.type = type, .id = id, .name = id, .priority = priority};
     const SensorSetup &sensor = m_sensors.emplace_back(
         m_listedSensors.emplace_back(SensorSetup{config, source, {}, m_sourceTimeoutsMs[source], tagSource, slot}));
     noteSensor(sensor);
     return &sensor;
+}
+
+std::string SensorManager::freeId(const std::string &source, SensorType type) const
+{
+    // Counting from the source's place keeps an id the same whichever source speaks first.
+    const auto place = unsigned(std::ranges::find(m_sources, source) - m_sources.begin());
+    std::string id;
+    for (unsigned number = place + 1; id.empty() || findSensor(id) || m_heldIds.contains(id); ++number)
+        id = idStem(type) + std::to_string(number);
+    return id;
 }
 
 /// The first in rank of them, so that the one that comes takes the best place that is free.
@@ -633,16 +644,34 @@ void SensorManager::forgetListedSensor(const std::string &id)
 void SensorManager::recallListedSensors()
 {
     const QString path = statePath(kListedSensorsFile);
-    const auto file = SensorsFile::parse(readState(kListedSensorsFile), true);
+    auto file = SensorsFile::parse(readState(kListedSensorsFile), true);
     reportProblems(path, file, *m_dispatcher);
     m_leftOutListed = file.leftOut;
-    for (const SensorSetup &sensor : file.sensors) {
+    // What a damaged entry names stays its own until it is mended, and no receiver takes the id of one recalled after
+    // it, or of one whose source is added later.
+    for (const QJsonValue &entry : m_leftOutListed)
+        m_heldIds.insert(entry["id"].toString().toStdString());
+    std::ranges::transform(file.sensors, std::inserter(m_heldIds, m_heldIds.end()), idOf);
+    m_unrecalled = std::move(file.sensors);
+    for (const std::string &source : std::vector(m_sources))
+        recallListedSensors(source);
+}
+
+void SensorManager::recallListedSensors(const std::string &source)
+{
+    const auto isOfSource = [&](const SensorSetup &sensor) { return sensor.source == source; };
+    for (const SensorSetup &sensor : m_unrecalled | std::views::filter(isOfSource)) {
         const SensorType type = sensor.config.type;
         // Such a receiver was heard before TAG sources told receivers apart; it takes the sentences without one.
         const auto tagSource = isToldApartByTag(type) ? std::optional(sensor.tagSource.value_or("")) : std::nullopt;
-        if (std::ranges::count(m_sources, sensor.source) && !findSensor(sensor.source, tagSource.value_or(""), type))
-            listSensor(sensor.source, tagSource, type, sensor.rank, true);
+        if (findSensor(source, tagSource.value_or(""), type))
+            continue;
+        const SensorSetup *listed = listSensor(source, tagSource, type, &sensor);
+        if (listed && m_isOpen)
+            m_dispatcher->post(Events::SensorConfigChanged, listed->config);
     }
+    std::erase_if(m_unrecalled, isOfSource);
+    std::erase_if(m_heldIds, [&](const std::string &id) { return findSensor(id); });
 }
 
 void SensorManager::saveListedSensors()

@@ -97,13 +97,16 @@ private:
                                   qorvanta::sensors::SensorType type) const;
     const SensorSetup *sensorFor(const std::string &source, const std::string &tagSource,
                                  const qorvanta::sensors::SensorData &record);
+    /// A recalled receiver keeps the id and the rank that it had, where they are free.
     const SensorSetup *listSensor(const std::string &source, const std::optional<std::string> &tagSource,
-                                  qorvanta::sensors::SensorType type, std::optional<unsigned> rank = {},
-                                  bool isRecalled = false);
+                                  qorvanta::sensors::SensorType type, const SensorSetup *recalled = nullptr);
+    /// The id of a newly listed receiver: one that no other has, nor an entry of the listed sensors' file.
+    std::string freeId(const std::string &source, qorvanta::sensors::SensorType type) const;
     /// A receiver of the source and type that nobody configured and that has not been heard within its timeout.
     const SensorSetup *silentListedSensor(const std::string &source, qorvanta::sensors::SensorType type) const;
     void forgetListedSensor(const std::string &id);
     void recallListedSensors();
+    void recallListedSensors(const std::string &source);
     void saveListedSensors();
     /// The window names what a source sends that no sensor takes.
     void noteUnused(const std::string &source, const std::string &tagSource, qorvanta::sensors::SensorType type);
@@ -149,6 +152,10 @@ private:
     std::map<std::string, std::int64_t> m_heardMs;
     /// The entries of the listed sensors' file that could not be used, written back as they were.
     QJsonArray m_leftOutListed;
+    /// The ids that the listed sensors' file gives, which no other receiver may take: the module keeps settings by id.
+    std::set<std::string> m_heldIds;
+    /// The receivers of the listed sensors' file whose source is not added yet.
+    std::vector<SensorSetup> m_unrecalled;
     struct UnusedNotice {
         std::vector<std::string> tagSources; ///< the first few that were named
         bool hasMore = false;

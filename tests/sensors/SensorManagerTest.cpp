@@ -261,6 +261,73 @@ TEST(Sources, ADamagedEntryOfTheListedReceiversChangesNoRank)
     EXPECT_THAT(readFile(path).toStdString(), AllOf(testing::HasSubstr(R"("tag": 5)"), testing::HasSubstr("gpsA")));
 }
 
+/// The id of the sensor that takes a fix of each TAG source, heard in this order.
+std::map<std::string, std::string> idsOf(SensorRig &rig, const std::vector<std::string> &tagSources)
+{
+    std::map<std::string, std::string> ids;
+    std::string heard;
+    rig.manager->setRawDataObserver(
+        [&](const SensorConfig &sensor, bool, const SensorData &, bool) { heard = sensor.id; });
+    for (const std::string &tagSource : tagSources) {
+        heard.clear();
+        rig.feed(tagged(tagSource, fixAt(10, 0)));
+        ids[tagSource] = heard;
+    }
+    rig.manager->setRawDataObserver({});
+    return ids;
+}
+
+TEST(Sources, AListedReceiverKeepsItsIdAndNoOtherTakesIt)
+{
+    // The module keeps settings by id, such as a sounder's offsets: they must never pass to another receiver.
+    const struct {
+        const char *what;
+        std::function<void(SensorRig &)> hear;
+        std::vector<std::string> heard;
+        std::map<std::string, std::string> kept; ///< what the receivers were listed as before
+        std::string newcomer, notTaken;
+    } cases[] = {
+        {"one takes the place of a silent one",
+         [](SensorRig &rig) {
+             for (int i = 0; i < 8; ++i)
+                 rig.feed(tagged("forged" + std::to_string(i), fixAt(10.3, 0)));
+             for (int second = 0; second < 12; ++second) {
+                 for (int i = 1; i < 8; ++i)
+                     rig.feed(tagged("forged" + std::to_string(i), fixAt(10.3, 0)));
+                 advance(1000);
+             }
+         },
+         {"forged1", "forged2", "forged3", "forged4", "forged5", "forged6", "forged7", "real"},
+         {{"forged1", "GPS2"}, {"forged7", "GPS8"}},
+         "real",
+         "GPS1"},
+        {"an entry of the file is damaged",
+         [](SensorRig &rig) {
+             writeFile(rig.folder.filePath("listed-sensors.json"),
+                       R"({"sensors": [{"id": "GPS1", "type": "position", "source": "a", "tag": 5},
+                                       {"id": "GPS2", "type": "position", "source": "a", "tag": "gpsB"},
+                                       {"id": "GPS3", "type": "position", "source": "a", "tag": "gpsC"}]})");
+             rig.restart();
+         },
+         {"gpsB", "gpsC", "gpsA"},
+         {{"gpsB", "GPS2"}, {"gpsC", "GPS3"}},
+         "gpsA",
+         "GPS1"},
+    };
+    for (const auto &[what, hear, heard, kept, newcomer, notTaken] : cases) {
+        SCOPED_TRACE(what);
+        SensorRig rig({"a"});
+        hear(rig);
+        const auto ids = idsOf(rig, heard);
+        for (const auto &[tagSource, id] : kept)
+            EXPECT_EQ(ids.at(tagSource), id) << tagSource;
+        EXPECT_NE(ids.at(newcomer), notTaken);
+        EXPECT_FALSE(ids.at(newcomer).empty());
+        rig.restart();
+        EXPECT_EQ(idsOf(rig, heard), ids);
+    }
+}
+
 TEST(Sources, ASounderOnASharedPortIsJudgedByItsOwnSentences)
 {
     SensorRig rig;
