@@ -547,7 +547,8 @@ const SensorSetup *SensorManager::sensorFor(const std::string &source, const std
     m_dispatcher->post(Events::SensorConfigChanged, sensor->config);
     saveListedSensors();
     if (type == SensorType::Position)
-        m_newReceivers.try_emplace(sensor->config.id);
+        m_newReceivers.try_emplace(sensor->config.id,
+                                   NewReceiver{.cameBeside = m_selector.activeSensor(SensorDatatype::LatLon)});
     return sensor;
 }
 
@@ -627,7 +628,7 @@ void SensorManager::forgetListedSensor(const std::string &id)
         return;
     const SensorInfo info{sensor->config.type, id};
     if (const auto named = m_newReceivers.find(id); named != m_newReceivers.end()) {
-        if (!named->second.empty())
+        if (!named->second.shown.empty())
             takeBackNotice(noticeKey(sensor->source, id));
         m_newReceivers.erase(named);
     }
@@ -729,18 +730,31 @@ void SensorManager::showSourceNotices(std::int64_t nowMs)
             takeBackNotice(noticeKey(sourceAndType.first, "unused " + typeName(sourceAndType.second)));
         return isOver;
     });
+    const auto isHeard = [&](const SensorSetup &sensor) {
+        const auto heard = m_heardMs.find(sensor.config.id);
+        return heard != m_heardMs.end() && nowMs - heard->second <= sensor.timeoutMs.value_or(kMeasurementTimeoutMs);
+    };
     const std::string inUse = m_selector.activeSensor(SensorDatatype::LatLon);
-    for (auto &[id, shown] : m_newReceivers) {
+    for (auto &[id, receiver] : m_newReceivers) {
         const SensorSetup *sensor = findSensor(id);
-        const auto heard = m_heardMs.find(id);
-        const bool isStandingBy = sensor && !inUse.empty() && id != inUse && heard != m_heardMs.end() &&
-                                  nowMs - heard->second <= sensor->timeoutMs.value_or(kMeasurementTimeoutMs);
-        const std::string text = isStandingBy
-                                     ? sensor->source + ": a new position receiver " +
-                                           shownTag(sensor->tagSource.value_or("")) + ", " + id + ", is heard beside " +
-                                           inUse + ", which is in use; it is not used while " + inUse + " is heard"
-                                     : std::string();
-        if (!sensor || text == shown)
+        if (!sensor)
+            continue;
+        const std::string named =
+            sensor->source + ": a new position receiver " + shownTag(sensor->tagSource.value_or("")) + ", " + id;
+        // One that outranks the receiver in use when it came takes the own ship from it, which must not pass unsaid;
+        // a receiver that is new itself says so of its own.
+        const bool isNamedOfItsOwn = m_newReceivers.contains(receiver.cameBeside);
+        const SensorSetup *displaced = isNamedOfItsOwn ? nullptr : findSensor(receiver.cameBeside);
+        std::string text;
+        if (isHeard(*sensor) && !inUse.empty() && id != inUse) {
+            text =
+                named + ", is heard beside " + inUse + ", which is in use; it is not used while " + inUse + " is heard";
+        } else if (isHeard(*sensor) && id == inUse && displaced && isHeard(*displaced)) {
+            text = named + ", is in use in place of " + displaced->config.id + ", which is heard as well; " +
+                   displaced->config.id + " is not used while " + id + " is heard";
+        }
+        std::string &shown = receiver.shown;
+        if (text == shown)
             continue;
         if (text.empty()) {
             takeBackNotice(noticeKey(sensor->source, id));

@@ -163,8 +163,13 @@ private:
     };
     /// By source and type: the TAG sources whose sentences are used for nothing.
     std::map<std::pair<std::string, qorvanta::sensors::SensorType>, UnusedNotice> m_unusedSources;
-    /// The position receivers listed since the start, with what the window says of them while they stand by.
-    std::map<std::string, std::string> m_newReceivers;
+    struct NewReceiver {
+        std::string cameBeside; ///< the receiver in use when it was first heard
+        std::string shown;      ///< what the window says of it
+    };
+    /// The position receivers listed since the start: the window names them while they stand by beside the one in use,
+    /// or are used in its place.
+    std::map<std::string, NewReceiver> m_newReceivers;
     std::set<std::string> m_openPorts;
     std::set<std::string> m_liveSources;       ///< those that are ports to real equipment
     std::set<std::string> m_simulatingSensors; ///< receivers that have said that they are in simulator mode

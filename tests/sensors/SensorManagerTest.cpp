@@ -198,6 +198,52 @@ TEST(Sources, AReceiverThatTheSetupNamesIsFollowedThoughOthersCameFirst)
     }
 }
 
+TEST(Sources, ANewReceiverThatTakesTheOwnShipFromTheOneInUseIsNamed)
+{
+    const struct {
+        const char *what;
+        const char *listed;                                  ///< listed-sensors.json before the start
+        std::pair<std::string, std::string> inUse, newcomer; ///< port and TAG source
+        std::string told;
+    } cases[] = {
+        {"on a port that ranks before the other",
+         R"({"sensors": [{"id": "GPS2", "type": "position", "source": "b", "tag": "gpsB"}]})",
+         {"b", "gpsB"},
+         {"a", "gpsA"},
+         "a: a new position receiver of TAG source \"gpsA\", GPS1, is in use in place of GPS2, which is heard as well"},
+        {"in the rank of an entry that is damaged",
+         R"({"sensors": [{"id": "GPS1", "type": "position", "source": "a", "tag": 5},
+                         {"id": "GPS2", "type": "position", "source": "a", "tag": "gpsB"}]})",
+         {"a", "gpsB"},
+         {"a", "gpsA"},
+         "a: a new position receiver of TAG source \"gpsA\", GPS3, is in use in place of GPS2, which is heard as well"},
+    };
+    for (const auto &[what, listed, inUse, newcomer, told] : cases) {
+        SCOPED_TRACE(what);
+        SensorRig rig;
+        writeFile(rig.folder.filePath("listed-sensors.json"), listed);
+        rig.restart();
+        for (int second = 0; second < 3; ++second) {
+            rig.feed(tagged(inUse.second, fixAt(10, 0)), inUse.first);
+            advance(1000);
+        }
+        for (int second = 0; second < 3; ++second) {
+            rig.feed(tagged(inUse.second, fixAt(10, 0)), inUse.first);
+            rig.feed(tagged(newcomer.second, fixAt(10.3, 0)), newcomer.first);
+            advance(1000);
+        }
+        EXPECT_EQ(rig.last<GnssLatLon>().latitude, 10.3);
+        const std::string id = rig.lastSensor;
+        EXPECT_THAT(notices(rig, newcomer.first), testing::Contains(testing::Pair(id, testing::StartsWith(told))));
+        // Once the other is silent, there is nothing to tell.
+        for (int second = 0; second < 12; ++second) {
+            rig.feed(tagged(newcomer.second, fixAt(10.3, 0)), newcomer.first);
+            advance(1000);
+        }
+        EXPECT_THAT(notices(rig, newcomer.first), testing::Contains(testing::Pair(id, "")));
+    }
+}
+
 TEST(Sources, ListedReceiversThatAreSilentMakeWayForOneThatSpeaks)
 {
     SensorRig rig({"a"});
