@@ -508,10 +508,16 @@ const SensorSetup *SensorManager::findSensor(const std::string &id) const
 const SensorSetup *SensorManager::findSensor(const std::string &source, const std::string &tagSource,
                                              SensorType type) const
 {
-    // One that names the TAG source comes before one that takes all of its source.
-    for (const bool isNamed : {true, false}) {
+    // One that names the TAG source comes before one that takes all of its source. Targets and messages come to one
+    // sensor of the port whatever their TAG source, as a call and its expansion may come from two.
+    enum class Takes { Named, All, Any };
+    for (const Takes pass : {Takes::Named, Takes::All, Takes::Any}) {
+        if (pass == Takes::Any && isToldApartByTag(type))
+            break;
         const auto found = std::ranges::find_if(m_sensors, [&](const SensorSetup &sensor) {
-            const bool takes = sensor.tagSource ? isNamed && *sensor.tagSource == tagSource : !isNamed;
+            const bool takes =
+                pass == Takes::Any ||
+                (sensor.tagSource ? pass == Takes::Named && *sensor.tagSource == tagSource : pass == Takes::All);
             return takes && sensor.config.type == type && sensor.source == source;
         });
         if (found != m_sensors.end())

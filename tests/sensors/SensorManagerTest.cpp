@@ -374,6 +374,22 @@ TEST(Sources, AListedReceiverKeepsItsIdAndNoOtherTakesIt)
     }
 }
 
+TEST(Sources, AMessageComesToTheSensorOfItsPortWhateverItsTagSource)
+{
+    // A radio that names the TAG source of its calls still takes their expansion, whichever TAG source that comes with.
+    for (const QStringList &listing : {QStringList{}, QStringList{"file:/1"}}) {
+        SCOPED_TRACE(listing.join("").toStdString());
+        SensorRig rig(listing, R"({"sensors": [{"id": "VHF", "type": "radio", "source": "file:/1", "tag": "radA"}]})");
+        rig.feed(tagged("radA", "$CDDSC,12,2111234560,12,06,00,1423108312,2019,,,S,E"), "file:/1");
+        rig.feed(tagged("radB", "$CDDSE,1,1,A,2111234560,00,45894494"), "file:/1");
+        std::vector<std::pair<std::string, SensorDatatype>> delivered;
+        for (const auto &event : rig.events.take<SensorDataEvent>(Events::SensorData))
+            delivered.emplace_back(event.sensorName, event.dataType);
+        EXPECT_THAT(delivered, ElementsAre(testing::Pair("VHF", SensorDatatype::Distress),
+                                           testing::Pair("VHF", SensorDatatype::DistressAdditional)));
+    }
+}
+
 TEST(Sources, ASounderOnASharedPortIsJudgedByItsOwnSentences)
 {
     SensorRig rig;
