@@ -194,6 +194,7 @@ void SensorManager::addSource(const std::string &source, std::optional<std::int6
         const std::lock_guard backlogLock(m_backlogMutex);
         m_listingSources.insert(source);
     }
+    recallListedSensors(source);
     if (m_isOpen)
         openPort(source);
 }
@@ -521,10 +522,16 @@ const SensorSetup *SensorManager::findSensor(const std::string &id) const
 const SensorSetup *SensorManager::findSensor(const std::string &source, const std::string &tagSource,
                                              SensorType type) const
 {
-    // One that names the TAG source comes before one that takes all of its source.
-    for (const bool isNamed : {true, false}) {
+    // One that names the TAG source comes before one that takes all of its source. Targets and messages come to one
+    // sensor of the port whatever their TAG source, as a call and its expansion may come from two.
+    enum class Takes { Named, All, Any };
+    for (const Takes pass : {Takes::Named, Takes::All, Takes::Any}) {
+        if (pass == Takes::Any && isToldApartByTag(type))
+            break;
         const auto found = std::ranges::find_if(m_sensors, [&](const SensorSetup &sensor) {
-            const bool takes = sensor.tagSource ? isNamed && *sensor.tagSource == tagSource : !isNamed;
+            const bool takes =
+                pass == Takes::Any ||
+                (sensor.tagSource ? pass == Takes::Named && *sensor.tagSource == tagSource : pass == Takes::All);
             return takes && sensor.config.type == type && sensor.source == source;
         });
         if (found != m_sensors.end())
@@ -560,26 +567,31 @@ const SensorSetup *SensorManager::sensorFor(const std::string &source, const std
     m_dispatcher->post(Events::SensorConfigChanged, sensor->config);
     saveListedSensors();
     if (type == SensorType::Position)
-        m_newReceivers.try_emplace(sensor->config.id);
+        m_newReceivers.try_emplace(sensor->config.id,
+                                   NewReceiver{.cameBeside = m_selector.activeSensor(SensorDatatype::LatLon)});
     return sensor;
 }
 
 /// Null when the source has as many receivers of the type as it may, and all of them speak.
 const SensorSetup *SensorManager::listSensor(const std::string &source, const std::optional<std::string> &tagSource,
-                                             SensorType type, std::optional<unsigned> rank, bool isRecalled)
+                                             SensorType type, const SensorSetup *recalled)
 {
     const auto isSibling = [&](const SensorSetup &sensor) {
         return sensor.source == source && sensor.config.type == type;
     };
-    if (std::ranges::count_if(m_listedSensors, isSibling) >= kMostTagSources) {
+    const bool isFull = std::ranges::count_if(m_listedSensors, isSibling) >= kMostTagSources;
+    const SensorSetup *silent = isFull && !recalled ? silentListedSensor(source, type) : nullptr;
+    if (isFull && !silent) {
+        if (!recalled)
+            noteUnused(source, tagSource.value_or(""), type);
+        return nullptr;
+    }
+    // Chosen while a silent one still has its id, so that the one that takes its place does not take its settings too.
+    const bool isIdKept = recalled && recalled->config.id.starts_with(idStem(type)) && !findSensor(recalled->config.id);
+    const std::string id = isIdKept ? recalled->config.id : freeId(source, type);
+    if (silent) {
         // A receiver that has fallen silent, or has not been heard since the start, makes way for one that speaks: a
         // port that once heard others does not keep its own receiver out for good.
-        const SensorSetup *silent = isRecalled ? nullptr : silentListedSensor(source, type);
-        if (!silent) {
-            if (!isRecalled)
-                noteUnused(source, tagSource.value_or(""), type);
-            return nullptr;
-        }
         HOST_LOG(Warning) << source << ": " << silent->config.id << ", silent, makes way for the receiver "
                           << shownTag(tagSource.value_or(""));
         forgetListedSensor(std::string(silent->config.id));
@@ -589,21 +601,27 @@ const SensorSetup *SensorManager::listSensor(const std::string &source, const st
     std::set<unsigned> ranks;
     for (const SensorSetup &sibling : m_listedSensors | std::views::filter(isSibling))
         ranks.insert(sibling.rank.value_or(0));
+    const std::optional<unsigned> rank = recalled ? recalled->rank : std::nullopt;
     unsigned slot = rank && !ranks.contains(*rank) ? *rank : 0;
     while (ranks.contains(slot))
         ++slot;
-    // Counting from the source's place keeps an id the same whichever source speaks first.
     const auto place = unsigned(std::ranges::find(m_sources, source) - m_sources.begin());
-    std::string id;
-    for (unsigned number = place + 1; id.empty() || findSensor(id); ++number)
-        id = idStem(type) + std::to_string(number);
-
     const unsigned priority = kFirstListedPriority + place + slot * unsigned(m_sources.size());
     const SensorConfig config{.type = type, .id = id, .name = id, .priority = priority};
     const SensorSetup &sensor = m_sensors.emplace_back(
         m_listedSensors.emplace_back(SensorSetup{config, source, {}, m_sourceTimeoutsMs[source], tagSource, slot}));
     noteSensor(sensor);
     return &sensor;
+}
+
+std::string SensorManager::freeId(const std::string &source, SensorType type) const
+{
+    // Counting from the source's place keeps an id the same whichever source speaks first.
+    const auto place = unsigned(std::ranges::find(m_sources, source) - m_sources.begin());
+    std::string id;
+    for (unsigned number = place + 1; id.empty() || findSensor(id) || m_heldIds.contains(id); ++number)
+        id = idStem(type) + std::to_string(number);
+    return id;
 }
 
 /// The first in rank of them, so that the one that comes takes the best place that is free.
@@ -630,7 +648,7 @@ void SensorManager::forgetListedSensor(const std::string &id)
         return;
     const SensorInfo info{sensor->config.type, id};
     if (const auto named = m_newReceivers.find(id); named != m_newReceivers.end()) {
-        if (!named->second.empty())
+        if (!named->second.shown.empty())
             takeBackNotice(noticeKey(sensor->source, id));
         m_newReceivers.erase(named);
     }
@@ -647,16 +665,34 @@ void SensorManager::forgetListedSensor(const std::string &id)
 void SensorManager::recallListedSensors()
 {
     const QString path = statePath(kListedSensorsFile);
-    const auto file = SensorsFile::parse(readState(kListedSensorsFile), true);
+    auto file = SensorsFile::parse(readState(kListedSensorsFile), true);
     reportProblems(path, file, *m_dispatcher);
     m_leftOutListed = file.leftOut;
-    for (const SensorSetup &sensor : file.sensors) {
+    // What a damaged entry names stays its own until it is mended, and no receiver takes the id of one recalled after
+    // it, or of one whose source is added later.
+    for (const QJsonValue &entry : m_leftOutListed)
+        m_heldIds.insert(entry["id"].toString().toStdString());
+    std::ranges::transform(file.sensors, std::inserter(m_heldIds, m_heldIds.end()), idOf);
+    m_unrecalled = std::move(file.sensors);
+    for (const std::string &source : std::vector(m_sources))
+        recallListedSensors(source);
+}
+
+void SensorManager::recallListedSensors(const std::string &source)
+{
+    const auto isOfSource = [&](const SensorSetup &sensor) { return sensor.source == source; };
+    for (const SensorSetup &sensor : m_unrecalled | std::views::filter(isOfSource)) {
         const SensorType type = sensor.config.type;
         // Such a receiver was heard before TAG sources told receivers apart; it takes the sentences without one.
         const auto tagSource = isToldApartByTag(type) ? std::optional(sensor.tagSource.value_or("")) : std::nullopt;
-        if (std::ranges::count(m_sources, sensor.source) && !findSensor(sensor.source, tagSource.value_or(""), type))
-            listSensor(sensor.source, tagSource, type, sensor.rank, true);
+        if (findSensor(source, tagSource.value_or(""), type))
+            continue;
+        const SensorSetup *listed = listSensor(source, tagSource, type, &sensor);
+        if (listed && m_isOpen)
+            m_dispatcher->post(Events::SensorConfigChanged, listed->config);
     }
+    std::erase_if(m_unrecalled, isOfSource);
+    std::erase_if(m_heldIds, [&](const std::string &id) { return findSensor(id); });
 }
 
 void SensorManager::saveListedSensors()
@@ -714,18 +750,31 @@ void SensorManager::showSourceNotices(std::int64_t nowMs)
             takeBackNotice(noticeKey(sourceAndType.first, "unused " + typeName(sourceAndType.second)));
         return isOver;
     });
+    const auto isHeard = [&](const SensorSetup &sensor) {
+        const auto heard = m_heardMs.find(sensor.config.id);
+        return heard != m_heardMs.end() && nowMs - heard->second <= sensor.timeoutMs.value_or(kMeasurementTimeoutMs);
+    };
     const std::string inUse = m_selector.activeSensor(SensorDatatype::LatLon);
-    for (auto &[id, shown] : m_newReceivers) {
+    for (auto &[id, receiver] : m_newReceivers) {
         const SensorSetup *sensor = findSensor(id);
-        const auto heard = m_heardMs.find(id);
-        const bool isStandingBy = sensor && !inUse.empty() && id != inUse && heard != m_heardMs.end() &&
-                                  nowMs - heard->second <= sensor->timeoutMs.value_or(kMeasurementTimeoutMs);
-        const std::string text = isStandingBy
-                                     ? sensor->source + ": a new position receiver " +
-                                           shownTag(sensor->tagSource.value_or("")) + ", " + id + ", is heard beside " +
-                                           inUse + ", which is in use; it is not used while " + inUse + " is heard"
-                                     : std::string();
-        if (!sensor || text == shown)
+        if (!sensor)
+            continue;
+        const std::string named =
+            sensor->source + ": a new position receiver " + shownTag(sensor->tagSource.value_or("")) + ", " + id;
+        // One that outranks the receiver in use when it came takes the own ship from it, which must not pass unsaid;
+        // a receiver that is new itself says so of its own.
+        const bool isNamedOfItsOwn = m_newReceivers.contains(receiver.cameBeside);
+        const SensorSetup *displaced = isNamedOfItsOwn ? nullptr : findSensor(receiver.cameBeside);
+        std::string text;
+        if (isHeard(*sensor) && !inUse.empty() && id != inUse) {
+            text =
+                named + ", is heard beside " + inUse + ", which is in use; it is not used while " + inUse + " is heard";
+        } else if (isHeard(*sensor) && id == inUse && displaced && isHeard(*displaced)) {
+            text = named + ", is in use in place of " + displaced->config.id + ", which is heard as well; " +
+                   displaced->config.id + " is not used while " + id + " is heard";
+        }
+        std::string &shown = receiver.shown;
+        if (text == shown)
             continue;
         if (text.empty()) {
             takeBackNotice(noticeKey(sensor->source, id));

@@ -97,13 +97,16 @@ private:
                                   qorvanta::sensors::SensorType type) const;
     const SensorSetup *sensorFor(const std::string &source, const std::string &tagSource,
                                  const qorvanta::sensors::SensorData &record);
+    /// A recalled receiver keeps the id and the rank that it had, where they are free.
     const SensorSetup *listSensor(const std::string &source, const std::optional<std::string> &tagSource,
-                                  qorvanta::sensors::SensorType type, std::optional<unsigned> rank = {},
-                                  bool isRecalled = false);
+                                  qorvanta::sensors::SensorType type, const SensorSetup *recalled = nullptr);
+    /// The id of a newly listed receiver: one that no other has, nor an entry of the listed sensors' file.
+    std::string freeId(const std::string &source, qorvanta::sensors::SensorType type) const;
     /// A receiver of the source and type that nobody configured and that has not been heard within its timeout.
     const SensorSetup *silentListedSensor(const std::string &source, qorvanta::sensors::SensorType type) const;
     void forgetListedSensor(const std::string &id);
     void recallListedSensors();
+    void recallListedSensors(const std::string &source);
     void saveListedSensors();
     /// The window names what a source sends that no sensor takes.
     void noteUnused(const std::string &source, const std::string &tagSource, qorvanta::sensors::SensorType type);
@@ -149,6 +152,10 @@ private:
     std::map<std::string, std::int64_t> m_heardMs;
     /// The entries of the listed sensors' file that could not be used, written back as they were.
     QJsonArray m_leftOutListed;
+    /// The ids that the listed sensors' file gives, which no other receiver may take: the module keeps settings by id.
+    std::set<std::string> m_heldIds;
+    /// The receivers of the listed sensors' file whose source is not added yet.
+    std::vector<SensorSetup> m_unrecalled;
     struct UnusedNotice {
         std::vector<std::string> tagSources; ///< the first few that were named
         bool hasMore = false;
@@ -156,8 +163,13 @@ private:
     };
     /// By source and type: the TAG sources whose sentences are used for nothing.
     std::map<std::pair<std::string, qorvanta::sensors::SensorType>, UnusedNotice> m_unusedSources;
-    /// The position receivers listed since the start, with what the window says of them while they stand by.
-    std::map<std::string, std::string> m_newReceivers;
+    struct NewReceiver {
+        std::string cameBeside; ///< the receiver in use when it was first heard
+        std::string shown;      ///< what the window says of it
+    };
+    /// The position receivers listed since the start: the window names them while they stand by beside the one in use,
+    /// or are used in its place.
+    std::map<std::string, NewReceiver> m_newReceivers;
     std::set<std::string> m_openPorts;
     std::set<std::string> m_liveSources;       ///< those that are ports to real equipment
     std::set<std::string> m_recordings;        ///< those that replay a recording, with its pauses cut short

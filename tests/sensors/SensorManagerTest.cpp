@@ -198,6 +198,52 @@ TEST(Sources, AReceiverThatTheSetupNamesIsFollowedThoughOthersCameFirst)
     }
 }
 
+TEST(Sources, ANewReceiverThatTakesTheOwnShipFromTheOneInUseIsNamed)
+{
+    const struct {
+        const char *what;
+        const char *listed;                                  ///< listed-sensors.json before the start
+        std::pair<std::string, std::string> inUse, newcomer; ///< port and TAG source
+        std::string told;
+    } cases[] = {
+        {"on a port that ranks before the other",
+         R"({"sensors": [{"id": "GPS2", "type": "position", "source": "b", "tag": "gpsB"}]})",
+         {"b", "gpsB"},
+         {"a", "gpsA"},
+         "a: a new position receiver of TAG source \"gpsA\", GPS1, is in use in place of GPS2, which is heard as well"},
+        {"in the rank of an entry that is damaged",
+         R"({"sensors": [{"id": "GPS1", "type": "position", "source": "a", "tag": 5},
+                         {"id": "GPS2", "type": "position", "source": "a", "tag": "gpsB"}]})",
+         {"a", "gpsB"},
+         {"a", "gpsA"},
+         "a: a new position receiver of TAG source \"gpsA\", GPS3, is in use in place of GPS2, which is heard as well"},
+    };
+    for (const auto &[what, listed, inUse, newcomer, told] : cases) {
+        SCOPED_TRACE(what);
+        SensorRig rig;
+        writeFile(rig.folder.filePath("listed-sensors.json"), listed);
+        rig.restart();
+        for (int second = 0; second < 3; ++second) {
+            rig.feed(tagged(inUse.second, fixAt(10, 0)), inUse.first);
+            advance(1000);
+        }
+        for (int second = 0; second < 3; ++second) {
+            rig.feed(tagged(inUse.second, fixAt(10, 0)), inUse.first);
+            rig.feed(tagged(newcomer.second, fixAt(10.3, 0)), newcomer.first);
+            advance(1000);
+        }
+        EXPECT_EQ(rig.last<GnssLatLon>().latitude, 10.3);
+        const std::string id = rig.lastSensor;
+        EXPECT_THAT(notices(rig, newcomer.first), testing::Contains(testing::Pair(id, testing::StartsWith(told))));
+        // Once the other is silent, there is nothing to tell.
+        for (int second = 0; second < 12; ++second) {
+            rig.feed(tagged(newcomer.second, fixAt(10.3, 0)), newcomer.first);
+            advance(1000);
+        }
+        EXPECT_THAT(notices(rig, newcomer.first), testing::Contains(testing::Pair(id, "")));
+    }
+}
+
 TEST(Sources, ListedReceiversThatAreSilentMakeWayForOneThatSpeaks)
 {
     SensorRig rig({"a"});
@@ -259,6 +305,89 @@ TEST(Sources, ADamagedEntryOfTheListedReceiversChangesNoRank)
     EXPECT_EQ(rig.manager->getActiveSensor(SensorType::Position, SensorDatatype::LatLon), rig.lastSensor);
     rig.restart();
     EXPECT_THAT(readFile(path).toStdString(), AllOf(testing::HasSubstr(R"("tag": 5)"), testing::HasSubstr("gpsA")));
+}
+
+/// The id of the sensor that takes a fix of each TAG source, heard in this order.
+std::map<std::string, std::string> idsOf(SensorRig &rig, const std::vector<std::string> &tagSources)
+{
+    std::map<std::string, std::string> ids;
+    std::string heard;
+    rig.manager->setRawDataObserver(
+        [&](const SensorConfig &sensor, bool, const SensorData &, bool) { heard = sensor.id; });
+    for (const std::string &tagSource : tagSources) {
+        heard.clear();
+        rig.feed(tagged(tagSource, fixAt(10, 0)));
+        ids[tagSource] = heard;
+    }
+    rig.manager->setRawDataObserver({});
+    return ids;
+}
+
+TEST(Sources, AListedReceiverKeepsItsIdAndNoOtherTakesIt)
+{
+    // The module keeps settings by id, such as a sounder's offsets: they must never pass to another receiver.
+    const struct {
+        const char *what;
+        std::function<void(SensorRig &)> hear;
+        std::vector<std::string> heard;
+        std::map<std::string, std::string> kept; ///< what the receivers were listed as before
+        std::string newcomer, notTaken;
+    } cases[] = {
+        {"one takes the place of a silent one",
+         [](SensorRig &rig) {
+             for (int i = 0; i < 8; ++i)
+                 rig.feed(tagged("forged" + std::to_string(i), fixAt(10.3, 0)));
+             for (int second = 0; second < 12; ++second) {
+                 for (int i = 1; i < 8; ++i)
+                     rig.feed(tagged("forged" + std::to_string(i), fixAt(10.3, 0)));
+                 advance(1000);
+             }
+         },
+         {"forged1", "forged2", "forged3", "forged4", "forged5", "forged6", "forged7", "real"},
+         {{"forged1", "GPS2"}, {"forged7", "GPS8"}},
+         "real",
+         "GPS1"},
+        {"an entry of the file is damaged",
+         [](SensorRig &rig) {
+             writeFile(rig.folder.filePath("listed-sensors.json"),
+                       R"({"sensors": [{"id": "GPS1", "type": "position", "source": "a", "tag": 5},
+                                       {"id": "GPS2", "type": "position", "source": "a", "tag": "gpsB"},
+                                       {"id": "GPS3", "type": "position", "source": "a", "tag": "gpsC"}]})");
+             rig.restart();
+         },
+         {"gpsB", "gpsC", "gpsA"},
+         {{"gpsB", "GPS2"}, {"gpsC", "GPS3"}},
+         "gpsA",
+         "GPS1"},
+    };
+    for (const auto &[what, hear, heard, kept, newcomer, notTaken] : cases) {
+        SCOPED_TRACE(what);
+        SensorRig rig({"a"});
+        hear(rig);
+        const auto ids = idsOf(rig, heard);
+        for (const auto &[tagSource, id] : kept)
+            EXPECT_EQ(ids.at(tagSource), id) << tagSource;
+        EXPECT_NE(ids.at(newcomer), notTaken);
+        EXPECT_FALSE(ids.at(newcomer).empty());
+        rig.restart();
+        EXPECT_EQ(idsOf(rig, heard), ids);
+    }
+}
+
+TEST(Sources, AMessageComesToTheSensorOfItsPortWhateverItsTagSource)
+{
+    // A radio that names the TAG source of its calls still takes their expansion, whichever TAG source that comes with.
+    for (const QStringList &listing : {QStringList{}, QStringList{"file:/1"}}) {
+        SCOPED_TRACE(listing.join("").toStdString());
+        SensorRig rig(listing, R"({"sensors": [{"id": "VHF", "type": "radio", "source": "file:/1", "tag": "radA"}]})");
+        rig.feed(tagged("radA", "$CDDSC,12,2111234560,12,06,00,1423108312,2019,,,S,E"), "file:/1");
+        rig.feed(tagged("radB", "$CDDSE,1,1,A,2111234560,00,45894494"), "file:/1");
+        std::vector<std::pair<std::string, SensorDatatype>> delivered;
+        for (const auto &event : rig.events.take<SensorDataEvent>(Events::SensorData))
+            delivered.emplace_back(event.sensorName, event.dataType);
+        EXPECT_THAT(delivered, ElementsAre(testing::Pair("VHF", SensorDatatype::Distress),
+                                           testing::Pair("VHF", SensorDatatype::DistressAdditional)));
+    }
 }
 
 TEST(Sources, ASounderOnASharedPortIsJudgedByItsOwnSentences)
