@@ -1100,7 +1100,8 @@ TEST_F(Senc, InstallsRealExchangeSetsFromFoldersAndArchives)
     EXPECT_NE(library->snapshot().load(*record())->recordCount(), 2846);
 }
 
-// The real update 2 saved as update 3, and an update that holds another number than its name gives.
+// The real update 2 saved as update 3, an update that holds another number than its name gives, and one that points
+// to records by a kind that S-57 does not have.
 TEST_F(Senc, InstallsRealCellsAtTheUpdateThatTheirFilesReallyBring)
 {
     REQUIRE_DATA("enc");
@@ -1128,6 +1129,8 @@ TEST_F(Senc, InstallsRealCellsAtTheUpdateThatTheirFilesReallyBring)
         {misnamed, sanDiego + "000", 1, "US5CA72M.003 is not update 3 of edition 56: it holds update 2 of edition 56."},
         {dataPath("enc/s58-validation/AA500010"), dataPath("enc/s58-validation/AA500010/ENC_ROOT/AA500010.000"), 0,
          "AA500010.001 is not update 1 of edition 1: it holds update 2 of edition 1."},
+        {dataPath("enc/s58-validation/AA500015"), dataPath("enc/s58-validation/AA500015/ENC_ROOT/AA500015.000"), 0,
+         "AA500015.001 is damaged: it points to a record of kind 255, which S-57 does not have."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(qPrintable(c.path));
