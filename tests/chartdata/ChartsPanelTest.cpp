@@ -372,6 +372,32 @@ TEST_F(ChartsPanel, NamesAnUpdateFileThatIsNotAppliedAtTheInstallationAndAtEvery
     }));
 }
 
+TEST_F(ChartsPanel, SaysAtTheInstallationACountThatDisagreesWithTheRecords)
+{
+    const QString set = writeSet(QDir::cleanPath(h.home() + "/../given/Harbour/ENC_ROOT"), harbour(1));
+    QFile::remove(set + "/CATALOG.031");
+    const QString base = set + "/AA5HARBR/AA5HARBR.000";
+    writeFile(base, miscounted(readFile(base)));
+    h.stop();
+    h.start({"--charts", set});
+    const QString told = "AA5HARBR.000 holds 3 feature records where it counts 4: it may be cut short.";
+    EXPECT_EQ(h.item("messageText").property("text"),
+              "Charts of " + set + ":\nThe installation passed with warnings (see installation log).\n" + told);
+    EXPECT_THAT(journal(), IsSupersetOf({QString("Cell AA5HARBR edition 1 update 1 installed with warnings."), told}));
+    EXPECT_EQ(charts().find("Harbour", "AA5HARBR")->info.updateNumber, 1);
+
+    // The chart is drawn whole, as the files that the skipper was told of hold it: later starts only log it.
+    h.click("messageClose");
+    const qsizetype before = h.log().size();
+    h.restart();
+    EXPECT_TRUE(waitFor([&] {
+        h.advance(1000);
+        return h.log().mid(before).join('\n').contains(told);
+    }));
+    h.advance(2000);
+    EXPECT_FALSE(h.shows(told));
+}
+
 TEST_F(ChartsPanel, TheInformationOfACellIsShownAsItReads)
 {
     h.stop();

@@ -694,6 +694,30 @@ TEST_F(Senc, WarnsOfFilesThatACellNamesAndItsSourceLacks)
     EXPECT_TRUE(results.log.isEmpty());
 }
 
+// A count in a header that disagrees with the records costs the chart nothing, and is said with it.
+TEST_F(Senc, WarnsOfACountThatDisagreesWithTheRecords)
+{
+    const QString set = setOf(harbour(1));
+    QFile::remove(set + "/CATALOG.031");
+    const QString base = set + kCellFolder + "AA5HARBR.000";
+    writeFile(base, miscounted(readFile(base)));
+    const QString told = "AA5HARBR.000 holds 3 feature records where it counts 4: it may be cut short.";
+    EXPECT_EQ(install(set), ChartFailed);
+    EXPECT_EQ(std::pair(results.cells.at(0).installed, results.cells.at(0).update), std::pair(true, 1u));
+    EXPECT_THAT(results.log, ElementsAre(told));
+    const auto messages = qorvanta::ecs::gui::InstallationMessages::ofChartInstallation(
+        "Own", results, [](const QString &) { return std::nullopt; });
+    EXPECT_THAT(messages.lines, ElementsAre("Cell AA5HARBR edition 1 update 1 installed with warnings.", told));
+    EXPECT_EQ(messages.summary, "The installation passed with warnings (see installation log).");
+    EXPECT_THAT(wrecks(), ElementsAre("Gannet", "Petrel"));
+
+    REQUIRE_DATA("enc/s58-validation/AA400004");
+    EXPECT_EQ(install(dataPath("enc/s58-validation/AA400004")), ChartFailed);
+    EXPECT_EQ(std::pair(results.cells.at(0).installed, results.cells.at(0).edition), std::pair(true, 2u));
+    EXPECT_THAT(results.log,
+                ElementsAre("AA400004.000 holds 39 feature records where it counts 40: it may be cut short."));
+}
+
 TEST_F(Senc, NamesEveryFileThatTheCatalogueListsAndTheSetLacks)
 {
     host::demo::CellBuilder cell = harbour();

@@ -823,7 +823,7 @@ CellInstallation ChartLibrary::installCell(const QString &dataSet, const CellSou
         reportUnapplied(*installed, reading.unapplied);
         removeRecoveredCopy(*installed);
     }
-    return {name, Outcome::Installed, {}, installed, referenced.missing, reading.unapplied};
+    return {name, Outcome::Installed, {}, installed, referenced.missing, reading.unapplied, reading.warnings};
 }
 
 QString ChartLibrary::enter(CellRecord record)

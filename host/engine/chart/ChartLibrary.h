@@ -29,6 +29,7 @@ struct CellInstallation {
     QStringList missingFiles = {}; ///< texts and pictures that the cell names and that were not beside it
     /// The update files of the cell that are not applied, and why; they are kept beside it.
     std::vector<UnappliedUpdate> unapplied = {};
+    QStringList warnings = {}; ///< of what its files do wrong that was read past, a sentence each
 };
 
 /// The installed charts: their files, their catalogue and the cache of loaded cells. Every function may be called on
