@@ -432,10 +432,12 @@ TEST_F(Senc, NamesAnEncryptedCellGivenWithoutItsPermitAsEncrypted)
 {
     const QString set = setOf(harbour(1));
     Supplier().protect(set);
+    // Without the catalogue and the signatures, as a cell copied alone comes.
     for (const QString &name : filesIn(set).keys()) {
-        if (!name.contains("AA5HARBR"))
+        if (!QFileInfo(name).fileName().startsWith("AA5HARBR"))
             QFile::remove(set + '/' + name);
     }
+    ASSERT_EQ(filesIn(set).size(), 2);
     EXPECT_EQ(install(set), PermitNotFound);
     EXPECT_THAT(results.log, ElementsAre("AA5HARBR.000 is encrypted, and no permit for AA5HARBR is installed."));
     restart("");
@@ -443,6 +445,11 @@ TEST_F(Senc, NamesAnEncryptedCellGivenWithoutItsPermitAsEncrypted)
     EXPECT_THAT(results.log,
                 ElementsAre("AA5HARBR.000 is encrypted, and this system has no well-formed HW_ID to open it with."));
     EXPECT_TRUE(library->snapshot().cells().empty());
+
+    REQUIRE_DATA("s63/encrypted");
+    restart();
+    EXPECT_EQ(install(dataPath("s63/encrypted")), PermitNotFound);
+    EXPECT_THAT(results.log, ElementsAre("GB100002.000 is encrypted, and no permit for GB100002 is installed."));
 }
 
 /// An archive that unpacks to many times its size. Its entries may declare less than they hold.
