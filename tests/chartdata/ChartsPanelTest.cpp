@@ -396,6 +396,26 @@ TEST_F(ChartsPanel, SaysAtTheInstallationACountThatDisagreesWithTheRecords)
     }));
     h.advance(2000);
     EXPECT_FALSE(h.shows(told));
+
+    // Its stored copy cut between two records since, as a failing disk may leave it, is told at every start.
+    const QString stored = charts().find("Harbour", "AA5HARBR")->source.path;
+    h.stop();
+    const QByteArray bytes = readFile(stored);
+    qsizetype last = 0;
+    for (qsizetype at = 0; at < bytes.size(); at += bytes.mid(at, 5).toInt())
+        last = at;
+    writeFile(stored, bytes.left(last));
+    const QString standing = "Chart AA5HARBR of dataset Harbour reads otherwise than when it was installed: "
+                             "AA5HARBR.000 holds 2 feature records where it counts 4: it may be cut short.";
+    for (int start = 0; start < 2; ++start) {
+        h.start();
+        EXPECT_TRUE(waitFor([&] {
+            h.advance(1000);
+            return h.shows(standing);
+        })) << start;
+        h.stop();
+    }
+    h.start();
 }
 
 TEST_F(ChartsPanel, TheInformationOfACellIsShownAsItReads)
