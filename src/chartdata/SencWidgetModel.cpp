@@ -305,15 +305,15 @@ void SencWidgetModel::processHostInstallation(const HostChartInstallation &insta
     QStringList texts{tr("Charts of %1:").arg(support::shownNameOf(QDir::toNativeSeparators(installation.source)))};
     const auto &cells = installation.results.cells;
     // A refusal says why in the engine's log; cells refused one by one say it in their own lines. What was installed
-    // beside something that was not, such as an update file that could not be applied, says it too.
+    // beside something that was not, such as an update file that could not be applied, or with warnings, such as a
+    // count that disagrees with the records, says it too.
     constexpr int kShownReasons = 3;
     const bool installed = std::ranges::any_of(cells, &CellInstallationResult::installed);
-    const bool isPartial = installed && !std::ranges::all_of(cells, &CellInstallationResult::installed);
     const QStringList &reasons = installed                            ? installation.results.log
                                  : installation.results.log.isEmpty() ? messages.lines
                                                                       : installation.results.log;
     texts << (installed ? messages.summary : tr("Nothing was installed."));
-    if (!installed || isPartial) {
+    if (!installed || messages.hasProblems()) {
         for (const QString &reason : reasons.mid(0, kShownReasons))
             texts << support::shownNameOf(reason);
         // The summary of an installation says where the rest is.

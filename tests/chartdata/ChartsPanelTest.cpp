@@ -407,6 +407,52 @@ TEST_F(ChartsPanel, ACellThatCannotBeReadIsListedAsNotDrawnAndCountsAsNoChart)
     EXPECT_THAT(row, testing::Not(testing::AnyOf(Contains("official"), Contains("01.01.2020"))));
 }
 
+TEST_F(ChartsPanel, SaysAtTheInstallationACountThatDisagreesWithTheRecords)
+{
+    const QString set = writeSet(QDir::cleanPath(h.home() + "/../given/Harbour/ENC_ROOT"), harbour(1));
+    QFile::remove(set + "/CATALOG.031");
+    const QString base = set + "/AA5HARBR/AA5HARBR.000";
+    writeFile(base, miscounted(readFile(base)));
+    h.stop();
+    h.start({"--charts", set});
+    const QString told = "AA5HARBR.000 holds 3 feature records where it counts 4: it may be cut short.";
+    EXPECT_EQ(h.item("messageText").property("text"),
+              "Charts of " + set + ":\nThe installation passed with warnings (see installation log).\n" + told);
+    EXPECT_THAT(journal(), IsSupersetOf({QString("Cell AA5HARBR edition 1 update 1 installed with warnings."), told}));
+    EXPECT_EQ(charts().find("Harbour", "AA5HARBR")->info.updateNumber, 1);
+
+    // The chart is drawn whole, as the files that the skipper was told of hold it: later starts only log it.
+    h.click("messageClose");
+    const qsizetype before = h.log().size();
+    h.restart();
+    EXPECT_TRUE(waitFor([&] {
+        h.advance(1000);
+        return h.log().mid(before).join('\n').contains(told);
+    }));
+    h.advance(2000);
+    EXPECT_FALSE(h.shows(told));
+
+    // Its stored copy cut between two records since, as a failing disk may leave it, is told at every start.
+    const QString stored = charts().find("Harbour", "AA5HARBR")->source.path;
+    h.stop();
+    const QByteArray bytes = readFile(stored);
+    qsizetype last = 0;
+    for (qsizetype at = 0; at < bytes.size(); at += bytes.mid(at, 5).toInt())
+        last = at;
+    writeFile(stored, bytes.left(last));
+    const QString standing = "Chart AA5HARBR of dataset Harbour reads otherwise than when it was installed: "
+                             "AA5HARBR.000 holds 2 feature records where it counts 4: it may be cut short.";
+    for (int start = 0; start < 2; ++start) {
+        h.start();
+        EXPECT_TRUE(waitFor([&] {
+            h.advance(1000);
+            return h.shows(standing);
+        })) << start;
+        h.stop();
+    }
+    h.start();
+}
+
 TEST_F(ChartsPanel, TheInformationOfACellIsShownAsItReads)
 {
     h.stop();

@@ -432,10 +432,12 @@ TEST_F(Senc, NamesAnEncryptedCellGivenWithoutItsPermitAsEncrypted)
 {
     const QString set = setOf(harbour(1));
     Supplier().protect(set);
+    // Without the catalogue and the signatures, as a cell copied alone comes.
     for (const QString &name : filesIn(set).keys()) {
-        if (!name.contains("AA5HARBR"))
+        if (!QFileInfo(name).fileName().startsWith("AA5HARBR"))
             QFile::remove(set + '/' + name);
     }
+    ASSERT_EQ(filesIn(set).size(), 2);
     EXPECT_EQ(install(set), PermitNotFound);
     EXPECT_THAT(results.log, ElementsAre("AA5HARBR.000 is encrypted, and no permit for AA5HARBR is installed."));
     restart("");
@@ -443,6 +445,11 @@ TEST_F(Senc, NamesAnEncryptedCellGivenWithoutItsPermitAsEncrypted)
     EXPECT_THAT(results.log,
                 ElementsAre("AA5HARBR.000 is encrypted, and this system has no well-formed HW_ID to open it with."));
     EXPECT_TRUE(library->snapshot().cells().empty());
+
+    REQUIRE_DATA("s63/encrypted");
+    restart();
+    EXPECT_EQ(install(dataPath("s63/encrypted")), PermitNotFound);
+    EXPECT_THAT(results.log, ElementsAre("GB100002.000 is encrypted, and no permit for GB100002 is installed."));
 }
 
 /// An archive that unpacks to many times its size. Its entries may declare less than they hold.
@@ -692,6 +699,30 @@ TEST_F(Senc, WarnsOfFilesThatACellNamesAndItsSourceLacks)
     EXPECT_THAT(results.log, ElementsAre("AA5HARBR refers to files that are not in the exchange set: AANOTE01.TXT."));
     EXPECT_EQ(install(setOf(harbour(1))), ChartInstalled) << "the set has it";
     EXPECT_TRUE(results.log.isEmpty());
+}
+
+// A count in a header that disagrees with the records costs the chart nothing, and is said with it.
+TEST_F(Senc, WarnsOfACountThatDisagreesWithTheRecords)
+{
+    const QString set = setOf(harbour(1));
+    QFile::remove(set + "/CATALOG.031");
+    const QString base = set + kCellFolder + "AA5HARBR.000";
+    writeFile(base, miscounted(readFile(base)));
+    const QString told = "AA5HARBR.000 holds 3 feature records where it counts 4: it may be cut short.";
+    EXPECT_EQ(install(set), ChartFailed);
+    EXPECT_EQ(std::pair(results.cells.at(0).installed, results.cells.at(0).update), std::pair(true, 1u));
+    EXPECT_THAT(results.log, ElementsAre(told));
+    const auto messages = qorvanta::ecs::gui::InstallationMessages::ofChartInstallation(
+        "Own", results, [](const QString &) { return std::nullopt; });
+    EXPECT_THAT(messages.lines, ElementsAre("Cell AA5HARBR edition 1 update 1 installed with warnings.", told));
+    EXPECT_EQ(messages.summary, "The installation passed with warnings (see installation log).");
+    EXPECT_THAT(wrecks(), ElementsAre("Gannet", "Petrel"));
+
+    REQUIRE_DATA("enc/s58-validation/AA400004");
+    EXPECT_EQ(install(dataPath("enc/s58-validation/AA400004")), ChartFailed);
+    EXPECT_EQ(std::pair(results.cells.at(0).installed, results.cells.at(0).edition), std::pair(true, 2u));
+    EXPECT_THAT(results.log,
+                ElementsAre("AA400004.000 holds 39 feature records where it counts 40: it may be cut short."));
 }
 
 TEST_F(Senc, NamesEveryFileThatTheCatalogueListsAndTheSetLacks)
@@ -1100,7 +1131,8 @@ TEST_F(Senc, InstallsRealExchangeSetsFromFoldersAndArchives)
     EXPECT_NE(library->snapshot().load(*record())->recordCount(), 2846);
 }
 
-// The real update 2 saved as update 3, and an update that holds another number than its name gives.
+// The real update 2 saved as update 3, an update that holds another number than its name gives, and one that points
+// to records by a kind that S-57 does not have.
 TEST_F(Senc, InstallsRealCellsAtTheUpdateThatTheirFilesReallyBring)
 {
     REQUIRE_DATA("enc");
@@ -1128,6 +1160,8 @@ TEST_F(Senc, InstallsRealCellsAtTheUpdateThatTheirFilesReallyBring)
         {misnamed, sanDiego + "000", 1, "US5CA72M.003 is not update 3 of edition 56: it holds update 2 of edition 56."},
         {dataPath("enc/s58-validation/AA500010"), dataPath("enc/s58-validation/AA500010/ENC_ROOT/AA500010.000"), 0,
          "AA500010.001 is not update 1 of edition 1: it holds update 2 of edition 1."},
+        {dataPath("enc/s58-validation/AA500015"), dataPath("enc/s58-validation/AA500015/ENC_ROOT/AA500015.000"), 0,
+         "AA500015.001 is damaged: it points to a record of kind 255, which S-57 does not have."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(qPrintable(c.path));

@@ -1,5 +1,6 @@
 #include "Supplier.h"
 
+#include "host/engine/chart/Iso8211.h"
 #include "host/engine/senc/S63.h"
 
 #include <QDirIterator>
@@ -98,6 +99,17 @@ host::demo::CellBuilder harbour(int updates, int edition, const char *name)
     cell.beginUpdate("20200401");
     cell.remove(gannet);
     return cell;
+}
+
+QByteArray miscounted(QByteArray file)
+{
+    constexpr int kGeoCount =
+        11; // after the structure, the lexical levels and the counts of meta and cartographic ones
+    const qsizetype at =
+        host::iso8211::readRecords(file).value().front().field("DSSI").data() - file.constData() + kGeoCount;
+    char *count = file.data() + at;
+    qToLittleEndian(qFromLittleEndian<quint32>(count) + 1, count);
+    return file;
 }
 
 QString writeSet(const QString &encRoot, const host::demo::CellBuilder &cell)

@@ -16,6 +16,10 @@ namespace test {
 /// 2 renames "Petrel" to "Fulmar", 3 removes "Gannet".
 host::demo::CellBuilder harbour(int updates = 0, int edition = 1, const char *name = "AA5HARBR");
 
+/// The same file, counting one feature record more in its data set structure field than it holds, as some producers'
+/// files do.
+QByteArray miscounted(QByteArray file);
+
 /// Writes an exchange set of the cell and gives its folder back.
 QString writeSet(const QString &encRoot, const host::demo::CellBuilder &cell);
 

@@ -258,7 +258,8 @@ TEST(UpdateCheck, RefusesUpdatesThatDoNotFitTheCell)
 TEST(UpdateCheck, AppliesWhatTheStandardAllows)
 {
     constexpr quint16 kInformation = 102, kObjectName = 116, kNationalName = 301;
-    constexpr char kPeer = 3;
+    constexpr char kPeer = 3, kPoint = 1;
+    constexpr uchar kConnectedNode = 120;
     const auto attribute = [](quint16 label, std::string_view value) {
         return std::string(Field("").u16(label).bytes) + std::string(value) + '\x1f';
     };
@@ -307,6 +308,23 @@ TEST(UpdateCheck, AppliesWhatTheStandardAllows)
          },
          {"AA5HARBR.001 is applied, though it deletes a record that another still points to, which is read without "
           "it."}},
+        {"a rock on a corner of the obstruction, which is a connected node",
+         [](Parts &update) {
+             const auto corner = std::ranges::find_if(update.records, [](Fields &fields) {
+                 const Field *id = fieldIn(fields, "VRID");
+                 return id && uchar(id->bytes[0]) == kConnectedNode;
+             });
+             ASSERT_NE(corner, update.records.end());
+             Fields rock = featureOf(update, kInsert);
+             std::string &id = fieldIn(rock, "FRID")->bytes;
+             qToLittleEndian(quint32(9999), id.data() + 1);
+             id[5] = kPoint;
+             qToLittleEndian(quint16(ObjectClass::UWTROC), id.data() + 7);
+             qToLittleEndian(quint32(9999), fieldIn(rock, "FOID")->bytes.data() + 2);
+             *fieldIn(rock, "FSPT") =
+                 Field("FSPT").fixed(fieldIn(*corner, "VRID")->bytes.substr(0, 5)).u8(255).u8(255).u8(255);
+             update.records.push_back(std::move(rock));
+         }},
         {"a feature before the edges and nodes that it points to",
          [](Parts &update) {
              // After the record that describes the data set.
@@ -350,12 +368,30 @@ TEST(UpdateCheck, AppliesTheUpdatesOfRealCellsAsGdalDoes)
           "it."}},
     };
     for (const QString &base : bases) {
-        // Its first update calls itself the second, which is the installation's to tell.
-        if (base.endsWith("AA500010.000"))
+        // Its first update calls itself the second, which is the installation's to tell; the other's is refused.
+        if (base.endsWith("AA500010.000") || base.endsWith("AA500015.000"))
             continue;
         SCOPED_TRACE(qPrintable(base));
         const auto warning = warnings.find(QFileInfo(base).baseName());
         expectAsGdalReads(base, warning == warnings.end() ? QStringList() : warning->second);
+    }
+
+    // Two pointers of its update give a kind of record that S-57 does not have, which GDAL reads past by the record id
+    // alone: the update is refused, and the cell is what GDAL makes of its base alone.
+    REQUIRE_DATA("enc/s58-validation/AA500015");
+    const QString refused = test::dataPath("enc/s58-validation/AA500015/ENC_ROOT/AA500015.000");
+    EXPECT_EQ(readCell({refused}).error,
+              "AA500015.001 is damaged: it points to a record of kind 255, which S-57 does not have.");
+    const CellReading atBase = readCellToLastGoodUpdate({refused});
+    ASSERT_TRUE(atBase.cell);
+    EXPECT_EQ(atBase.cell->info().updateNumber, 0);
+    ASSERT_EQ(atBase.unapplied.size(), 1u);
+    EXPECT_EQ(atBase.unapplied[0].fileName, "AA500015.001");
+    {
+        const QTemporaryDir alone;
+        const QString base = writeCell(alone, test::readFile(refused), "AA500015", {});
+        expectAsGdalReads(base);
+        EXPECT_EQ(programRecords(atBase.cell), gdalRecords(base));
     }
 
     REQUIRE_DATA("enc/us-west-coast/ENC_ROOT/US1WC01M");
@@ -426,6 +462,9 @@ TEST(UpdateCheck, RefusesWhatTheStandardDoesNotAllow)
              }
          },
          "it names a record of a kind that S-57 does not have"},
+        {"a feature record of a kind that S-57 does not have",
+         [](Parts &, Parts &update) { fieldIn(featureOf(update, kModify), "FRID")->bytes[0] = char(99); },
+         "it names a record of a kind that S-57 does not have"},
         {"a record that the cell holds twice",
          [](Parts &base, Parts &update) {
              const std::string wreck = fieldIn(featureOf(update, kModify), "FRID")->bytes.substr(1, 4);
@@ -438,6 +477,18 @@ TEST(UpdateCheck, RefusesWhatTheStandardDoesNotAllow)
         {"an object identifier laid out otherwise than in the base",
          descriptionChanged("(b12,b14,b12)", "(b12,b14,b11)"),
          "it inserts a record with a FOID field that the cell does not lay out so"},
+        // GDAL would find what they point to by its record id alone.
+        {"a feature's pointer to an edge of a kind that S-57 does not have",
+         [](Parts &, Parts &update) { fieldIn(featureOf(update, kInsert), "FSPT")->bytes[0] = char(255); },
+         "it points to a record of kind 255, which S-57 does not have"},
+        {"an edge's pointer to a node of a kind that S-57 does not have",
+         [](Parts &, Parts &update) {
+             const auto edge =
+                 std::ranges::find_if(update.records, [](Fields &fields) { return fieldIn(fields, "VRPT"); });
+             ASSERT_NE(edge, update.records.end());
+             fieldIn(*edge, "VRPT")->bytes[0] = char(255);
+         },
+         "it points to a record of kind 255, which S-57 does not have"},
         {"pointers that do not fill their field",
          [](Parts &, Parts &update) { fieldIn(featureOf(update, kInsert), "FSPT")->bytes += 'x'; },
          "it inserts a record whose fields do not fit"},

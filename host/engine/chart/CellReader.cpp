@@ -76,6 +76,7 @@ public:
 
     const QString &error() const { return m_error; }
     const std::vector<UnappliedUpdate> &unapplied() const { return m_unapplied; }
+    const QStringList &warnings() const { return m_warnings; }
 
 private:
     static QString cutShortText(const QString &path)
@@ -217,12 +218,15 @@ CellReading readCellToLastGoodUpdate(const CellSource &source, const FileReader 
     return files.reading();
 }
 
-QString faultOfFiles(const CellSource &source, const FileReader &reader, std::vector<UnappliedUpdate> *unapplied)
+QString faultOfFiles(const CellSource &source, const FileReader &reader, std::vector<UnappliedUpdate> *unapplied,
+                     QStringList *warnings)
 {
     CellFiles files(source, reader);
     if (!files.addBase())
         return files.error();
     files.addUpdates();
+    if (warnings)
+        *warnings = files.warnings();
     if (unapplied) {
         *unapplied = files.unapplied();
         return {};

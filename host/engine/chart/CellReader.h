@@ -66,9 +66,9 @@ CellReading readCellToLastGoodUpdate(const CellSource &source, const FileReader 
 /// Why a cell cannot be read, as readCell would tell, from its files alone: those that are missing, cut short,
 /// damaged or out of turn. Nothing when they look sound, though what they hold may still fail. Given `unapplied`, only
 /// the base counts, and the update files that cannot be applied, up to the last asked for and past it, go there.
-/// Blocks; any thread.
+/// `warnings` are those that a reading would give. Blocks; any thread.
 QString faultOfFiles(const CellSource &source, const FileReader &reader = readPlainFile,
-                     std::vector<UnappliedUpdate> *unapplied = nullptr);
+                     std::vector<UnappliedUpdate> *unapplied = nullptr, QStringList *warnings = nullptr);
 
 bool isUpdateFileOf(const QString &path, const QString &cellName);
 /// The update files that lie beside a base file, by ascending number.

@@ -68,6 +68,8 @@ QString cellNameOf(const QString &path)
 /// Beside a cell's files, in lower case as none of theirs is, the name of the dataset that the cell was installed in:
 /// what the catalogue says of it, so that a catalogue that has been lost can be made again.
 const QString kDataSetFile = QStringLiteral(".dataset");
+/// What the operator was told at the installation of the cell in the folder that its files do wrong, a line each.
+const QString kReadPastFile = QStringLiteral(".read-past");
 /// Beside the catalogue, the marks of the cells that are being read.
 const QString kReadingMarksFolderName = QStringLiteral("reading");
 /// Where a lost catalogue's cells go that tell no dataset of their own.
@@ -333,7 +335,8 @@ void ChartLibrary::reportUnreadable(const CellRecord &record, const QString &rea
     publishUnreadable();
 }
 
-void ChartLibrary::reportUnapplied(const CellRecord &record, const std::vector<UnappliedUpdate> &unapplied)
+void ChartLibrary::reportUnapplied(const CellRecord &record, const std::vector<UnappliedUpdate> &unapplied,
+                                   const QStringList &readPast)
 {
     QStringList reasons;
     int drawnUpdate = record.info.updateNumber;
@@ -342,14 +345,17 @@ void ChartLibrary::reportUnapplied(const CellRecord &record, const std::vector<U
         if (update.number <= record.source.lastUpdate)
             drawnUpdate = std::min(drawnUpdate, update.number - 1);
     }
-    const QString text =
-        reasons.isEmpty()
-            ? QString()
-            : QStringLiteral("Chart %1 of dataset %2 is drawn at update %3, without the update files that cannot be "
-                             "applied: %4")
-                  .arg(record.info.name, record.dataSet)
-                  .arg(drawnUpdate)
-                  .arg(reasons.join(' '));
+    QStringList texts;
+    if (!reasons.isEmpty())
+        texts << QStringLiteral("Chart %1 of dataset %2 is drawn at update %3, without the update files that cannot be "
+                                "applied: %4")
+                     .arg(record.info.name, record.dataSet)
+                     .arg(drawnUpdate)
+                     .arg(reasons.join(' '));
+    if (!readPast.isEmpty())
+        texts << QStringLiteral("Chart %1 of dataset %2 reads otherwise than when it was installed: %3")
+                     .arg(record.info.name, record.dataSet, readPast.join(' '));
+    const QString text = texts.join(' ');
     const std::lock_guard lock(m_unreadableMutex);
     const ChartSnapshot charts = snapshot();
     if (!text.isEmpty() && std::ranges::none_of(charts.cells(), [&](const CellRecordPtr &cell) {
@@ -655,8 +661,9 @@ void ChartLibrary::checkCells(std::stop_token stop)
         }
         // What reads the files here, a decryption among them, may stop the program as a reading of the cell may.
         std::vector<UnappliedUpdate> unapplied;
-        const QString fault = m_marks->whileReading(cell->source.path, cell->origin,
-                                                    [&] { return faultOfFiles(cell->source, reader, &unapplied); });
+        QStringList warnings;
+        const QString fault = m_marks->whileReading(
+            cell->source.path, cell->origin, [&] { return faultOfFiles(cell->source, reader, &unapplied, &warnings); });
         if (!fault.isEmpty()) {
             HOST_LOG(Error) << "Chart " << cell->info.name << ": " << fault;
             reportUnreadable(*cell, fault);
@@ -664,7 +671,16 @@ void ChartLibrary::checkCells(std::stop_token stop)
         }
         for (const UnappliedUpdate &update : unapplied)
             HOST_LOG(Warning) << "Chart " << cell->info.name << ": " << update.reason;
-        reportUnapplied(*cell, unapplied);
+        // What the installation said stands; what the files do wrong since, such as a copy cut between two records,
+        // is said until the chart is installed again.
+        const QStringList told =
+            QString::fromUtf8(
+                support::readFile(QFileInfo(cell->source.path).dir().filePath(kReadPastFile)).value_or(QByteArray()))
+                .split('\n', Qt::SkipEmptyParts);
+        warnings.erase(std::remove_if(warnings.begin(), warnings.end(),
+                                      [&told](const QString &warning) { return told.contains(warning); }),
+                       warnings.end());
+        reportUnapplied(*cell, unapplied, warnings);
     }
 }
 
@@ -823,6 +839,13 @@ CellInstallation ChartLibrary::installCell(const QString &dataSet, const CellSou
     const ReferencedFiles referenced = referencedFiles(*reading.cell, foldersOf(QStringList(source.path) + others));
     if (const QString error = copyInto(folder.path(), referenced.found); !error.isEmpty())
         return failure(error);
+    // Told at the installation; what cannot be kept is told again at the next start.
+    if (const support::WriteResult written =
+            reading.warnings.isEmpty()
+                ? support::WriteResult{}
+                : support::writeFile(QDir(folder.path()).filePath(kReadPastFile), reading.warnings.join('\n').toUtf8());
+        !written)
+        HOST_LOG(Warning) << "What " << name << " was installed with cannot be kept: " << written.error;
     if (const QString error = enter(std::move(record)); !error.isEmpty())
         return failure(error);
     folder.setAutoRemove(false);
@@ -835,7 +858,7 @@ CellInstallation ChartLibrary::installCell(const QString &dataSet, const CellSou
         reportUnapplied(*installed, reading.unapplied);
         removeRecoveredCopy(*installed);
     }
-    return {name, Outcome::Installed, {}, installed, referenced.missing, reading.unapplied};
+    return {name, Outcome::Installed, {}, installed, referenced.missing, reading.unapplied, reading.warnings};
 }
 
 QString ChartLibrary::enter(CellRecord record)

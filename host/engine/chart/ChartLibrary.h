@@ -29,6 +29,7 @@ struct CellInstallation {
     QStringList missingFiles = {}; ///< texts and pictures that the cell names and that were not beside it
     /// The update files of the cell that are not applied, and why; they are kept beside it.
     std::vector<UnappliedUpdate> unapplied = {};
+    QStringList warnings = {}; ///< of what its files do wrong that was read past, a sentence each
 };
 
 /// The installed charts: their files, their catalogue and the cache of loaded cells. Every function may be called on
@@ -91,9 +92,10 @@ public:
     /// is read, installed again or removed. A cell that fails to be read is named so by itself; this is for one that is
     /// left out for a reason of its own. Any thread.
     void reportUnreadable(const CellRecord &record, const QString &reason);
-    /// Names to the operator, until it is installed again or removed, the update files of a cell that are not applied.
-    /// An empty list takes the message back. Any thread.
-    void reportUnapplied(const CellRecord &record, const std::vector<UnappliedUpdate> &unapplied);
+    /// Names to the operator, until it is installed again or removed, the update files of a cell that are not applied,
+    /// and what its files do wrong that its installation did not say. Empty lists take the message back. Any thread.
+    void reportUnapplied(const CellRecord &record, const std::vector<UnappliedUpdate> &unapplied,
+                         const QStringList &readPast = {});
     /// What the operator is told of the cells that cannot be read, or whose updates are not all applied: a standing
     /// message for each, by the path of its base file, and the same with an empty text once it can be read or is
     /// gone. Each once.

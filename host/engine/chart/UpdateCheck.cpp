@@ -214,6 +214,12 @@ int recordNameOf(Key key)
     return int(key >> 32);
 }
 
+/// The kinds of record that S-57 gives a vector record, and so a pointer to one.
+bool isVectorName(int recordName)
+{
+    return recordName == IsolatedNode || recordName == ConnectedNode || recordName == Edge || recordName == Face;
+}
+
 using Lists = std::vector<std::pair<Slot, std::optional<List>>>;
 
 Lists listsOf(const Record &record)
@@ -280,12 +286,10 @@ struct UpdateCheck::State {
     /// that gives no kind of vector record still leads to whatever vector record has that id.
     bool leadsSomewhere(Key key) const
     {
-        const int name = recordNameOf(key);
         if (records.contains(key))
             return true;
-        const bool isVector = name == IsolatedNode || name == ConnectedNode || name == Edge || name == Face;
         const auto found = vectorIds.find(quint32(key));
-        return !isVector && found != vectorIds.end() && found->second > 0;
+        return !isVectorName(recordNameOf(key)) && found != vectorIds.end() && found->second > 0;
     }
 
     const std::optional<FieldDescription> &baseDescription(std::string_view tag)
@@ -369,10 +373,8 @@ QString UpdateCheck::faultOf(const QByteArray &update)
         const std::optional<Identity> identity = identityOf(record);
         if (!identity)
             return fail(QStringLiteral("a %1 field does not fit its record").arg(kLayouts[keySlot].tag));
-        const int recordName = recordNameOf(identity->key);
-        const bool isVector =
-            recordName == IsolatedNode || recordName == ConnectedNode || recordName == Edge || recordName == Face;
-        if (keySlot == VRID && !isVector)
+        const int recordName = uchar(fieldOf(record, kLayouts[keySlot].tag).front());
+        if (keySlot == FRID ? recordName != FeatureRecord : !isVectorName(recordName))
             return fail(QStringLiteral("it names a record of a kind that S-57 does not have"));
         for (const iso8211::Field &field : record.fields) {
             if (const std::optional<Slot> slot = slotOf(field.tag); slot && !isLaidOut(*slot))
@@ -495,14 +497,19 @@ QString UpdateCheck::faultOf(const QByteArray &update)
         target->version = identity->version;
     }
 
-    // No pointer that the update sets may lead to a record that is not there. One that it strands by deleting what it
-    // led to is S-57's fault too, but GDAL reads the record that held it without what it lost, as it should be read.
+    // No pointer that the update sets may name a kind of record that S-57 does not have, though GDAL may find a record
+    // by its id alone, nor lead to a record that is not there. One that it strands by deleting what it led to is
+    // S-57's fault too, but GDAL reads the record that held it without what it lost, as it should be read.
     const auto leadsTo = [](Entry &entry, const auto &isAmiss) {
         return std::ranges::any_of(entry.lists(), [&isAmiss](const auto &list) {
             return (list.first == FSPT || list.first == VRPT) && list.second &&
                    std::ranges::any_of(list.second->targets, isAmiss);
         });
     };
+    if (const auto odd = std::ranges::find_if(set, [](Key key) { return !isVectorName(recordNameOf(key)); });
+        odd != set.end())
+        return fail(
+            QStringLiteral("it points to a record of kind %1, which S-57 does not have").arg(recordNameOf(*odd)));
     const auto isMissing = [&state](Key key) { return !state.leadsSomewhere(key); };
     if (std::ranges::any_of(set, isMissing))
         return fail(QStringLiteral("it leaves a pointer to a record that is not there"));

@@ -249,6 +249,12 @@ bool CellInstaller::store()
     m_result.edition = stored.record->info.edition;
     m_result.update = stored.record->info.updateNumber + (m_state.withdrawn ? 1 : 0);
     nameUnapplied(stored.unapplied);
+    // The chart is drawn as its files are read, though they do what S-57 does not allow, such as count their records
+    // wrongly; the operator is told so.
+    if (!stored.warnings.isEmpty()) {
+        m_warning = m_warning.value_or(ChartFailed);
+        m_notes << stored.warnings;
+    }
     // The chart is complete without them, but the operator is not told what they would say.
     if (!stored.missingFiles.isEmpty()) {
         m_warning = m_warning.value_or(ChartFailed);
