@@ -1,6 +1,7 @@
 #include "host/sensors/SourceSelector.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 namespace host {
@@ -265,8 +266,17 @@ bool SourceSelector::isOffTimeline(const std::string &sensorId, const GnssLatLon
     }
     const Timeline &followed = lines.front();
     const bool isSilent = nowMs - followed.heardMs >= silenceMs(followed);
-    const bool takesOver = (isSilent && nowMs - other->firstHeardMs >= kGoingOnMs) ||
-                           (other->wasFollowed && aheadMs(*other, followed, nowMs) > 0);
+    const auto isGoingOn = [&](const Timeline &line) {
+        return nowMs - line.heardMs < silenceMs(line) && nowMs - line.firstHeardMs >= kGoingOnMs;
+    };
+    // Of those that go on, the one nearest to where the silent one has come takes its place: a clock set back by
+    // seconds, not the fixes of a day back that are sent beside it.
+    const auto distanceMs = [&](const Timeline &line) { return std::abs(aheadMs(line, followed, nowMs)); };
+    const bool isNearest = std::none_of(lines.begin() + 1, lines.end(), [&](const Timeline &line) {
+        return &line != &*other && isGoingOn(line) && distanceMs(line) < distanceMs(*other);
+    });
+    const bool takesOver =
+        (isSilent && isGoingOn(*other) && isNearest) || (other->wasFollowed && aheadMs(*other, followed, nowMs) > 0);
     if (!takesOver)
         return true;
     other->wasFollowed = true;

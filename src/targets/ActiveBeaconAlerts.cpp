@@ -35,19 +35,32 @@ void ActiveBeaconAlerts::check(const std::vector<ITargetSP> &aisTargets)
 {
     // The operator chooses with the same switch whether such transmitters sound at all.
     const bool isWatched = settings::get(TargetsSettings::AIS_SART_ALERT).toBool();
-    std::set<int> active;
+    std::set<int> active, known;
     for (const ITargetSP &target : aisTargets) {
-        if (const auto mmsi = target ? activeBeacon(*target) : std::nullopt; mmsi && isWatched)
+        if (!target)
+            continue;
+        known.insert(target->attributeOr(TargetAttribute::Mmsi, 0));
+        if (const auto mmsi = activeBeacon(*target); mmsi && isWatched)
             active.insert(*mmsi);
     }
 
+    // An alarm that is over stands until it is acknowledged, but only while its transmitter is known: forged
+    // transmitters that come and go would otherwise fill the alert list without end.
+    std::erase_if(m_rectifiedMmsis, [&](int mmsi) {
+        const bool isGone = !isWatched || !known.contains(mmsi);
+        if (isGone)
+            alertOf(mmsi).remove();
+        return isGone || active.contains(mmsi);
+    });
     std::erase_if(m_alertedMmsis, [&](int mmsi) {
         if (active.contains(mmsi))
             return false;
-        if (isWatched)
+        if (isWatched && known.contains(mmsi)) {
             alertOf(mmsi).rectify();
-        else
+            m_rectifiedMmsis.insert(mmsi);
+        } else {
             alertOf(mmsi).remove();
+        }
         return true;
     });
     for (const int mmsi : active) {

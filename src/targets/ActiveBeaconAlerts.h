@@ -17,6 +17,7 @@ public:
 
 private:
     std::set<int> m_alertedMmsis;
+    std::set<int> m_rectifiedMmsis; ///< of transmitters that have stopped and are still known
 };
 
 } // namespace qorvanta::ecs::vessel

@@ -502,6 +502,13 @@ TEST(Sources, OnlyTheTimelineThatGoesOnMovesTheShip)
              return std::vector{rmc(latitude, sinceMs < kChangeMs ? time : time.addSecs(-25))};
          },
          false},
+        // The fixes of a day back go on too, but the clock set back by seconds is the one nearer to where it was.
+        {"a clock set back 25 s beside fixes dated a day back",
+         [&](double latitude, const QDateTime &time, std::int64_t sinceMs) {
+             const std::string fix = rmc(latitude, sinceMs < kChangeMs ? time : time.addSecs(-25));
+             return sinceMs == 0 ? std::vector{fix} : std::vector{rmc(kFarLatitude, time.addDays(-1)), fix};
+         },
+         false},
         {"a clock set 25 s ahead",
          [&](double latitude, const QDateTime &time, std::int64_t sinceMs) {
              return std::vector{gga(latitude, sinceMs < kChangeMs ? time : time.addSecs(25))};

@@ -192,6 +192,32 @@ TEST_F(TargetsWindow, ARescueTransmitterThatTurnsActiveSoundsTheAlarmUntilItStop
     EXPECT_TRUE(waitFor([&] { return isAlarm("EPIRB-AIS 974000003 active"); }));
 }
 
+TEST_F(TargetsWindow, TheAlarmOfARescueTransmitterLeavesTheListOnceItIsForgotten)
+{
+    // Forged transmitters that come and go, each active once, must not fill the list with alarms that are over.
+    const auto standing = [](int mmsi) {
+        const QString text = QStringLiteral("AIS-SART %1 active").arg(mmsi);
+        return std::ranges::count_if(app().getAlertsManager()->getAlerts(nullptr), [&](const auto &alert) {
+            return QString::fromStdWString(alert->getMessage()) == text;
+        });
+    };
+    constexpr int kFirst = 970000100, kCount = 5;
+    for (int mmsi = kFirst; mmsi < kFirst + kCount; ++mmsi) {
+        AisStation sart = placed({Kind::ClassA, std::uint32_t(mmsi)}, 36 * (mmsi - kFirst), 0.5);
+        sart.navigationalStatus = 14;
+        hear(sart);
+    }
+    ASSERT_TRUE(waitFor([&] { return standing(kFirst + kCount - 1) == 1; }));
+
+    sail(200);
+    ASSERT_TRUE(
+        waitFor([&] { return !activeAlertMessages().contains(QStringLiteral("AIS-SART %1 active").arg(kFirst)); }));
+    EXPECT_EQ(standing(kFirst), 1) << "over, and not yet acknowledged";
+    sail(200);
+    for (int mmsi = kFirst; mmsi < kFirst + kCount; ++mmsi)
+        EXPECT_TRUE(waitFor([&] { return standing(mmsi) == 0; })) << mmsi;
+}
+
 TEST_F(TargetsWindow, TheFullListReplacesTheNearlyFullOne)
 {
     const auto capacityAlertIs = [this](const QString &text) {
