@@ -34,7 +34,8 @@ TEST(ObjectInfo, LeadsFromAClickOnTheChartToAttributesTextsAndHighlights)
 
     harness.itemWithText("LIGHTS (1)");
     EXPECT_TRUE(harness.shows("Colour: red, white | "));
-    EXPECT_FALSE(harness.shows("AA5INNER")) << "the cells' node starts closed";
+    // The installation's message may name the cell too.
+    EXPECT_FALSE(harness.texts("objectTree").join('\n').contains("AA5INNER")) << "the cells' node starts closed";
 
     doubleClickText(harness, "BOYLAT");
     doubleClickText(harness, "Textual description");
