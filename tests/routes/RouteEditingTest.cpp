@@ -4,6 +4,7 @@
 #include "settings/Settings.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 namespace test {
@@ -254,6 +255,18 @@ TEST_F(RouteEditing, AZipOfRoutesIsOfferedWhateverItsName)
               zipOf({{"ENC_ROOT/CATALOG.031", "x"}, {"ENC_ROOT/Fjord_1.rtz", bundle["Fjord_1.rtz"]}}));
     writeFile(stick + "/notes.txt", "x");
     QFile::remove(stick + "/parts/Fjord_2.rtz");
+    // Archives that the import refuses, or that would lead a listing out of the stick, are not offered.
+    QByteArray noise(int(kLargestRouteFileBytes), 0);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+    Files crowd;
+    for (int i = 0; i < kLargestRouteMemberCount; ++i)
+        crowd[QString("a%1.txt").arg(i, 4, 10, QChar('0'))] = "x";
+    crowd["b.rtz"] = bundle["Fjord_1.rtz"];
+    for (const auto &[name, content] :
+         {std::pair{"Large.zip", zipOf({{"a.rtz", bundle["Fjord_1.rtz"]}, {"b.bin", noise}})},
+          {"Crowded.zip", zipOf(crowd)},
+          {"Outside.zip", zipOf({{"../Out.rtz", bundle["Fjord_1.rtz"]}})}})
+        writeFile(stick + "/" + name, content);
 
     openRoutes(h);
     h.click("routesImport");

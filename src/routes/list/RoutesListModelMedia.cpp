@@ -22,15 +22,22 @@ namespace {
 const QString kRouteFileFragment = QStringLiteral(".rtz");
 
 /// A ZIP of routes need not be named as one: any that holds a route file at its top is offered, as the import reads it.
+/// One that the import would refuse, being too large or having too many members, is not offered, nor listed further:
+/// a file on a stick may be made to stall a listing.
 bool holdsRoutes(const QFileInfo &file, const std::stop_token &stop)
 {
-    if (!file.isFile() || !file.fileName().endsWith(".zip", Qt::CaseInsensitive))
+    if (!file.isFile() || !file.fileName().endsWith(".zip", Qt::CaseInsensitive) ||
+        file.size() > kLargestRouteFileBytes)
+        return false;
+    QFile opened(file.absoluteFilePath());
+    if (!opened.open(QIODevice::ReadOnly) || opened.read(2) != "PK")
         return false;
     bool holds = false;
+    int members = 0;
     Archiver().listArchive(file.absoluteFilePath().toStdWString(), [&](const std::wstring &entry) {
         const QString name = QString::fromStdWString(entry);
         holds = name.endsWith(kRouteFileFragment, Qt::CaseInsensitive) && !name.contains('/');
-        return !holds && !stop.stop_requested();
+        return !holds && ++members < kLargestRouteMemberCount && !stop.stop_requested();
     });
     return holds;
 }
