@@ -2,6 +2,7 @@
 
 #include "chart/SceneAccess.h"
 #include "core/Log.h"
+#include "platform/alerts/AlertIds.h"
 #include "platform/engine/IDictionaries.h"
 #include "platform/engine/ISdkManager.h"
 #include "safety/AllUnackAlertsFilter.h"
@@ -129,7 +130,14 @@ QStringList AlertModel::getMostDangerousInfo() const
         return {};
     return QStringList() << QString::number(raisedMs(alert)) << QString::fromStdWString(alert->getMessage())
                          << QString::fromStdString(alert->getTitle()) << priorityStateAcknowledged(alert)
-                         << QString::number(alert->isSilenced());
+                         << QString::number(alert->isSilenced()) << QString::number(isSoundless());
+}
+
+bool AlertModel::isSoundless() const
+{
+    return std::ranges::any_of(rows(), [](const AlertPtr &alert) {
+        return alert->isActive() && alert->getKey()->getName() == bam::kNoSoundAlertName;
+    });
 }
 
 void AlertModel::acknoledgeMostDangerous()

@@ -25,9 +25,11 @@ public:
 public slots:
     void onAlertsChanged(const qorvanta::bam::AlertEventInfo &info);
 
-    /// Raise time in milliseconds, message, title, priority, state, acknowledged, silenced; empty without an alert that
-    /// needs the operator.
+    /// Raise time in milliseconds, message, title, priority, state, acknowledged, silenced, and whether nothing can
+    /// sound at all; empty without an alert that needs the operator.
     QStringList getMostDangerousInfo() const;
+    /// While the host's caution stands that no audio device can be opened.
+    bool isSoundless() const;
     void acknoledgeMostDangerous();
     void markAsReadCaution();
     void acknoledge(int index);

@@ -215,13 +215,24 @@ TEST(AlertSound, ACautionStandsForAsLongAsNothingCanSound)
         h.start();
         EXPECT_THAT(test::activeAlertMessages(), Contains(kSilent));
         EXPECT_TRUE(h.shows(kSilent));
-        const auto alerts = qorvanta::ecs::app().getAlertsManager()->getAlerts(nullptr);
+        const auto manager = qorvanta::ecs::app().getAlertsManager();
+        const auto alerts = manager->getAlerts(nullptr);
         ASSERT_EQ(alerts.size(), 1u);
         EXPECT_EQ(alerts.front()->getPriority(), Priority::Caution);
+        // An alarm over the chart shows a silent loudspeaker, and offers no silence of what makes no sound.
+        manager->raise(manager->createKey("", "a", 3024), Priority::Alarm, 0, L"", L"Shoal", L"");
+        h.advance(100);
+        ASSERT_TRUE(h.isShown("alertAck"));
+        EXPECT_FALSE(h.isShown("alertMute"));
+        EXPECT_THAT(h.item("alertMostDangerousView").property("iconSource").toString().toStdString(),
+                    testing::HasSubstr("alarm_sil_"));
     }
     h.advance(host::AlertSounder::kCheckIntervalMs);
     EXPECT_THAT(test::activeAlertMessages(), Not(Contains(kSilent))) << "a device came";
     EXPECT_FALSE(h.shows(kSilent));
+    EXPECT_TRUE(h.isShown("alertMute"));
+    EXPECT_THAT(h.item("alertMostDangerousView").property("iconSource").toString().toStdString(),
+                testing::HasSubstr("alarm_unackn_"));
 
     const test::ScopedVariable noDevice("ALSA_CONFIG_PATH", "/dev/null");
     h.advance(host::AlertSounder::kCheckIntervalMs);

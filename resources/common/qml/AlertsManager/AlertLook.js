@@ -7,6 +7,8 @@ var WARNING = 1
 var ALARM = 2
 var EMERGENCY = 3
 var STATE_NORMAL = 0
+var STATE_SILENCED = 4
+var STATE_UNACKNOWLEDGED = 5
 
 var STATE_PARTS = ["", "transf_", "ackn_", "rectif_", "sil_", "unackn_"]
 
