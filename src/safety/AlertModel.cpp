@@ -130,7 +130,7 @@ QStringList AlertModel::getMostDangerousInfo() const
         return {};
     return QStringList() << QString::number(raisedMs(alert)) << QString::fromStdWString(alert->getMessage())
                          << QString::fromStdString(alert->getTitle()) << priorityStateAcknowledged(alert)
-                         << QString::number(alert->isSilenced()) << QString::number(isSoundless());
+                         << QString::number(alert->isSilenced());
 }
 
 bool AlertModel::isSoundless() const

@@ -11,6 +11,8 @@ namespace qorvanta::ecs::gui {
 class AlertModel : public TableModel<bam::AlertPtr>
 {
     Q_OBJECT
+    /// While the host's caution stands that no audio device can be opened, so that no alert sounds.
+    Q_PROPERTY(bool isSoundless READ isSoundless NOTIFY mostDangerousAlertChanged)
 
 public:
     explicit AlertModel(QObject *parent = nullptr);
@@ -21,15 +23,14 @@ public:
     Q_INVOKABLE QVariantList getAlertsCount() const;
     /// The present hazards by ascending priority code. `highlightHazard` counts in the list returned last.
     Q_INVOKABLE QVariantList getAlertHazards();
+    bool isSoundless() const;
 
 public slots:
     void onAlertsChanged(const qorvanta::bam::AlertEventInfo &info);
 
-    /// Raise time in milliseconds, message, title, priority, state, acknowledged, silenced, and whether nothing can
-    /// sound at all; empty without an alert that needs the operator.
+    /// Raise time in milliseconds, message, title, priority, state, acknowledged, silenced; empty without an alert that
+    /// needs the operator.
     QStringList getMostDangerousInfo() const;
-    /// While the host's caution stands that no audio device can be opened.
-    bool isSoundless() const;
     void acknoledgeMostDangerous();
     void markAsReadCaution();
     void acknoledge(int index);

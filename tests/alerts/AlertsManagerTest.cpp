@@ -234,6 +234,9 @@ TEST(AlertSound, ACautionStandsForAsLongAsNothingCanSound)
         EXPECT_FALSE(h.isShown("alertMute"));
         EXPECT_THAT(h.item("alertMostDangerousView").property("iconSource").toString().toStdString(),
                     testing::HasSubstr("alarm_sil_"));
+        h.click("alertMostDangerousView");
+        EXPECT_THAT(h.item("alertIcon0").property("source").toString().toStdString(), testing::HasSubstr("alarm_sil_"))
+            << "in the list";
     }
     h.advance(host::AlertSounder::kCheckIntervalMs);
     EXPECT_THAT(test::activeAlertMessages(), Not(Contains(kSilent))) << "a device came";
@@ -241,6 +244,7 @@ TEST(AlertSound, ACautionStandsForAsLongAsNothingCanSound)
     EXPECT_TRUE(h.isShown("alertMute"));
     EXPECT_THAT(h.item("alertMostDangerousView").property("iconSource").toString().toStdString(),
                 testing::HasSubstr("alarm_unackn_"));
+    EXPECT_THAT(h.item("alertIcon0").property("source").toString().toStdString(), testing::HasSubstr("alarm_unackn_"));
 
     const test::ScopedVariable noDevice("ALSA_CONFIG_PATH", "/dev/null");
     h.advance(host::AlertSounder::kCheckIntervalMs);

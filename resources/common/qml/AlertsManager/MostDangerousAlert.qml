@@ -13,8 +13,6 @@ Rectangle {
     property int alertState: -1
     property bool isAcknoledged: false
     property bool isSilented: false
-    // No audio device can be opened: no alert sounds, whatever its state.
-    property bool isSoundless: false
     // Cautions, warnings, alarms.
     property var counts: [0, 0, 0]
 
@@ -24,10 +22,8 @@ Rectangle {
     readonly property string iconSource: {
         if (priority < 0 || alertState < 0)
             return ""
-        const shownState = isSoundless && alertState === AlertLook.STATE_UNACKNOWLEDGED ? AlertLook.STATE_SILENCED
-                                                                                         : alertState
         const name = priority === AlertLook.CAUTION ? "caution.png"
-                                                    : AlertLook.iconName(priority, shownState, lit)
+                                                    : AlertLook.iconName(priority, alertState, lit, AlertModel.isSoundless)
         return AlertLook.iconUrl(sdkView.palette, name)
     }
     readonly property string countsText: ["#FFD500", "#FFA100", "#FF4000"]
@@ -35,7 +31,7 @@ Rectangle {
         .join("<font color='white'>/</font>")
 
     function refill() {
-        const none = [0, "", "", -1, -1, 0, 0, 0]
+        const none = [0, "", "", -1, -1, 0, 0]
         const answer = AlertModel.getMostDangerousInfo()
         const info = answer.length === none.length ? answer : none
         clock.nowMs = Date.now()
@@ -46,7 +42,6 @@ Rectangle {
         alertState = Number(info[4])
         isAcknoledged = Number(info[5])
         isSilented = Number(info[6])
-        isSoundless = Number(info[7])
         counts = AlertModel.getAlertsCount()
     }
 
