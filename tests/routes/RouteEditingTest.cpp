@@ -222,14 +222,17 @@ TEST_F(RouteEditing, EveryRouteOfABundleOnAMediumIsImportedAndCounted)
     names.sort();
     EXPECT_EQ(names, QStringList({"Fjord_1", "Fjord_2", "Fjord_3", "Fjord_4", "Fjord_5", "Fjord_6"}));
 
-    // A route cut short is named with the reason, beside what was imported.
+    // A route cut short is named with the reason, beside what was imported, and that stays said on the page.
     bundle["Fjord_6.rtz"].chop(bundle["Fjord_6.rtz"].size() / 2);
     writeFile(stick + "/Fjords.rtz", zipOf(bundle));
+    QQuickItem &banner = h.item("routesInfo");
+    banner.setProperty("lifetimeMs", 50);
     h.click("importRoute");
     EXPECT_TRUE(waitFor([&] {
         return h.shows("Import failure: 5 of the 6 routes imported, 1 could not be read: Fjord_6 (Premature end of "
                        "document at line");
     }));
+    EXPECT_FALSE(waitFor([&] { return banner.height() == 0; }, 1000)) << "rolled up";
     EXPECT_EQ(list().rowCount(), 11);
     // A route that is missing is said over the chart until the operator has seen it.
     h.click("cancelImport");

@@ -123,11 +123,14 @@ void RoutesListModel::btnImportRouteClicked(int index)
     store->importRoutes(m_importRoutePathes.at(index),
                         [model = QPointer(this)](int imported, int found, const std::vector<RefusedRoute> &refused) {
                             const QString text = importResultText(imported, found, refused);
-                            // The banner rolls up after a moment: a route that was left out stays said over the
-                            // chart, until the operator closes it.
-                            if (imported < found || imported == 0)
+                            // A route that was left out stays said, on the page and over the chart, until the
+                            // operator closes it.
+                            const bool isLeftOut = imported < found || imported == 0;
+                            if (isLeftOut)
                                 showMessage(text, GuiBase::kUntilClosed);
-                            if (model)
+                            if (model && isLeftOut)
+                                emit model->showStandingInfo(text.toHtmlEscaped());
+                            else if (model)
                                 emit model->showInfo(text.toHtmlEscaped());
                         });
 }

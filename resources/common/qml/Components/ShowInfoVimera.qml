@@ -1,7 +1,8 @@
 import QtQuick 2.15
 import "Internal"
 
-// A banner that unrolls for three seconds on `showInfo`, its own or that of `target`.
+// A banner that unrolls for three seconds on `showInfo`, its own or that of `target`, and until it is clicked on
+// `showStandingInfo`.
 Rectangle {
     id: banner
 
@@ -11,11 +12,16 @@ Rectangle {
     function showInfo(info) {
         if (lifetime.running && info === label.info)
             return;
+        showStandingInfo(info);
+        lifetime.restart();
+    }
+
+    function showStandingInfo(info) {
+        lifetime.stop();
         label.info = info;
         closing.stop();
         height = 0;
         opening.restart();
-        lifetime.restart();
     }
 
     function _close() {
@@ -73,6 +79,9 @@ Rectangle {
         ignoreUnknownSignals: true
         function onShowInfo(info) {
             banner.showInfo(info);
+        }
+        function onShowStandingInfo(info) {
+            banner.showStandingInfo(info);
         }
     }
 }
