@@ -225,7 +225,7 @@ TEST_F(RouteEditing, EveryRouteOfABundleOnAMediumIsImportedAndCounted)
     // A route cut short is named with the reason, beside what was imported, and that stays said on the page.
     bundle["Fjord_6.rtz"].chop(bundle["Fjord_6.rtz"].size() / 2);
     writeFile(stick + "/Fjords.rtz", zipOf(bundle));
-    QQuickItem &banner = h.item("routesInfo");
+    QQuickItem &banner = h.item("routePagesInfo");
     banner.setProperty("lifetimeMs", 50);
     h.click("importRoute");
     EXPECT_TRUE(waitFor([&] {

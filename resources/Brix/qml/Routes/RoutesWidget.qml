@@ -16,7 +16,7 @@ Item {
 
     Loader { id: loader; anchors.fill: parent }
     InfoBar {
-        objectName: "routesInfo"
+        objectName: "routePagesInfo"
         target: loader.item && loader.item.showsMessages ? null : RoutesListModel
     }
 

@@ -7,6 +7,8 @@ Rectangle {
     id: banner
 
     property var target: null
+    // False where the text stands elsewhere too, and the banner would only hide what lies under it.
+    property bool showsStanding: true
     property alias lifetimeMs: lifetime.interval
 
     function showInfo(info) {
@@ -81,7 +83,10 @@ Rectangle {
             banner.showInfo(info);
         }
         function onShowStandingInfo(info) {
-            banner.showStandingInfo(info);
+            if (banner.showsStanding)
+                banner.showStandingInfo(info);
+            else
+                banner.showInfo(info);
         }
     }
 }
