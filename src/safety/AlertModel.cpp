@@ -135,9 +135,7 @@ QStringList AlertModel::getMostDangerousInfo() const
 
 bool AlertModel::isSoundless() const
 {
-    return std::ranges::any_of(rows(), [](const AlertPtr &alert) {
-        return alert->isActive() && alert->getKey()->getName() == bam::kNoSoundAlertName;
-    });
+    return m_isSoundless;
 }
 
 void AlertModel::acknoledgeMostDangerous()
@@ -227,6 +225,10 @@ void AlertModel::updateAlertsWidgetData()
     for (const auto &[key, alert] : sorted)
         alerts.push_back(alert);
 
+    // Read once a change, as every icon of the list asks.
+    m_isSoundless = std::ranges::any_of(alerts, [](const AlertPtr &alert) {
+        return alert->isActive() && alert->getKey()->getName() == bam::kNoSoundAlertName;
+    });
     // Without a reset the table keeps its place, and a button under the finger stays.
     if (alerts == rows())
         notifyAllRows();

@@ -58,6 +58,7 @@ private:
 
     SortMode m_sortMode = SortMode::Priority;
     std::shared_ptr<bam::IAlertFilter> m_hostFilter;
+    bool m_isSoundless = false;
     const std::shared_ptr<bam::IAlertFilter> m_unacknowledgedFilter;
     std::vector<AlertHazard> m_hazards;
 };
