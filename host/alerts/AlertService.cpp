@@ -38,7 +38,8 @@ void AlertService::onScenesReady()
 
 void AlertService::showSilence(bool isSilent)
 {
-    const auto key = m_manager->createKey({}, "noAudio", qorvanta::bam::AlertId::LostCommunication);
+    const auto key =
+        m_manager->createKey({}, qorvanta::bam::kNoSoundAlertName, qorvanta::bam::AlertId::LostCommunication);
     if (!isSilent) {
         m_manager->rectify(key);
         return;

@@ -59,6 +59,28 @@ QList<QAudioDeviceInfo> usableDevices()
     return devices;
 }
 
+/// The device that sounds: `inUse` while it is listed, else the first that opens. A device may be listed that cannot
+/// be opened, as one that another program holds, so each is tried with silence. Any thread; it may wait for long on a
+/// sound server that does not answer.
+std::optional<QAudioDeviceInfo> findDevice(const std::optional<QAudioDeviceInfo> &inUse)
+{
+    const QList<QAudioDeviceInfo> devices = usableDevices();
+    if (inUse && devices.contains(*inUse))
+        return inUse;
+    for (const QAudioDeviceInfo &device : devices) {
+        QBuffer silence;
+        silence.setData(QByteArray(kSilenceSamples * int(sizeof(qint16)), 0));
+        silence.open(QIODevice::ReadOnly);
+        QAudioOutput output(device, toneFormat());
+        output.start(&silence);
+        const bool opens = output.error() == QAudio::NoError;
+        output.stop();
+        if (opens)
+            return device;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 AlertSounder::AlertSounder(AudibleHandler onAudibleChanged) : m_onAudibleChanged(std::move(onAudibleChanged))
@@ -69,46 +91,58 @@ AlertSounder::AlertSounder(AudibleHandler onAudibleChanged) : m_onAudibleChanged
 
 AlertSounder::~AlertSounder()
 {
+    m_probes.stop();
     retire();
 }
 
 void AlertSounder::play(qorvanta::bam::AlertPriority priority)
 {
-    setAudible(sound(tones(priority == qorvanta::bam::AlertPriority::Warning ? 2 : 3)));
+    m_pending = tones(priority == qorvanta::bam::AlertPriority::Warning ? 2 : 3);
+    if (m_isAudible == true)
+        soundPending();
+    else
+        check();
 }
 
+/// Looks for the device each time, since a loudspeaker may be plugged in under way. The device that took the last
+/// signal is not opened again beside it.
 void AlertSounder::check()
 {
-    if (usableDevices().isEmpty()) {
-        setAudible(false);
+    if (m_probes.busy())
         return;
-    }
-    // The device that took the last signal is not opened again beside it. Otherwise one is tried with silence, since a
-    // device may be listed that cannot be opened, as one that another program holds.
-    if (m_isAudible != true)
-        setAudible(sound(QByteArray(kSilenceSamples * int(sizeof(qint16)), 0)));
+    const auto inUse = m_isAudible == true ? std::optional(m_device) : std::nullopt;
+    m_probes.run([inUse] { return findDevice(inUse); },
+                 [this](const std::optional<QAudioDeviceInfo> &found) {
+                     if (found && *found != m_device) {
+                         retire();
+                         m_device = *found;
+                     }
+                     setAudible(found.has_value());
+                     if (found)
+                         soundPending();
+                     else
+                         m_pending.clear();
+                 });
 }
 
-/// Looks for the device each time, since a loudspeaker may be plugged in under way.
-bool AlertSounder::sound(const QByteArray &samples)
+/// Plays what waits on the device that was found; one that fails is looked for again.
+void AlertSounder::soundPending()
 {
+    if (m_pending.isEmpty())
+        return;
     if (m_output)
         m_output->stop();
     m_samples.close();
-    m_samples.setData(samples);
+    m_samples.setData(std::exchange(m_pending, {}));
     m_samples.open(QIODevice::ReadOnly);
-    for (const QAudioDeviceInfo &device : usableDevices()) {
-        if (!m_output || m_device != device) {
-            retire();
-            m_output = std::make_unique<QAudioOutput>(device, toneFormat());
-            m_device = device;
-        }
-        m_output->start(&m_samples);
-        if (m_output->error() == QAudio::NoError)
-            return true;
-        retire();
-    }
-    return false;
+    if (!m_output)
+        m_output = std::make_unique<QAudioOutput>(m_device, toneFormat());
+    m_output->start(&m_samples);
+    if (m_output->error() == QAudio::NoError)
+        return;
+    retire();
+    setAudible(false);
+    check();
 }
 
 /// An output that goes runs the event loop on its way out, which would deliver events to what is half made or half

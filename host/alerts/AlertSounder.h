@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/alerts/IAlertsManager.h"
+#include "platform/support/BackgroundJobs.h"
 #include "platform/support/Timer.h"
 
 #include <QAudioDeviceInfo>
@@ -15,7 +16,8 @@ class QAudioOutput;
 namespace host {
 
 /// Plays the audible signals: two short tones for a warning, three for an alarm. It watches whether any can sound at
-/// all, as a sound card may fail or a loudspeaker be plugged in under way. GUI thread.
+/// all, as a sound card may fail or a loudspeaker be plugged in under way. GUI thread; devices are looked for in the
+/// background, since a sound server may keep an open waiting for long.
 class AlertSounder
 {
 public:
@@ -28,22 +30,24 @@ public:
     explicit AlertSounder(AudibleHandler onAudibleChanged = {});
     ~AlertSounder();
 
+    /// Sounds at once on the device last found, or once one is found.
     void play(qorvanta::bam::AlertPriority priority);
     /// Looks for a device now.
     void check();
 
 private:
-    /// Plays the samples; true when a device took them.
-    bool sound(const QByteArray &samples);
+    void soundPending();
     void retire();
     void setAudible(bool isAudible);
 
     const AudibleHandler m_onAudibleChanged;
+    QByteArray m_pending; ///< the signal that waits for a device
     QBuffer m_samples;
     std::unique_ptr<QAudioOutput> m_output;
     QAudioDeviceInfo m_device; ///< of the output
     std::optional<bool> m_isAudible;
     support::Timer m_checks;
+    support::BackgroundJobs m_probes;
 };
 
 } // namespace host

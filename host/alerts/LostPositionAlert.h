@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/sensors/SensorSetup.h"
 #include "platform/alerts/IAlertsManager.h"
 #include "platform/sensors/SensorEvents.h"
 
@@ -15,8 +16,8 @@ namespace host {
 class LostPositionAlert
 {
 public:
-    /// As long as a receiver that stops is waited for.
-    static constexpr int kFirstFixWaitMs = 10'000;
+    /// As long as a receiver that stops is waited for before its position is lost.
+    static constexpr int kFirstFixWaitMs = int(kMeasurementTimeoutMs);
 
     explicit LostPositionAlert(std::weak_ptr<qorvanta::bam::IAlertsManager> manager) : m_manager(std::move(manager)) {}
 

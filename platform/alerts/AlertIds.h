@@ -23,3 +23,8 @@ enum : int {
     FallbackPosition = 3119,
 };
 }
+
+namespace qorvanta::bam {
+/// The name of the key of the host's caution that no audio device can be opened, so that no alert sounds.
+inline constexpr char kNoSoundAlertName[] = "noAudio";
+} // namespace qorvanta::bam

@@ -30,6 +30,11 @@ struct RefusedRoute {
     QString reason;
 };
 
+/// The largest route file that is read, zipped or not: one larger is refused whole.
+inline constexpr qint64 kLargestRouteFileBytes = 16 << 20;
+/// The most members that an archive of routes may have, routes or not.
+inline constexpr int kLargestRouteMemberCount = 1000;
+
 /// The routes database, and route files in the formats RTZ and RTZP (zipped). Any thread. Paths are used as they are
 /// given. A file that is read is told to be zipped by its content, whatever `zipped` says.
 class IRoutesDatabaseManager

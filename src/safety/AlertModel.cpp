@@ -2,6 +2,7 @@
 
 #include "chart/SceneAccess.h"
 #include "core/Log.h"
+#include "platform/alerts/AlertIds.h"
 #include "platform/engine/IDictionaries.h"
 #include "platform/engine/ISdkManager.h"
 #include "safety/AllUnackAlertsFilter.h"
@@ -132,6 +133,11 @@ QStringList AlertModel::getMostDangerousInfo() const
                          << QString::number(alert->isSilenced());
 }
 
+bool AlertModel::isSoundless() const
+{
+    return m_isSoundless;
+}
+
 void AlertModel::acknoledgeMostDangerous()
 {
     acknowledge(getMostDangerous());
@@ -227,6 +233,10 @@ void AlertModel::updateAlertsWidgetData()
     std::ranges::sort(rows, {}, &AlertRow::place);
     m_places = std::move(places);
 
+    // Read once a change, as every icon of the list asks.
+    m_isSoundless = std::ranges::any_of(alerts, [](const AlertPtr &alert) {
+        return alert->isActive() && alert->getKey()->getName() == bam::kNoSoundAlertName;
+    });
     // Without a reset the table keeps its place, and a button under the finger stays.
     if (std::ranges::equal(rows, this->rows(), {}, &AlertRow::alert, &AlertRow::alert))
         changeAllRows([&, at = rows.begin()](AlertRow &row) mutable { row = *at++; });

@@ -27,6 +27,8 @@ struct AlertRow {
 class AlertModel : public TableModel<AlertRow, QAbstractTableModel, std::deque<AlertRow>>
 {
     Q_OBJECT
+    /// While the host's caution stands that no audio device can be opened, so that no alert sounds.
+    Q_PROPERTY(bool isSoundless READ isSoundless NOTIFY mostDangerousAlertChanged)
 
 public:
     explicit AlertModel(QObject *parent = nullptr);
@@ -37,6 +39,7 @@ public:
     Q_INVOKABLE QVariantList getAlertsCount() const;
     /// The present hazards by ascending priority code. `highlightHazard` counts in the list returned last.
     Q_INVOKABLE QVariantList getAlertHazards();
+    bool isSoundless() const;
 
 public slots:
     void onAlertsChanged(const qorvanta::bam::AlertEventInfo &info);
@@ -76,6 +79,7 @@ private:
 
     SortMode m_sortMode = SortMode::Priority;
     std::shared_ptr<bam::IAlertFilter> m_hostFilter;
+    bool m_isSoundless = false;
     const std::shared_ptr<bam::IAlertFilter> m_unacknowledgedFilter;
     std::vector<AlertHazard> m_hazards;
     /// The place of each row's alert.

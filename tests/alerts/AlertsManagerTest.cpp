@@ -3,6 +3,14 @@
 #include "support/EventRecorder.h"
 #include "support/Harness.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <random>
 #include <thread>
 
@@ -255,17 +263,74 @@ TEST(AlertSound, ACautionStandsForAsLongAsNothingCanSound)
         h.start();
         EXPECT_THAT(test::activeAlertMessages(), Contains(kSilent));
         EXPECT_TRUE(h.shows(kSilent));
-        const auto alerts = qorvanta::ecs::app().getAlertsManager()->getAlerts(nullptr);
+        const auto manager = qorvanta::ecs::app().getAlertsManager();
+        const auto alerts = manager->getAlerts(nullptr);
         ASSERT_EQ(alerts.size(), 1u);
         EXPECT_EQ(alerts.front()->getPriority(), Priority::Caution);
+        // An alarm over the chart shows a silent loudspeaker, and offers no silence of what makes no sound.
+        manager->raise(manager->createKey("", "a", 3024), Priority::Alarm, 0, L"", L"Shoal", L"");
+        h.advance(100);
+        ASSERT_TRUE(h.isShown("alertAck"));
+        EXPECT_FALSE(h.isShown("alertMute"));
+        EXPECT_THAT(h.item("alertMostDangerousView").property("iconSource").toString().toStdString(),
+                    testing::HasSubstr("alarm_sil_"));
+        h.click("alertMostDangerousView");
+        EXPECT_THAT(h.item("alertIcon0").property("source").toString().toStdString(), testing::HasSubstr("alarm_sil_"))
+            << "in the list";
     }
     h.advance(host::AlertSounder::kCheckIntervalMs);
     EXPECT_THAT(test::activeAlertMessages(), Not(Contains(kSilent))) << "a device came";
     EXPECT_FALSE(h.shows(kSilent));
+    EXPECT_TRUE(h.isShown("alertMute"));
+    EXPECT_THAT(h.item("alertMostDangerousView").property("iconSource").toString().toStdString(),
+                testing::HasSubstr("alarm_unackn_"));
+    EXPECT_THAT(h.item("alertIcon0").property("source").toString().toStdString(), testing::HasSubstr("alarm_unackn_"));
 
     const test::ScopedVariable noDevice("ALSA_CONFIG_PATH", "/dev/null");
     h.advance(host::AlertSounder::kCheckIntervalMs);
     EXPECT_THAT(test::activeAlertMessages(), Contains(kSilent)) << "the device went";
+}
+
+/// A device whose opening waits, as one behind a sound server that hangs: ALSA opens its file, a pipe, only once a
+/// reader comes. Looking for a device must leave the window free meanwhile.
+TEST(AlertSound, ADeviceThatKeepsItsOpeningWaitingStallsNoWindow)
+{
+    const QTemporaryDir folder;
+    const QString pipe = folder.filePath("pipe");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    test::writeFile(folder.filePath("asound.conf"), QString(R"(pcm.!default {
+    type file
+    slave.pcm { type null }
+    file "%1"
+    format "raw"
+    hint { show on description "Waits" }
+})")
+                                                        .arg(pipe)
+                                                        .toUtf8());
+    const test::ScopedVariable waits("ALSA_CONFIG_PATH", folder.filePath("asound.conf"));
+    // The reader comes late, and takes whatever is played.
+    const std::jthread reader([path = QFile::encodeName(pipe)](const std::stop_token &stop) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        const int fd = open(path.constData(), O_RDONLY | O_NONBLOCK);
+        for (char block[4096]; !stop.stop_requested();)
+            if (read(fd, block, sizeof block) <= 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        close(fd);
+    });
+    QElapsedTimer sinceTick;
+    qint64 longestPauseMs = 0;
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, [&] { longestPauseMs = std::max(longestPauseMs, sinceTick.restart()); });
+    sinceTick.start();
+    ticks.start(10);
+
+    test::Harness h(test::Harness::NotStarted{});
+    h.start();
+    const auto manager = h.service<host::AlertService>()->getAlertsManager().lock();
+    manager->raise(manager->createKey("", "a", 3024), Priority::Alarm, 0, L"", L"Shoal", L"");
+    h.advance(host::AlertSounder::kCheckIntervalMs);
+    EXPECT_TRUE(h.shows("Shoal"));
+    EXPECT_LT(longestPauseMs, 1000);
 }
 
 } // namespace

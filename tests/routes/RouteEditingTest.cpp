@@ -4,6 +4,7 @@
 #include "settings/Settings.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 namespace test {
@@ -221,14 +222,17 @@ TEST_F(RouteEditing, EveryRouteOfABundleOnAMediumIsImportedAndCounted)
     names.sort();
     EXPECT_EQ(names, QStringList({"Fjord_1", "Fjord_2", "Fjord_3", "Fjord_4", "Fjord_5", "Fjord_6"}));
 
-    // A route cut short is named with the reason, beside what was imported.
+    // A route cut short is named with the reason, beside what was imported, and that stays said on the page.
     bundle["Fjord_6.rtz"].chop(bundle["Fjord_6.rtz"].size() / 2);
     writeFile(stick + "/Fjords.rtz", zipOf(bundle));
+    QQuickItem &banner = h.item("routePagesInfo");
+    banner.setProperty("lifetimeMs", 50);
     h.click("importRoute");
     EXPECT_TRUE(waitFor([&] {
         return h.shows("Import failure: 5 of the 6 routes imported, 1 could not be read: Fjord_6 (Premature end of "
                        "document at line");
     }));
+    EXPECT_FALSE(waitFor([&] { return banner.height() == 0; }, 1000)) << "rolled up";
     EXPECT_EQ(list().rowCount(), 11);
     // A route that is missing is said over the chart until the operator has seen it.
     h.click("cancelImport");
@@ -254,6 +258,18 @@ TEST_F(RouteEditing, AZipOfRoutesIsOfferedWhateverItsName)
               zipOf({{"ENC_ROOT/CATALOG.031", "x"}, {"ENC_ROOT/Fjord_1.rtz", bundle["Fjord_1.rtz"]}}));
     writeFile(stick + "/notes.txt", "x");
     QFile::remove(stick + "/parts/Fjord_2.rtz");
+    // Archives that the import refuses, or that would lead a listing out of the stick, are not offered.
+    QByteArray noise(int(kLargestRouteFileBytes), 0);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+    Files crowd;
+    for (int i = 0; i < kLargestRouteMemberCount; ++i)
+        crowd[QString("a%1.txt").arg(i, 4, 10, QChar('0'))] = "x";
+    crowd["b.rtz"] = bundle["Fjord_1.rtz"];
+    for (const auto &[name, content] :
+         {std::pair{"Large.zip", zipOf({{"a.rtz", bundle["Fjord_1.rtz"]}, {"b.bin", noise}})},
+          {"Crowded.zip", zipOf(crowd)},
+          {"Outside.zip", zipOf({{"../Out.rtz", bundle["Fjord_1.rtz"]}})}})
+        writeFile(stick + "/" + name, content);
 
     openRoutes(h);
     h.click("routesImport");

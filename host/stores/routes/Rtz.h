@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/routes/IRoutesDatabase.h"
 #include "platform/routes/Route.h"
 
 #include <QByteArray>
@@ -32,10 +33,10 @@ struct Member {
 std::optional<std::vector<Member>> unpackAll(const QByteArray &file);
 std::optional<QByteArray> pack(const QString &memberName, const QByteArray &document);
 
-inline constexpr qint64 kLargestFileBytes = 16 << 20;
+inline constexpr qint64 kLargestFileBytes = kLargestRouteFileBytes;
 /// What all the routes of one archive hold together, and how many members it may have, routes or not.
 inline constexpr qint64 kLargestArchiveBytes = 4 * kLargestFileBytes;
-inline constexpr int kLargestMemberCount = 1000;
+inline constexpr int kLargestMemberCount = kLargestRouteMemberCount;
 inline constexpr QLatin1String kManufacturer("Halcyra", 7);
 
 } // namespace host::rtz

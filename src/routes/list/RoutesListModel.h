@@ -111,6 +111,8 @@ public slots:
 
 signals:
     void showInfo(QString info);
+    /// Stays until the operator closes it.
+    void showStandingInfo(QString info);
     void startCheckRoute();
     void stopCheckRoute();
     void startImportRoutesSearching();

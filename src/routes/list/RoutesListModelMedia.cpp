@@ -22,15 +22,22 @@ namespace {
 const QString kRouteFileFragment = QStringLiteral(".rtz");
 
 /// A ZIP of routes need not be named as one: any that holds a route file at its top is offered, as the import reads it.
+/// One that the import would refuse, being too large or having too many members, is not offered, nor listed further:
+/// a file on a stick may be made to stall a listing.
 bool holdsRoutes(const QFileInfo &file, const std::stop_token &stop)
 {
-    if (!file.isFile() || !file.fileName().endsWith(".zip", Qt::CaseInsensitive))
+    if (!file.isFile() || !file.fileName().endsWith(".zip", Qt::CaseInsensitive) ||
+        file.size() > kLargestRouteFileBytes)
+        return false;
+    QFile opened(file.absoluteFilePath());
+    if (!opened.open(QIODevice::ReadOnly) || opened.read(2) != "PK")
         return false;
     bool holds = false;
+    int members = 0;
     Archiver().listArchive(file.absoluteFilePath().toStdWString(), [&](const std::wstring &entry) {
         const QString name = QString::fromStdWString(entry);
         holds = name.endsWith(kRouteFileFragment, Qt::CaseInsensitive) && !name.contains('/');
-        return !holds && !stop.stop_requested();
+        return !holds && ++members < kLargestRouteMemberCount && !stop.stop_requested();
     });
     return holds;
 }
@@ -116,11 +123,14 @@ void RoutesListModel::btnImportRouteClicked(int index)
     store->importRoutes(m_importRoutePathes.at(index),
                         [model = QPointer(this)](int imported, int found, const std::vector<RefusedRoute> &refused) {
                             const QString text = importResultText(imported, found, refused);
-                            // The banner rolls up after a moment: a route that was left out stays said over the
-                            // chart, until the operator closes it.
-                            if (imported < found || imported == 0)
+                            // A route that was left out stays said, on the page and over the chart, until the
+                            // operator closes it.
+                            const bool isLeftOut = imported < found || imported == 0;
+                            if (isLeftOut)
                                 showMessage(text, GuiBase::kUntilClosed);
-                            if (model)
+                            if (model && isLeftOut)
+                                emit model->showStandingInfo(text.toHtmlEscaped());
+                            else if (model)
                                 emit model->showInfo(text.toHtmlEscaped());
                         });
 }

@@ -164,11 +164,13 @@ Rectangle {
         }
     }
 
-    // Under the title, clear of the buttons and their tips.
+    // Under the title, clear of the buttons and their tips. It would hide the top of the list: what stands is said
+    // over the chart.
     InfoBar {
         objectName: "routesInfo"
         anchors { bottom: undefined; top: topBar.bottom }
         target: RoutesListModel
+        showsStanding: false
     }
 
     // The question names one route, and must not delete another.

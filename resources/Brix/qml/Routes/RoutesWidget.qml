@@ -15,7 +15,10 @@ Item {
     Component.onCompleted: _follow()
 
     Loader { id: loader; anchors.fill: parent }
-    InfoBar { target: loader.item && loader.item.showsMessages ? null : RoutesListModel }
+    InfoBar {
+        objectName: "routePagesInfo"
+        target: loader.item && loader.item.showsMessages ? null : RoutesListModel
+    }
 
     Connections {
         target: RoutesListModel

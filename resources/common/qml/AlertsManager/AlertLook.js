@@ -7,10 +7,15 @@ var WARNING = 1
 var ALARM = 2
 var EMERGENCY = 3
 var STATE_NORMAL = 0
+var STATE_SILENCED = 4
+var STATE_UNACKNOWLEDGED = 5
 
 var STATE_PARTS = ["", "transf_", "ackn_", "rectif_", "sil_", "unackn_"]
 
-function iconName(priority, state, lit) {
+// Without an audio device nothing sounds: an alert that would is shown silenced.
+function iconName(priority, state, lit, isSoundless) {
+    if (isSoundless && state === STATE_UNACKNOWLEDGED)
+        state = STATE_SILENCED
     const phase = lit ? "on.png" : "off.png"
     if (priority === CAUTION)
         return state === STATE_NORMAL ? "caution_normal.png" : "caution.png"

@@ -66,7 +66,7 @@ MostDangerousAlert {
 
         Action {
             objectName: "alertMute"
-            visible: root.isAudible
+            visible: root.isAudible && !AlertModel.isSoundless
             buttonIconSource: "qrc:/common/icons/mute.svg"
             onClicked: AlertModel.muteAll()
         }

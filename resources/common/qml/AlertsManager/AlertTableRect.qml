@@ -63,7 +63,8 @@ Item {
                         height: width
                         mipmap: true
                         source: AlertLook.iconUrl(sdkView.palette, AlertLook.iconName(
-                                                      row.priority, row.alertState, row.steady || clock.lit))
+                                                      row.priority, row.alertState, row.steady || clock.lit,
+                                                      AlertModel.isSoundless))
                     }
                 }
                 AlertCellText {

@@ -23,7 +23,7 @@ Rectangle {
         if (priority < 0 || alertState < 0)
             return ""
         const name = priority === AlertLook.CAUTION ? "caution.png"
-                                                    : AlertLook.iconName(priority, alertState, lit)
+                                                    : AlertLook.iconName(priority, alertState, lit, AlertModel.isSoundless)
         return AlertLook.iconUrl(sdkView.palette, name)
     }
     readonly property string countsText: ["#FFD500", "#FFA100", "#FF4000"]

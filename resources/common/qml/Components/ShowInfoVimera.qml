@@ -1,21 +1,29 @@
 import QtQuick 2.15
 import "Internal"
 
-// A banner that unrolls for three seconds on `showInfo`, its own or that of `target`.
+// A banner that unrolls for three seconds on `showInfo`, its own or that of `target`, and until it is clicked on
+// `showStandingInfo`.
 Rectangle {
     id: banner
 
     property var target: null
+    // False where the text stands elsewhere too, and the banner would only hide what lies under it.
+    property bool showsStanding: true
     property alias lifetimeMs: lifetime.interval
 
     function showInfo(info) {
         if (lifetime.running && info === label.info)
             return;
+        showStandingInfo(info);
+        lifetime.restart();
+    }
+
+    function showStandingInfo(info) {
+        lifetime.stop();
         label.info = info;
         closing.stop();
         height = 0;
         opening.restart();
-        lifetime.restart();
     }
 
     function _close() {
@@ -73,6 +81,12 @@ Rectangle {
         ignoreUnknownSignals: true
         function onShowInfo(info) {
             banner.showInfo(info);
+        }
+        function onShowStandingInfo(info) {
+            if (banner.showsStanding)
+                banner.showStandingInfo(info);
+            else
+                banner.showInfo(info);
         }
     }
 }
