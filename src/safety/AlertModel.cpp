@@ -118,6 +118,8 @@ void AlertModel::onAlertsChanged(const bam::AlertEventInfo &info)
         const bool isDealtWith = info.reason == Acknowledged || info.reason == Rectified || info.reason == Removed;
         info.alert->setUserData(isDealtWith);
     }
+    if (info.alert && info.alert->getKey()->getName() == bam::kNoSoundAlertName)
+        m_isSoundless = info.reason != Removed && info.alert->isActive();
     if (info.alert)
         updateRow(info.alert);
     emit mostDangerousAlertChanged();
