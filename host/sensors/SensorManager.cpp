@@ -510,6 +510,7 @@ std::optional<SensorDataEvent> SensorManager::admitRecord(const SensorSetup &sen
     return SensorDataEvent{.dataType = record->dataType(),
                            .data = record,
                            .sensorName = sensor.config.id,
+                           .port = sensor.source,
                            .receiveTimeMs = Clock::nowMs()};
 }
 

@@ -14,6 +14,7 @@ struct SensorDataEvent {
     SensorDatatype dataType = SensorDatatype::Unknown;
     std::shared_ptr<SensorData> data;
     std::string sensorName; ///< `SensorConfig::id`, or "MAN", "DR", "EP"
+    std::string port;       ///< the source it came in on; empty for one of no port
     bool fromMaster = false;
     bool isPrimary = true;
     std::int64_t receiveTimeMs =

@@ -172,20 +172,23 @@ void UswRadioStationHandler::handleQelorInfo(const sensors::SensorDataEvent &eve
 void UswRadioStationHandler::addDistressInfo(const sensors::SensorDataEvent &event)
 {
     if (event.dataType == sensors::SensorDatatype::Distress)
-        handleDistressInfo(std::dynamic_pointer_cast<sensors::DistressInfo>(event.data));
+        handleDistressInfo(std::dynamic_pointer_cast<sensors::DistressInfo>(event.data), event.port);
     else if (event.dataType == sensors::SensorDatatype::DistressAdditional)
-        handleDistressAdditionalInfo(std::dynamic_pointer_cast<sensors::DistressAdditionalInfo>(event.data));
+        handleDistressAdditionalInfo(std::dynamic_pointer_cast<sensors::DistressAdditionalInfo>(event.data),
+                                     event.port);
     else
         ECS_TRACE << "; Unknow info type";
 }
 
-void UswRadioStationHandler::handleDistressInfo(const std::shared_ptr<sensors::DistressInfo> &call)
+void UswRadioStationHandler::handleDistressInfo(const std::shared_ptr<sensors::DistressInfo> &call,
+                                                const std::string &port)
 {
     constexpr std::string_view kDistressFormat = "12";
     if (!call || call->formatSpecifier != kDistressFormat || !call->hasExpansion)
         return;
     // A later call of the station replaces its earlier one, and becomes the newest.
-    if (const auto known = m_pendingCalls.find(call->mmsi); known != m_pendingCalls.end()) {
+    PendingKey key{port, call->mmsi};
+    if (const auto known = m_pendingCalls.find(key); known != m_pendingCalls.end()) {
         m_pendingOrder.erase(known->second.age);
         m_pendingCalls.erase(known);
     }
@@ -193,13 +196,14 @@ void UswRadioStationHandler::handleDistressInfo(const std::shared_ptr<sensors::D
         m_pendingCalls.erase(m_pendingOrder.front());
         m_pendingOrder.pop_front();
     }
-    m_pendingCalls.emplace(call->mmsi, PendingCall{call, m_pendingOrder.insert(m_pendingOrder.end(), call->mmsi)});
+    const auto age = m_pendingOrder.insert(m_pendingOrder.end(), key);
+    m_pendingCalls.emplace(std::move(key), PendingCall{call, age});
 }
 
 void UswRadioStationHandler::handleDistressAdditionalInfo(
-    const std::shared_ptr<sensors::DistressAdditionalInfo> &expansion)
+    const std::shared_ptr<sensors::DistressAdditionalInfo> &expansion, const std::string &port)
 {
-    const auto pending = expansion ? m_pendingCalls.find(expansion->mmsi) : m_pendingCalls.end();
+    const auto pending = expansion ? m_pendingCalls.find({port, expansion->mmsi}) : m_pendingCalls.end();
     if (pending == m_pendingCalls.end())
         return;
     const auto call = pending->second.call;

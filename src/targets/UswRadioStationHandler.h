@@ -7,6 +7,8 @@
 #include "targets/UswTarget.h"
 
 #include <list>
+#include <map>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -63,8 +65,9 @@ signals:
 private:
     using Station = std::shared_ptr<UswStation>;
 
-    void handleDistressInfo(const std::shared_ptr<sensors::DistressInfo> &call);
-    void handleDistressAdditionalInfo(const std::shared_ptr<sensors::DistressAdditionalInfo> &expansion);
+    void handleDistressInfo(const std::shared_ptr<sensors::DistressInfo> &call, const std::string &port);
+    void handleDistressAdditionalInfo(const std::shared_ptr<sensors::DistressAdditionalInfo> &expansion,
+                                      const std::string &port);
     void tick();
     void calcHasDistressTarget();
 
@@ -78,14 +81,16 @@ private:
 
     mutable std::mutex m_stationsMutex;
     std::vector<Station> m_stations;
-    /// Calls that await their expansion, newest last. Anyone with a transmitter can send calls whose expansion never
-    /// comes, so only the newest are kept.
+    /// Calls that await their expansion, by port and MMSI, newest last. Anyone with a transmitter can send calls whose
+    /// expansion never comes, or an expansion of another's call on another port, so only the newest are kept, and an
+    /// expansion completes the call of its own port alone.
+    using PendingKey = std::pair<std::string, quint64>;
     struct PendingCall {
         std::shared_ptr<sensors::DistressInfo> call;
-        std::list<quint64>::iterator age;
+        std::list<PendingKey>::iterator age;
     };
-    std::unordered_map<quint64, PendingCall> m_pendingCalls;
-    std::list<quint64> m_pendingOrder;
+    std::map<PendingKey, PendingCall> m_pendingCalls;
+    std::list<PendingKey> m_pendingOrder;
     /// The same stations by their MMSI, so that a call finds its own among thousands at once.
     std::unordered_map<quint64, Station> m_stationsByMmsi;
     QString m_filePath; ///< empty before `initialize` and after `shutdown`

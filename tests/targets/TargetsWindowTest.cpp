@@ -356,6 +356,20 @@ TEST_F(TargetsWindow, CallsThatAwaitTheirExpansionAreBoundedAndTheNewestKept)
     EXPECT_TRUE(isInDistress(kFirst + kMost + 1));
 }
 
+// Anyone with a transmitter may send an expansion of another's number: only one that comes in on the call's own port
+// places it.
+TEST_F(TargetsWindow, ACallTakesTheExpansionOfItsOwnPortAlone)
+{
+    const QGeoCoordinate wreck(49 + 59.5 / 60, -(5 + 1.25 / 60));
+    h.feed(kDistressCall, 1);
+    h.feed("$CDDSE,1,1,A,2300000020,00,99999999", 2);
+    EXPECT_THAT(activeAlertMessages(), Not(Contains("Vessel 230000002 Sinking")));
+    h.feed(kExpansion, 1);
+    EXPECT_THAT(activeAlertMessages(), Contains("Vessel 230000002 Sinking"));
+    app().GetUswRadioStationHandler()->centerOnFirstDistressTarget();
+    EXPECT_LT(ChartView(h).center().distanceTo(wreck), 1);
+}
+
 TEST_F(TargetsWindow, AStationListThatCannotBeStoredSaysSo)
 {
     h.feed(kDistressCall + '\n' + kExpansion);
