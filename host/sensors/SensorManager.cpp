@@ -510,8 +510,8 @@ std::optional<SensorDataEvent> SensorManager::admitRecord(const SensorSetup &sen
     return SensorDataEvent{.dataType = record->dataType(),
                            .data = record,
                            .sensorName = sensor.config.id,
-                           .port = sensor.source,
-                           .receiveTimeMs = Clock::nowMs()};
+                           .receiveTimeMs = Clock::nowMs(),
+                           .port = sensor.source};
 }
 
 const SensorSetup *SensorManager::findSensor(const std::string &id) const

@@ -14,12 +14,12 @@ struct SensorDataEvent {
     SensorDatatype dataType = SensorDatatype::Unknown;
     std::shared_ptr<SensorData> data;
     std::string sensorName; ///< `SensorConfig::id`, or "MAN", "DR", "EP"
-    std::string port;       ///< the source it came in on; empty for one of no port
     bool fromMaster = false;
     bool isPrimary = true;
     std::int64_t receiveTimeMs =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();
+    std::string port = {}; ///< the source it came in on; empty for one of no port
 };
 
 /// Another sensor feeds a data type from now on.
