@@ -628,8 +628,9 @@ TEST(Flood, OverTcpWhatRaisesAnAlarmPassesTrafficThatGivesWay)
         ASSERT_GT(written, 0);
         at += std::size_t(written);
     }
-    // The port reads the rest of what the system holds for it, while the window still takes nothing.
-    QThread::msleep(500);
+    // The port reads the rest of what the system holds for it, while the window still takes nothing; several times
+    // slower under the sanitizers.
+    QThread::msleep(test::kIsSanitized ? 4000 : 500);
 
     Texts logged;
     ASSERT_TRUE(waitFor([&] {
