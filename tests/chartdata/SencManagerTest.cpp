@@ -98,6 +98,25 @@ protected:
         return outcome.result;
     }
 
+    using Unapplied = std::vector<std::pair<int, InstallationResult>>;
+
+    /// Installs the source into an emptied dataset, and checks that its one cell is installed at update `applied` with
+    /// the update files given by number named in the result, with their results, and in the log with their reasons.
+    void expectInstalledAt(const QString &path, int applied, const Unapplied &unapplied, const QStringList &reasons)
+    {
+        library->removeDataSet("Own");
+        ASSERT_TRUE(senc->installCharts(path, "Own", results));
+        ASSERT_EQ(results.cells.size(), 1 + unapplied.size());
+        EXPECT_EQ(std::pair(results.cells[0].installed, results.cells[0].update), std::pair(true, quint32(applied)));
+        for (size_t i = 0; i < unapplied.size(); ++i)
+            EXPECT_EQ(
+                std::tuple(results.cells[i + 1].update, results.cells[i + 1].result, results.cells[i + 1].installed),
+                std::tuple(quint32(unapplied[i].first), unapplied[i].second, false));
+        for (const QString &reason : reasons)
+            EXPECT_TRUE(results.log.contains(reason)) << results.log.join('\n').toStdString();
+        EXPECT_EQ(std::pair(record()->info.updateNumber, record()->source.lastUpdate), std::pair(applied, applied));
+    }
+
     host::CellRecordPtr record() const { return library->snapshot().cells().at(0); }
     std::shared_ptr<IChartCell> cell() const { return std::make_shared<host::ChartCell>(library->current(), record()); }
 
@@ -333,7 +352,7 @@ TEST_F(Senc, InstallsACellAtItsLastGoodUpdateAndNamesEveryUpdateFileNotApplied)
         const char *change;
         QString path;
         int applied;
-        std::vector<std::pair<int, InstallationResult>> unapplied;
+        Unapplied unapplied;
         QStringList reasons;
     } cases[] = {
         {"a gap",
@@ -378,17 +397,7 @@ TEST_F(Senc, InstallsACellAtItsLastGoodUpdateAndNamesEveryUpdateFileNotApplied)
     const QStringList wrecksAt[] = {{"Petrel"}, {"Gannet", "Petrel"}, {"Fulmar", "Gannet"}, {"Fulmar"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.change);
-        library->removeDataSet("Own");
-        ASSERT_TRUE(senc->installCharts(c.path, "Own", results));
-        ASSERT_EQ(results.cells.size(), 1 + c.unapplied.size());
-        EXPECT_EQ(std::pair(results.cells[0].installed, results.cells[0].update), std::pair(true, quint32(c.applied)));
-        for (size_t i = 0; i < c.unapplied.size(); ++i)
-            EXPECT_EQ(
-                std::tuple(results.cells[i + 1].update, results.cells[i + 1].result, results.cells[i + 1].installed),
-                std::tuple(quint32(c.unapplied[i].first), c.unapplied[i].second, false));
-        for (const QString &reason : c.reasons)
-            EXPECT_TRUE(results.log.contains(reason)) << results.log.join('\n').toStdString();
-        EXPECT_EQ(std::pair(record()->info.updateNumber, record()->source.lastUpdate), std::pair(c.applied, c.applied));
+        ASSERT_NO_FATAL_FAILURE(expectInstalledAt(c.path, c.applied, c.unapplied, c.reasons));
         EXPECT_EQ(wrecks(), wrecksAt[c.applied]);
         EXPECT_EQ(std::ranges::count(history(), false, &DatasetUpdateInfo::rejected), c.applied);
 
@@ -1051,7 +1060,10 @@ TEST_F(Senc, InstallsProtectedChartsOnlyWhenEverythingIsInOrder)
     EXPECT_EQ(installPermit(Supplier::permit("AA5HARBR", now.date().addYears(1))), PermitInstalled);
 
     EXPECT_EQ(install(protectedSet(stranger)), ServerCertificateInvalid);
+    // A base the scheme refuses refuses the cell, whatever its updates are.
     const QString spoiled = protectedSet(supplier);
+    flipByte(spoiled + kCellFolder + "AA5HARBR.000", 100);
+    EXPECT_EQ(install(spoiled), SignatureInvalid);
     flipByte(spoiled + kCellFolder + "AA5HARBR.001", 100);
     EXPECT_EQ(install(spoiled), SignatureInvalid);
     writeFile(spoiled + kCellFolder + "AAMHARBR.000", "junk");
@@ -1082,6 +1094,65 @@ TEST_F(Senc, InstallsProtectedChartsOnlyWhenEverythingIsInOrder)
     restart();
     EXPECT_THAT(wrecks(), ElementsAre("Fulmar", "Gannet")) << "an installed chart outlives its permit";
     EXPECT_EQ(history().size(), 2u);
+}
+
+// The scheme refuses one file at a time: an update whose signature fails, or that cannot be decrypted or is not the
+// file its catalogue lists, leaves the base and the updates before it installed, and is named with the scheme's
+// message.
+TEST_F(Senc, InstallsAProtectedCellAtItsLastGoodUpdateWhenTheSchemeRefusesAnUpdate)
+{
+    const Supplier supplier;
+    const QDateTime now = support::Clock::now();
+    ASSERT_EQ(installCertificate(supplier.certificate(now.addYears(1))), CertificateInstalled);
+    ASSERT_EQ(installPermit(Supplier::permit("AA5HARBR", now.date().addYears(1))), PermitInstalled);
+    const auto spoiled = [&](const std::function<void(const QString &cellFolder)> &spoil) {
+        const QString set = setOf(harbour(2));
+        supplier.protect(set);
+        spoil(set + kCellFolder);
+        return set;
+    };
+    const struct {
+        const char *change;
+        QString path;
+        int applied;
+        Unapplied unapplied;
+        QString reason;
+    } cases[] = {
+        {"update 1 flipped",
+         spoiled([](const QString &cells) { flipByte(cells + "AA5HARBR.001", 100); }),
+         0,
+         {{1, SignatureInvalid}, {2, UpdateOutOfSequence}},
+         "AA5HARBR.001 is not applied: it is refused with SSE 09."},
+        {"update 2 with a junk signature",
+         spoiled([](const QString &cells) { writeFile(cells + "AAMHARBR.002", "junk"); }),
+         1,
+         {{2, SignatureMalformed}},
+         "AA5HARBR.002 is not applied: it is refused with SSE 24."},
+        {"update 1 signed, but no cipher of its permit's key",
+         spoiled([&](const QString &cells) {
+             writeFile(cells + "AA5HARBR.001", QByteArray(64, char(0xa5)));
+             supplier.sign(cells + "AA5HARBR.001");
+         }),
+         0,
+         {{1, DecryptionFailed}, {2, UpdateOutOfSequence}},
+         "AA5HARBR.001 is not applied: it is refused with SSE 21."},
+        {"update 2 other than its catalogue lists",
+         spoiled([&](const QString &cells) {
+             writeFile(cells + "AA5HARBR.002", QByteArray::fromStdString(harbour(2, 2).files()[2].bytes));
+             supplier.protectFile(cells + "AA5HARBR.002");
+         }),
+         1,
+         {{2, ChecksumWrong}},
+         "AA5HARBR.002 is not applied: it is refused with SSE 16."},
+    };
+    const QStringList wrecksAt[] = {{"Petrel"}, {"Gannet", "Petrel"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.change);
+        ASSERT_NO_FATAL_FAILURE(expectInstalledAt(c.path, c.applied, c.unapplied, {c.reason}));
+        restart();
+        EXPECT_EQ(record()->info.updateNumber, c.applied);
+        EXPECT_EQ(wrecks(), wrecksAt[c.applied]);
+    }
 }
 
 TEST(Licences, KeepTheLongerOfTwoPermitsForACellFromTwoSources)

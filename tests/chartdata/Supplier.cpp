@@ -161,16 +161,26 @@ QByteArray Supplier::permit(const QByteArray &cell, QDate lastDay, const QByteAr
 
 void Supplier::protect(const QString &encRoot) const
 {
-    const QByteArray serverKey = publicKeyText(m_server);
-    const QByteArray certifiedKey = signatureText(m_administrator, serverKey) + serverKey;
     for (const QString &name : filesIn(encRoot).keys()) {
         const QFileInfo file(encRoot + '/' + name);
         if (!file.fileName().startsWith("AA5"))
             continue;
-        const QByteArray encrypted = encrypt(kCellKey, zipOf({{file.fileName(), readFile(file.filePath())}}));
-        writeFile(file.filePath(), encrypted);
-        writeFile(file.path() + "/AAM" + file.fileName().mid(3), signatureText(m_server, encrypted) + certifiedKey);
+        protectFile(file.filePath());
     }
+}
+
+void Supplier::protectFile(const QString &path) const
+{
+    writeFile(path, encrypt(kCellKey, zipOf({{QFileInfo(path).fileName(), readFile(path)}})));
+    sign(path);
+}
+
+void Supplier::sign(const QString &path) const
+{
+    const QByteArray serverKey = publicKeyText(m_server);
+    const QFileInfo file(path);
+    writeFile(file.path() + "/AAM" + file.fileName().mid(3),
+              signatureText(m_server, readFile(path)) + signatureText(m_administrator, serverKey) + serverKey);
 }
 
 } // namespace test

@@ -40,6 +40,10 @@ public:
                              const QByteArray &hardwareId = kHardwareId);
     /// Compresses, encrypts and signs the chart files of an exchange set in place.
     void protect(const QString &encRoot) const;
+    /// Compresses, encrypts and signs one chart file in place.
+    void protectFile(const QString &path) const;
+    /// Signs a file as it stands, whatever it holds.
+    void sign(const QString &path) const;
 
 private:
     std::shared_ptr<evp_pkey_st> m_administrator;

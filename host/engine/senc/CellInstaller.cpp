@@ -14,7 +14,7 @@ using enum InstallationResult;
 
 namespace {
 
-InstallationResult resultOf(UnappliedUpdate::Fault fault)
+InstallationResult resultOfFault(UnappliedUpdate::Fault fault)
 {
     switch (fault) {
     case UnappliedUpdate::Fault::OutOfSequence: return UpdateOutOfSequence;
@@ -86,13 +86,28 @@ bool CellInstaller::check(const OfferedFile &file)
     const bool encrypted =
         looksEncrypted(*bytes) && (!file.signaturePath.isEmpty() || m_licences.permitFor(m_result.cellName) ||
                                    bytes->size() % kCipherBlockBytes == 0);
-    if (encrypted && !decrypt(file, *bytes))
+    if (encrypted && !canDecrypt(file))
         return false;
+    // The scheme refuses a file alone: an update it refuses leaves the base and the updates before it installed.
+    const auto refused = [&](InstallationResult result, const QString &reason = {}) {
+        if (!isUpdate)
+            return settle(result, reason);
+        m_refusedWith[file.name.toUpper()] = result;
+        return leftOut(QStringLiteral("%1 is not applied: it is refused with SSE %2.")
+                           .arg(file.name)
+                           .arg(int(result) + 1, 2, 10, QChar('0')));
+    };
+    if (encrypted) {
+        if (const InstallationResult opened = decrypt(file, *bytes); opened != ChartInstalled)
+            return refused(opened);
+    }
     const std::optional<FileIdentity> identity = identify(*bytes);
     if (identity)
         concern(*identity);
-    if (file.checksum && s63::crc32Of(*bytes) != *file.checksum)
-        return settle(ChecksumWrong, QStringLiteral("%1 is damaged.").arg(file.name));
+    if (file.checksum && s63::crc32Of(*bytes) != *file.checksum) {
+        const QString damaged = QStringLiteral("%1 is damaged.").arg(file.name);
+        return encrypted ? refused(ChecksumWrong, damaged) : settle(ChecksumWrong, damaged);
+    }
     const QString cutShort = QStringLiteral("%1 is cut short, damaged or not an S-57 file.").arg(file.name);
     if (!identity)
         return isUpdate ? leftOut(cutShort) : settle(ChartFailed, cutShort);
@@ -103,7 +118,7 @@ bool CellInstaller::check(const OfferedFile &file)
     return true;
 }
 
-bool CellInstaller::decrypt(const OfferedFile &file, QByteArray &bytes)
+bool CellInstaller::canDecrypt(const OfferedFile &file)
 {
     if (!m_licences.hasHardwareId())
         return settle(HardwareIdMalformed,
@@ -113,20 +128,24 @@ bool CellInstaller::decrypt(const OfferedFile &file, QByteArray &bytes)
         return settle(
             PermitNotFound,
             QStringLiteral("%1 is encrypted, and no permit for %2 is installed.").arg(file.name, m_result.cellName));
+    return true;
+}
 
+InstallationResult CellInstaller::decrypt(const OfferedFile &file, QByteArray &bytes)
+{
     const QByteArray signature =
         file.signaturePath.isEmpty() ? QByteArray() : support::readFile(file.signaturePath).value_or(QByteArray());
     const InstallationResult authenticity = m_licences.authenticate(bytes, signature);
     if (authenticity == NotAuthenticatedByIho)
         m_warning = authenticity;
     else if (authenticity != ChartInstalled)
-        return settle(authenticity);
+        return authenticity;
 
     const std::optional<QByteArray> plain = m_licences.decrypt(m_result.cellName, bytes);
     if (!plain)
-        return settle(DecryptionFailed);
+        return DecryptionFailed;
     bytes = *plain;
-    return true;
+    return ChartInstalled;
 }
 
 bool CellInstaller::chooseBase()
@@ -214,7 +233,7 @@ bool CellInstaller::chooseUpdates()
         m_notes << update.reason;
     m_result.edition = first.edition != 0 ? first.edition : m_edition;
     m_result.update = first.number;
-    return settle(resultOf(first.fault), first.reason);
+    return settle(resultOf(first), first.reason);
 }
 
 bool CellInstaller::checkPermit()
@@ -278,7 +297,11 @@ void CellInstaller::leaveOut(const CheckedFile &file, UnappliedUpdate update)
 
 void CellInstaller::nameUnapplied(const std::vector<UnappliedUpdate> &unappliedInLibrary)
 {
-    std::vector<UnappliedUpdate> named = unappliedInLibrary;
+    // The scheme's refusal of a file says more than what a reading of it finds.
+    std::vector<UnappliedUpdate> named;
+    std::ranges::copy_if(unappliedInLibrary, std::back_inserter(named), [this](const UnappliedUpdate &update) {
+        return !m_refusedWith.contains(update.fileName.toUpper());
+    });
     for (const auto &[path, update] : m_unapplied) {
         const auto isNamed = [&](const UnappliedUpdate &each) {
             return each.fileName.compare(update.fileName, Qt::CaseInsensitive) == 0;
@@ -286,11 +309,18 @@ void CellInstaller::nameUnapplied(const std::vector<UnappliedUpdate> &unappliedI
         if (std::ranges::none_of(named, isNamed))
             named.push_back(update);
     }
+    std::ranges::stable_sort(named, {}, &UnappliedUpdate::number);
     for (const UnappliedUpdate &update : named) {
         m_notes << update.reason;
         m_unappliedResults.push_back({m_result.cellName, quint32(update.edition != 0 ? update.edition : m_edition),
-                                      quint32(update.number), resultOf(update.fault), false});
+                                      quint32(update.number), resultOf(update), false});
     }
+}
+
+InstallationResult CellInstaller::resultOf(const UnappliedUpdate &update) const
+{
+    const auto refusal = m_refusedWith.find(update.fileName.toUpper());
+    return refusal != m_refusedWith.end() ? refusal->second : resultOfFault(update.fault);
 }
 
 /// Makes the result speak of that file.

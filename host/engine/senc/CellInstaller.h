@@ -4,6 +4,8 @@
 #include "host/engine/chart/FileIdentity.h"
 #include "host/engine/senc/ChartSource.h"
 
+#include <map>
+
 namespace host {
 
 class Licences;
@@ -31,7 +33,10 @@ private:
     // Each step gives false once the result is settled.
     bool checkFiles(const OfferedCell &offer);
     bool check(const OfferedFile &file);
-    bool decrypt(const OfferedFile &file, QByteArray &bytes);
+    /// Whether this system holds what opens the cell's protected files.
+    bool canDecrypt(const OfferedFile &file);
+    /// Authenticates and decrypts a protected file in place: ChartInstalled, or the scheme's refusal of that file.
+    InstallationResult decrypt(const OfferedFile &file, QByteArray &bytes);
     bool chooseBase();
     bool chooseUpdates();
     bool checkPermit();
@@ -39,6 +44,8 @@ private:
     bool settle(InstallationResult result, const QString &reason = {});
     void concern(const FileIdentity &file);
     void leaveOut(const CheckedFile &file, UnappliedUpdate update);
+    /// The scheme's refusal where it refused the file, else what its fault gives.
+    InstallationResult resultOf(const UnappliedUpdate &update) const;
     /// Adds the update files that the library did not apply either, and names them all in the result.
     void nameUnapplied(const std::vector<UnappliedUpdate> &unappliedInLibrary);
 
@@ -60,6 +67,8 @@ private:
 
     /// Offered update files that are not applied, and where they lie.
     std::vector<std::pair<QString, UnappliedUpdate>> m_unapplied;
+    /// Offered update files that the scheme refused, by name, with its message.
+    std::map<QString, InstallationResult> m_refusedWith;
 
     CellInstallationResult m_result;
     std::vector<CellInstallationResult> m_unappliedResults;
