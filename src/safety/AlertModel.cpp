@@ -119,7 +119,7 @@ void AlertModel::onAlertsChanged(const bam::AlertEventInfo &info)
         info.alert->setUserData(isDealtWith);
     }
     if (info.alert && info.alert->getKey()->getName() == bam::kNoSoundAlertName)
-        m_isSoundless = info.reason != Removed && info.alert->isActive();
+        setSoundless(info.reason != Removed && info.alert->isActive());
     if (info.alert)
         updateRow(info.alert);
     emit mostDangerousAlertChanged();
@@ -138,6 +138,13 @@ QStringList AlertModel::getMostDangerousInfo() const
 bool AlertModel::isSoundless() const
 {
     return m_isSoundless;
+}
+
+void AlertModel::setSoundless(bool isSoundless)
+{
+    // Every icon of the list follows it: they are told only when it changes.
+    if (std::exchange(m_isSoundless, isSoundless) != isSoundless)
+        emit isSoundlessChanged();
 }
 
 void AlertModel::acknoledgeMostDangerous()
@@ -236,9 +243,9 @@ void AlertModel::updateAlertsWidgetData()
     m_places = std::move(places);
 
     // Read once a change, as every icon of the list asks.
-    m_isSoundless = std::ranges::any_of(alerts, [](const AlertPtr &alert) {
+    setSoundless(std::ranges::any_of(alerts, [](const AlertPtr &alert) {
         return alert->isActive() && alert->getKey()->getName() == bam::kNoSoundAlertName;
-    });
+    }));
     // Without a reset the table keeps its place, and a button under the finger stays.
     if (std::ranges::equal(rows, this->rows(), {}, &AlertRow::alert, &AlertRow::alert))
         changeAllRows([&, at = rows.begin()](AlertRow &row) mutable { row = *at++; });

@@ -28,7 +28,7 @@ class AlertModel : public TableModel<AlertRow, QAbstractTableModel, std::deque<A
 {
     Q_OBJECT
     /// While the host's caution stands that no audio device can be opened, so that no alert sounds.
-    Q_PROPERTY(bool isSoundless READ isSoundless NOTIFY mostDangerousAlertChanged)
+    Q_PROPERTY(bool isSoundless READ isSoundless NOTIFY isSoundlessChanged)
 
 public:
     explicit AlertModel(QObject *parent = nullptr);
@@ -62,11 +62,13 @@ public slots:
 
 signals:
     void mostDangerousAlertChanged();
+    void isSoundlessChanged();
 
 private:
     enum class SortMode { Priority, OldestFirst, NewestFirst, UnacknowledgedFirst, AcknowledgedFirst };
 
     void sortBy(SortMode mode);
+    void setSoundless(bool isSoundless);
     AlertPlace placeOf(const bam::IAlert &alert, qint64 order) const;
     void updateAlertsWidgetData();
     /// Adds, moves or takes the row of the alert that changed.
