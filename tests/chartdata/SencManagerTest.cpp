@@ -4,6 +4,7 @@
 #include "faults/OwnMounts.h"
 #include "host/engine/chart/ChartCell.h"
 #include "host/engine/chart/FileIdentity.h"
+#include "host/engine/chart/UpdateHistory.h"
 #include "host/engine/senc/Archives.h"
 #include "host/engine/senc/Licences.h"
 #include "host/engine/senc/S63.h"
@@ -1149,9 +1150,16 @@ TEST_F(Senc, InstallsAProtectedCellAtItsLastGoodUpdateWhenTheSchemeRefusesAnUpda
     for (const auto &c : cases) {
         SCOPED_TRACE(c.change);
         ASSERT_NO_FATAL_FAILURE(expectInstalledAt(c.path, c.applied, c.unapplied, {c.reason}));
+        library->takeCellReports();
         restart();
         EXPECT_EQ(record()->info.updateNumber, c.applied);
         EXPECT_EQ(wrecks(), wrecksAt[c.applied]);
+        // A start tells of no refused file as though this system's permits failed it.
+        for (const StoreWrites &report : library->takeCellReports())
+            EXPECT_THAT(report.error, testing::Not(testing::HasSubstr("cannot be decrypted"))) << "at a start";
+        // Nor is a refused file drawn later, as when the updates are shown or rejected up to it.
+        const host::CellPtr later = host::cellAfterUpdate(library->snapshot(), *record(), 2);
+        EXPECT_TRUE(!later || later->info().updateNumber == c.applied) << later->info().updateNumber;
     }
 }
 

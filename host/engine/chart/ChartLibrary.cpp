@@ -777,7 +777,7 @@ void ChartLibrary::removeRecoveredCopy(const CellRecord &installed)
 }
 
 CellInstallation ChartLibrary::installCell(const QString &dataSet, const CellSource &source, const CellState &state,
-                                           const QStringList &files)
+                                           const QStringList &files, const QStringList &leftBehind)
 {
     const QString name = cellNameOf(source.path);
     const auto failure = [&name](const QString &error) { return CellInstallation{name, Outcome::Failed, error, {}}; };
@@ -799,6 +799,11 @@ CellInstallation ChartLibrary::installCell(const QString &dataSet, const CellSou
 
     QStringList others = updateFilesOf(source.path) + files;
     others.removeDuplicates();
+    others.erase(std::remove_if(others.begin(), others.end(),
+                                [&leftBehind](const QString &path) {
+                                    return leftBehind.contains(QFileInfo(path).fileName(), Qt::CaseInsensitive);
+                                }),
+                 others.end());
     if (const QString error = copyInto(folder.path(), QStringList(source.path) + others); !error.isEmpty())
         return failure(error);
     if (const support::WriteResult written =

@@ -256,13 +256,18 @@ bool CellInstaller::checkPermit()
 
 bool CellInstaller::store()
 {
-    // Those past the updates applied are kept beside the cell, so that they are named at every start.
+    // Those past the updates applied are kept beside the cell, so that they are named at every start; but one that the
+    // scheme refused is never kept, as a later reading of the files beside the cell would take it unauthenticated.
     QStringList files = m_newUpdates;
     for (const auto &[path, update] : m_unapplied) {
-        if (!path.isEmpty() && update.number > m_source.lastUpdate)
+        if (!path.isEmpty() && update.number > m_source.lastUpdate &&
+            !m_refusedWith.contains(update.fileName.toUpper()))
             files << path;
     }
-    const CellInstallation stored = m_library.installCell(m_dataSet, m_source, m_state, files);
+    QStringList refused;
+    for (const auto &[name, result] : m_refusedWith)
+        refused << name;
+    const CellInstallation stored = m_library.installCell(m_dataSet, m_source, m_state, files, refused);
     if (!stored.record)
         return settle(ChartFailed, stored.error);
     m_result.edition = stored.record->info.edition;
