@@ -32,8 +32,11 @@ void AlertService::start()
 void AlertService::onScenesReady()
 {
     // The module has put the own ship where an earlier run left it by now.
-    support::Timer::singleShot(LostPositionAlert::kFirstFixWaitMs, this,
-                               [this] { m_lostPosition.onFirstFixMissed(showsEarlierPosition()); });
+    support::Timer::singleShot(LostPositionAlert::kFirstFixWaitMs, this, [this] {
+        // The position goes as that of a receiver that stops: the module learns it from a switch to no source.
+        if (m_lostPosition.onFirstFixMissed(showsEarlierPosition()))
+            post(Events::SensorSwitched, SwitchSensor{SensorType::Position, SensorDatatype::LatLon, "", ""});
+    });
 }
 
 void AlertService::showSilence(bool isSilent)

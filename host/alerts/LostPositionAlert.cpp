@@ -19,12 +19,13 @@ void LostPositionAlert::onSwitched(const SwitchSensor &change)
     update();
 }
 
-void LostPositionAlert::onFirstFixMissed(bool showsPosition)
+bool LostPositionAlert::onFirstFixMissed(bool showsPosition)
 {
     if (m_hasHadSourceThisRun || !showsPosition)
-        return;
+        return false;
     m_hadSource = true;
     update();
+    return true;
 }
 
 void LostPositionAlert::onTrouble(const SensorTrouble &trouble, bool isPresent)

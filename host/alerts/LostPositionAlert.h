@@ -24,8 +24,8 @@ public:
     void onSwitched(const qorvanta::sensors::SwitchSensor &change);
     void onTrouble(const qorvanta::sensors::SensorTrouble &trouble, bool isPresent);
     /// For that long after the start no source has given a position. One that the own ship shows all the same is
-    /// where an earlier run left it, and is lost as surely as the fix of a receiver that stops.
-    void onFirstFixMissed(bool showsPosition);
+    /// where an earlier run left it, and is lost as surely as the fix of a receiver that stops. True when it is lost.
+    bool onFirstFixMissed(bool showsPosition);
 
 private:
     void update();

@@ -64,10 +64,11 @@ TEST(LostPosition, AStartWithoutAFixLosesThePositionOfTheRunBefore)
     EXPECT_LT(ecs::app().GetOwnShip()->position().distanceTo(berth), 1) << "the last known position";
     h.advance(kWaitMs - 1000);
     EXPECT_THAT(test::activeAlertMessages(), Not(Contains(kLost)));
+    EXPECT_TRUE(ecs::app().GetOwnShip()->position().isValid());
     h.advance(1000);
     EXPECT_THAT(test::activeAlertMessages(), Contains(kLost));
     EXPECT_TRUE(h.shows(kLost));
-    EXPECT_LT(ecs::app().GetOwnShip()->position().distanceTo(berth), 1) << "still shown";
+    EXPECT_FALSE(ecs::app().GetOwnShip()->position().isValid()) << "lost as the fix of a receiver that stops";
 
     h.feedFix(berth);
     EXPECT_THAT(test::activeAlertMessages(), Not(Contains(kLost)));

@@ -1,4 +1,5 @@
 #include "Bridge.h"
+#include "host/alerts/LostPositionAlert.h"
 #include "ownship/navigation/NavigationWidgetModel.h"
 #include "platform/engine/ISceneInfo.h"
 #include "platform/support/Clock.h"
@@ -147,6 +148,30 @@ TEST_F(NavigationDisplay, ThePanelShowsLostSensorsAndTheManualRms)
     h.click("rmsManual");
     EXPECT_EQ(reading("rmsSource"), "RMSMAN");
     EXPECT_EQ(reading("rmsValue"), "15.0 m");
+}
+
+/// The position of the run before is the last known one until a receiver that stops would have been missed; then it
+/// is lost as that receiver's, and the first fix brings the row back.
+TEST_F(NavigationDisplay, AStartWithoutAFixLosesThePositionOfTheRunBefore)
+{
+    const QString berth = "LAT 59°30.000'N LON 030°15.000'E";
+    const auto status = [&] { return h.item("navigationRowPos").property("shownValueStatus"); };
+    h.feedFix(kBerth);
+    h.advance(2000);
+    h.restart();
+    h.feed(""); // the receiver, silent
+    showPanel();
+    h.advance(host::LostPositionAlert::kFirstFixWaitMs - 1000);
+    EXPECT_EQ(reading("navigationRowPosValue"), berth);
+    EXPECT_EQ(status(), NavigationWidgetModel::DataState_Normal);
+
+    h.advance(1000);
+    EXPECT_EQ(reading("navigationRowPosValue"), "LAT N/D LON N/D");
+    EXPECT_EQ(status(), NavigationWidgetModel::DataState_Error);
+
+    h.feedFix(kBerth);
+    EXPECT_EQ(reading("navigationRowPosValue"), berth);
+    EXPECT_EQ(status(), NavigationWidgetModel::DataState_Normal);
 }
 
 TEST_F(NavigationDisplay, ThePageOffersRouteUpOnlyWithARoute)
