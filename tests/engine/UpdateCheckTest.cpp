@@ -349,6 +349,27 @@ TEST(UpdateCheck, AppliesWhatTheStandardAllows)
     }
 }
 
+// National texts may be in two-byte characters, whose terminators are two bytes too: a record that ends with such a
+// field ends in a zero.
+TEST(UpdateCheck, AppliesNationalTextsInTwoByteCharacters)
+{
+    constexpr quint16 kNationalName = 301;
+    Parts update = partsOf(harbourFile(1));
+    const auto wreck = std::ranges::find_if(update.records, [](Fields &fields) {
+        const Field *id = fieldIn(fields, "FRID");
+        return id && id->bytes[11] == kModify;
+    });
+    ASSERT_NE(wreck, update.records.end());
+    ASSERT_FALSE(fieldIn(*wreck, "FSPT")) << "the national text is the record's last field";
+    // "Ab", then the two-byte unit terminator and the first byte of the field's, to which the writer adds the second.
+    addField(*wreck, Field("NATF").u16(kNationalName).fixed(std::string("A\0b\0\x1f\0\x1e", 7)));
+    std::rotate(wreck, wreck + 1, update.records.end());
+    QByteArray bytes = assembled(update);
+    bytes.back() = '\0';
+    const QTemporaryDir folder;
+    expectAsGdalReads(writeCell(folder, harbourFile(0), "AA5HARBR", {bytes}));
+}
+
 // Every cell of the real-world data, with all its updates, and the same with a comment where one may stand.
 TEST(UpdateCheck, AppliesTheUpdatesOfRealCellsAsGdalDoes)
 {

@@ -74,8 +74,11 @@ std::optional<Record> takeRecord(std::string_view &bytes)
         end = std::max(end, leader->fieldArea + *offset + *length);
     }
     const std::optional<size_t> declared = numberAt(bytes, 0, kRecordLengthDigits);
+    // A field of national text in two-byte characters ends with a two-byte terminator; only a stated length tells
+    // where such a record ends.
+    const bool endsWide = declared == end && bytes[end - 2] == kFieldTerminator && bytes[end - 1] == '\0';
     if (!declared || (*declared != end && (*declared != 0 || end <= kLongestStatedLength)) ||
-        bytes[end - 1] != kFieldTerminator)
+        (bytes[end - 1] != kFieldTerminator && !endsWide))
         return {};
     bytes.remove_prefix(end);
     return record;
