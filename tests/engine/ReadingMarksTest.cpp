@@ -146,6 +146,7 @@ TEST_F(ReadingMarksTest, ReadsApartACellWhoseReadingEndedWithNoFaultHeard)
         {"never ends", standIn(folder.path(), "exec sleep 30", 300), true},
         {"cannot be started", ApartReader(folder.filePath("nowhere")), false},
         {"is used wrongly", standIn(folder.path(), "exit 2"), false},
+        {"is asked to end", standIn(folder.path(), "kill -TERM $$"), false},
     };
     for (const auto &[kind, apart, isLeftOut] : readings) {
         SCOPED_TRACE(kind);
