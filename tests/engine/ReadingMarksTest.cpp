@@ -4,9 +4,11 @@
 #include <QElapsedTimer>
 
 #include <csignal>
+#include <cstdlib>
 #include <future>
 #include <thread>
 #include <tuple>
+#include <unistd.h>
 
 using namespace host;
 using demo::box;
@@ -454,6 +456,20 @@ TEST(ReadingMarksDeathTest, PutsInDoubtTheCellsBeingReadWhenNoFaultOfTheirsWasHe
     for (int time = 0; time < 3; ++time) {
         killWhileReading();
         EXPECT_TRUE(isInDoubtAlone()) << time;
+    }
+    // Nor does a fault's signal that another program sends, as a watchdog does to one that it takes to hang.
+    for (const char *signal : {"SEGV", "ABRT"}) {
+        EXPECT_DEATH(
+            {
+                ReadingMarks reading(marks);
+                reading.whileReading(besides, "two", [&] {
+                    const int sent = std::system(qPrintable(QStringLiteral("kill -%1 %2").arg(signal).arg(getpid())));
+                    std::this_thread::sleep_for(std::chrono::hours(1));
+                    return sent;
+                });
+            },
+            "");
+        EXPECT_TRUE(isInDoubtAlone()) << signal;
     }
     // A reading apart that ends settles it, and the mark goes.
     ReadingMarks(marks).settle(besides, {}, {});

@@ -46,8 +46,10 @@ std::array<struct sigaction, NSIG> g_formerActions{};
 
 void onFault(int signal, siginfo_t *info, void *)
 {
-    // Only what may be done in a signal handler, and never through a link.
-    if (const char *file = t_faultFile ? t_faultFile : g_elsewhereFile.load()) {
+    // Only what may be done in a signal handler, and never through a link. A fault's signal that another program
+    // sends, as a watchdog does to one it takes to hang, is a stop from outside, which tells nothing of the cells.
+    const bool isOwn = info->si_code > 0 || info->si_pid == ::getpid();
+    if (const char *file = t_faultFile ? t_faultFile : g_elsewhereFile.load(); file && isOwn) {
         if (const int made = ::open(file, O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644); made >= 0)
             ::close(made);
     }
