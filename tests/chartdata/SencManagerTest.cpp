@@ -1154,9 +1154,16 @@ TEST_F(Senc, InstallsAProtectedCellAtItsLastGoodUpdateWhenTheSchemeRefusesAnUpda
         restart();
         EXPECT_EQ(record()->info.updateNumber, c.applied);
         EXPECT_EQ(wrecks(), wrecksAt[c.applied]);
-        // A start tells of no refused file as though this system's permits failed it.
-        for (const StoreWrites &report : library->takeCellReports())
+        // A start tells of no refused file as though this system's permits failed it, but names it as refused.
+        const std::vector<StoreWrites> told = library->takeCellReports();
+        for (const StoreWrites &report : told)
             EXPECT_THAT(report.error, testing::Not(testing::HasSubstr("cannot be decrypted"))) << "at a start";
+        EXPECT_EQ(std::ranges::count_if(told,
+                                        [&](const StoreWrites &report) {
+                                            return QString::fromStdString(report.error).contains(c.reason);
+                                        }),
+                  1)
+            << "at a start";
         // Nor is a refused file drawn later, as when the updates are shown or rejected up to it.
         const host::CellPtr later = host::cellAfterUpdate(library->snapshot(), *record(), 2);
         EXPECT_TRUE(!later || later->info().updateNumber == c.applied) << later->info().updateNumber;

@@ -70,6 +70,9 @@ QString cellNameOf(const QString &path)
 const QString kDataSetFile = QStringLiteral(".dataset");
 /// What the operator was told at the installation of the cell in the folder that its files do wrong, a line each.
 const QString kReadPastFile = QStringLiteral(".read-past");
+/// Why the update files that were refused at the installation and not kept beside the cell were not applied, a line
+/// each, so that every start names them.
+const QString kLeftBehindFile = QStringLiteral(".left-behind");
 /// Beside the catalogue, the marks of the cells that are being read.
 const QString kReadingMarksFolderName = QStringLiteral("reading");
 /// Where a lost catalogue's cells go that tell no dataset of their own.
@@ -83,6 +86,19 @@ QString dataSetInFolder(const QDir &folder)
         return kRecoveredDataSet;
     const QString name = QString::fromUtf8(support::readFile(file.filePath()).value_or(QByteArray()));
     return !name.isEmpty() && name == support::shownNameOf(name) ? name : kRecoveredDataSet;
+}
+
+/// The update files that cannot be applied, after those refused at the installation, which come before them.
+std::vector<UnappliedUpdate> withLeftBehind(const CellRecord &record, const std::vector<UnappliedUpdate> &unapplied)
+{
+    const QString kept = QString::fromUtf8(
+        support::readFile(QFileInfo(record.source.path).dir().filePath(kLeftBehindFile)).value_or(QByteArray()));
+    std::vector<UnappliedUpdate> all;
+    // Past the last update applied, so that the update drawn stays the one that the cell is at.
+    for (const QString &reason : kept.split('\n', Qt::SkipEmptyParts))
+        all.push_back({{}, record.source.lastUpdate + 1, 0, UnappliedUpdate::Fault::Damaged, reason});
+    all.insert(all.end(), unapplied.begin(), unapplied.end());
+    return all;
 }
 
 /// Why the catalogue cannot be read, and whether it may not be read, rather than being damaged.
@@ -680,7 +696,7 @@ void ChartLibrary::checkCells(std::stop_token stop)
         warnings.erase(std::remove_if(warnings.begin(), warnings.end(),
                                       [&told](const QString &warning) { return told.contains(warning); }),
                        warnings.end());
-        reportUnapplied(*cell, unapplied, warnings);
+        reportUnapplied(*cell, withLeftBehind(*cell, unapplied), warnings);
     }
 }
 
@@ -777,7 +793,7 @@ void ChartLibrary::removeRecoveredCopy(const CellRecord &installed)
 }
 
 CellInstallation ChartLibrary::installCell(const QString &dataSet, const CellSource &source, const CellState &state,
-                                           const QStringList &files, const QStringList &leftBehind)
+                                           const QStringList &files, const std::vector<UnappliedUpdate> &leftBehind)
 {
     const QString name = cellNameOf(source.path);
     const auto failure = [&name](const QString &error) { return CellInstallation{name, Outcome::Failed, error, {}}; };
@@ -801,7 +817,10 @@ CellInstallation ChartLibrary::installCell(const QString &dataSet, const CellSou
     others.removeDuplicates();
     others.erase(std::remove_if(others.begin(), others.end(),
                                 [&leftBehind](const QString &path) {
-                                    return leftBehind.contains(QFileInfo(path).fileName(), Qt::CaseInsensitive);
+                                    return std::ranges::any_of(leftBehind, [&path](const UnappliedUpdate &update) {
+                                        return update.fileName.compare(QFileInfo(path).fileName(),
+                                                                       Qt::CaseInsensitive) == 0;
+                                    });
                                 }),
                  others.end());
     if (const QString error = copyInto(folder.path(), QStringList(source.path) + others); !error.isEmpty())
@@ -851,6 +870,16 @@ CellInstallation ChartLibrary::installCell(const QString &dataSet, const CellSou
                 : support::writeFile(QDir(folder.path()).filePath(kReadPastFile), reading.warnings.join('\n').toUtf8());
         !written)
         HOST_LOG(Warning) << "What " << name << " was installed with cannot be kept: " << written.error;
+    QStringList leftBehindReasons;
+    for (const UnappliedUpdate &update : leftBehind)
+        leftBehindReasons << update.reason;
+    if (const support::WriteResult written = leftBehind.empty()
+                                                 ? support::WriteResult{}
+                                                 : support::writeFile(QDir(folder.path()).filePath(kLeftBehindFile),
+                                                                      leftBehindReasons.join('\n').toUtf8());
+        !written)
+        HOST_LOG(Warning) << "The update files that " << name
+                          << " was installed without are not named at later starts: " << written.error;
     if (const QString error = enter(std::move(record)); !error.isEmpty())
         return failure(error);
     folder.setAutoRemove(false);
@@ -860,7 +889,7 @@ CellInstallation ChartLibrary::installCell(const QString &dataSet, const CellSou
     m_marks->forget(name, listed);
     const CellRecordPtr installed = snapshot().find(dataSet, name);
     if (installed) {
-        reportUnapplied(*installed, reading.unapplied);
+        reportUnapplied(*installed, withLeftBehind(*installed, reading.unapplied));
         removeRecoveredCopy(*installed);
     }
     return {name, Outcome::Installed, {}, installed, referenced.missing, reading.unapplied, reading.warnings};

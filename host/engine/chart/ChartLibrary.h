@@ -108,11 +108,12 @@ public:
     /// Reads the cell and copies it into the library with its updates and the files that it names, in place of the
     /// dataset's cell of that name unless that is newer. The cell goes in at the last update before one that cannot be
     /// applied, which is kept beside it and named, unless that leaves nothing that the installed cell lacks.
-    /// `files` are updates, texts and pictures; the library looks beside the base too, but for the files named in
-    /// `leftBehind`, which are never kept. A cell of that name or from those files whose reading stopped the program,
-    /// or may have, is read apart from the program first, and installed only where that reading ends.
+    /// `files` are updates, texts and pictures; the library looks beside the base too, but for the update files of
+    /// `leftBehind`, which are never kept, and whose reasons are named with those that cannot be applied, at the
+    /// installation and at every start. A cell of that name or from those files whose reading stopped the program, or
+    /// may have, is read apart from the program first, and installed only where that reading ends.
     CellInstallation installCell(const QString &dataSet, const CellSource &source, const CellState &state = {},
-                                 const QStringList &files = {}, const QStringList &leftBehind = {});
+                                 const QStringList &files = {}, const std::vector<UnappliedUpdate> &leftBehind = {});
     /// The cells whose reading stopped the program when it was last tried, which are left out until they are
     /// installed again, by name, but those that are listed, which checkCells names. Each once.
     QStringList takeLeftOutCells();

@@ -264,9 +264,11 @@ bool CellInstaller::store()
             !m_refusedWith.contains(update.fileName.toUpper()))
             files << path;
     }
-    QStringList refused;
-    for (const auto &[name, result] : m_refusedWith)
-        refused << name;
+    std::vector<UnappliedUpdate> refused;
+    for (const auto &[path, update] : m_unapplied) {
+        if (m_refusedWith.contains(update.fileName.toUpper()))
+            refused.push_back(update);
+    }
     const CellInstallation stored = m_library.installCell(m_dataSet, m_source, m_state, files, refused);
     if (!stored.record)
         return settle(ChartFailed, stored.error);
