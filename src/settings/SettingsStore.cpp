@@ -236,6 +236,8 @@ bool SettingsStore::loadSettings()
     const QString damage = content ? damageOf(*content) : QString();
     if (!damage.isEmpty())
         keepDamaged(*content, damage);
+    else
+        endPendingCopy();
 
     const QJsonObject members = !content           ? QJsonObject()
                                 : damage.isEmpty() ? membersOf(*content)
@@ -277,23 +279,36 @@ void SettingsStore::keepDamaged(const QByteArray &content, const QString &damage
                       : damage;
     ECS_ERROR << m_filePath << " is damaged, " << damage << ": "
               << (m_keptPath.isEmpty() ? "kept as it is, " + error : "kept whole as " + m_keptPath);
+    if (!m_keptPath.isEmpty()) {
+        endPendingCopy();
+        return;
+    }
     // A disk without room keeps the copy from being made: it is made once the disk has room, and the file then takes
     // what is in use, as at a start with room.
-    const QString source = m_filePath + QStringLiteral(" (its damaged copy)");
-    reportWrite(DataStore::Settings, source, support::WriteResult{error},
-                [store = QPointer<SettingsStore>(this), path = m_filePath, content, damage] {
-                    if (!store || store->m_filePath != path || store->m_fileProblem != FileProblem::Unreadable ||
-                        !store->m_keptPath.isEmpty())
+    endPendingCopy();
+    m_pendingCopy = m_filePath + QStringLiteral(" (its damaged copy)");
+    reportWrite(DataStore::Settings, m_pendingCopy, support::WriteResult{error},
+                [store = QPointer<SettingsStore>(this), source = m_pendingCopy, path = m_filePath, content, damage] {
+                    if (!store || store->m_pendingCopy != source)
                         return;
-                    // One that the operator has put back meanwhile is read at the next start.
-                    if (support::StoredFile::read(path, kLargestFileBytes).content != content)
+                    // One that the operator has put back meanwhile, or another that was loaded, is read as it is.
+                    if (store->m_filePath != path || store->m_fileProblem != FileProblem::Unreadable ||
+                        support::StoredFile::read(path, kLargestFileBytes).content != content) {
+                        store->endPendingCopy();
                         return;
+                    }
                     store->keepDamaged(content, damage);
                     if (store->m_fileProblem != FileProblem::Damaged)
                         return;
                     emit store->damagedFileKept();
                     store->saveSettings();
                 });
+}
+
+void SettingsStore::endPendingCopy()
+{
+    if (!m_pendingCopy.isEmpty())
+        reportWrite(DataStore::Settings, std::exchange(m_pendingCopy, {}), support::WriteResult{});
 }
 
 bool SettingsStore::createFromDefaults()
