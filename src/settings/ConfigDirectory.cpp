@@ -93,7 +93,11 @@ bool swapIn(const QString &fresh, const QString &target, const QString &spare)
 
 bool replaceFiles(const QString &target, const QString &source, Subdirectories targetSubdirectories)
 {
-    const QString targetPath = QDir::cleanPath(target);
+    // A folder that the operator keeps elsewhere, through a link, stays there and takes the new content; a link to
+    // what is no folder is kept as it is.
+    const QFileInfo linked(QDir::cleanPath(target));
+    ECS_REQUIRE(!linked.isSymLink() || linked.isDir(), " the link " << target << " leads to no folder", return false);
+    const QString targetPath = linked.isSymLink() ? linked.canonicalFilePath() : linked.filePath();
     const QTemporaryDir staging(QFileInfo(targetPath).path() + "/.staging-XXXXXX");
     const QString fresh = staging.filePath("new");
     ECS_REQUIRE(staging.isValid() && QDir().mkdir(fresh), " failed to create current configs", return false);

@@ -53,8 +53,14 @@ Settings::Settings(const application_settings::ApplicationPaths &paths, QObject 
     m_sensor = new SensorSettings(dir, this);
     m_logger = new SettingsLogger(this);
     // A disk without room keeps files from being made at the start; they are made as soon as it has room again.
-    for (const auto &[store, title] : storeTitles())
+    for (const auto &[store, title] : storeTitles()) {
         connect(store, &SettingsStore::fileCreated, this, [this] { showUnsavedStores(); });
+        // And a damaged file, which is then kept whole beside the new one.
+        connect(store, &SettingsStore::damagedFileKept, this, [this, store, title] {
+            showMessage(tr("Load settings error: ") + title + damagedText(*store), kRestoredMessageSeconds);
+            showUnsavedStores();
+        });
+    }
 }
 
 void Settings::makeDirectories() const
@@ -99,6 +105,13 @@ std::vector<std::pair<const SettingsStore *, QString>> Settings::storeTitles() c
     };
 }
 
+QString Settings::damagedText(const SettingsStore &store)
+{
+    return tr("\n %1 is damaged (%2). It is kept whole as %3, and what could still be read of it is in use; the rest "
+              "is from the defaults.")
+        .arg(QFileInfo(store.filePath()).fileName(), store.fileError(), QDir::toNativeSeparators(store.keptPath()));
+}
+
 void Settings::showRestoredSettings() const
 {
     using Problem = SettingsStore::FileProblem;
@@ -111,9 +124,7 @@ void Settings::showRestoredSettings() const
         if (store->fileProblem() == Problem::Unreadable)
             unread << file.fileName();
         else if (store->fileProblem() == Problem::Damaged)
-            damaged << tr("\n %1 is damaged (%2). It is kept whole as %3, and what could still be read of it is in "
-                          "use; the rest is from the defaults.")
-                           .arg(file.fileName(), store->fileError(), QDir::toNativeSeparators(store->keptPath()));
+            damaged << damagedText(*store);
         else if (store->getRestoredSettings().isEmpty() || store->fileProblem() == Problem::NotCreated)
             continue;
         restored += title;

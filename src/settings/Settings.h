@@ -107,6 +107,8 @@ private:
     /// Standing messages while a store keeps a file that it could not read, and so saves nothing, and while one that
     /// could not be made at the start is not made yet.
     void showUnsavedStores() const;
+    /// What the window says of a store whose file was damaged and is kept whole beside the new one.
+    static QString damagedText(const SettingsStore &store);
     QString setsDir() const;
     QString existingSetDir(const QString &name) const;
 

@@ -234,16 +234,10 @@ bool SettingsStore::loadSettings()
     // A file cut short or damaged is kept whole beside the new one, and what it still holds whole stays in use. Where
     // no copy can be kept, it is kept as it is and never written over.
     const QString damage = content ? damageOf(*content) : QString();
-    if (!damage.isEmpty()) {
-        QString error;
-        m_keptPath = support::keepDamaged(m_filePath, *content, error);
-        m_fileProblem = m_keptPath.isEmpty() ? FileProblem::Unreadable : FileProblem::Damaged;
-        m_fileError = m_keptPath.isEmpty()
-                          ? QStringLiteral("it is damaged, %1, and no copy of it can be kept: %2").arg(damage, error)
-                          : damage;
-        ECS_ERROR << m_filePath << " is damaged, " << damage << ": "
-                  << (m_keptPath.isEmpty() ? "kept as it is, " + error : "kept whole as " + m_keptPath);
-    }
+    if (!damage.isEmpty())
+        keepDamaged(*content, damage);
+    else
+        endPendingCopy();
 
     const QJsonObject members = !content           ? QJsonObject()
                                 : damage.isEmpty() ? membersOf(*content)
@@ -273,6 +267,48 @@ bool SettingsStore::loadSettings()
     if (std::exchange(m_savePending, false) || !m_restoredKeys.isEmpty() || m_fileProblem == FileProblem::Damaged)
         save(false);
     return m_fileProblem == FileProblem::None || m_fileProblem == FileProblem::Damaged;
+}
+
+void SettingsStore::keepDamaged(const QByteArray &content, const QString &damage)
+{
+    QString error;
+    m_keptPath = support::keepDamaged(m_filePath, content, error);
+    m_fileProblem = m_keptPath.isEmpty() ? FileProblem::Unreadable : FileProblem::Damaged;
+    m_fileError = m_keptPath.isEmpty()
+                      ? QStringLiteral("it is damaged, %1, and no copy of it can be kept: %2").arg(damage, error)
+                      : damage;
+    ECS_ERROR << m_filePath << " is damaged, " << damage << ": "
+              << (m_keptPath.isEmpty() ? "kept as it is, " + error : "kept whole as " + m_keptPath);
+    if (!m_keptPath.isEmpty()) {
+        endPendingCopy();
+        return;
+    }
+    // A disk without room keeps the copy from being made: it is made once the disk has room, and the file then takes
+    // what is in use, as at a start with room.
+    endPendingCopy();
+    m_pendingCopy = m_filePath + QStringLiteral(" (its damaged copy)");
+    reportWrite(DataStore::Settings, m_pendingCopy, support::WriteResult{error},
+                [store = QPointer<SettingsStore>(this), source = m_pendingCopy, path = m_filePath, content, damage] {
+                    if (!store || store->m_pendingCopy != source)
+                        return;
+                    // One that the operator has put back meanwhile, or another that was loaded, is read as it is.
+                    if (store->m_filePath != path || store->m_fileProblem != FileProblem::Unreadable ||
+                        support::StoredFile::read(path, kLargestFileBytes).content != content) {
+                        store->endPendingCopy();
+                        return;
+                    }
+                    store->keepDamaged(content, damage);
+                    if (store->m_fileProblem != FileProblem::Damaged)
+                        return;
+                    emit store->damagedFileKept();
+                    store->saveSettings();
+                });
+}
+
+void SettingsStore::endPendingCopy()
+{
+    if (!m_pendingCopy.isEmpty())
+        reportWrite(DataStore::Settings, std::exchange(m_pendingCopy, {}), support::WriteResult{});
 }
 
 bool SettingsStore::createFromDefaults()

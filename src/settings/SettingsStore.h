@@ -114,6 +114,8 @@ public:
 signals:
     /// The file that could not be made at the start has been made.
     void fileCreated();
+    /// The damaged file that could not be kept at the load, for want of room, has been kept: it is Damaged now.
+    void damagedFileKept();
 
 protected:
     SettingsStore(const Description &description, QMetaEnum keys, const QString &configDir, QObject *parent);
@@ -134,6 +136,11 @@ protected:
 
 private:
     bool createFromDefaults();
+    /// Keeps a file that is cut short or damaged whole beside it. Where no copy can be made, it stays as it is, never
+    /// written over, until a copy can be made.
+    void keepDamaged(const QByteArray &content, const QString &damage);
+    /// Takes back what said that a damaged file's copy could not be made, as it is made or no longer to be.
+    void endPendingCopy();
     /// `makesFolder`: the store's folder is made first where it is missing, as a disk without room may have kept it
     /// from being made at the start.
     void save(bool makesFolder);
@@ -154,6 +161,8 @@ private:
     FileProblem m_fileProblem = FileProblem::None;
     QString m_fileError;
     QString m_keptPath;
+    /// What names a damaged file's copy that waits for room; empty when none waits.
+    QString m_pendingCopy;
     bool m_loaded = false;
     bool m_loading = false;
     bool m_savePending = false;

@@ -187,6 +187,37 @@ TEST(OnOwnMounts, DISABLED_AHomeWithNoByteFreeStartsSaysSoAndLocksOnceItCan)
     EXPECT_FALSE(h.shows(told));
 }
 
+TEST(OnOwnMounts, DISABLED_ADamagedSettingsFileOnAFullDiskIsKeptAsItIsAndCopiedOnceThereIsRoom)
+{
+    const QString home = qEnvironmentVariable(test::kHomeVariable) + "/damaged";
+    mountDisk(home);
+    test::Harness h({"--home", home});
+    h.stop();
+    const QString folder = home + "/config/application-ecs/current_config/";
+    const QByteArray cut = R"({"MMSI": "211234560", "SHIP_NAME": "Pet)";
+    test::writeFile(folder + "vessel.json", cut);
+    const QString ballast = fillDisk(home);
+    h.restart();
+    h.advance(1000);
+    EXPECT_EQ(test::readFile(folder + "vessel.json"), cut);
+    EXPECT_EQ(settings::get(settings::VesselSettings::MMSI).toString(), "211234560");
+    settings::set(settings::VesselSettings::SHIP_NAME, "Petrel");
+
+    QFile::remove(ballast);
+    h.advance(6000);
+    const QStringList kept = QDir(folder).entryList({"vessel.json.damaged-*"});
+    ASSERT_EQ(kept.size(), 1) << h.texts().join("|").toStdString();
+    EXPECT_EQ(test::readFile(folder + kept.front()), cut);
+    EXPECT_TRUE(h.shows("It is kept whole as " + QDir::toNativeSeparators(folder + kept.front())))
+        << h.texts().join("|").toStdString();
+    for (const char *message : {"cannot be read", "cannot be saved"})
+        EXPECT_FALSE(h.shows(message)) << h.texts().filter(message).join("|").toStdString();
+    h.stop();
+    const QJsonObject saved = QJsonDocument::fromJson(test::readFile(folder + "vessel.json")).object();
+    EXPECT_EQ(saved["MMSI"].toString(), "211234560");
+    EXPECT_EQ(saved["SHIP_NAME"].toString(), "Petrel");
+}
+
 /// The tables of each database of the home.
 std::map<QString, QStringList> tablesOf(const QString &home)
 {

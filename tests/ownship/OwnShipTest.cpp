@@ -247,8 +247,14 @@ TEST_F(OwnShipTest, CountersThatCannotBeReadAreNamedAndNeverWrittenOver)
 {
     const QString file = QString::fromStdString(app().GetSettings()->getAppPaths().data) + "/Odometer/Odometer";
     const QByteArray stored = R"({"Full": 120, "Trip": 4})";
-    for (const auto &[content, isLocked, problem] : test::unreadableFiles(stored, 16, "Odometer cannot be read (%1)")) {
+    for (auto [content, isLocked, problem] : test::unreadableFiles(stored, 16, "Odometer cannot be read (%1)")) {
         SCOPED_TRACE(problem.toStdString());
+        // What a copy cut off leaves: the file is kept whole beside the new one, and its total counts on.
+        const bool isDamaged = problem.contains("it is damaged");
+        if (isDamaged) {
+            content = stored.left(stored.indexOf("\"Trip"));
+            problem = QDir::toNativeSeparators(file) + " is damaged (it is damaged: ";
+        }
         {
             const test::UnreadableOnDisk onDisk(file, content, isLocked);
             const qsizetype unopened = h.log().filter("failed to read data file").size();
@@ -259,13 +265,17 @@ TEST_F(OwnShipTest, CountersThatCannotBeReadAreNamedAndNeverWrittenOver)
                 h.feedFix(kBerth.atDistanceAndAzimuth(milesNorth * kMetresPerMile, 0));
                 h.advance(30000);
             }
-            // Text that is no JSON counts from naught; a file that cannot be opened leaves the odometer off.
-            const bool isDamaged = problem.contains("it is damaged");
+            // A file that cannot be opened leaves the odometer off.
             EXPECT_NEAR(ship().odometer()->tripDistance(), isDamaged ? 2 : 0, 0.01);
+            EXPECT_NEAR(ship().odometer()->totalDistance(), isDamaged ? 122 : 0, 0.01);
             EXPECT_EQ(h.log().filter("failed to read data file").size(), unopened + (isDamaged ? 0 : 1));
             EXPECT_EQ(ship().odometer()->resetTripDistance(), isDamaged);
         }
-        EXPECT_TRUE(test::readFile(file) == content);
+        const QStringList kept = QDir(QFileInfo(file).path()).entryList({"Odometer.damaged-*"});
+        EXPECT_EQ(test::readFile(isDamaged && kept.size() == 1 ? QFileInfo(file).path() + '/' + kept.front() : file),
+                  content);
+        if (isDamaged)
+            EXPECT_NEAR(QJsonDocument::fromJson(test::readFile(file))["Full"].toDouble(), 122, 0.01);
     }
     test::writeFile(file, stored);
     h.restart();

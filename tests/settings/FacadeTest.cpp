@@ -257,4 +257,42 @@ TEST(Facade, NamedConfigurations)
     EXPECT_FALSE(facade.isConfigExists("linked"));
 }
 
+TEST(Facade, SettingsFoldersKeptElsewhereStayLinksAndTakeWhatIsSavedLoadedAndReset)
+{
+    test::Harness h;
+    Settings &facade = *app().GetSettings();
+    set(VesselSettings::SHIP_NAME, "Petrel");
+    ASSERT_TRUE(facade.saveSettings("summer"));
+    const QTemporaryDir elsewhere;
+    const auto keepElsewhere = [&](const QString &folder, const QString &name) {
+        facade.finishSaves();
+        ASSERT_TRUE(QFile::rename(folder, elsewhere.filePath(name)) && QFile::link(elsewhere.filePath(name), folder));
+    };
+    const auto shipName = [&](const QString &name) {
+        return test::readJson(elsewhere.filePath(name + "/vessel.json"))["SHIP_NAME"].toString();
+    };
+    const QString named = facade.getCurrentUserDir() + "configs/summer";
+    keepElsewhere(named, "summer");
+    set(VesselSettings::SHIP_NAME, "Fulmar");
+    ASSERT_TRUE(facade.saveSettings("summer"));
+    EXPECT_TRUE(QFileInfo(named).isSymLink());
+    EXPECT_EQ(shipName("summer"), "Fulmar");
+
+    const QString current = QDir::cleanPath(h.settingsDir());
+    keepElsewhere(current, "current");
+    set(VesselSettings::SHIP_NAME, "Gannet");
+    ASSERT_TRUE(facade.loadSettings("summer"));
+    EXPECT_TRUE(QFileInfo(current).isSymLink());
+    EXPECT_EQ(shipName("current"), "Fulmar");
+    ASSERT_TRUE(facade.resetToDefaults());
+    EXPECT_TRUE(QFileInfo(current).isSymLink());
+    EXPECT_EQ(shipName("current"), "");
+
+    // One that leads to nothing, as to a medium not mounted yet, is kept as it is.
+    ASSERT_TRUE(QFile::remove(named) && QFile::link(elsewhere.filePath("gone"), named));
+    EXPECT_FALSE(facade.saveSettings("summer"));
+    EXPECT_TRUE(QFileInfo(named).isSymLink());
+    EXPECT_FALSE(QFile::exists(elsewhere.filePath("gone")));
+}
+
 } // namespace

@@ -1,12 +1,14 @@
 #include "ownship/vessel/Odometer.h"
 
 #include "core/App.h"
+#include "core/GuiBase.h"
 #include "core/Log.h"
 #include "core/WriteFailures.h"
 #include "ownship/vessel/OwnShip.h"
 #include "platform/engine/ISdkManager.h"
 #include "platform/support/AtomicFile.h"
 #include "platform/support/StoredFile.h"
+#include "settings/ReadableMembers.h"
 #include "settings/Settings.h"
 
 #include <QDir>
@@ -23,6 +25,8 @@ constexpr int kSampleIntervalMs = 30000;
 constexpr char kStoreName[] = "Odometer"; // Of both the folder and the file.
 constexpr char kTripKey[] = "Trip";
 constexpr char kTotalKey[] = "Full";
+/// As long as what the settings say of a damaged file of theirs.
+constexpr int kDamagedMessageSeconds = 60;
 
 } // namespace
 
@@ -55,10 +59,13 @@ bool Odometer::initialize(OwnShip *ownShip)
 
 bool Odometer::loadDistances()
 {
-    // Counters that cannot be read now may be read at the next start, so they are never written over. Text that is no
-    // JSON counts from naught meanwhile, as one that holds no counter does; a file that cannot be opened at all leaves
-    // the odometer off for this run.
+    // One cut short or damaged is kept whole beside the new one, and what it still holds counts on.
     const support::StoredFile file = support::StoredFile::readJson(m_filePath);
+    if (file.isDamaged && keepDamaged(file))
+        return true;
+    // Counters that cannot be read now may be read at the next start, so they are never written over. A damaged file
+    // of which no copy can be kept counts on from what it still holds meanwhile; a file that cannot be opened at all
+    // leaves the odometer off for this run.
     m_isFileKept = file.isUnreadable();
     reportKeptFile(m_filePath, file,
                    file.isDamaged ? tr("the distance run is counted from naught and not saved until it can be read: "
@@ -70,11 +77,31 @@ bool Odometer::loadDistances()
     if (m_isFileKept && !file.isDamaged)
         return false;
 
-    const QByteArray text(file.content.constData()); // Up to the first NUL.
-    const QJsonObject counters = QJsonDocument::fromJson(text).object();
+    const QJsonObject counters = settings::readableMembersOf(QByteArray(file.content.constData())); // Up to a NUL.
     m_tripNm = counters.value(kTripKey).toDouble();
     m_totalNm = counters.value(kTotalKey).toDouble();
     emit distanceChanged(m_tripNm, m_totalNm);
+    return true;
+}
+
+bool Odometer::keepDamaged(const support::StoredFile &file)
+{
+    QString error;
+    const QString kept = support::keepDamaged(m_filePath, file.content, error);
+    if (kept.isEmpty()) {
+        ECS_ERROR << m_filePath << " is damaged, and no copy of it can be kept: " << error;
+        return false;
+    }
+    const QJsonObject counters = settings::readableMembersOf(QByteArray(file.content.constData()));
+    m_tripNm = counters.value(kTripKey).toDouble();
+    m_totalNm = counters.value(kTotalKey).toDouble();
+    const QString text = tr("%1 is damaged (%2). It is kept whole as %3, and the distance run is counted on from what "
+                            "could still be read of it.")
+                             .arg(QDir::toNativeSeparators(m_filePath), file.error, QDir::toNativeSeparators(kept));
+    ECS_ERROR << text;
+    showMessage(text, kDamagedMessageSeconds);
+    emit distanceChanged(m_tripNm, m_totalNm);
+    saveDistances();
     return true;
 }
 

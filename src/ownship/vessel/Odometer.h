@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/support/StoredFile.h"
 #include "platform/support/Timer.h"
 
 #include <QGeoCoordinate>
@@ -34,6 +35,9 @@ signals:
 
 private:
     bool loadDistances();
+    /// Keeps a file that is cut short or damaged whole beside the new one, and counts on from what it still holds;
+    /// false, and nothing changed, where no copy can be kept.
+    bool keepDamaged(const support::StoredFile &file);
     void saveDistances() const;
     bool doCalcDistance(bool useThreshold);
     bool reset(double &counterNm);
