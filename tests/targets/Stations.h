@@ -2,6 +2,8 @@
 
 #include "host/demo/voyage/AisStation.h"
 #include "host/engine/geo/Geodesy.h"
+#include "platform/nmea/AisBitWriter.h"
+#include "platform/nmea/NmeaDataBase.h"
 #include "platform/support/Clock.h"
 
 #include <QStringList>
@@ -30,6 +32,14 @@ inline std::vector<std::string> sentencesOf(const AisStation &station)
     for (const std::string &sentence : station.staticReport(support::Clock::nowUtc()))
         sentences.push_back(sentence);
     return sentences;
+}
+
+/// A safety-related broadcast as a receiver gives it.
+inline std::string safetyBroadcast(std::uint32_t mmsi, std::string_view text)
+{
+    seacommon::nmea::AisBitWriter bits;
+    bits.number(14, 6).number(0, 2).number(mmsi, 30).number(0, 2).text(text, text.size());
+    return seacommon::nmea::finishSentence("!AIVDM,1,1,,A," + bits.payload() + ',' + std::to_string(bits.fillBits()));
 }
 
 } // namespace test

@@ -175,6 +175,13 @@ void AisManager::addSentences(const std::vector<std::string> &sentences)
     }
 }
 
+bool AisManager::getUnplacedTargets(std::vector<ITargetSP> &targets) const
+{
+    const std::vector<ITargetSP> waiting = unplaced();
+    targets.insert(targets.end(), waiting.begin(), waiting.end());
+    return true;
+}
+
 bool AisManager::setTargetActive(quint64 id, bool active)
 {
     using enum TargetState::Choice;
