@@ -34,11 +34,14 @@ inline std::vector<std::string> sentencesOf(const AisStation &station)
     return sentences;
 }
 
-/// A safety-related broadcast as a receiver gives it.
-inline std::string safetyBroadcast(std::uint32_t mmsi, std::string_view text)
+/// A safety-related text as a receiver gives it: broadcast, or addressed to the MMSI `to`.
+inline std::string safetyMessage(std::uint32_t mmsi, std::string_view text, std::uint32_t to = 0)
 {
     seacommon::nmea::AisBitWriter bits;
-    bits.number(14, 6).number(0, 2).number(mmsi, 30).number(0, 2).text(text, text.size());
+    bits.number(to ? 12 : 14, 6).number(0, 2).number(mmsi, 30).number(0, 2);
+    if (to)
+        bits.number(to, 30).number(0, 2);
+    bits.text(text, text.size());
     return seacommon::nmea::finishSentence("!AIVDM,1,1,,A," + bits.payload() + ',' + std::to_string(bits.fillBits()));
 }
 

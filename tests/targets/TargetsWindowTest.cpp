@@ -223,8 +223,10 @@ TEST_F(TargetsWindow, TheAlarmOfARescueTransmitterLeavesTheListOnceItIsForgotten
 
 TEST_F(TargetsWindow, ABroadcastHeardBeforeAnyPositionSoundsTheAlarmWithoutPlacingATarget)
 {
-    // What gpsdecode reads as type 14 from 970000002, "SART ACTIVE".
-    ASSERT_EQ(safetyBroadcast(970000002, "SART ACTIVE"), "!AIVDM,1,1,,A,>>M46PQ<59B04=@UHD,2*38\r\n");
+    // What gpsdecode reads as type 14 from 970000002, "SART ACTIVE", and as type 12 from 972000014 to 211000000,
+    // "MOB ACTIVE".
+    ASSERT_EQ(safetyMessage(970000002, "SART ACTIVE"), "!AIVDM,1,1,,A,>>M46PQ<59B04=@UHD,2*38\r\n");
+    ASSERT_EQ(safetyMessage(972000014, "MOB ACTIVE", 211000000), "!AIVDM,1,1,,A,<>Nv;3PjCVd0=?2P13D9F5,0*03\r\n");
     const QString mobAlarm = "AIS MOB 972000011 active", epirbAlarm = "EPIRB-AIS 974000013 active";
     const auto numbers = [this] {
         h.model<gui::TargetsTableModel>().refresh();
@@ -232,9 +234,13 @@ TEST_F(TargetsWindow, ABroadcastHeardBeforeAnyPositionSoundsTheAlarmWithoutPlaci
     };
     for (const auto &[mmsi, text] :
          {std::pair{972000011u, "MOB ACTIVE"}, {972000012u, "MOB TEST"}, {974000013u, "EPIRB ACTIVE"}})
-        h.feed(QString::fromStdString(safetyBroadcast(mmsi, text)));
-    ASSERT_TRUE(waitFor(
-        [&] { return activeAlertMessages().count(mobAlarm) == 1 && activeAlertMessages().count(epirbAlarm) == 1; }));
+        h.feed(QString::fromStdString(safetyMessage(mmsi, text)));
+    h.feed(QString::fromStdString(safetyMessage(972000014, "MOB ACTIVE", 211000000)));
+    ASSERT_TRUE(waitFor([&] {
+        const QStringList active = activeAlertMessages();
+        return active.count(mobAlarm) == 1 && active.count(epirbAlarm) == 1 &&
+               active.count("AIS MOB 972000014 active") == 1;
+    }));
     EXPECT_THAT(activeAlertMessages().filter("972000012"), IsEmpty()) << "under test";
     const auto &ais = dynamic_cast<host::AisManager &>(*app().getSDKManager()->getAisManager());
     EXPECT_THAT(ais.states(), IsEmpty()) << "nothing to draw";
@@ -260,7 +266,7 @@ TEST_F(TargetsWindow, BroadcastsFromEverNewTransmittersKeepOnlyTheNewestAlarms)
     constexpr std::uint32_t kFirst = 970000300, kCount = 25;
     const auto alarmOf = [](std::uint32_t mmsi) { return QStringLiteral("AIS-SART %1 active").arg(mmsi); };
     for (std::uint32_t mmsi = kFirst; mmsi < kFirst + kCount; ++mmsi) {
-        h.feed(QString::fromStdString(safetyBroadcast(mmsi, "SART ACTIVE")));
+        h.feed(QString::fromStdString(safetyMessage(mmsi, "SART ACTIVE")));
         h.advance(500);
     }
     ASSERT_TRUE(waitFor([&] { return activeAlertMessages().filter(" active").size() == 20; }));
