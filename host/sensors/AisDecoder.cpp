@@ -104,6 +104,11 @@ void readAircraft(const Bits &bits, AisMessage &message)
     message.raim = bits.flag(147);
 }
 
+void readAddressedText(const Bits &bits, AisMessage &message)
+{
+    message.safetyText = bits.text(72, 156);
+}
+
 void readSafetyText(const Bits &bits, AisMessage &message)
 {
     message.safetyText = bits.text(40, 161);
@@ -173,10 +178,10 @@ struct MessageLayout {
 
 // Many transponders send type 5 a few bits short.
 constexpr MessageLayout kLayouts[] = {
-    {1, 163, readClassA},    {2, 163, readClassA},          {3, 163, readClassA},           {4, 168, readBaseStation},
-    {5, 420, readVoyage},    {9, 168, readAircraft},        {11, 168, readBaseStation},     {14, 40, readSafetyText},
-    {18, 168, readClassB},   {19, 312, readExtendedClassB}, {21, 272, readAidToNavigation}, {24, 160, readStaticData},
-    {27, 96, readLongRange},
+    {1, 163, readClassA},      {2, 163, readClassA},    {3, 163, readClassA},          {4, 168, readBaseStation},
+    {5, 420, readVoyage},      {9, 168, readAircraft},  {11, 168, readBaseStation},    {12, 72, readAddressedText},
+    {14, 40, readSafetyText},  {18, 168, readClassB},   {19, 312, readExtendedClassB}, {21, 272, readAidToNavigation},
+    {24, 160, readStaticData}, {27, 96, readLongRange},
 };
 
 std::optional<AisMessage> decodePayload(std::string_view payload, int fillBits, bool isOwnShip)

@@ -69,7 +69,7 @@ struct AisMessage {
     std::optional<std::string> safetyText;
 };
 
-/// Decodes VDM and VDO sentences of the message types 1 to 5, 9, 11, 14, 18, 19, 21, 24 and 27. It holds the parts
+/// Decodes VDM and VDO sentences of the message types 1 to 5, 9, 11, 12, 14, 18, 19, 21, 24 and 27. It holds the parts
 /// of unfinished messages, so one thread at a time may use it.
 class AisDecoder
 {

@@ -33,6 +33,9 @@ public:
     /// VDM and VDO sentences.
     virtual void addSentences(const std::vector<std::string> &sentences) = 0;
     virtual bool setProperty(AisProperties id, const QVariant &value) = 0;
+    /// Appends, in the order of their ids, the stations that have been heard but have not yet said where they are,
+    /// such as a rescue transmitter whose broadcast came before its position. No other list holds them.
+    virtual bool getUnplacedTargets(std::vector<ITargetSP> &targets) const = 0;
 
     virtual bool setTargetActive(quint64 id, bool active) = 0;
     virtual bool deactivateAllTargets() = 0;

@@ -12,7 +12,7 @@ namespace qorvanta::ecs::vessel {
 class ActiveBeaconAlerts
 {
 public:
-    /// Takes all AIS targets at once: one that is no longer among them has stopped.
+    /// Takes all AIS targets at once, also those without a position: one that is no longer among them has stopped.
     void check(const std::vector<ITargetSP> &aisTargets);
 
 private:

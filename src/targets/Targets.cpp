@@ -218,8 +218,11 @@ void Targets::processTargets()
     ECS_REQUIRE(ais->getTargets(targets), "failed to get targets", return);
     for (const ITargetSP &target : targets)
         m_lostAlerts.check(*target);
-    m_beaconAlerts.check(targets);
     m_capacityAlerts.process(targets);
+    // A rescue transmitter's broadcast may come before any report of its position, which may be lost.
+    if (const auto sdk = app().getSDKManager(); sdk && sdk->getAisManager())
+        sdk->getAisManager()->getUnplacedTargets(targets);
+    m_beaconAlerts.check(targets);
 }
 
 void Targets::dropVanishedSelection()

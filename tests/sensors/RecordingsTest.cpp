@@ -125,7 +125,7 @@ void expectSame(const AisMessage &message, const QJsonObject &expected)
 /// Compares every message of a decoded type, in order. Some lists join the two parts of type 24.
 void expectSameMessages(const QString &path, std::vector<QJsonObject> expected, bool joinsParts)
 {
-    const std::set decodedTypes{1, 2, 3, 4, 5, 9, 11, 14, 18, 19, 21, 24, 27};
+    const std::set decodedTypes{1, 2, 3, 4, 5, 9, 11, 12, 14, 18, 19, 21, 24, 27};
     std::erase_if(expected, [&](const QJsonObject &object) { return !decodedTypes.contains(object["type"].toInt()); });
     ASSERT_FALSE(expected.empty()) << qPrintable(path);
 

@@ -29,6 +29,14 @@ const QString kStationReport = "$CDDSC,20,2300000010,00,21,26,1500100502,1902,,,
 const QString kDistressCall = "$CDDSC,12,2300000020,12,05,00,1495900501,2019,,,S,E";
 const QString kExpansion = "$CDDSE,1,1,A,2300000020,00,50002500";
 
+/// Active or over.
+qsizetype alertsSaying(const QString &text)
+{
+    return std::ranges::count_if(app().getAlertsManager()->getAlerts(nullptr), [&](const auto &alert) {
+        return QString::fromStdWString(alert->getMessage()) == text;
+    });
+}
+
 class TargetsWindow : public Test
 {
 protected:
@@ -195,12 +203,7 @@ TEST_F(TargetsWindow, ARescueTransmitterThatTurnsActiveSoundsTheAlarmUntilItStop
 TEST_F(TargetsWindow, TheAlarmOfARescueTransmitterLeavesTheListOnceItIsForgotten)
 {
     // Forged transmitters that come and go, each active once, must not fill the list with alarms that are over.
-    const auto standing = [](int mmsi) {
-        const QString text = QStringLiteral("AIS-SART %1 active").arg(mmsi);
-        return std::ranges::count_if(app().getAlertsManager()->getAlerts(nullptr), [&](const auto &alert) {
-            return QString::fromStdWString(alert->getMessage()) == text;
-        });
-    };
+    const auto standing = [](int mmsi) { return alertsSaying(QStringLiteral("AIS-SART %1 active").arg(mmsi)); };
     constexpr int kFirst = 970000100, kCount = 5;
     for (int mmsi = kFirst; mmsi < kFirst + kCount; ++mmsi) {
         AisStation sart = placed({Kind::ClassA, std::uint32_t(mmsi)}, 36 * (mmsi - kFirst), 0.5);
@@ -216,6 +219,60 @@ TEST_F(TargetsWindow, TheAlarmOfARescueTransmitterLeavesTheListOnceItIsForgotten
     sail(200);
     for (int mmsi = kFirst; mmsi < kFirst + kCount; ++mmsi)
         EXPECT_TRUE(waitFor([&] { return standing(mmsi) == 0; })) << mmsi;
+}
+
+TEST_F(TargetsWindow, ABroadcastHeardBeforeAnyPositionSoundsTheAlarmWithoutPlacingATarget)
+{
+    // What gpsdecode reads as type 14 from 970000002, "SART ACTIVE", and as type 12 from 972000014 to 211000000,
+    // "MOB ACTIVE".
+    ASSERT_EQ(safetyMessage(970000002, "SART ACTIVE"), "!AIVDM,1,1,,A,>>M46PQ<59B04=@UHD,2*38\r\n");
+    ASSERT_EQ(safetyMessage(972000014, "MOB ACTIVE", 211000000), "!AIVDM,1,1,,A,<>Nv;3PjCVd0=?2P13D9F5,0*03\r\n");
+    const QString mobAlarm = "AIS MOB 972000011 active", epirbAlarm = "EPIRB-AIS 974000013 active";
+    const auto numbers = [this] {
+        h.model<gui::TargetsTableModel>().refresh();
+        return column(gui::TargetRow::NumberRole);
+    };
+    for (const auto &[mmsi, text] :
+         {std::pair{972000011u, "MOB ACTIVE"}, {972000012u, "MOB TEST"}, {974000013u, "EPIRB ACTIVE"}})
+        h.feed(QString::fromStdString(safetyMessage(mmsi, text)));
+    h.feed(QString::fromStdString(safetyMessage(972000014, "MOB ACTIVE", 211000000)));
+    ASSERT_TRUE(waitFor([&] {
+        const QStringList active = activeAlertMessages();
+        return active.count(mobAlarm) == 1 && active.count(epirbAlarm) == 1 &&
+               active.count("AIS MOB 972000014 active") == 1;
+    }));
+    EXPECT_THAT(activeAlertMessages().filter("972000012"), IsEmpty()) << "under test";
+    const auto &ais = dynamic_cast<host::AisManager &>(*app().getSDKManager()->getAisManager());
+    EXPECT_THAT(ais.states(), IsEmpty()) << "nothing to draw";
+    EXPECT_THAT(numbers(), IsEmpty());
+
+    AisStation mob = placed({Kind::ClassA, 972000011}, 90, 0.5);
+    mob.navigationalStatus = 14;
+    hear(mob);
+    EXPECT_THAT(numbers(), ElementsAre("972000011"));
+    h.advance(2000);
+    EXPECT_EQ(alertsSaying(mobAlarm), 1) << "one alarm, not two";
+    EXPECT_TRUE(activeAlertMessages().contains(mobAlarm));
+
+    // The broadcast alone falls silent and is forgotten as a position report does, only later.
+    sail(480);
+    EXPECT_TRUE(waitFor([&] { return alertsSaying(mobAlarm) == 0 && alertsSaying(epirbAlarm) == 0; }));
+}
+
+TEST_F(TargetsWindow, BroadcastsFromEverNewTransmittersKeepOnlyTheNewestAlarms)
+{
+    // As many transmitters are kept before their position as the list keeps with one.
+    settings::set(TargetsSettings::AIS_MAX_CAPACITY_AIS, 20);
+    constexpr std::uint32_t kFirst = 970000300, kCount = 25;
+    const auto alarmOf = [](std::uint32_t mmsi) { return QStringLiteral("AIS-SART %1 active").arg(mmsi); };
+    for (std::uint32_t mmsi = kFirst; mmsi < kFirst + kCount; ++mmsi) {
+        h.feed(QString::fromStdString(safetyMessage(mmsi, "SART ACTIVE")));
+        h.advance(500);
+    }
+    ASSERT_TRUE(waitFor([&] { return activeAlertMessages().filter(" active").size() == 20; }));
+    h.advance(2000);
+    for (std::uint32_t mmsi = kFirst; mmsi < kFirst + kCount; ++mmsi)
+        EXPECT_EQ(alertsSaying(alarmOf(mmsi)), mmsi < kFirst + kCount - 20 ? 0 : 1) << mmsi;
 }
 
 TEST_F(TargetsWindow, TheFullListReplacesTheNearlyFullOne)

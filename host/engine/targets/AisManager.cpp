@@ -30,7 +30,8 @@ std::optional<AisTargetType> stationType(const AisMessage &message)
     case 27: return isBeacon ? Sart : ClassA;
     case 4: return BaseStation;
     case 9: return SarAircraft;
-    // A rescue transmitter's broadcast says whether it is active, as "SART ACTIVE" or "MOB TEST".
+    // A rescue transmitter's safety text, broadcast or addressed, says whether it is active: "SART ACTIVE", "MOB TEST".
+    case 12:
     case 14: return isBeacon ? std::optional(Sart) : std::nullopt;
     case 18:
     case 19:
@@ -173,6 +174,13 @@ void AisManager::addSentences(const std::vector<std::string> &sentences)
         else if (message->mmsi != 0 && !isOwnMmsi(message->mmsi))
             report(message->mmsi, [&](TargetState &state) { takeMessage(state, *message, *type); });
     }
+}
+
+bool AisManager::getUnplacedTargets(std::vector<ITargetSP> &targets) const
+{
+    const std::vector<ITargetSP> waiting = unplaced();
+    targets.insert(targets.end(), waiting.begin(), waiting.end());
+    return true;
 }
 
 bool AisManager::setTargetActive(quint64 id, bool active)

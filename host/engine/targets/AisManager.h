@@ -15,6 +15,7 @@ public:
 
     void addSentences(const std::vector<std::string> &sentences) override;
     bool setProperty(AisProperties id, const QVariant &value) override { return setRule(int(id), value); }
+    bool getUnplacedTargets(std::vector<ITargetSP> &targets) const override;
     bool setTargetActive(quint64 id, bool active) override;
     bool deactivateAllTargets() override;
     bool getOwnShipTarget(ITargetSP &target) const override;

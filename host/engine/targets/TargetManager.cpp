@@ -144,6 +144,16 @@ Kinematics TargetManager::ownShip() const
             ship.number(VesselAttributeCode::SpeedOverGround), ship.number(VesselAttributeCode::Heading)};
 }
 
+std::vector<ITargetSP> TargetManager::unplaced() const
+{
+    std::vector<ITargetSP> targets;
+    for (const auto &target : all()) {
+        if (!isPlaced(*target))
+            targets.push_back(target);
+    }
+    return targets;
+}
+
 bool TargetManager::setRule(int property, const QVariant &value)
 {
     if (!m_rules.with([&](TargetRules &rules) { return changeRule(rules, property, value); }))
@@ -223,13 +233,20 @@ void TargetManager::keepWithinCapacity()
     if (m_targets.with([](const TargetMap &targets) { return targets.size(); }) <= capacity)
         return;
 
+    // As many again are kept before their position, so that made-up MMSIs can neither grow the list without end nor
+    // push out a target that is drawn; of those the longest silent gives way, a rescue transmitter last.
     std::vector<std::pair<std::pair<int, double>, quint64>> ranks;
+    std::vector<std::pair<std::pair<bool, qint64>, quint64>> waiting;
     changeAll([&](TargetState &state) {
         if (state.isPlaced())
             ranks.emplace_back(dispensability(state), state.id);
+        else
+            waiting.emplace_back(std::pair(state.aisType != AisTargetType::Sart, -state.reportedAtMs), state.id);
     });
     if (ranks.size() > capacity)
         drop(std::ranges::max(ranks).second);
+    if (waiting.size() > capacity)
+        drop(std::ranges::max(waiting).second);
 }
 
 } // namespace host

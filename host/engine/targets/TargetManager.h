@@ -39,6 +39,8 @@ public:
 
 protected:
     Kinematics ownShip() const;
+    /// The targets that have no position yet, in the order of their ids.
+    std::vector<ITargetSP> unplaced() const;
     /// The two managers' properties have the same numbers.
     bool setRule(int property, const QVariant &value);
     /// Takes a sensor's report, making the target if it is new.
