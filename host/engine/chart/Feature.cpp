@@ -1,19 +1,52 @@
 #include "host/engine/chart/Feature.h"
 
+#include <algorithm>
+
 namespace host {
+
+namespace {
+
+/// Whether a ray from the point towards the east crosses the edge from `from` to `to`.
+bool crosses(QPointF from, QPointF to, QPointF point)
+{
+    const QPointF a = from - point;
+    const QPointF b = to - point;
+    return (a.y() > 0) != (b.y() > 0) && a.x() - a.y() / (b.y() - a.y()) * (b.x() - a.x()) > 0;
+}
+
+} // namespace
 
 bool ringsEnclose(const Rings &rings, QPointF point)
 {
     bool inside = false;
     for (const QPolygonF &ring : rings) {
-        for (int i = 0, previous = ring.size() - 1; i < ring.size(); previous = i++) {
-            const QPointF a = ring[previous] - point;
-            const QPointF b = ring[i] - point;
-            if ((a.y() > 0) != (b.y() > 0) && a.x() - a.y() / (b.y() - a.y()) * (b.x() - a.x()) > 0)
-                inside = !inside;
-        }
+        for (int i = 0, previous = ring.size() - 1; i < ring.size(); previous = i++)
+            inside ^= crosses(ring[previous], ring[i], point);
     }
     return inside;
+}
+
+bool ringsEncloseAny(const Rings &rings, const QPolygonF &points)
+{
+    if (points.isEmpty())
+        return false;
+    double south = points.front().y(), north = south;
+    for (const QPointF &point : points) {
+        south = std::min(south, point.y());
+        north = std::max(north, point.y());
+    }
+    // An edge wholly north or south of all the points is crossed by none of their rays: most of a large area's.
+    std::vector<bool> inside(points.size());
+    for (const QPolygonF &ring : rings) {
+        for (int i = 0, previous = ring.size() - 1; i < ring.size(); previous = i++) {
+            const QPointF from = ring[previous], to = ring[i];
+            if ((from.y() > north && to.y() > north) || (from.y() <= south && to.y() <= south))
+                continue;
+            for (int k = 0; k < points.size(); ++k)
+                inside[k] = inside[k] != crosses(from, to, points[k]);
+        }
+    }
+    return std::ranges::find(inside, true) != inside.end();
 }
 
 const QVariant *Feature::find(AttributeCode code) const

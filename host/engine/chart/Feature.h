@@ -23,6 +23,8 @@ enum class Primitive { None, Point, Line, Area };
 using Rings = std::vector<QPolygonF>;
 
 bool ringsEnclose(const Rings &rings, QPointF point);
+/// Whether the rings enclose any of the points, in one pass along them.
+bool ringsEncloseAny(const Rings &rings, const QPolygonF &points);
 
 struct Attribute {
     AttributeCode code;

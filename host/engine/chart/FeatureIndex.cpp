@@ -2,6 +2,9 @@
 
 #include <geos_c.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace host {
 
 /// A shape with GEOS's index over its segments, which is built on use: one thread at a time.
@@ -29,24 +32,7 @@ private:
 
 namespace {
 
-constexpr size_t kTreeNodeCapacity = 10;
 constexpr int kIntricateVertices = 24;
-
-/// The tree takes its boxes as geometries, and copies their envelopes: made straight away, as a cell has many.
-class BoxGeometry
-{
-public:
-    explicit BoxGeometry(const GeoBox &box)
-        : m_geometry(GEOSGeom_createRectangle_r(geosContext(), box.west, box.south, box.east, box.north))
-    {}
-    ~BoxGeometry() { GEOSGeom_destroy_r(geosContext(), m_geometry); }
-    Q_DISABLE_COPY(BoxGeometry)
-
-    GEOSGeometry *geometry() const { return m_geometry; }
-
-private:
-    GEOSGeometry *m_geometry;
-};
 
 bool isIntricate(const Feature &feature)
 {
@@ -58,34 +44,109 @@ bool isIntricate(const Feature &feature)
 
 } // namespace
 
-FeatureIndex::FeatureIndex(const std::vector<Feature> &features)
-    : m_tree(GEOSSTRtree_create_r(geosContext(), kTreeNodeCapacity))
+/// The features' boxes packed into a tree once, slab by slab across the cell and then up the cell, so that a query
+/// reads only the nodes that meet its box.
+class BoxTree
 {
-    for (const Feature &feature : features) {
-        if (feature.primitive != Primitive::None)
-            GEOSSTRtree_insert_r(geosContext(), m_tree, BoxGeometry(feature.bounds).geometry(),
-                                 const_cast<Feature *>(&feature));
+public:
+    explicit BoxTree(const std::vector<Feature> &features)
+    {
+        for (const Feature &feature : features) {
+            if (feature.primitive != Primitive::None && !feature.bounds.isEmpty())
+                m_leaves.push_back({feature.bounds, &feature});
+        }
+        pack(m_leaves);
+        std::vector<Node> level = parentsOf(m_leaves);
+        while (true) {
+            m_levels.push_back(std::move(level));
+            if (m_levels.back().size() <= 1)
+                break;
+            pack(m_levels.back());
+            level = parentsOf(m_levels.back());
+        }
     }
-    near(GeoBox{0, 0, 0, 0}); // The first query builds the tree; later ones only read it.
-}
 
-FeatureIndex::~FeatureIndex()
-{
-    GEOSSTRtree_destroy_r(geosDisposalContext(), m_tree);
-}
+    void collect(const GeoBox &box, std::vector<const Feature *> &found) const
+    {
+        if (m_leaves.empty())
+            return;
+        collect(box, int(m_levels.size()) - 1, 0, int(m_levels.back().size()), found);
+    }
+
+private:
+    static constexpr int kNodeCapacity = 10;
+
+    struct Leaf {
+        GeoBox box;
+        const Feature *feature;
+    };
+    struct Node {
+        GeoBox box;
+        int first = 0; ///< of its children, in the level below
+        int count = 0;
+    };
+
+    /// Sorts the entries into slabs by the middle of their boxes west to east, and each slab south to north.
+    template <class Entry>
+    static void pack(std::vector<Entry> &entries)
+    {
+        const auto middle = [](const Entry &entry, bool isEasting) {
+            return isEasting ? entry.box.west + entry.box.east : entry.box.south + entry.box.north;
+        };
+        std::ranges::sort(entries, {}, [&](const Entry &entry) { return middle(entry, true); });
+        const auto nodes = (entries.size() + kNodeCapacity - 1) / kNodeCapacity;
+        const auto slabLength = size_t(std::ceil(std::sqrt(double(nodes)))) * kNodeCapacity;
+        for (size_t first = 0; first < entries.size(); first += slabLength) {
+            const auto end = entries.begin() + qsizetype(std::min(entries.size(), first + slabLength));
+            std::sort(entries.begin() + qsizetype(first), end,
+                      [&](const Entry &a, const Entry &b) { return middle(a, false) < middle(b, false); });
+        }
+    }
+
+    template <class Entry>
+    static std::vector<Node> parentsOf(const std::vector<Entry> &children)
+    {
+        std::vector<Node> parents;
+        for (int first = 0; first < int(children.size()); first += kNodeCapacity) {
+            Node &node = parents.emplace_back(Node{{}, first, std::min(kNodeCapacity, int(children.size()) - first)});
+            for (int child = first; child < first + node.count; ++child)
+                node.box.add(children[child].box);
+        }
+        return parents;
+    }
+
+    void collect(const GeoBox &box, int level, int first, int count, std::vector<const Feature *> &found) const
+    {
+        for (int index = first; index < first + count; ++index) {
+            const Node &node = m_levels[level][index];
+            if (!node.box.intersects(box))
+                continue;
+            if (level > 0) {
+                collect(box, level - 1, node.first, node.count, found);
+                continue;
+            }
+            for (int leaf = node.first; leaf < node.first + node.count; ++leaf) {
+                if (m_leaves[leaf].box.intersects(box))
+                    found.push_back(m_leaves[leaf].feature);
+            }
+        }
+    }
+
+    std::vector<Leaf> m_leaves;
+    std::vector<std::vector<Node>> m_levels; ///< from the nodes over the leaves up to the root
+};
+
+FeatureIndex::FeatureIndex(const std::vector<Feature> &features) : m_tree(std::make_unique<BoxTree>(features)) {}
+
+FeatureIndex::~FeatureIndex() = default;
 
 std::vector<const Feature *> FeatureIndex::near(const GeoBox &box) const
 {
-    using Features = std::vector<const Feature *>;
-    Features found;
+    std::vector<const Feature *> found;
     if (box.isEmpty())
         return found;
-
-    const auto collect = [](void *item, void *list) {
-        static_cast<Features *>(list)->push_back(static_cast<const Feature *>(item));
-    };
-    GEOSSTRtree_query_r(geosContext(), m_tree, BoxGeometry(box).geometry(), collect, &found);
-    std::sort(found.begin(), found.end());
+    m_tree->collect(box, found);
+    std::ranges::sort(found);
     return found;
 }
 

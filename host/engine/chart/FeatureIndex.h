@@ -2,13 +2,13 @@
 
 #include "host/engine/chart/Shape.h"
 
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 
-struct GEOSSTRtree_t;
-
 namespace host {
 
+class BoxTree;
 class PreparedShape;
 
 /// Finds the features of one cell by place. Any thread.
@@ -25,7 +25,7 @@ public:
 private:
     bool touchesIntricate(const Feature &feature, const Shape &shape) const;
 
-    GEOSSTRtree_t *m_tree;
+    std::unique_ptr<BoxTree> m_tree;
     /// Features with many vertices, prepared when a query first needs them.
     mutable std::unordered_map<const Feature *, std::unique_ptr<PreparedShape>> m_prepared;
     mutable std::mutex m_preparedMutex;

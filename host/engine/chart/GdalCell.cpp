@@ -5,6 +5,7 @@
 #include <ogr_srs_api.h>
 #include <ogrsf_frmts.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <mutex>
@@ -204,6 +205,8 @@ private:
         feature.objectClass = ObjectClass(source.GetFieldAsInteger(columns.objectClass));
         feature.recordId = source.GetFieldAsInteger(columns.recordId);
         feature.objectId = objectIdOf(source.GetFieldAsString(columns.longName));
+        const auto isSet = [&source](const auto &column) { return source.IsFieldSetAndNotNullUnsafe(column.first); };
+        feature.attributes.reserve(int(std::ranges::count_if(columns.attributes, isSet)));
         for (const auto &[field, code] : columns.attributes) {
             if (!source.IsFieldSetAndNotNullUnsafe(field))
                 continue;

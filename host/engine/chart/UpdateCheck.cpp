@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <memory_resource>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -269,11 +270,13 @@ std::optional<FieldDescription> describe(const QByteArray &file, std::string_vie
 struct UpdateCheck::State {
     QByteArray base;
     std::vector<Record> baseRecords;
-    std::unordered_map<Key, Entry> records;
+    /// The tens of thousands of entries of a dense cell come and go at once, with the check.
+    std::pmr::monotonic_buffer_resource memory;
+    std::pmr::unordered_map<Key, Entry> records{&memory};
     std::array<bool, kSlotCount> baseLaidOut{};
     std::map<std::string, std::optional<FieldDescription>> baseDescriptions;
     /// How many vector records of each record id the cell holds, of any kind.
-    std::unordered_map<quint32, int> vectorIds;
+    std::pmr::unordered_map<quint32, int> vectorIds{&memory};
     QString fault;
 
     void countVector(Key key, int change)

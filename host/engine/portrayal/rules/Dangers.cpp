@@ -40,11 +40,17 @@ double surroundingDepthM(const Feature &danger, const Cell &cell)
     const int stride = points.size() / kMostSamples + 1;
 
     double depthM = -1;
+    QPolygonF samples;
     for (const Feature *area : cell.featuresNear(danger.bounds)) {
-        for (int i = 0; i < points.size() && isDepthArea(*area) && leastDepthM(*area) > depthM; i += stride) {
-            if (area->bounds.contains(points[i]) && ringsEnclose(area->parts, points[i]))
-                depthM = leastDepthM(*area);
+        if (!isDepthArea(*area) || leastDepthM(*area) <= depthM)
+            continue;
+        samples.clear();
+        for (int i = 0; i < points.size(); i += stride) {
+            if (area->bounds.contains(points[i]))
+                samples << points[i];
         }
+        if (ringsEncloseAny(area->parts, samples))
+            depthM = leastDepthM(*area);
     }
     return depthM;
 }
