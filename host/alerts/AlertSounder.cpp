@@ -4,10 +4,12 @@
 
 #include <QAudioDeviceInfo>
 #include <QAudioOutput>
+#include <QDeadlineTimer>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <thread>
 #include <vector>
 
 namespace host {
@@ -59,23 +61,52 @@ QList<QAudioDeviceInfo> usableDevices()
     return devices;
 }
 
-/// The device that sounds: `inUse` while it is listed, else the first that opens. A device may be listed that cannot
-/// be opened, as one that another program holds, so each is tried with silence. Any thread; it may wait for long on a
-/// sound server that does not answer.
-std::optional<QAudioDeviceInfo> findDevice(const std::optional<QAudioDeviceInfo> &inUse)
+/// Writes the samples to the output as it takes them, and waits until it has played them. The device keeps the pace
+/// of the machine's time, not the program's clock.
+void playThrough(QAudioOutput &output, QIODevice &input, const QByteArray &samples, const std::stop_token &stop)
 {
-    const QList<QAudioDeviceInfo> devices = usableDevices();
-    if (inUse && devices.contains(*inUse))
-        return inUse;
+    constexpr auto kPoll = std::chrono::milliseconds(5);
+    constexpr qint64 kBytesPerS = kSampleRate * qint64(sizeof(qint16));
+    // However the device fares, a signal never holds the worker for much longer than it lasts.
+    const QDeadlineTimer deadline(samples.size() * 1000 / kBytesPerS + 2000);
+    const auto goesOn = [&] { return !stop.stop_requested() && !deadline.hasExpired(); };
+    for (qint64 at = 0; at < samples.size() && goesOn();) {
+        const qint64 room = std::min<qint64>(output.bytesFree(), samples.size() - at);
+        const qint64 written = room > 0 ? input.write(samples.constData() + at, room) : 0;
+        if (written < 0 || output.error() != QAudio::NoError)
+            return;
+        at += written;
+        if (written == 0)
+            std::this_thread::sleep_for(kPoll);
+    }
+    while (output.bufferSize() > output.bytesFree() && output.error() == QAudio::NoError && goesOn())
+        std::this_thread::sleep_for(kPoll);
+}
+
+/// The device that sounds: `inUse` while it is listed, else the first that opens. A device may be listed that cannot
+/// be opened, as one that another program holds, so each is tried, with the samples or, where there are none, with
+/// silence; only the device in use is not opened just to be tried. Any thread; it may wait for long on a sound server
+/// that does not answer, and an output that goes may run the events of its thread.
+std::optional<QAudioDeviceInfo> soundOn(const std::optional<QAudioDeviceInfo> &inUse, const QByteArray &samples,
+                                        const std::stop_token &stop)
+{
+    QList<QAudioDeviceInfo> devices = usableDevices();
+    if (inUse && devices.contains(*inUse)) {
+        if (samples.isEmpty())
+            return inUse;
+        devices.removeAll(*inUse);
+        devices.prepend(*inUse);
+    }
     for (const QAudioDeviceInfo &device : devices) {
-        QBuffer silence;
-        silence.setData(QByteArray(kSilenceSamples * int(sizeof(qint16)), 0));
-        silence.open(QIODevice::ReadOnly);
         QAudioOutput output(device, toneFormat());
-        output.start(&silence);
-        const bool opens = output.error() == QAudio::NoError;
+        QIODevice *input = output.start();
+        if (!input || output.error() != QAudio::NoError)
+            continue;
+        playThrough(output, *input, samples.isEmpty() ? QByteArray(kSilenceSamples * int(sizeof(qint16)), 0) : samples,
+                    stop);
+        const bool hasSounded = output.error() == QAudio::NoError;
         output.stop();
-        if (opens)
+        if (hasSounded)
             return device;
     }
     return std::nullopt;
@@ -91,68 +122,33 @@ AlertSounder::AlertSounder(AudibleHandler onAudibleChanged) : m_onAudibleChanged
 
 AlertSounder::~AlertSounder()
 {
-    m_probes.stop();
-    retire();
+    m_jobs.stop();
 }
 
 void AlertSounder::play(qorvanta::bam::AlertPriority priority)
 {
     m_pending = tones(priority == qorvanta::bam::AlertPriority::Warning ? 2 : 3);
-    if (m_isAudible == true)
-        soundPending();
-    else
-        check();
-}
-
-/// Looks for the device each time, since a loudspeaker may be plugged in under way. The device that took the last
-/// signal is not opened again beside it.
-void AlertSounder::check()
-{
-    if (m_probes.busy())
-        return;
-    const auto inUse = m_isAudible == true ? std::optional(m_device) : std::nullopt;
-    m_probes.run([inUse] { return findDevice(inUse); },
-                 [this](const std::optional<QAudioDeviceInfo> &found) {
-                     if (found && *found != m_device) {
-                         retire();
-                         m_device = *found;
-                     }
-                     setAudible(found.has_value());
-                     if (found)
-                         soundPending();
-                     else
-                         m_pending.clear();
-                 });
-}
-
-/// Plays what waits on the device that was found; one that fails is looked for again.
-void AlertSounder::soundPending()
-{
-    if (m_pending.isEmpty())
-        return;
-    if (m_output)
-        m_output->stop();
-    m_samples.close();
-    m_samples.setData(std::exchange(m_pending, {}));
-    m_samples.open(QIODevice::ReadOnly);
-    if (!m_output)
-        m_output = std::make_unique<QAudioOutput>(m_device, toneFormat());
-    m_output->start(&m_samples);
-    if (m_output->error() == QAudio::NoError)
-        return;
-    retire();
-    setAudible(false);
     check();
 }
 
-/// An output that goes runs the event loop on its way out, which would deliver events to what is half made or half
-/// gone: it is stopped, so that it reads no more samples, and goes later, on its own.
-void AlertSounder::retire()
+/// Looks for the device each time, since a loudspeaker may be plugged in under way, and sounds the signal that waits
+/// on it. A signal that comes while one sounds follows it.
+void AlertSounder::check()
 {
-    if (!m_output)
+    if (m_jobs.busy())
         return;
-    m_output->stop();
-    m_output.release()->deleteLater();
+    const auto inUse = m_isAudible == true ? std::optional(m_device) : std::nullopt;
+    m_jobs.run([inUse, samples = std::exchange(m_pending, {})](
+                   const std::stop_token &stop) { return soundOn(inUse, samples, stop); },
+               [this](const std::optional<QAudioDeviceInfo> &found) {
+                   if (found)
+                       m_device = *found;
+                   setAudible(found.has_value());
+                   if (!found)
+                       m_pending.clear();
+                   else if (!m_pending.isEmpty())
+                       check();
+               });
 }
 
 void AlertSounder::setAudible(bool isAudible)

@@ -5,19 +5,16 @@
 #include "platform/support/Timer.h"
 
 #include <QAudioDeviceInfo>
-#include <QBuffer>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
-class QAudioOutput;
-
 namespace host {
 
 /// Plays the audible signals: two short tones for a warning, three for an alarm. It watches whether any can sound at
-/// all, as a sound card may fail or a loudspeaker be plugged in under way. GUI thread; devices are looked for in the
-/// background, since a sound server may keep an open waiting for long.
+/// all, as a sound card may fail or a loudspeaker be plugged in under way. GUI thread; devices are opened and played in
+/// the background, since a sound server may keep an open waiting for long, at the first signal or at any later one.
 class AlertSounder
 {
 public:
@@ -30,24 +27,20 @@ public:
     explicit AlertSounder(AudibleHandler onAudibleChanged = {});
     ~AlertSounder();
 
-    /// Sounds at once on the device last found, or once one is found.
+    /// Sounds on the device last found, or on the first that can be opened.
     void play(qorvanta::bam::AlertPriority priority);
     /// Looks for a device now.
     void check();
 
 private:
-    void soundPending();
-    void retire();
     void setAudible(bool isAudible);
 
     const AudibleHandler m_onAudibleChanged;
-    QByteArray m_pending; ///< the signal that waits for a device
-    QBuffer m_samples;
-    std::unique_ptr<QAudioOutput> m_output;
-    QAudioDeviceInfo m_device; ///< of the output
+    QByteArray m_pending;      ///< the signal that waits while another sounds
+    QAudioDeviceInfo m_device; ///< the one that sounded last
     std::optional<bool> m_isAudible;
     support::Timer m_checks;
-    support::BackgroundJobs m_probes;
+    support::BackgroundJobs m_jobs;
 };
 
 } // namespace host

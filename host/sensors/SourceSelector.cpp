@@ -250,7 +250,7 @@ bool SourceSelector::isOffTimeline(const std::string &sensorId, const GnssLatLon
     std::vector<Timeline> &lines = m_timelines[sensorId];
     if (lines.empty()) {
         lines.push_back(timelineFrom(*fix.timeOfDayMs, utcMs, nowMs));
-        lines.front().wasFollowed = true;
+        lines.front().wasFollowed = lines.front().isFirst = true;
         return false;
     }
     if (extendIfFits(lines.front(), *fix.timeOfDayMs, utcMs, isPaced, nowMs))
@@ -275,8 +275,12 @@ bool SourceSelector::isOffTimeline(const std::string &sensorId, const GnssLatLon
     const bool isNearest = std::none_of(lines.begin() + 1, lines.end(), [&](const Timeline &line) {
         return &line != &*other && isGoingOn(line) && distanceMs(line) < distanceMs(*other);
     });
-    const bool takesOver =
-        (isSilent && isGoingOn(*other) && isNearest) || (other->wasFollowed && aheadMs(*other, followed, nowMs) > 0);
+    // Two that began together when the receiver was first heard, as between its fixes and older ones sent beside them,
+    // cannot be told apart by which came first: the newer goes on with the receiver's clock.
+    const bool beganTogether = followed.isFirst && other->firstHeardMs - followed.firstHeardMs < silenceMs(followed);
+    const bool isNewer = aheadMs(*other, followed, nowMs) > 0;
+    const bool takesOver = (isSilent && isGoingOn(*other) && isNearest) || (other->wasFollowed && isNewer) ||
+                           (beganTogether && isGoingOn(*other) && isNewer);
     if (!takesOver)
         return true;
     other->wasFollowed = true;

@@ -35,9 +35,9 @@ public:
     /// Whether the fix is to be left unused: the receiver made it, by its own clock, on another timeline than the one
     /// that it goes on with, as a fix sent again later, one dated a day back, or one stamped far ahead. Once the
     /// followed timeline has fallen silent, another that goes on at the pace of ours takes its place, as after a clock
-    /// that was set back or forward; one that was followed before and is newer takes it back at once. `utcMs` is the
-    /// fix's date and time where its sentence gives them. A source that is not `isPaced`, as a recording whose pauses
-    /// are cut short, may run ahead of our clock.
+    /// that was set back or forward; one that was followed before and is newer takes it back at once, as does a newer
+    /// one that began with the receiver's first fixes. `utcMs` is the fix's date and time where its sentence gives
+    /// them. A source that is not `isPaced`, as a recording whose pauses are cut short, may run ahead of our clock.
     bool isOffTimeline(const std::string &sensorId, const qorvanta::sensors::GnssLatLon &fix,
                        std::optional<std::int64_t> utcMs, bool isPaced, std::int64_t nowMs);
 
@@ -49,6 +49,7 @@ public:
         std::int64_t stepMs = 0; ///< between its last two fixes, by the receiver's clock
         bool isDated = false;
         bool wasFollowed = false;
+        bool isFirst = false; ///< the receiver's first fix began it
     };
     /// Lists a trouble that has no end of its own; it is over once it has not come again for a while.
     void noteTrouble(const qorvanta::sensors::SensorTrouble &trouble, std::int64_t nowMs);

@@ -4,6 +4,7 @@
 #include "support/Harness.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <fcntl.h>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <random>
 #include <thread>
 
@@ -292,7 +294,7 @@ TEST(AlertSound, ACautionStandsForAsLongAsNothingCanSound)
 }
 
 /// A device whose opening waits, as one behind a sound server that hangs: ALSA opens its file, a pipe, only once a
-/// reader comes. Looking for a device must leave the window free meanwhile.
+/// reader comes. Looking for a device, and sounding on it later, must leave the window free meanwhile.
 TEST(AlertSound, ADeviceThatKeepsItsOpeningWaitingStallsNoWindow)
 {
     const QTemporaryDir folder;
@@ -308,14 +310,21 @@ TEST(AlertSound, ADeviceThatKeepsItsOpeningWaitingStallsNoWindow)
                                                         .arg(pipe)
                                                         .toUtf8());
     const test::ScopedVariable waits("ALSA_CONFIG_PATH", folder.filePath("asound.conf"));
-    // The reader comes late, and takes whatever is played.
-    const std::jthread reader([path = QFile::encodeName(pipe)](const std::stop_token &stop) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        const int fd = open(path.constData(), O_RDONLY | O_NONBLOCK);
-        for (char block[4096]; !stop.stop_requested();)
-            if (read(fd, block, sizeof block) <= 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        close(fd);
+    // The reader comes late and takes whatever is played; once told to go, it goes and comes back late again. An
+    // output that still holds the pipe then writes into one that nobody reads.
+    const auto oldPipeAction = std::signal(SIGPIPE, SIG_IGN);
+    const auto restored = qScopeGuard([&] { std::signal(SIGPIPE, oldPipeAction); });
+    std::atomic<bool> isToGo = false, isGone = false;
+    const std::jthread reader([&, path = QFile::encodeName(pipe)](const std::stop_token &stop) {
+        for (int visit = 0; visit < 2 && !stop.stop_requested(); ++visit) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            const int fd = open(path.constData(), O_RDONLY | O_NONBLOCK);
+            for (char block[4096]; !stop.stop_requested() && (visit == 1 || !isToGo);)
+                if (read(fd, block, sizeof block) <= 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            close(fd);
+            isGone = true;
+        }
     });
     QElapsedTimer sinceTick;
     qint64 longestPauseMs = 0;
@@ -330,7 +339,18 @@ TEST(AlertSound, ADeviceThatKeepsItsOpeningWaitingStallsNoWindow)
     manager->raise(manager->createKey("", "a", 3024), Priority::Alarm, 0, L"", L"Shoal", L"");
     h.advance(host::AlertSounder::kCheckIntervalMs);
     EXPECT_TRUE(h.shows("Shoal"));
-    EXPECT_LT(longestPauseMs, 1000);
+    EXPECT_LT(longestPauseMs, 1000) << "while a device is looked for";
+
+    // Once the first signal is over, the device that sounded it keeps its next opening waiting.
+    QElapsedTimer played;
+    for (played.start(); played.elapsed() < 1200;)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    isToGo = true;
+    ASSERT_TRUE(test::waitFor([&] { return isGone.load(); }));
+    manager->raise(manager->createKey("", "b", 3024), Priority::Alarm, 0, L"", L"Rock", L"");
+    h.advance(1000);
+    EXPECT_TRUE(h.shows("Rock"));
+    EXPECT_LT(longestPauseMs, 1000) << "while the next signal waits for the device";
 }
 
 } // namespace

@@ -509,6 +509,15 @@ TEST(Sources, OnlyTheTimelineThatGoesOnMovesTheShip)
              return sinceMs == 0 ? std::vector{fix} : std::vector{rmc(kFarLatitude, time.addDays(-1)), fix};
          },
          false},
+        // The fixes stamped ahead began long after the receiver was first heard, and go on beside the set-back clock.
+        {"a clock set back 25 s beside fixes stamped an hour ahead",
+         [&](double latitude, const QDateTime &time, std::int64_t sinceMs) {
+             std::vector fixes{rmc(latitude, sinceMs < kChangeMs ? time : time.addSecs(-25))};
+             if (sinceMs >= kChangeMs - 1500)
+                 fixes.push_back(rmc(kFarLatitude, time.addSecs(3600)));
+             return fixes;
+         },
+         false},
         {"a clock set 25 s ahead",
          [&](double latitude, const QDateTime &time, std::int64_t sinceMs) {
              return std::vector{gga(latitude, sinceMs < kChangeMs ? time : time.addSecs(25))};
@@ -537,6 +546,48 @@ TEST(Sources, OnlyTheTimelineThatGoesOnMovesTheShip)
             EXPECT_LE(longestFreezeMs, isEveryFixUsed ? intervalMs : kLongestFreezeMs);
             EXPECT_GE(lastUsedMs, kRunMs - intervalMs);
             EXPECT_THAT(rig.events.take<SensorTrouble>(Events::SensorTroubleAdded), IsEmpty());
+        }
+    }
+}
+
+TEST(Sources, AReceiverFirstHeardBesideOlderFixesFollowsItsNewest)
+{
+    // Heard first between a fix and the older one sent after it, the older timeline is the first one known. A GGA of
+    // the receiver, which has no date, would give the older its date.
+    constexpr double kTrueLatitude = 10, kFarLatitude = 11.8;
+    const QDateTime start(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC);
+    const auto timeOf = [](const QDateTime &time) { return time.toString("hhmmss.zzz").chopped(1).toStdString(); };
+    const auto rmc = [&](double latitude, const QDateTime &time) {
+        return finishSentence("$GPRMC," + timeOf(time) + ",A," + seacommon::nmea::formatPosition(latitude, 0) +
+                              ",5.0,0.0," + time.toString("ddMMyy").toStdString() + ",,,A");
+    };
+    const auto gga = [&](double latitude, const QDateTime &time) {
+        return finishSentence("$GPGGA," + timeOf(time) + "," + seacommon::nmea::formatPosition(latitude, 0) +
+                              ",1,08,1.0,0,M,0,M,,");
+    };
+    for (const bool withGga : {false, true}) {
+        for (const std::int64_t olderByMs : {std::int64_t(86'400'000), std::int64_t(40'000)}) {
+            for (const int rateHz : {1, 5, 10}) {
+                SCOPED_TRACE(std::to_string(olderByMs) + " ms older at " + std::to_string(rateHz) + " Hz" +
+                             (withGga ? " with a GGA" : ""));
+                SensorRig rig;
+                const std::int64_t intervalMs = 1000 / rateHz;
+                std::vector<double> latitudes;
+                for (std::int64_t sinceMs = 0; sinceMs <= 8000; sinceMs += intervalMs) {
+                    rig.feed(rmc(kFarLatitude, start.addMSecs(sinceMs - olderByMs)));
+                    if (withGga)
+                        rig.feed(gga(kTrueLatitude, start.addMSecs(sinceMs)));
+                    rig.feed(rmc(kTrueLatitude, start.addMSecs(sinceMs)));
+                    const auto fixes = rig.take<GnssLatLon>();
+                    // The older is taken until the newer has gone on for half a second.
+                    if (sinceMs > 1000)
+                        std::ranges::transform(fixes, std::back_inserter(latitudes), &GnssLatLon::latitude);
+                    advance(intervalMs);
+                }
+                EXPECT_THAT(latitudes, testing::Each(kTrueLatitude));
+                EXPECT_GE(latitudes.size(), std::size_t(7 * rateHz * (withGga ? 2 : 1)));
+                EXPECT_THAT(rig.events.take<SensorTrouble>(Events::SensorTroubleAdded), IsEmpty());
+            }
         }
     }
 }
