@@ -28,15 +28,54 @@ bool copyFiles(const QDir &from, const QDir &to)
     return true;
 }
 
+std::filesystem::path nativeOf(const QString &path)
+{
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+/// Copies everything below `from` into `to` as it is: hidden files, damaged files kept there and links, which stay
+/// links. False where any of it cannot be read, so that nothing is left behind.
+bool copyTree(const QString &from, const QString &to)
+{
+    std::error_code error;
+    for (std::filesystem::directory_iterator each(nativeOf(from), error), end; !error && each != end;
+         each.increment(error)) {
+        const QString name = QFile::decodeName(each->path().filename().c_str());
+        const QString fromPath = from + '/' + name;
+        const QString toPath = to + '/' + name;
+        const std::filesystem::file_status status = each->symlink_status(error);
+        if (error)
+            break;
+        if (std::filesystem::is_symlink(status)) {
+            std::filesystem::copy_symlink(each->path(), nativeOf(toPath), error);
+            if (error)
+                break;
+            continue;
+        }
+        const bool copied = std::filesystem::is_directory(status) ? QDir().mkdir(toPath) && copyTree(fromPath, toPath)
+                                                                  : bool(support::copyFile(fromPath, toPath));
+        ECS_REQUIRE(copied, " failed to copy " << fromPath, return false);
+    }
+    ECS_REQUIRE(!error, " failed to copy " << from << ": " << error.message(), return false);
+    return true;
+}
+
+/// The subdirectories of `from`, which hold the operator's files, into `to`; those that are links carryOver keeps.
 bool copySubdirectories(const QDir &from, const QDir &to)
 {
-    for (const QString &name : from.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
-        const QDir fromChild(from.filePath(name));
-        const QDir toChild(to.filePath(name));
-        if (!to.mkdir(name) || !copyFiles(fromChild, toChild) || !copySubdirectories(fromChild, toChild))
+    for (const QString &name : from.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks)) {
+        if (!to.mkdir(name) || !copyTree(from.filePath(name), to.filePath(name)))
             return false;
     }
     return true;
+}
+
+/// Whether the folder's entries can be listed: one that cannot would seem empty, and what it holds would be lost.
+bool isListable(const QString &folder)
+{
+    std::error_code error;
+    const std::filesystem::directory_iterator each(nativeOf(folder), error);
+    return !error;
 }
 
 /// What the operator has put in the target stays: a link to a file kept elsewhere, which takes the new content, a
@@ -63,10 +102,7 @@ bool carryOver(const QDir &target, const QDir &fresh, Subdirectories targetSubdi
             QFile::remove(freshPath);
         }
         std::error_code error;
-        const auto native = [](const QString &path) {
-            return std::filesystem::path(QFile::encodeName(path).toStdString());
-        };
-        std::filesystem::copy_symlink(native(info.filePath()), native(freshPath), error);
+        std::filesystem::copy_symlink(nativeOf(info.filePath()), nativeOf(freshPath), error);
         ECS_REQUIRE(!error, " failed to keep the link " << info.filePath(), return false);
     }
     return true;
@@ -98,6 +134,8 @@ bool replaceFiles(const QString &target, const QString &source, Subdirectories t
     const QFileInfo linked(QDir::cleanPath(target));
     ECS_REQUIRE(!linked.isSymLink() || linked.isDir(), " the link " << target << " leads to no folder", return false);
     const QString targetPath = linked.isSymLink() ? linked.canonicalFilePath() : linked.filePath();
+    ECS_REQUIRE(isListable(source), " cannot read " << source, return false);
+    ECS_REQUIRE(!QFileInfo::exists(targetPath) || isListable(targetPath), " cannot read " << targetPath, return false);
     const QTemporaryDir staging(QFileInfo(targetPath).path() + "/.staging-XXXXXX");
     const QString fresh = staging.filePath("new");
     ECS_REQUIRE(staging.isValid() && QDir().mkdir(fresh), " failed to create current configs", return false);

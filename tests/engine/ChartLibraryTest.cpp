@@ -4,6 +4,7 @@
 #include "host/engine/chart/S57Dictionary.h"
 #include "host/engine/chart/Shape.h"
 #include "host/stores/Sqlite.h"
+#include "platform/support/Removal.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -264,6 +265,50 @@ TEST_F(ChartLibraryTest, NamesACellThatCannotBeReadUntilItIsReadInstalledAgainOr
     EXPECT_THAT(told(), ElementsAre(installed->source.path + ": "));
     library->reportUnreadable(*installed, "Gone.");
     EXPECT_THAT(told(), ElementsAre()) << "a cell that is not there";
+}
+
+// The update files refused at the installation are named at every start. The list of them is the library's own: one
+// that is no plain file of its own size is read as no list, named, and kept as it is.
+TEST_F(ChartLibraryTest, NamesAtEveryStartTheUpdatesRefusedAtTheInstallation)
+{
+    const QString refused = "AA5ONE.001 is refused by the scheme.";
+    const UnappliedUpdate update{"AA5ONE.001", 1, 0, UnappliedUpdate::Fault::Damaged, refused};
+    const CellRecordPtr installed =
+        library->installCell("Test", {write(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10))}, {}, {}, {update})
+            .record;
+    ASSERT_TRUE(installed);
+    const QString list = QFileInfo(installed->source.path).dir().filePath(".left-behind");
+    const auto toldAtStart = [this] {
+        restart();
+        library->checkCells();
+        QString texts;
+        for (const StoreWrites &report : library->takeCellReports())
+            texts += QString::fromStdString(report.error);
+        return texts;
+    };
+    EXPECT_THAT(toldAtStart().toStdString(), testing::HasSubstr(refused.toStdString()));
+
+    const QString elsewhere = folder.filePath("notes.txt");
+    test::writeFile(elsewhere, "A line of another file.");
+    const std::pair<const char *, std::function<void()>> lists[] = {
+        {"a link to a file elsewhere", [&] { QFile::link(elsewhere, list); }},
+        {"a folder", [&] { QDir().mkdir(list); }},
+        {"a device that never ends", [&] { QFile::link("/dev/zero", list); }},
+        {"larger than any list", [&] { test::writeFile(list, QByteArray(1 << 20, 'x')); }},
+    };
+    for (const auto &[kind, make] : lists) {
+        SCOPED_TRACE(kind);
+        ASSERT_TRUE(support::removeTree(list));
+        make();
+        const QString told = toldAtStart();
+        EXPECT_TRUE(
+            told.contains("list of the update files that were refused at its installation, .left-behind beside it, "
+                          "cannot be read ("))
+            << told.left(300).toStdString();
+        EXPECT_FALSE(told.contains("another file") || told.contains("xxxx")) << told.left(300).toStdString();
+        EXPECT_TRUE(QFileInfo(list).isSymLink() || QFileInfo::exists(list)) << "kept";
+    }
+    EXPECT_TRUE(QFile::exists(elsewhere));
 }
 
 // A lost catalogue's cell that cannot be read is listed by its name alone, where it covers no water at all.

@@ -218,6 +218,36 @@ TEST(OnOwnMounts, DISABLED_ADamagedSettingsFileOnAFullDiskIsKeptAsItIsAndCopiedO
     EXPECT_EQ(saved["SHIP_NAME"].toString(), "Petrel");
 }
 
+TEST(OnOwnMounts, DISABLED_DamagedOdometerCountersOnAFullDiskAreKeptAndCopiedOnceThereIsRoom)
+{
+    const QString home = qEnvironmentVariable(test::kHomeVariable) + "/odometer";
+    mountDisk(home);
+    test::Harness h({"--home", home});
+    const QString file = QString::fromStdString(app().GetSettings()->getAppPaths().data) + "/Odometer/Odometer";
+    h.stop();
+    const QByteArray cut = R"({"Full": 120, "Tr)";
+    test::writeFile(file, cut);
+    const QString ballast = fillDisk(home);
+    h.restart();
+    const QGeoCoordinate berth(54.5, 10.25);
+    for (const double milesNorth : {0.0, 1.0, 2.0}) {
+        h.feedFix(berth.atDistanceAndAzimuth(milesNorth * 1852, 0));
+        h.advance(30000);
+    }
+    EXPECT_EQ(test::readFile(file), cut);
+    EXPECT_FALSE(h.shows("counted from naught")) << h.texts().join("|").toStdString();
+
+    QFile::remove(ballast);
+    h.advance(6000);
+    const QStringList kept = QDir(QFileInfo(file).path()).entryList({"Odometer.damaged-*"});
+    ASSERT_EQ(kept.size(), 1) << h.texts().join("|").toStdString();
+    EXPECT_EQ(test::readFile(QFileInfo(file).path() + '/' + kept.front()), cut);
+    EXPECT_TRUE(h.shows("It is kept whole as")) << h.texts().join("|").toStdString();
+    EXPECT_FALSE(h.shows("Odometer cannot be read")) << h.texts().join("|").toStdString();
+    h.stop();
+    EXPECT_NEAR(QJsonDocument::fromJson(test::readFile(file))["Full"].toDouble(), 122, 0.01);
+}
+
 /// The tables of each database of the home.
 std::map<QString, QStringList> tablesOf(const QString &home)
 {

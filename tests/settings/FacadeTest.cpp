@@ -295,4 +295,47 @@ TEST(Facade, SettingsFoldersKeptElsewhereStayLinksAndTakeWhatIsSavedLoadedAndRes
     EXPECT_FALSE(QFile::exists(elsewhere.filePath("gone")));
 }
 
+// The operator's chart presets stay as they are when a configuration is loaded into the settings folder, wherever that
+// is kept: a link among them stays a link, a hidden file stays, and a folder that cannot be read stops the loading
+// rather than being left behind.
+TEST(Facade, LoadingAConfigurationKeepsTheChartPresetsAsTheyAre)
+{
+    test::Harness h;
+    Settings &facade = *app().GetSettings();
+    ASSERT_TRUE(facade.saveSettings("summer"));
+    ASSERT_TRUE(store<ChartSettings>()->savePreset("mine"));
+    const QTemporaryDir elsewhere;
+    facade.finishSaves();
+    const QString current = QDir::cleanPath(h.settingsDir());
+    ASSERT_TRUE(QFile::rename(current, elsewhere.filePath("current")) &&
+                QFile::link(elsewhere.filePath("current"), current));
+    const QString presets = h.settingsDir() + "presets/";
+    test::writeFile(elsewhere.filePath("shared.json"), "{}");
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("shared.json"), presets + "shared.json"));
+    ASSERT_TRUE(QDir().mkpath(presets + "older"));
+    test::writeFile(presets + "older/.note", "kept");
+
+    ASSERT_TRUE(facade.loadSettings("summer"));
+    EXPECT_TRUE(QFileInfo(presets + "shared.json").isSymLink());
+    EXPECT_EQ(test::readFile(presets + "older/.note"), "kept");
+    set(VesselSettings::SHIP_NAME, "Fulmar");
+    facade.finishSaves();
+
+    // So does a configuration that cannot be read, which would seem to hold nothing.
+    for (const QString &locked : {presets + "older", facade.getCurrentUserDir() + "configs/summer"}) {
+        SCOPED_TRACE(locked.toStdString());
+        const QFile::Permissions permissions = QFile::permissions(locked);
+        ASSERT_TRUE(QFile::setPermissions(locked, {}));
+        {
+            const test::WithoutPermissionOverride asAnyone;
+            EXPECT_FALSE(facade.loadSettings("summer"));
+        }
+        ASSERT_TRUE(QFile::setPermissions(locked, permissions));
+        EXPECT_EQ(test::readFile(presets + "older/.note"), "kept");
+        EXPECT_TRUE(QFile::exists(presets + "mine.json"));
+        EXPECT_EQ(test::readJson(h.settingsDir() + "vessel.json")["SHIP_NAME"].toString(), "Fulmar");
+        EXPECT_TRUE(QFileInfo(current).isSymLink());
+    }
+}
+
 } // namespace

@@ -88,14 +88,38 @@ QString dataSetInFolder(const QDir &folder)
     return !name.isEmpty() && name == support::shownNameOf(name) ? name : kRecoveredDataSet;
 }
 
+/// The lines of a list that the library keeps beside a cell's files; none where it is absent. One that is no plain file
+/// of the library's own, such as a link or one larger than any list, is not read, and kept as it is.
+std::optional<QStringList> ownLinesOf(const CellRecord &record, const QString &fileName, QString &error)
+{
+    constexpr qint64 kLongestBytes = 64 << 10;
+    const QString path = QFileInfo(record.source.path).dir().filePath(fileName);
+    if (QFileInfo(path).isSymLink()) {
+        error = QStringLiteral("it is a link");
+        return std::nullopt;
+    }
+    const OwnFile file = OwnFile::read(path, kLongestBytes);
+    if (file.isUnreadable()) {
+        error = file.error;
+        return std::nullopt;
+    }
+    return QString::fromUtf8(file.content).split('\n', Qt::SkipEmptyParts);
+}
+
 /// The update files that cannot be applied, after those refused at the installation, which come before them.
 std::vector<UnappliedUpdate> withLeftBehind(const CellRecord &record, const std::vector<UnappliedUpdate> &unapplied)
 {
-    const QString kept = QString::fromUtf8(
-        support::readFile(QFileInfo(record.source.path).dir().filePath(kLeftBehindFile)).value_or(QByteArray()));
+    QString error;
+    const std::optional<QStringList> kept = ownLinesOf(record, kLeftBehindFile, error);
+    const QStringList reasons =
+        kept ? *kept
+             : QStringList(
+                   QStringLiteral("The list of the update files that were refused at its installation, %1 beside "
+                                  "it, cannot be read (%2) and is kept as it is.")
+                       .arg(kLeftBehindFile, error));
     std::vector<UnappliedUpdate> all;
     // Past the last update applied, so that the update drawn stays the one that the cell is at.
-    for (const QString &reason : kept.split('\n', Qt::SkipEmptyParts))
+    for (const QString &reason : reasons)
         all.push_back({{}, record.source.lastUpdate + 1, 0, UnappliedUpdate::Fault::Damaged, reason});
     all.insert(all.end(), unapplied.begin(), unapplied.end());
     return all;
@@ -689,10 +713,8 @@ void ChartLibrary::checkCells(std::stop_token stop)
             HOST_LOG(Warning) << "Chart " << cell->info.name << ": " << update.reason;
         // What the installation said stands; what the files do wrong since, such as a copy cut between two records,
         // is said until the chart is installed again.
-        const QStringList told =
-            QString::fromUtf8(
-                support::readFile(QFileInfo(cell->source.path).dir().filePath(kReadPastFile)).value_or(QByteArray()))
-                .split('\n', Qt::SkipEmptyParts);
+        QString unread;
+        const QStringList told = ownLinesOf(*cell, kReadPastFile, unread).value_or(QStringList());
         warnings.erase(std::remove_if(warnings.begin(), warnings.end(),
                                       [&told](const QString &warning) { return told.contains(warning); }),
                        warnings.end());

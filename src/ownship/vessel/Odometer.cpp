@@ -61,20 +61,22 @@ bool Odometer::loadDistances()
 {
     // One cut short or damaged is kept whole beside the new one, and what it still holds counts on.
     const support::StoredFile file = support::StoredFile::readJson(m_filePath);
-    if (file.isDamaged && keepDamaged(file))
+    if (file.isDamaged) {
+        const QJsonObject counters = settings::readableMembersOf(QByteArray(file.content.constData())); // Up to a NUL.
+        m_tripNm = counters.value(kTripKey).toDouble();
+        m_totalNm = counters.value(kTotalKey).toDouble();
+        emit distanceChanged(m_tripNm, m_totalNm);
+        keepDamaged(file.content, file.error);
         return true;
-    // Counters that cannot be read now may be read at the next start, so they are never written over. A damaged file
-    // of which no copy can be kept counts on from what it still holds meanwhile; a file that cannot be opened at all
-    // leaves the odometer off for this run.
+    }
+    // Counters that cannot be read now may be read at the next start, so they are never written over; the odometer is
+    // off for this run.
     m_isFileKept = file.isUnreadable();
     reportKeptFile(m_filePath, file,
-                   file.isDamaged ? tr("the distance run is counted from naught and not saved until it can be read: "
-                                       "make it readable and start again")
-                                  : tr("the distance run is not counted until it can be read: make it readable and "
-                                       "start again"));
+                   tr("the distance run is not counted until it can be read: make it readable and start again"));
     if (file.isAbsent)
         return true;
-    if (m_isFileKept && !file.isDamaged)
+    if (m_isFileKept)
         return false;
 
     const QJsonObject counters = settings::readableMembersOf(QByteArray(file.content.constData())); // Up to a NUL.
@@ -84,25 +86,35 @@ bool Odometer::loadDistances()
     return true;
 }
 
-bool Odometer::keepDamaged(const support::StoredFile &file)
+void Odometer::keepDamaged(const QByteArray &content, const QString &damage)
 {
     QString error;
-    const QString kept = support::keepDamaged(m_filePath, file.content, error);
-    if (kept.isEmpty()) {
-        ECS_ERROR << m_filePath << " is damaged, and no copy of it can be kept: " << error;
-        return false;
-    }
-    const QJsonObject counters = settings::readableMembersOf(QByteArray(file.content.constData()));
-    m_tripNm = counters.value(kTripKey).toDouble();
-    m_totalNm = counters.value(kTotalKey).toDouble();
+    const QString kept = support::keepDamaged(m_filePath, content, error);
+    m_isFileKept = kept.isEmpty();
+    // A disk without room keeps the copy from being made: it is made once the disk has room, and the file then takes
+    // what has been counted by then.
+    reportWrite(DataStore::Settings, m_filePath + QStringLiteral(" (its damaged copy)"), support::WriteResult{error},
+                [odometer = QPointer<Odometer>(this), path = m_filePath, content, damage] {
+                    if (!odometer || odometer->m_filePath != path || !odometer->m_isFileKept)
+                        return;
+                    // One that the operator has put back meanwhile is read at the next start.
+                    if (support::StoredFile::read(path).content != content)
+                        return;
+                    odometer->keepDamaged(content, damage);
+                });
+    const support::StoredFile shown{.error = m_isFileKept ? damage : QString()};
+    reportKeptFile(m_filePath, shown,
+                   tr("no copy of it can be kept (%1), so the distance run is counted on from what could still be read "
+                      "of it and saved once a copy can be kept")
+                       .arg(error));
+    if (m_isFileKept)
+        return;
     const QString text = tr("%1 is damaged (%2). It is kept whole as %3, and the distance run is counted on from what "
                             "could still be read of it.")
-                             .arg(QDir::toNativeSeparators(m_filePath), file.error, QDir::toNativeSeparators(kept));
+                             .arg(QDir::toNativeSeparators(m_filePath), damage, QDir::toNativeSeparators(kept));
     ECS_ERROR << text;
     showMessage(text, kDamagedMessageSeconds);
-    emit distanceChanged(m_tripNm, m_totalNm);
     saveDistances();
-    return true;
 }
 
 void Odometer::saveDistances() const

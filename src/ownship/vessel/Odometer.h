@@ -35,9 +35,9 @@ signals:
 
 private:
     bool loadDistances();
-    /// Keeps a file that is cut short or damaged whole beside the new one, and counts on from what it still holds;
-    /// false, and nothing changed, where no copy can be kept.
-    bool keepDamaged(const support::StoredFile &file);
+    /// Keeps a file that is cut short or damaged whole beside the new one. Where no copy can be kept, the file is kept
+    /// as it is, and the copy is made, and the counters saved, once it can be.
+    void keepDamaged(const QByteArray &content, const QString &damage);
     void saveDistances() const;
     bool doCalcDistance(bool useThreshold);
     bool reset(double &counterNm);
