@@ -149,6 +149,11 @@ TEST_F(ReadingMarksTest, ReadsApartACellWhoseReadingEndedWithNoFaultHeard)
         {"cannot be started", ApartReader(folder.filePath("nowhere")), false},
         {"is used wrongly", standIn(folder.path(), "exit 2"), false},
         {"is asked to end", standIn(folder.path(), "kill -TERM $$"), false},
+        {"is sent a signal that no fault raises", standIn(folder.path(), "kill -USR1 $$"), false},
+        {"is woken by an alarm", standIn(folder.path(), "kill -ALRM $$"), false},
+        {"aborts", standIn(folder.path(), "kill -ABRT $$"), true},
+        // As the system ends a reading that takes all its memory, which would take the program with it here.
+        {"is killed", standIn(folder.path(), "kill -KILL $$"), true},
     };
     for (const auto &[kind, apart, isLeftOut] : readings) {
         SCOPED_TRACE(kind);

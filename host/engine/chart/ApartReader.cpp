@@ -71,11 +71,13 @@ QString ApartReader::faultOf(const CellSource &source, const FileReader &reader)
         child.waitForFinished();
         return QStringLiteral("its reading did not end within %1 s").arg(m_longestReadingMs / 1000.0);
     }
-    // A signal that asks a program to end comes from outside, as at a shutdown or a keystroke that reaches every
-    // program of the terminal: it is no fault of the cell's either.
-    constexpr int kSignalsToEnd[] = {SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGTERM};
-    if (child.exitStatus() == QProcess::CrashExit && std::ranges::count(kSignalsToEnd, child.exitCode()) > 0)
-        return untried(QStringLiteral("%1 was asked to end, with signal %2").arg(m_program).arg(child.exitCode()));
+    // Only a fault raises these, and the system kills a reading that takes all its memory. Any other signal comes from
+    // outside, as at a shutdown, by a keystroke that reaches every program of the terminal or from a stray alarm: it
+    // is no fault of the cell's either.
+    constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGKILL};
+    if (child.exitStatus() == QProcess::CrashExit && std::ranges::count(kFaultSignals, child.exitCode()) == 0)
+        return untried(
+            QStringLiteral("%1 was ended from outside, with signal %2").arg(m_program).arg(child.exitCode()));
     if (child.exitStatus() == QProcess::CrashExit)
         return QStringLiteral("its reading stopped with signal %1").arg(child.exitCode());
     // A reading that fails ends the program with a signal; an exit code is the program's own, as for a wrong usage.

@@ -21,9 +21,9 @@ public:
 
     /// Why the reading failed there: the program stopped or did not end in time. Nothing once the reading ended,
     /// whether the cell was read or refused with a reason, nor where no reading could be made there, as the program
-    /// cannot be found or started, ends with an exit code of its own or is asked to end from outside: none of that is
-    /// the cell's fault. The files are read here with `reader` and handed over, so that one that must be decrypted is
-    /// read as the program reads it.
+    /// cannot be found or started, ends with an exit code of its own or is ended from outside by a signal that no
+    /// fault of its own raised: none of that is the cell's fault. The files are read here with `reader` and handed
+    /// over, so that one that must be decrypted is read as the program reads it.
     QString faultOf(const CellSource &source, const FileReader &reader) const;
 
     QString program() const { return m_program; }
