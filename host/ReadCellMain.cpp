@@ -7,13 +7,42 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr int kWrongUsage = 2;
+
+constexpr std::array kFaultSignals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+std::array<struct sigaction, NSIG> g_formerActions{};
+
+void onFault(int signal, siginfo_t *info, void *)
+{
+    // A fault's signal that another program sends, as a watchdog does to one that it takes to hang, would pass for a
+    // fault of the cell's.
+    if (info->si_code <= 0 && info->si_pid != ::getpid())
+        ::_exit(host::ApartReader::kStoppedFromOutside);
+    // A fault of the reading's own ends the program by its signal: at once for one that it sent itself, and as the
+    // faulting instruction runs again for one that it raised.
+    ::sigaction(signal, &g_formerActions[signal], nullptr);
+    if (info->si_code <= 0)
+        ::raise(signal);
+}
+
+void hearFaults()
+{
+    for (const int signal : kFaultSignals) {
+        struct sigaction action = {};
+        action.sa_sigaction = onFault;
+        action.sa_flags = SA_SIGINFO;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(signal, &action, &g_formerActions[signal]);
+    }
+}
 
 } // namespace
 
@@ -21,6 +50,7 @@ int main(int argc, char *argv[])
 {
     // A reading that outlives the program is of use to nobody.
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    hearFaults();
     const QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     bool isNumber = false;

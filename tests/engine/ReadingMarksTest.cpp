@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QProcess>
 
 #include <csignal>
 #include <cstdlib>
@@ -174,6 +175,39 @@ TEST_F(ReadingMarksTest, ReadsApartACellWhoseReadingEndedWithNoFaultHeard)
             library.reset();
         }
         EXPECT_EQ(QDir(failed + "/reading").entryList({"*.reading"}, QDir::Files).isEmpty(), !isLeftOut);
+    }
+}
+
+// A fault's signal that another program sends the reading apart, as a watchdog does to one that it takes to hang, says
+// nothing of the cell: the program ends with a code of its own rather than by the signal, which would leave the cell
+// out.
+TEST(ReadingApart, EndsWithItsOwnCodeWhereAnotherProgramSendsItAFaultsSignal)
+{
+    const auto hears = [](qint64 pid, int signal) -> bool {
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        if (!status.open(QIODevice::ReadOnly))
+            return false;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("SigCgt:"))
+                return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+        }
+        return false;
+    };
+    for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
+        SCOPED_TRACE(signal);
+        QProcess reading;
+        // It waits for the files on its standard input, which stays open.
+        reading.start(ApartReader().program(), {"AA5ONE.000", "0"});
+        ASSERT_TRUE(reading.waitForStarted());
+        QElapsedTimer waited;
+        waited.start();
+        while (!hears(reading.processId(), signal) && waited.elapsed() < 10'000)
+            std::this_thread::yield();
+        ASSERT_TRUE(hears(reading.processId(), signal)) << "the program never listens for the signal";
+        ::kill(pid_t(reading.processId()), signal);
+        ASSERT_TRUE(reading.waitForFinished());
+        EXPECT_EQ(reading.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(reading.exitCode(), ApartReader::kStoppedFromOutside);
     }
 }
 

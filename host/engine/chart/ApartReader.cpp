@@ -80,6 +80,8 @@ QString ApartReader::faultOf(const CellSource &source, const FileReader &reader)
             QStringLiteral("%1 was ended from outside, with signal %2").arg(m_program).arg(child.exitCode()));
     if (child.exitStatus() == QProcess::CrashExit)
         return QStringLiteral("its reading stopped with signal %1").arg(child.exitCode());
+    if (child.exitCode() == kStoppedFromOutside)
+        return untried(QStringLiteral("%1 was sent a fault's signal by another program").arg(m_program));
     // A reading that fails ends the program with a signal; an exit code is the program's own, as for a wrong usage.
     if (child.exitCode() != 0)
         return untried(QStringLiteral("%1 ended with exit code %2").arg(m_program).arg(child.exitCode()));

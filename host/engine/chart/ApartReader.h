@@ -15,6 +15,9 @@ class ApartReader
 {
 public:
     static constexpr int kLongestReadingMs = 60'000;
+    /// The program's exit code where another program sends it a fault's signal, as a watchdog does to one that it
+    /// takes to hang: that tells nothing of the cell.
+    static constexpr int kStoppedFromOutside = 3;
 
     /// The program beside the running one, given no other.
     explicit ApartReader(QString program = {}, int longestReadingMs = kLongestReadingMs);
