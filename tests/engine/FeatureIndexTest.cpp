@@ -8,7 +8,7 @@ using namespace host;
 
 namespace {
 
-/// Points, lines and areas of every size, some on a grid so that their boxes share edges and corners.
+/// Points, lines and areas of every size, some on a grid so that their boxes share edges and corners, and some of none.
 std::vector<Feature> scatteredFeatures(int count, std::mt19937 &random)
 {
     std::uniform_real_distribution<double> place(-1, 1), extent(0, 0.05);
@@ -20,7 +20,10 @@ std::vector<Feature> scatteredFeatures(int count, std::mt19937 &random)
             isOnGrid ? QPointF(grid(random) / 20.0, grid(random) / 20.0) : QPointF(place(random), place(random));
         const QSizeF size = isOnGrid ? QSizeF(0.05, 0.05) : QSizeF(extent(random), extent(random));
         switch (kind(random)) {
-        case 0: feature.primitive = Primitive::None; break;
+        case 0:
+            // No geometry, as where an update took away all that a feature had: near no place at all.
+            feature.primitive = isOnGrid ? Primitive::Point : Primitive::None;
+            break;
         case 1:
             feature.primitive = Primitive::Point;
             feature.parts = {QPolygonF(QVector<QPointF>{corner})};
