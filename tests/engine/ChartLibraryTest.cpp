@@ -267,8 +267,9 @@ TEST_F(ChartLibraryTest, NamesACellThatCannotBeReadUntilItIsReadInstalledAgainOr
     EXPECT_THAT(told(), ElementsAre()) << "a cell that is not there";
 }
 
-// The update files refused at the installation are named at every start. The list of them is the library's own: one
-// that is no plain file of its own size is read as no list, named, and kept as it is.
+// The update files refused at the installation are named at every start. The lists that the library keeps beside a
+// cell, of them and of the warnings that it was installed with, are its own: one that is no plain file of its own size
+// is read as no list, named, and kept as it is.
 TEST_F(ChartLibraryTest, NamesAtEveryStartTheUpdatesRefusedAtTheInstallation)
 {
     const QString refused = "AA5ONE.001 is refused by the scheme.";
@@ -277,7 +278,7 @@ TEST_F(ChartLibraryTest, NamesAtEveryStartTheUpdatesRefusedAtTheInstallation)
         library->installCell("Test", {write(sea("AA5ONE", 10000, box(10, 20, 10.1, 20.1), 10))}, {}, {}, {update})
             .record;
     ASSERT_TRUE(installed);
-    const QString list = QFileInfo(installed->source.path).dir().filePath(".left-behind");
+    const QDir cellFolder = QFileInfo(installed->source.path).dir();
     const auto toldAtStart = [this] {
         restart();
         library->checkCells();
@@ -290,23 +291,31 @@ TEST_F(ChartLibraryTest, NamesAtEveryStartTheUpdatesRefusedAtTheInstallation)
 
     const QString elsewhere = folder.filePath("notes.txt");
     test::writeFile(elsewhere, "A line of another file.");
-    const std::pair<const char *, std::function<void()>> lists[] = {
+    QString list;
+    const std::pair<const char *, std::function<void()>> damages[] = {
         {"a link to a file elsewhere", [&] { QFile::link(elsewhere, list); }},
         {"a folder", [&] { QDir().mkdir(list); }},
         {"a device that never ends", [&] { QFile::link("/dev/zero", list); }},
         {"larger than any list", [&] { test::writeFile(list, QByteArray(1 << 20, 'x')); }},
     };
-    for (const auto &[kind, make] : lists) {
-        SCOPED_TRACE(kind);
-        ASSERT_TRUE(support::removeTree(list));
-        make();
-        const QString told = toldAtStart();
-        EXPECT_TRUE(
-            told.contains("list of the update files that were refused at its installation, .left-behind beside it, "
-                          "cannot be read ("))
-            << told.left(300).toStdString();
-        EXPECT_FALSE(told.contains("another file") || told.contains("xxxx")) << told.left(300).toStdString();
-        EXPECT_TRUE(QFileInfo(list).isSymLink() || QFileInfo::exists(list)) << "kept";
+    const std::pair<const char *, const char *> lists[] = {
+        {".left-behind",
+         "list of the update files that were refused at its installation, .left-behind beside it, cannot be read ("},
+        {".read-past",
+         "list of the warnings that chart AA5ONE of dataset Test was installed with, .read-past beside it, "
+         "cannot be read ("},
+    };
+    for (const auto &[name, named] : lists) {
+        list = cellFolder.filePath(name);
+        for (const auto &[kind, make] : damages) {
+            SCOPED_TRACE(QStringLiteral("%1, %2").arg(name, kind).toStdString());
+            ASSERT_TRUE(support::removeTree(list));
+            make();
+            const QString told = toldAtStart();
+            EXPECT_TRUE(told.contains(named)) << told.left(300).toStdString();
+            EXPECT_FALSE(told.contains("another file") || told.contains("xxxx")) << told.left(300).toStdString();
+            EXPECT_TRUE(QFileInfo(list).isSymLink() || QFileInfo::exists(list)) << "kept";
+        }
     }
     EXPECT_TRUE(QFile::exists(elsewhere));
 }

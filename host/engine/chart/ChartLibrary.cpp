@@ -376,7 +376,7 @@ void ChartLibrary::reportUnreadable(const CellRecord &record, const QString &rea
 }
 
 void ChartLibrary::reportUnapplied(const CellRecord &record, const std::vector<UnappliedUpdate> &unapplied,
-                                   const QStringList &readPast)
+                                   const QStringList &readPast, const QString &unreadTold)
 {
     QStringList reasons;
     int drawnUpdate = record.info.updateNumber;
@@ -392,7 +392,15 @@ void ChartLibrary::reportUnapplied(const CellRecord &record, const std::vector<U
                      .arg(record.info.name, record.dataSet)
                      .arg(drawnUpdate)
                      .arg(reasons.join(' '));
-    if (!readPast.isEmpty())
+    if (!unreadTold.isEmpty())
+        texts << QStringLiteral(
+                     "The list of the warnings that chart %1 of dataset %2 was installed with, %3 beside it, "
+                     "cannot be read (%4) and is kept as it is.")
+                         .arg(record.info.name, record.dataSet, kReadPastFile, unreadTold) +
+                     (readPast.isEmpty()
+                          ? QString()
+                          : QStringLiteral(" It reads with what may have been said then: %1").arg(readPast.join(' ')));
+    else if (!readPast.isEmpty())
         texts << QStringLiteral("Chart %1 of dataset %2 reads otherwise than when it was installed: %3")
                      .arg(record.info.name, record.dataSet, readPast.join(' '));
     const QString text = texts.join(' ');
@@ -718,7 +726,7 @@ void ChartLibrary::checkCells(std::stop_token stop)
         warnings.erase(std::remove_if(warnings.begin(), warnings.end(),
                                       [&told](const QString &warning) { return told.contains(warning); }),
                        warnings.end());
-        reportUnapplied(*cell, withLeftBehind(*cell, unapplied), warnings);
+        reportUnapplied(*cell, withLeftBehind(*cell, unapplied), warnings, unread);
     }
 }
 

@@ -93,9 +93,10 @@ public:
     /// left out for a reason of its own. Any thread.
     void reportUnreadable(const CellRecord &record, const QString &reason);
     /// Names to the operator, until it is installed again or removed, the update files of a cell that are not applied,
-    /// and what its files do wrong that its installation did not say. Empty lists take the message back. Any thread.
+    /// and what its files do wrong that its installation did not say, or all of it with `unreadTold`, why the list of
+    /// what the installation said cannot be read. Empty lists take the message back. Any thread.
     void reportUnapplied(const CellRecord &record, const std::vector<UnappliedUpdate> &unapplied,
-                         const QStringList &readPast = {});
+                         const QStringList &readPast = {}, const QString &unreadTold = {});
     /// What the operator is told of the cells that cannot be read, or whose updates are not all applied: a standing
     /// message for each, by the path of its base file, and the same with an empty text once it can be read or is
     /// gone. Each once.
