@@ -147,13 +147,13 @@ QVariant asType(Type type, const QVariant &value)
 }
 
 /// Whether nothing lies at the path, as far as can be told: a folder that may not be searched hides what it holds. A
-/// link to what is not there, such as a file on a medium that is not mounted yet, is there: it is kept, and never
-/// replaced by a file of defaults.
+/// link to what is not there, such as a file or a settings folder on a medium that is not mounted yet, is there: it is
+/// kept, and never replaced by a file of defaults.
 bool isMissing(const QString &path)
 {
     std::error_code error;
     const auto status = std::filesystem::symlink_status(QFile::encodeName(path).toStdString(), error);
-    return status.type() == std::filesystem::file_type::not_found;
+    return status.type() == std::filesystem::file_type::not_found && !support::liesBehindALinkToNothing(path);
 }
 
 /// A thousand times the largest store's file. A backup brings these files from a medium, and every start reads them on
