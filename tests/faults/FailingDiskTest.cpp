@@ -196,6 +196,9 @@ TEST(OnOwnMounts, DISABLED_ADamagedSettingsFileOnAFullDiskIsKeptAsItIsAndCopiedO
     const QString folder = home + "/config/application-ecs/current_config/";
     const QByteArray cut = R"({"MMSI": "211234560", "SHIP_NAME": "Pet)";
     test::writeFile(folder + "vessel.json", cut);
+    // The common data are saved on a timer of their own, and so learn of the room without another file's write.
+    const QByteArray commonCut = R"({"CURRENT_USER": "Default", "VESSEL_LAST_LAT": 54.5, "VESS)";
+    test::writeFile(folder + "common_data.json", commonCut);
     const QString ballast = fillDisk(home);
     h.restart();
     h.advance(1000);
@@ -208,11 +211,19 @@ TEST(OnOwnMounts, DISABLED_ADamagedSettingsFileOnAFullDiskIsKeptAsItIsAndCopiedO
     const QStringList kept = QDir(folder).entryList({"vessel.json.damaged-*"});
     ASSERT_EQ(kept.size(), 1) << h.texts().join("|").toStdString();
     EXPECT_EQ(test::readFile(folder + kept.front()), cut);
-    EXPECT_TRUE(h.shows("It is kept whole as " + QDir::toNativeSeparators(folder + kept.front())))
-        << h.texts().join("|").toStdString();
+    const QStringList commonKept = QDir(folder).entryList({"common_data.json.damaged-*"});
+    ASSERT_EQ(commonKept.size(), 1) << h.texts().join("|").toStdString();
+    EXPECT_EQ(test::readFile(folder + commonKept.front()), commonCut);
     for (const char *message : {"cannot be read", "cannot be saved"})
         EXPECT_FALSE(h.shows(message)) << h.texts().filter(message).join("|").toStdString();
+    // Each copy is named, the one told first once the newer message is closed.
+    for (const QString &copy : {commonKept.front(), kept.front()}) {
+        EXPECT_TRUE(h.shows("It is kept whole as " + QDir::toNativeSeparators(folder + copy)))
+            << h.texts().join("|").toStdString();
+        h.model<gui::MessagesModel>().removeNewestMessage();
+    }
     h.stop();
+    EXPECT_EQ(QJsonDocument::fromJson(test::readFile(folder + "common_data.json"))["VESSEL_LAST_LAT"].toDouble(), 54.5);
     const QJsonObject saved = QJsonDocument::fromJson(test::readFile(folder + "vessel.json")).object();
     EXPECT_EQ(saved["MMSI"].toString(), "211234560");
     EXPECT_EQ(saved["SHIP_NAME"].toString(), "Petrel");
