@@ -58,6 +58,9 @@ public:
     QString fileError() const { return m_fileError; }
     /// Where a damaged file was kept; empty otherwise.
     QString keptPath() const { return m_keptPath; }
+    /// Whether the file is Unreadable only as no copy of its damage could be kept yet; it is kept meanwhile, and what
+    /// it still held is in use.
+    bool waitsToKeepDamaged() const { return !m_pendingCopy.isEmpty(); }
     QString filePath() const { return m_filePath; }
     QString defaultsPath() const { return m_description.defaultsPath; }
 
