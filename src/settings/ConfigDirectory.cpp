@@ -52,6 +52,9 @@ bool copyTree(const QString &from, const QString &to)
                 break;
             continue;
         }
+        // A pipe or a device would keep the copy waiting for ever, and cannot be copied as it is.
+        ECS_REQUIRE(std::filesystem::is_directory(status) || std::filesystem::is_regular_file(status),
+                    " failed to copy " << fromPath << ": it is no plain file", return false);
         const bool copied = std::filesystem::is_directory(status) ? QDir().mkdir(toPath) && copyTree(fromPath, toPath)
                                                                   : bool(support::copyFile(fromPath, toPath));
         ECS_REQUIRE(copied, " failed to copy " << fromPath, return false);

@@ -6,6 +6,13 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 #include "ownship/vessel/OwnShip.h"
 
 using namespace qorvanta::ecs;
@@ -336,6 +343,26 @@ TEST(Facade, LoadingAConfigurationKeepsTheChartPresetsAsTheyAre)
         EXPECT_EQ(test::readJson(h.settingsDir() + "vessel.json")["SHIP_NAME"].toString(), "Fulmar");
         EXPECT_TRUE(QFileInfo(current).isSymLink());
     }
+
+    // A pipe is no preset, and opening it would wait for a writer for ever.
+    const QString pipe = presets + "older/pipe";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe), 0600), 0);
+    std::atomic<bool> loaded = false;
+    // Lets a reader that waits go, so that the test ends either way.
+    auto writer = std::async(std::launch::async, [&] {
+        while (!loaded) {
+            if (const int end = ::open(QFile::encodeName(pipe), O_WRONLY | O_NONBLOCK); end >= 0)
+                ::close(end);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    EXPECT_FALSE(facade.loadSettings("summer"));
+    loaded = true;
+    writer.wait();
+    struct stat status {
+    };
+    EXPECT_TRUE(::lstat(QFile::encodeName(pipe), &status) == 0 && S_ISFIFO(status.st_mode));
+    EXPECT_EQ(test::readFile(presets + "older/.note"), "kept");
 }
 
 } // namespace
