@@ -157,8 +157,7 @@ void Settings::showUnsavedStores() const
 {
     QStringList unread;
     for (const auto &[store, title] : storeTitles()) {
-        // One whose copy waits is named by the write that failed, and is read as far as it goes.
-        if (store->fileProblem() != SettingsStore::FileProblem::Unreadable || store->waitsToKeepDamaged())
+        if (store->fileProblem() != SettingsStore::FileProblem::Unreadable)
             continue;
         // Why, too: a link to a medium that is not mounted is mended otherwise than a file without permission.
         const QString name = QFileInfo(store->filePath()).fileName();

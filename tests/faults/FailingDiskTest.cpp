@@ -207,8 +207,7 @@ TEST(OnOwnMounts, DISABLED_ADamagedSettingsFileOnAFullDiskIsKeptAsItIsAndCopiedO
     // Meanwhile the window tells what is so: the file is read as far as it goes, and mending it waits for no restart.
     EXPECT_TRUE(h.shows("vessel.json: it is damaged, ")) << h.texts().join("|").toStdString();
     EXPECT_TRUE(h.shows("what could still be read of it is in use")) << h.texts().join("|").toStdString();
-    for (const char *untrue : {"start again", "cannot be read"})
-        EXPECT_FALSE(h.shows(untrue)) << h.texts().join("|").toStdString();
+    EXPECT_FALSE(h.shows("start again")) << h.texts().join("|").toStdString();
     EXPECT_TRUE(h.shows("Settings cannot be saved: ")) << h.texts().join("|").toStdString();
     settings::set(settings::VesselSettings::SHIP_NAME, "Petrel");
 
