@@ -86,8 +86,17 @@ bool isListable(const QString &folder)
 bool carryOver(const QDir &target, const QDir &fresh, Subdirectories targetSubdirectories)
 {
     const QDir::Filters folders = targetSubdirectories == Subdirectories::Keep ? QDir::Dirs : QDir::Filters();
-    for (const QFileInfo &info :
-         target.entryInfoList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot | folders)) {
+    const QFileInfoList entries =
+        target.entryInfoList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot | folders);
+    // A link that cannot take its file's new content refuses the whole before any file elsewhere has taken its own.
+    for (const QFileInfo &info : entries) {
+        const QString freshPath = fresh.filePath(info.fileName());
+        const bool takesContent =
+            info.isSymLink() && !info.isDir() && (QFileInfo::exists(freshPath) || QFileInfo(freshPath).isSymLink());
+        ECS_REQUIRE(!takesContent || info.isFile(), " the link " << info.filePath() << " leads to no plain file",
+                    return false);
+    }
+    for (const QFileInfo &info : entries) {
         const QString name = info.fileName();
         const QString freshPath = fresh.filePath(name);
         if (info.isDir() && !info.isSymLink())

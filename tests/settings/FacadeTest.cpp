@@ -239,6 +239,16 @@ TEST(Facade, NamedConfigurations)
     ASSERT_TRUE(facade.loadSettings("summer"));
     EXPECT_TRUE(QFileInfo(vessel).isSymLink());
     EXPECT_EQ(test::readJson(elsewhere.filePath("vessel.json"))["SHIP_NAME"].toString(), "Petrel");
+    // One that leads to nothing refuses the load before any file kept elsewhere takes what is loaded.
+    set(VesselSettings::SHIP_NAME, "Fulmar");
+    facade.finishSaves();
+    test::writeFile(setDir + "zz.json", "{}");
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("gone.json"), h.settingsDir() + "zz.json"));
+    EXPECT_FALSE(facade.loadSettings("summer"));
+    EXPECT_EQ(test::readJson(elsewhere.filePath("vessel.json"))["SHIP_NAME"].toString(), "Fulmar");
+    EXPECT_TRUE(QFileInfo(h.settingsDir() + "zz.json").isSymLink());
+    ASSERT_TRUE(QFile::remove(setDir + "zz.json") && QFile::remove(h.settingsDir() + "zz.json"));
+    ASSERT_TRUE(facade.loadSettings("summer"));
     // So does the folder of the operator's chart presets, which a reset lets go of without touching what it holds.
     const QString presets = h.settingsDir() + "presets";
     ASSERT_TRUE(QFile::rename(presets, elsewhere.filePath("presets")) &&
