@@ -9,6 +9,8 @@
 #include "host/stores/logbook/LogbookStore.h"
 #include "logbook/LogbookModel.h"
 #include "logbook/StandartPositionModel.h"
+#include "ownship/vessel/Odometer.h"
+#include "ownship/vessel/OwnShip.h"
 #include "platform/logbook/ILogBook.h"
 #include "platform/support/Clock.h"
 #include "preferences/backup/BackupModel.h"
@@ -262,6 +264,33 @@ TEST(OnOwnMounts, DISABLED_DamagedOdometerCountersOnAFullDiskAreKeptAndCopiedOnc
     EXPECT_FALSE(h.shows("Odometer cannot be read")) << h.texts().join("|").toStdString();
     h.stop();
     EXPECT_NEAR(QJsonDocument::fromJson(test::readFile(file))["Full"].toDouble(), 122, 0.01);
+}
+
+TEST(OnOwnMounts, DISABLED_OdometerCountersPutBackWhileTheirCopyWaitsAreLeftForTheNextStart)
+{
+    const QString home = qEnvironmentVariable(test::kHomeVariable) + "/odometer-back";
+    mountDisk(home);
+    test::Harness h({"--home", home});
+    const QString file = QString::fromStdString(app().GetSettings()->getAppPaths().data) + "/Odometer/Odometer";
+    h.stop();
+    test::writeFile(file, R"({"Full": 120, "Tr)");
+    const QString ballast = fillDisk(home);
+    h.restart();
+    h.advance(1000);
+    EXPECT_TRUE(h.shows("cannot be saved")) << h.texts().join("|").toStdString();
+
+    // The operator mends the file as soon as there is room, before the copy is made.
+    QFile::remove(ballast);
+    const QByteArray mended = R"({"Full": 130, "Trip": 4})";
+    test::writeFile(file, mended);
+    h.advance(6000);
+    EXPECT_EQ(test::readFile(file), mended);
+    EXPECT_THAT(QDir(QFileInfo(file).path()).entryList({"Odometer.damaged-*"}), testing::IsEmpty());
+    for (const char *untrue : {"cannot be saved", "once a copy can be kept"})
+        EXPECT_FALSE(h.shows(untrue)) << h.texts().join("|").toStdString();
+    EXPECT_TRUE(h.shows("until the next start reads it")) << h.texts().join("|").toStdString();
+    h.restart();
+    EXPECT_NEAR(app().GetOwnShip()->odometer()->totalDistance(), 130, 0.01);
 }
 
 /// The tables of each database of the home.
