@@ -51,6 +51,21 @@ QString keptCopyOf(const QString &path, const QByteArray &content)
 
 } // namespace
 
+bool liesBehindALinkToNothing(const QString &path)
+{
+    std::error_code error;
+    // Up to the first folder that is there: those above it are there too.
+    for (std::filesystem::path folder = std::filesystem::path(QFile::encodeName(path).toStdString()).parent_path();
+         !folder.empty() && folder != folder.parent_path(); folder = folder.parent_path()) {
+        const auto status = std::filesystem::symlink_status(folder, error);
+        if (status.type() == std::filesystem::file_type::not_found)
+            continue;
+        return std::filesystem::is_symlink(status) &&
+               std::filesystem::status(folder, error).type() == std::filesystem::file_type::not_found;
+    }
+    return false;
+}
+
 StoredFile StoredFile::read(const QString &path, qint64 largestBytes)
 {
     std::error_code error;
@@ -60,6 +75,8 @@ StoredFile StoredFile::read(const QString &path, qint64 largestBytes)
         // A link to what is not there now, such as a file on a medium not mounted yet, is no absent file.
         if (std::error_code linkError; std::filesystem::is_symlink(std::filesystem::symlink_status(native, linkError)))
             return {.error = QStringLiteral("it links to a file that is not there")};
+        if (liesBehindALinkToNothing(path))
+            return {.error = QStringLiteral("it lies in a folder that links to one that is not there")};
         return {.isAbsent = true};
     }
     if (error)

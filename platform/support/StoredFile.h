@@ -34,6 +34,10 @@ struct StoredFile {
     bool isUnreadable() const { return !error.isEmpty(); }
 };
 
+/// Whether a folder on the way to `path` is a link to what is not there, such as a folder on a medium not mounted yet:
+/// a file missing there may well be there once it is mounted, and is never to be made in its place. Any thread.
+bool liesBehindALinkToNothing(const QString &path);
+
 /// Replaces a file that the program both reads and writes, as writeFile does. Where the operator has put a link in its
 /// place, to keep the file elsewhere, the link stays, and the file that it names is replaced in that file's own folder.
 /// A link to what is not there, or to what is no plain file, is never written through: the write fails and the link is

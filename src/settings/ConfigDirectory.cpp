@@ -52,6 +52,9 @@ bool copyTree(const QString &from, const QString &to)
                 break;
             continue;
         }
+        // A pipe or a device would keep the copy waiting for ever, and cannot be copied as it is.
+        ECS_REQUIRE(std::filesystem::is_directory(status) || std::filesystem::is_regular_file(status),
+                    " failed to copy " << fromPath << ": it is no plain file", return false);
         const bool copied = std::filesystem::is_directory(status) ? QDir().mkdir(toPath) && copyTree(fromPath, toPath)
                                                                   : bool(support::copyFile(fromPath, toPath));
         ECS_REQUIRE(copied, " failed to copy " << fromPath, return false);
@@ -83,8 +86,17 @@ bool isListable(const QString &folder)
 bool carryOver(const QDir &target, const QDir &fresh, Subdirectories targetSubdirectories)
 {
     const QDir::Filters folders = targetSubdirectories == Subdirectories::Keep ? QDir::Dirs : QDir::Filters();
-    for (const QFileInfo &info :
-         target.entryInfoList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot | folders)) {
+    const QFileInfoList entries =
+        target.entryInfoList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot | folders);
+    // A link that cannot take its file's new content refuses the whole before any file elsewhere has taken its own.
+    for (const QFileInfo &info : entries) {
+        const QString freshPath = fresh.filePath(info.fileName());
+        const bool takesContent =
+            info.isSymLink() && !info.isDir() && (QFileInfo::exists(freshPath) || QFileInfo(freshPath).isSymLink());
+        ECS_REQUIRE(!takesContent || info.isFile(), " the link " << info.filePath() << " leads to no plain file",
+                    return false);
+    }
+    for (const QFileInfo &info : entries) {
         const QString name = info.fileName();
         const QString freshPath = fresh.filePath(name);
         if (info.isDir() && !info.isSymLink())

@@ -121,14 +121,19 @@ void Settings::showRestoredSettings() const
     QStringList folders;
     for (const auto &[store, title] : storeTitles()) {
         const QFileInfo file(store->filePath());
-        if (store->fileProblem() == Problem::Unreadable)
+        if (store->waitsToKeepDamaged())
+            damaged
+                << tr("\n %1: %2. It is kept as it is, and what could still be read of it is in use; the rest is from "
+                      "the defaults. The copy is made, and changes are saved, as soon as it can be.")
+                       .arg(file.fileName(), store->fileError());
+        else if (store->fileProblem() == Problem::Unreadable)
             unread << file.fileName();
         else if (store->fileProblem() == Problem::Damaged)
             damaged << damagedText(*store);
         else if (store->getRestoredSettings().isEmpty() || store->fileProblem() == Problem::NotCreated)
             continue;
         restored += title;
-        if (store->fileProblem() == Problem::Unreadable)
+        if (store->fileProblem() == Problem::Unreadable && !store->waitsToKeepDamaged())
             folders << QDir::toNativeSeparators(file.absolutePath());
     }
     // All stores keep their files in one folder, so it is named once.

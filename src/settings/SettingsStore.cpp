@@ -147,13 +147,13 @@ QVariant asType(Type type, const QVariant &value)
 }
 
 /// Whether nothing lies at the path, as far as can be told: a folder that may not be searched hides what it holds. A
-/// link to what is not there, such as a file on a medium that is not mounted yet, is there: it is kept, and never
-/// replaced by a file of defaults.
+/// link to what is not there, such as a file or a settings folder on a medium that is not mounted yet, is there: it is
+/// kept, and never replaced by a file of defaults.
 bool isMissing(const QString &path)
 {
     std::error_code error;
     const auto status = std::filesystem::symlink_status(QFile::encodeName(path).toStdString(), error);
-    return status.type() == std::filesystem::file_type::not_found;
+    return status.type() == std::filesystem::file_type::not_found && !support::liesBehindALinkToNothing(path);
 }
 
 /// A thousand times the largest store's file. A backup brings these files from a medium, and every start reads them on
@@ -277,8 +277,10 @@ void SettingsStore::keepDamaged(const QByteArray &content, const QString &damage
     m_fileError = m_keptPath.isEmpty()
                       ? QStringLiteral("it is damaged, %1, and no copy of it can be kept: %2").arg(damage, error)
                       : damage;
-    ECS_ERROR << m_filePath << " is damaged, " << damage << ": "
-              << (m_keptPath.isEmpty() ? "kept as it is, " + error : "kept whole as " + m_keptPath);
+    // Each try while the disk has no room would say the same again.
+    if (!m_keptPath.isEmpty() || m_pendingCopy.isEmpty())
+        ECS_ERROR << m_filePath << " is damaged, " << damage << ": "
+                  << (m_keptPath.isEmpty() ? "kept as it is, " + error : "kept whole as " + m_keptPath);
     if (!m_keptPath.isEmpty()) {
         endPendingCopy();
         return;
@@ -287,28 +289,38 @@ void SettingsStore::keepDamaged(const QByteArray &content, const QString &damage
     // what is in use, as at a start with room.
     endPendingCopy();
     m_pendingCopy = m_filePath + QStringLiteral(" (its damaged copy)");
+    m_pendingContent = content;
+    m_pendingDamage = damage;
     reportWrite(DataStore::Settings, m_pendingCopy, support::WriteResult{error},
-                [store = QPointer<SettingsStore>(this), source = m_pendingCopy, path = m_filePath, content, damage] {
-                    if (!store || store->m_pendingCopy != source)
-                        return;
-                    // One that the operator has put back meanwhile, or another that was loaded, is read as it is.
-                    if (store->m_filePath != path || store->m_fileProblem != FileProblem::Unreadable ||
-                        support::StoredFile::read(path, kLargestFileBytes).content != content) {
-                        store->endPendingCopy();
-                        return;
-                    }
-                    store->keepDamaged(content, damage);
-                    if (store->m_fileProblem != FileProblem::Damaged)
-                        return;
-                    emit store->damagedFileKept();
-                    store->saveSettings();
+                [store = QPointer<SettingsStore>(this), source = m_pendingCopy] {
+                    if (store && store->m_pendingCopy == source)
+                        store->copyDamagedAgain();
                 });
+}
+
+void SettingsStore::copyDamagedAgain()
+{
+    // One that the operator has put back meanwhile, or another that was loaded, is read as it is.
+    if (m_pendingCopy != m_filePath + QStringLiteral(" (its damaged copy)") ||
+        m_fileProblem != FileProblem::Unreadable ||
+        support::StoredFile::read(m_filePath, kLargestFileBytes).content != m_pendingContent) {
+        endPendingCopy();
+        return;
+    }
+    keepDamaged(QByteArray(m_pendingContent), QString(m_pendingDamage));
+    if (m_fileProblem != FileProblem::Damaged)
+        return;
+    emit damagedFileKept();
+    saveSettings();
 }
 
 void SettingsStore::endPendingCopy()
 {
-    if (!m_pendingCopy.isEmpty())
-        reportWrite(DataStore::Settings, std::exchange(m_pendingCopy, {}), support::WriteResult{});
+    if (m_pendingCopy.isEmpty())
+        return;
+    m_pendingContent.clear();
+    m_pendingDamage.clear();
+    reportWrite(DataStore::Settings, std::exchange(m_pendingCopy, {}), support::WriteResult{});
 }
 
 bool SettingsStore::createFromDefaults()
@@ -362,7 +374,12 @@ void SettingsStore::restore(int id)
 
 void SettingsStore::saveSettings()
 {
-    save(true);
+    // A store that saves on a timer, as the common data does, learns so that the disk has room again without waiting
+    // for another to write.
+    if (!m_pendingCopy.isEmpty())
+        copyDamagedAgain();
+    else
+        save(true);
 }
 
 void SettingsStore::save(bool makesFolder)

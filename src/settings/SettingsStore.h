@@ -58,6 +58,9 @@ public:
     QString fileError() const { return m_fileError; }
     /// Where a damaged file was kept; empty otherwise.
     QString keptPath() const { return m_keptPath; }
+    /// Whether the file is Unreadable only as no copy of its damage could be kept yet; it is kept meanwhile, and what
+    /// it still held is in use.
+    bool waitsToKeepDamaged() const { return !m_pendingCopy.isEmpty(); }
     QString filePath() const { return m_filePath; }
     QString defaultsPath() const { return m_description.defaultsPath; }
 
@@ -139,6 +142,8 @@ private:
     /// Keeps a file that is cut short or damaged whole beside it. Where no copy can be made, it stays as it is, never
     /// written over, until a copy can be made.
     void keepDamaged(const QByteArray &content, const QString &damage);
+    /// Tries again to keep the damaged file whose copy could not be made, and saves once it is kept.
+    void copyDamagedAgain();
     /// Takes back what said that a damaged file's copy could not be made, as it is made or no longer to be.
     void endPendingCopy();
     /// `makesFolder`: the store's folder is made first where it is missing, as a disk without room may have kept it
@@ -163,6 +168,9 @@ private:
     QString m_keptPath;
     /// What names a damaged file's copy that waits for room; empty when none waits.
     QString m_pendingCopy;
+    /// What the damaged file held, and what was wrong with it, while its copy waits.
+    QByteArray m_pendingContent;
+    QString m_pendingDamage;
     bool m_loaded = false;
     bool m_loading = false;
     bool m_savePending = false;

@@ -99,6 +99,7 @@ TEST(StoredFile, IsReadWithinItsBoundAndOnlyWhenItIsAPlainFile)
     ASSERT_TRUE(QFile::link("/dev/zero", at("device")));
     ASSERT_EQ(::mkfifo(QFile::encodeName(at("pipe")), 0600), 0);
     ASSERT_TRUE(QFile::link(at("gone"), at("link to nothing")));
+    ASSERT_TRUE(QFile::link(at("gone"), at("folder elsewhere")));
 
     const struct {
         const char *name;
@@ -117,6 +118,10 @@ TEST(StoredFile, IsReadWithinItsBoundAndOnlyWhenItIsAPlainFile)
         {"device", "", "it is no plain file", "it is no plain file"},
         {"pipe", "", "it is no plain file", "it is no plain file"},
         {"link to nothing", "", "it links to a file that is not there", "it links to a file that is not there"},
+        {"folder elsewhere/file", "", "it lies in a folder that links to one that is not there",
+         "it lies in a folder that links to one that is not there"},
+        {"folder elsewhere/missing/file", "", "it lies in a folder that links", "it lies in a folder that links"},
+        {"plain/file", "", "", ""},
     };
     constexpr qint64 kBound = 10;
     const test::WithoutPermissionOverride asAnyone;
@@ -130,7 +135,7 @@ TEST(StoredFile, IsReadWithinItsBoundAndOnlyWhenItIsAPlainFile)
             continue;
         }
         const StoredFile file = reading.get();
-        EXPECT_EQ(file.isAbsent, std::string_view(name) == "absent");
+        EXPECT_EQ(file.isAbsent, std::string_view(name) == "absent" || std::string_view(name) == "plain/file");
         EXPECT_TRUE(file.content == content);
         EXPECT_THAT(file.error.toStdString(), testing::StartsWith(error));
         EXPECT_EQ(file.isUnreadable(), *error != '\0');

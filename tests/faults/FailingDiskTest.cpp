@@ -9,6 +9,8 @@
 #include "host/stores/logbook/LogbookStore.h"
 #include "logbook/LogbookModel.h"
 #include "logbook/StandartPositionModel.h"
+#include "ownship/vessel/Odometer.h"
+#include "ownship/vessel/OwnShip.h"
 #include "platform/logbook/ILogBook.h"
 #include "platform/support/Clock.h"
 #include "preferences/backup/BackupModel.h"
@@ -196,11 +198,19 @@ TEST(OnOwnMounts, DISABLED_ADamagedSettingsFileOnAFullDiskIsKeptAsItIsAndCopiedO
     const QString folder = home + "/config/application-ecs/current_config/";
     const QByteArray cut = R"({"MMSI": "211234560", "SHIP_NAME": "Pet)";
     test::writeFile(folder + "vessel.json", cut);
+    // The common data are saved on a timer of their own, and so learn of the room without another file's write.
+    const QByteArray commonCut = R"({"CURRENT_USER": "Default", "VESSEL_LAST_LAT": 54.5, "VESS)";
+    test::writeFile(folder + "common_data.json", commonCut);
     const QString ballast = fillDisk(home);
     h.restart();
     h.advance(1000);
     EXPECT_EQ(test::readFile(folder + "vessel.json"), cut);
     EXPECT_EQ(settings::get(settings::VesselSettings::MMSI).toString(), "211234560");
+    // Meanwhile the window tells what is so: the file is read as far as it goes, and mending it waits for no restart.
+    EXPECT_TRUE(h.shows("vessel.json: it is damaged, ")) << h.texts().join("|").toStdString();
+    EXPECT_TRUE(h.shows("what could still be read of it is in use")) << h.texts().join("|").toStdString();
+    EXPECT_FALSE(h.shows("start again")) << h.texts().join("|").toStdString();
+    EXPECT_TRUE(h.shows("Settings cannot be saved: ")) << h.texts().join("|").toStdString();
     settings::set(settings::VesselSettings::SHIP_NAME, "Petrel");
 
     QFile::remove(ballast);
@@ -208,11 +218,19 @@ TEST(OnOwnMounts, DISABLED_ADamagedSettingsFileOnAFullDiskIsKeptAsItIsAndCopiedO
     const QStringList kept = QDir(folder).entryList({"vessel.json.damaged-*"});
     ASSERT_EQ(kept.size(), 1) << h.texts().join("|").toStdString();
     EXPECT_EQ(test::readFile(folder + kept.front()), cut);
-    EXPECT_TRUE(h.shows("It is kept whole as " + QDir::toNativeSeparators(folder + kept.front())))
-        << h.texts().join("|").toStdString();
+    const QStringList commonKept = QDir(folder).entryList({"common_data.json.damaged-*"});
+    ASSERT_EQ(commonKept.size(), 1) << h.texts().join("|").toStdString();
+    EXPECT_EQ(test::readFile(folder + commonKept.front()), commonCut);
     for (const char *message : {"cannot be read", "cannot be saved"})
         EXPECT_FALSE(h.shows(message)) << h.texts().filter(message).join("|").toStdString();
+    // Each copy is named, the one told first once the newer message is closed.
+    for (const QString &copy : {commonKept.front(), kept.front()}) {
+        EXPECT_TRUE(h.shows("It is kept whole as " + QDir::toNativeSeparators(folder + copy)))
+            << h.texts().join("|").toStdString();
+        h.model<gui::MessagesModel>().removeNewestMessage();
+    }
     h.stop();
+    EXPECT_EQ(QJsonDocument::fromJson(test::readFile(folder + "common_data.json"))["VESSEL_LAST_LAT"].toDouble(), 54.5);
     const QJsonObject saved = QJsonDocument::fromJson(test::readFile(folder + "vessel.json")).object();
     EXPECT_EQ(saved["MMSI"].toString(), "211234560");
     EXPECT_EQ(saved["SHIP_NAME"].toString(), "Petrel");
@@ -246,6 +264,33 @@ TEST(OnOwnMounts, DISABLED_DamagedOdometerCountersOnAFullDiskAreKeptAndCopiedOnc
     EXPECT_FALSE(h.shows("Odometer cannot be read")) << h.texts().join("|").toStdString();
     h.stop();
     EXPECT_NEAR(QJsonDocument::fromJson(test::readFile(file))["Full"].toDouble(), 122, 0.01);
+}
+
+TEST(OnOwnMounts, DISABLED_OdometerCountersPutBackWhileTheirCopyWaitsAreLeftForTheNextStart)
+{
+    const QString home = qEnvironmentVariable(test::kHomeVariable) + "/odometer-back";
+    mountDisk(home);
+    test::Harness h({"--home", home});
+    const QString file = QString::fromStdString(app().GetSettings()->getAppPaths().data) + "/Odometer/Odometer";
+    h.stop();
+    test::writeFile(file, R"({"Full": 120, "Tr)");
+    const QString ballast = fillDisk(home);
+    h.restart();
+    h.advance(1000);
+    EXPECT_TRUE(h.shows("cannot be saved")) << h.texts().join("|").toStdString();
+
+    // The operator mends the file as soon as there is room, before the copy is made.
+    QFile::remove(ballast);
+    const QByteArray mended = R"({"Full": 130, "Trip": 4})";
+    test::writeFile(file, mended);
+    h.advance(6000);
+    EXPECT_EQ(test::readFile(file), mended);
+    EXPECT_THAT(QDir(QFileInfo(file).path()).entryList({"Odometer.damaged-*"}), testing::IsEmpty());
+    for (const char *untrue : {"cannot be saved", "once a copy can be kept"})
+        EXPECT_FALSE(h.shows(untrue)) << h.texts().join("|").toStdString();
+    EXPECT_TRUE(h.shows("until the next start reads it")) << h.texts().join("|").toStdString();
+    h.restart();
+    EXPECT_NEAR(app().GetOwnShip()->odometer()->totalDistance(), 130, 0.01);
 }
 
 /// The tables of each database of the home.

@@ -6,6 +6,13 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 #include "ownship/vessel/OwnShip.h"
 
 using namespace qorvanta::ecs;
@@ -232,6 +239,16 @@ TEST(Facade, NamedConfigurations)
     ASSERT_TRUE(facade.loadSettings("summer"));
     EXPECT_TRUE(QFileInfo(vessel).isSymLink());
     EXPECT_EQ(test::readJson(elsewhere.filePath("vessel.json"))["SHIP_NAME"].toString(), "Petrel");
+    // One that leads to nothing refuses the load before any file kept elsewhere takes what is loaded.
+    set(VesselSettings::SHIP_NAME, "Fulmar");
+    facade.finishSaves();
+    test::writeFile(setDir + "zz.json", "{}");
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("gone.json"), h.settingsDir() + "zz.json"));
+    EXPECT_FALSE(facade.loadSettings("summer"));
+    EXPECT_EQ(test::readJson(elsewhere.filePath("vessel.json"))["SHIP_NAME"].toString(), "Fulmar");
+    EXPECT_TRUE(QFileInfo(h.settingsDir() + "zz.json").isSymLink());
+    ASSERT_TRUE(QFile::remove(setDir + "zz.json") && QFile::remove(h.settingsDir() + "zz.json"));
+    ASSERT_TRUE(facade.loadSettings("summer"));
     // So does the folder of the operator's chart presets, which a reset lets go of without touching what it holds.
     const QString presets = h.settingsDir() + "presets";
     ASSERT_TRUE(QFile::rename(presets, elsewhere.filePath("presets")) &&
@@ -336,6 +353,26 @@ TEST(Facade, LoadingAConfigurationKeepsTheChartPresetsAsTheyAre)
         EXPECT_EQ(test::readJson(h.settingsDir() + "vessel.json")["SHIP_NAME"].toString(), "Fulmar");
         EXPECT_TRUE(QFileInfo(current).isSymLink());
     }
+
+    // A pipe is no preset, and opening it would wait for a writer for ever.
+    const QString pipe = presets + "older/pipe";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe), 0600), 0);
+    std::atomic<bool> loaded = false;
+    // Lets a reader that waits go, so that the test ends either way.
+    auto writer = std::async(std::launch::async, [&] {
+        while (!loaded) {
+            if (const int end = ::open(QFile::encodeName(pipe), O_WRONLY | O_NONBLOCK); end >= 0)
+                ::close(end);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    EXPECT_FALSE(facade.loadSettings("summer"));
+    loaded = true;
+    writer.wait();
+    struct stat status {
+    };
+    EXPECT_TRUE(::lstat(QFile::encodeName(pipe), &status) == 0 && S_ISFIFO(status.st_mode));
+    EXPECT_EQ(test::readFile(presets + "older/.note"), "kept");
 }
 
 } // namespace

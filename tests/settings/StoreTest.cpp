@@ -406,6 +406,22 @@ TEST_F(Store, AFileThatCannotBeReadIsNeverWrittenOverAndIsReadOnceItCan)
         EXPECT_EQ(mended.getSetting(kDraught).toDouble(), 3);
     }
 
+    // A settings folder that links to one not there, as on a stick not mounted yet, holds a file that is never made
+    // in its place, nor written over once the stick is there.
+    const QString stick = dir + "stick";
+    ASSERT_TRUE(QFile::link(stick, dir + "linked"));
+    {
+        VesselSettings unmounted(dir + "linked/");
+        EXPECT_FALSE(unmounted.loadSettings());
+        EXPECT_EQ(unmounted.fileProblem(), SettingsStore::FileProblem::Unreadable);
+        ASSERT_TRUE(QDir().mkdir(stick));
+        test::writeFile(stick + "/vessel.json", operators);
+        unmounted.setSetting(kDraught, 4);
+        unmounted.saveSettings();
+        unmounted.finishSaves();
+    }
+    EXPECT_EQ(test::readFile(stick + "/vessel.json"), operators);
+
     // Where nothing can be made, the defaults still hold.
     VesselSettings homeless(dir + "missing/");
     EXPECT_FALSE(homeless.loadSettings());

@@ -93,13 +93,18 @@ void Odometer::keepDamaged(const QByteArray &content, const QString &damage)
     m_isFileKept = kept.isEmpty();
     // A disk without room keeps the copy from being made: it is made once the disk has room, and the file then takes
     // what has been counted by then.
-    reportWrite(DataStore::Settings, m_filePath + QStringLiteral(" (its damaged copy)"), support::WriteResult{error},
-                [odometer = QPointer<Odometer>(this), path = m_filePath, content, damage] {
+    const QString copy = m_filePath + QStringLiteral(" (its damaged copy)");
+    reportWrite(DataStore::Settings, copy, support::WriteResult{error},
+                [odometer = QPointer<Odometer>(this), path = m_filePath, copy, content, damage] {
                     if (!odometer || odometer->m_filePath != path || !odometer->m_isFileKept)
                         return;
-                    // One that the operator has put back meanwhile is read at the next start.
-                    if (support::StoredFile::read(path).content != content)
+                    // One that the operator has put back meanwhile is read at the next start, and no copy is made.
+                    if (support::StoredFile::read(path).content != content) {
+                        reportWrite(DataStore::Settings, copy, support::WriteResult{});
+                        reportKeptFile(path, {.error = tr("it was changed while it was kept")},
+                                       tr("the distance run is not saved to it until the next start reads it"));
                         return;
+                    }
                     odometer->keepDamaged(content, damage);
                 });
     const support::StoredFile shown{.error = m_isFileKept ? damage : QString()};
