@@ -84,8 +84,9 @@ TEST_F(Alerts, OverlayWorksDownFromTheMostDangerousAndEachRowAcknowledgesItself)
 }
 
 // A flood of forged distress calls can leave thousands standing: each new one must cost the open list no more than with
-// a few, and move no row but its own.
-TEST_F(Alerts, ARaiseCostsTheListAsMuchWithThousandsStandingAsWithTen)
+// a few screens of them, and move no row but its own. Below a screenful the list has fewer rows to draw and move, so
+// that the few are more than a screen holds.
+TEST_F(Alerts, ARaiseCostsTheListAsMuchWithThousandsStandingAsWithAFewScreens)
 {
     auto &model = h.model<gui::AlertModel>();
     const auto raiseAll = [](int first, int count) {
@@ -113,13 +114,13 @@ TEST_F(Alerts, ARaiseCostsTheListAsMuchWithThousandsStandingAsWithTen)
         }
         return fastest;
     };
-    raiseAll(0, 10);
+    raiseAll(0, 200);
     settle();
     h.click("alertMessage");
     ASSERT_TRUE(h.isShown("alertTable"));
     const double fewMs = fastestMs();
 
-    raiseAll(10, 1990);
+    raiseAll(200, 1800);
     settle();
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
@@ -134,7 +135,7 @@ TEST_F(Alerts, ARaiseCostsTheListAsMuchWithThousandsStandingAsWithTen)
     if (kIsSanitized)
         GTEST_SKIP() << "the sanitizers weigh on each alert too differently to compare";
     const double manyMs = fastestMs();
-    EXPECT_LT(manyMs, 3 * fewMs) << "10 standing: " << fewMs << " ms, 2000: " << manyMs << " ms for " << kTimed;
+    EXPECT_LT(manyMs, 2 * fewMs) << "200 standing: " << fewMs << " ms, 2000: " << manyMs << " ms for " << kTimed;
 }
 
 // Each change moves its own row only: the list is always the one that a full reload gives, in every order.
