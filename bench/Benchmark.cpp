@@ -125,19 +125,47 @@ bool isQuick()
     return quick;
 }
 
+namespace {
+
+double timedMs(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+double medianOf(std::vector<double> timesMs)
+{
+    std::ranges::sort(timesMs);
+    return timesMs[timesMs.size() / 2];
+}
+
+} // namespace
+
 double medianMs(int runs, const std::function<void()> &work)
 {
     if (!quick)
         work();
     std::vector<double> timesMs(quick ? 1 : runs);
-    for (double &timeMs : timesMs) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        timeMs = timer.nsecsElapsed() / 1e6;
+    for (double &timeMs : timesMs)
+        timeMs = timedMs(work);
+    return medianOf(std::move(timesMs));
+}
+
+std::pair<double, double> medianMsByTurns(int runs, const std::function<void()> &ours,
+                                          const std::function<void()> &reference)
+{
+    if (!quick) {
+        ours();
+        reference();
     }
-    std::ranges::sort(timesMs);
-    return timesMs[timesMs.size() / 2];
+    std::vector<double> oursMs, referenceMs;
+    for (int run = 0; run < (quick ? 1 : runs); ++run) {
+        oursMs.push_back(timedMs(ours));
+        referenceMs.push_back(timedMs(reference));
+    }
+    return {medianOf(std::move(oursMs)), medianOf(std::move(referenceMs))};
 }
 
 double fastestMs(int runs, double leastMs, const std::function<void()> &work)

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 namespace bench {
 
@@ -25,6 +26,12 @@ bool isQuick();
 
 /// The median time of `work` over that many runs (one when quick), after one run to warm up.
 double medianMs(int runs, const std::function<void()> &work);
+
+/// The median times of `ours` and of `reference` over that many runs of each (one when quick), after one of each to
+/// warm up, taken by turns, so that a change in the load of the machine, or in the speed it lets its cores run at,
+/// weighs on both alike.
+std::pair<double, double> medianMsByTurns(int runs, const std::function<void()> &ours,
+                                          const std::function<void()> &reference);
 
 /// The time of one run of `work` that lasts a few milliseconds or less, as the code itself takes it: the shortest of
 /// runs timed one by one, at least `runs` of them over at least `leastMs` (one run when quick), after as long again

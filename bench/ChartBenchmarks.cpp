@@ -115,5 +115,6 @@ HALCYRA_BENCHMARK(cell_load, 1.5)
     CellCache cache(0);
     cache.setReadingMarks(std::make_shared<ReadingMarks>(folder.filePath("reading")));
     const auto load = [&] { benchmark::DoNotOptimize(portrayal::symbolize(cache.read({path}).cell, fullDisplay())); };
-    return {bench::medianMs(kRuns, load), bench::medianMs(kRuns, [&] { readEveryFeature(path); }), "ms"};
+    const auto [oursMs, referenceMs] = bench::medianMsByTurns(kRuns, load, [&] { readEveryFeature(path); });
+    return {oursMs, referenceMs, "ms"};
 }
