@@ -1,6 +1,7 @@
 #include "host/alerts/AlertService.h"
 
 #include "host/engine/ChartEngine.h"
+#include "host/sensors/SensorManager.h"
 #include "platform/alerts/AlertIds.h"
 #include "platform/engine/IOwnShipManager.h"
 #include "platform/support/Timer.h"
@@ -33,6 +34,9 @@ void AlertService::onScenesReady()
 {
     // The module has put the own ship where an earlier run left it by now.
     support::Timer::singleShot(LostPositionAlert::kFirstFixWaitMs, this, [this] {
+        // A fix read in this same turn of the event loop has its switch still on the way.
+        if (hasPositionSource())
+            return;
         // The position goes as that of a receiver that stops: the module learns it from a switch to no source.
         if (m_lostPosition.onFirstFixMissed(showsEarlierPosition()))
             post(Events::SensorSwitched, SwitchSensor{SensorType::Position, SensorDatatype::LatLon, "", ""});
@@ -49,6 +53,12 @@ void AlertService::showSilence(bool isSilent)
     }
     const std::wstring text = L"No sound: no audio device can be opened, so alarms and warnings are silent";
     m_manager->raise(key, qorvanta::bam::AlertPriority::Caution, 1, L"Alerts silent", text, text);
+}
+
+bool AlertService::hasPositionSource() const
+{
+    const auto sensors = context().find<SensorManager>();
+    return sensors && !sensors->getActiveSensor(SensorType::Position, SensorDatatype::LatLon).empty();
 }
 
 bool AlertService::showsEarlierPosition() const

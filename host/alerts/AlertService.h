@@ -24,6 +24,8 @@ public:
 private:
     /// A caution for as long as no alert can sound, so that silence is not taken for calm.
     void showSilence(bool isSilent);
+    /// Whether the sensors have chosen a source of the position, though it may not have been announced yet.
+    bool hasPositionSource() const;
     /// Whether the own ship shows where an earlier run left it, and no fix of this run.
     bool showsEarlierPosition() const;
 

@@ -5,9 +5,12 @@
 #include <QAudioDeviceInfo>
 #include <QAudioOutput>
 #include <QDeadlineTimer>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <numbers>
 #include <thread>
 #include <vector>
@@ -114,6 +117,17 @@ std::optional<QAudioDeviceInfo> soundOn(const std::optional<QAudioDeviceInfo> &i
 
 } // namespace
 
+/// What the sounder shares with the thread that opens and plays a device, which may outlive it, blocked in a device
+/// that never answers.
+struct AlertSounder::Worker {
+    std::mutex mutex;
+    std::condition_variable_any ended;
+    std::optional<std::optional<QAudioDeviceInfo>> answer; ///< the device that sounded, or none, once it is over
+    bool isAwaited = true;                                 ///< else the thread hands in its late answer itself
+    bool isOwnerGone = false;
+    std::stop_source stop;
+};
+
 AlertSounder::AlertSounder(AudibleHandler onAudibleChanged) : m_onAudibleChanged(std::move(onAudibleChanged))
 {
     QObject::connect(&m_checks, &support::Timer::timeout, [this] { check(); });
@@ -123,6 +137,13 @@ AlertSounder::AlertSounder(AudibleHandler onAudibleChanged) : m_onAudibleChanged
 AlertSounder::~AlertSounder()
 {
     m_jobs.stop();
+    if (!m_worker)
+        return;
+    // A signal that plays ends at once; an opening that waits on its device is left to end when it may.
+    std::unique_lock lock(m_worker->mutex);
+    m_worker->isOwnerGone = true;
+    m_worker->stop.request_stop();
+    m_worker->ended.wait_for(lock, std::chrono::seconds(2), [this] { return m_worker->answer.has_value(); });
 }
 
 void AlertSounder::play(qorvanta::bam::AlertPriority priority)
@@ -135,20 +156,52 @@ void AlertSounder::play(qorvanta::bam::AlertPriority priority)
 /// on it. A signal that comes while one sounds follows it.
 void AlertSounder::check()
 {
-    if (m_jobs.busy())
+    if (std::exchange(m_isSounding, true))
         return;
     const auto inUse = m_isAudible == true ? std::optional(m_device) : std::nullopt;
-    m_jobs.run([inUse, samples = std::exchange(m_pending, {})](
-                   const std::stop_token &stop) { return soundOn(inUse, samples, stop); },
-               [this](const std::optional<QAudioDeviceInfo> &found) {
-                   if (found)
-                       m_device = *found;
-                   setAudible(found.has_value());
-                   if (!found)
-                       m_pending.clear();
-                   else if (!m_pending.isEmpty())
-                       check();
-               });
+    const auto worker = m_worker = std::make_shared<Worker>();
+    // A QThread, since an output sets timers; it is deleted once it has ended, so never while it waits on a device.
+    QThread *const thread =
+        QThread::create([worker, receiver = &m_receiver, inUse, samples = std::exchange(m_pending, {}), this] {
+            const auto found = soundOn(inUse, samples, worker->stop.get_token());
+            const std::lock_guard lock(worker->mutex);
+            worker->answer = found;
+            worker->ended.notify_all();
+            // The receiver lives while the owner has not gone, and drops what is queued for it when it goes.
+            if (!worker->isAwaited && !worker->isOwnerGone)
+                QMetaObject::invokeMethod(
+                    receiver, [this, found] { onAnswer(found); }, Qt::QueuedConnection);
+        });
+    thread->setObjectName("Alert sound");
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
+
+    m_jobs.run(
+        [worker](const std::stop_token &stop) {
+            std::unique_lock lock(worker->mutex);
+            worker->ended.wait_for(lock, stop, std::chrono::milliseconds(kAnswerMs),
+                                   [&] { return worker->answer.has_value(); });
+            worker->isAwaited = false;
+            return worker->answer;
+        },
+        [this](const std::optional<std::optional<QAudioDeviceInfo>> &answer) {
+            if (answer)
+                onAnswer(*answer);
+            else
+                setAudible(false); // it may still answer
+        });
+}
+
+void AlertSounder::onAnswer(const std::optional<QAudioDeviceInfo> &found)
+{
+    m_isSounding = false;
+    if (found)
+        m_device = *found;
+    setAudible(found.has_value());
+    if (!found)
+        m_pending.clear();
+    else if (!m_pending.isEmpty())
+        check();
 }
 
 void AlertSounder::setAudible(bool isAudible)

@@ -13,8 +13,9 @@
 namespace host {
 
 /// Plays the audible signals: two short tones for a warning, three for an alarm. It watches whether any can sound at
-/// all, as a sound card may fail or a loudspeaker be plugged in under way. GUI thread; devices are opened and played in
-/// the background, since a sound server may keep an open waiting for long, at the first signal or at any later one.
+/// all, as a sound card may fail or a loudspeaker be plugged in under way. GUI thread; devices are opened and played on
+/// a thread of their own, since a sound server may keep an open waiting for long, at the first signal or at any later
+/// one, or for good: nothing can sound then, which it says, and the program is not kept from closing.
 class AlertSounder
 {
 public:
@@ -23,6 +24,9 @@ public:
 
     /// How often it looks for a device.
     static constexpr int kCheckIntervalMs = 10'000;
+    /// A device that has neither sounded nor failed for this long, its signal included, sounds nothing. By the
+    /// machine's time, as the device keeps it.
+    static constexpr int kAnswerMs = 5000;
 
     explicit AlertSounder(AudibleHandler onAudibleChanged = {});
     ~AlertSounder();
@@ -33,14 +37,20 @@ public:
     void check();
 
 private:
+    struct Worker;
+
     void setAudible(bool isAudible);
+    void onAnswer(const std::optional<QAudioDeviceInfo> &found);
 
     const AudibleHandler m_onAudibleChanged;
     QByteArray m_pending;      ///< the signal that waits while another sounds
     QAudioDeviceInfo m_device; ///< the one that sounded last
     std::optional<bool> m_isAudible;
+    bool m_isSounding = false; ///< until the device in work has answered
     support::Timer m_checks;
-    support::BackgroundJobs m_jobs;
+    QObject m_receiver; ///< of a late answer; it drops what comes after the sounder has gone
+    std::shared_ptr<Worker> m_worker;
+    support::BackgroundJobs m_jobs; ///< waits for the answer
 };
 
 } // namespace host

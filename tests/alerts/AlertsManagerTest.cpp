@@ -293,13 +293,9 @@ TEST(AlertSound, ACautionStandsForAsLongAsNothingCanSound)
     EXPECT_THAT(test::activeAlertMessages(), Contains(kSilent)) << "the device went";
 }
 
-/// A device whose opening waits, as one behind a sound server that hangs: ALSA opens its file, a pipe, only once a
-/// reader comes. Looking for a device, and sounding on it later, must leave the window free meanwhile.
-TEST(AlertSound, ADeviceThatKeepsItsOpeningWaitingStallsNoWindow)
+/// An ALSA configuration in the folder whose only device writes into the pipe: ALSA opens it only once a reader comes.
+bool makeWaitingDevice(const QTemporaryDir &folder, const QString &pipe)
 {
-    const QTemporaryDir folder;
-    const QString pipe = folder.filePath("pipe");
-    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     test::writeFile(folder.filePath("asound.conf"), QString(R"(pcm.!default {
     type file
     slave.pcm { type null }
@@ -309,6 +305,16 @@ TEST(AlertSound, ADeviceThatKeepsItsOpeningWaitingStallsNoWindow)
 })")
                                                         .arg(pipe)
                                                         .toUtf8());
+    return mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0;
+}
+
+/// A device whose opening waits, as one behind a sound server that hangs: ALSA opens its file, a pipe, only once a
+/// reader comes. Looking for a device, and sounding on it later, must leave the window free meanwhile.
+TEST(AlertSound, ADeviceThatKeepsItsOpeningWaitingStallsNoWindow)
+{
+    const QTemporaryDir folder;
+    const QString pipe = folder.filePath("pipe");
+    ASSERT_TRUE(makeWaitingDevice(folder, pipe));
     const test::ScopedVariable waits("ALSA_CONFIG_PATH", folder.filePath("asound.conf"));
     // The reader comes late and takes whatever is played; once told to go, it goes and comes back late again. An
     // output that still holds the pipe then writes into one that nobody reads.
@@ -351,6 +357,59 @@ TEST(AlertSound, ADeviceThatKeepsItsOpeningWaitingStallsNoWindow)
     h.advance(1000);
     EXPECT_TRUE(h.shows("Rock"));
     EXPECT_LT(longestPauseMs, 1000) << "while the next signal waits for the device";
+}
+
+/// A device whose opening waits for good, as behind a sound server that no longer answers: nothing can sound, which the
+/// caution says until the device answers, and the program still closes while it waits.
+TEST(AlertSound, ADeviceThatNeverAnswersIsSaidToBeSilentAndKeepsNoProgramFromClosing)
+{
+    const QTemporaryDir folder;
+    const QString pipe = folder.filePath("pipe");
+    ASSERT_TRUE(makeWaitingDevice(folder, pipe));
+    const test::ScopedVariable waits("ALSA_CONFIG_PATH", folder.filePath("asound.conf"));
+    const auto oldPipeAction = std::signal(SIGPIPE, SIG_IGN);
+    const auto restored = qScopeGuard([&] { std::signal(SIGPIPE, oldPipeAction); });
+    std::atomic<bool> isReading = false, isOpen = false;
+    const std::jthread reader([&, path = QFile::encodeName(pipe)](const std::stop_token &stop) {
+        for (int fd = -1; !stop.stop_requested(); isOpen = fd >= 0) {
+            if (isReading && fd < 0)
+                fd = open(path.constData(), O_RDONLY | O_NONBLOCK);
+            if (!isReading && fd >= 0)
+                fd = close(fd) * 0 - 1;
+            char block[4096];
+            if (fd < 0 || read(fd, block, sizeof block) <= 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+
+    {
+        test::Harness h(test::Harness::NotStarted{});
+        h.start(); // which waits for the device's answer as long as it may take
+        EXPECT_THAT(test::activeAlertMessages(), Contains(kSilent));
+        EXPECT_TRUE(h.shows(kSilent));
+        isReading = true;
+        EXPECT_TRUE(test::waitFor([] { return !test::activeAlertMessages().contains(kSilent); })) << "it answered";
+    }
+
+    isReading = false;
+    ASSERT_TRUE(test::waitFor([&] { return !isOpen; }));
+    auto h = std::make_unique<test::Harness>(test::Harness::NotStarted{});
+    h->start();
+    QElapsedTimer closing;
+    closing.start();
+    h.reset();
+    EXPECT_LT(closing.elapsed(), 10'000) << "while the device waits";
+    // The opening that waited ends, and so does its thread, before the program does.
+    const auto isSounding = [] {
+        for (const QFileInfo &thread : QDir("/proc/self/task").entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (test::readFile(thread.filePath() + "/comm").startsWith("Alert sound"))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(isSounding());
+    isReading = true;
+    EXPECT_TRUE(test::waitFor([&] { return !isSounding(); }));
 }
 
 } // namespace

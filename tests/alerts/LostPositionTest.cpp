@@ -1,8 +1,13 @@
+#include "host/alerts/AlertService.h"
 #include "host/alerts/AlertsManager.h"
 #include "host/alerts/LostPositionAlert.h"
+#include "host/sensors/SensorManager.h"
 #include "ownship/vessel/OwnShip.h"
 #include "platform/alerts/AlertIds.h"
+#include "platform/nmea/NmeaDataBase.h"
 #include "platform/sensors/SensorEvents.h"
+#include "platform/support/Clock.h"
+#include "platform/support/Timer.h"
 #include "support/EventRecorder.h"
 #include "support/Harness.h"
 
@@ -72,6 +77,40 @@ TEST(LostPosition, AStartWithoutAFixLosesThePositionOfTheRunBefore)
 
     h.feedFix(berth);
     EXPECT_THAT(test::activeAlertMessages(), Not(Contains(kLost)));
+}
+
+/// The first fix may be read in the same turn of the event loop in which the wait for it ends, so that its switch is
+/// posted but not yet delivered when the time is up: the sensors know their source then, and the position is not lost.
+TEST(LostPosition, AFirstFixReadJustAsTheWaitEndsIsNoLoss)
+{
+    test::Harness h;
+    const QGeoCoordinate berth(32.707, -117.2);
+    h.feedFix(berth);
+    h.advance(2000);
+    h.restart();
+    const auto waits = h.service<host::AlertService>()->findChildren<support::Timer *>();
+    ASSERT_EQ(waits.size(), 1);
+    support::Timer *const wait = waits.front();
+    h.advance(wait->remainingTime() - 1000);
+    ASSERT_TRUE(wait->isActive());
+
+    const auto sensors = h.service<host::SensorManager>();
+    sensors->addSource("feed 1", test::Harness::kFeedTimeoutMs);
+    sensors->open();
+    const std::string fix = seacommon::nmea::formatPosition(berth.latitude(), berth.longitude());
+    // The switch to the receiver is posted; the wait ends before it is delivered.
+    sensors->receive("feed 1", seacommon::nmea::finishSentence("$GPRMC,,A," + fix + ",0.00,0.00,,,,D"));
+    wait->fire();
+    h.advance(1000);
+    const auto messages = [] {
+        QStringList all;
+        for (const auto &alert : ecs::app().getAlertsManager()->getAlerts(nullptr))
+            all << QString::fromStdWString(alert->getMessage());
+        return all;
+    };
+    EXPECT_THAT(messages(), Not(Contains(kLost))) << "not even for a moment";
+    EXPECT_TRUE(ecs::app().GetOwnShip()->position().isValid());
+    EXPECT_EQ(sensors->getActiveSensor(sensors::SensorType::Position, SensorDatatype::LatLon), "GPS1");
 }
 
 /// What the sensors say, in turn, and whether the alert is active after each step.

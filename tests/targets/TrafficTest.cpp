@@ -4,6 +4,7 @@
 #include "host/engine/targets/Traffic.h"
 #include "support/TestSupport.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -109,6 +110,75 @@ TEST_F(Traffic, AFullListKeepsTheNearestAndNeverOwnShip)
     for (const auto &[mmsi, distanceNm] : {std::pair{1u, 5.0}, {2u, 9.0}, {3u, 3.0}, {4u, 7.0}})
         hear(placed({Kind::ClassA, mmsi}, 0, distanceNm));
     EXPECT_THAT(ais.states(), ElementsAre(Field(&host::TargetState::id, 1), Field(&host::TargetState::id, 3)));
+}
+
+TEST_F(Traffic, OfTheStationsWithoutAPositionTheLongestSilentGivesWayARescueTransmitterLast)
+{
+    ais.setProperty(AisProperties::MaxTargets, 2);
+    const auto waiting = [this] {
+        std::vector<ITargetSP> targets;
+        ais.getUnplacedTargets(targets);
+        std::vector<quint64> ids;
+        for (const ITargetSP &target : targets)
+            ids.push_back(target->attributeOr(A::Mmsi, 0));
+        return ids;
+    };
+    const auto sart = [this](std::uint32_t mmsi) {
+        ais.addSentences({safetyMessage(mmsi, "SART ACTIVE")});
+        support::Clock::advance(1000);
+    };
+    ais.addSentences(AisStation{Kind::ClassA, 211000001}.staticReport(support::Clock::nowUtc()));
+    sart(970000001);
+    sart(970000002);
+    EXPECT_THAT(waiting(), ElementsAre(970000001, 970000002)) << "the vessel first";
+    sart(970000001);
+    sart(970000003);
+    EXPECT_THAT(waiting(), ElementsAre(970000001, 970000003));
+    ais.addSentences(AisStation{Kind::ClassA, 211000002}.staticReport(support::Clock::nowUtc()));
+    EXPECT_THAT(waiting(), ElementsAre(970000001, 970000003)) << "a vessel before any rescue transmitter";
+}
+
+TEST_F(Traffic, AStationOfAFloodCostsAsLittleWhenTheListIsFullOfThousands)
+{
+    // Each new station at a full list makes another give way; finding which must not walk through all the others, or
+    // a flood from made-up MMSIs at a rate a network sends stalls the reading of every sentence behind it.
+    const struct {
+        const char *what;
+        std::function<std::vector<std::string>(std::uint32_t)> station;
+    } floods[] = {
+        {"rescue transmitters heard before their position",
+         [](std::uint32_t n) { return std::vector{safetyMessage(970000000 + n, "SART ACTIVE")}; }},
+        {"vessels",
+         [](std::uint32_t n) {
+             return sentencesOf(placed({Kind::ClassA, 200000000 + n}, n % 360, 2));
+         }},
+    };
+    constexpr int kSmall = 100, kLarge = 5000, kFlood = 1000;
+    for (const auto &[what, station] : floods) {
+        const auto microsecondsPerStation = [&, station = station](int capacity) {
+            host::Traffic fresh{ships.mainShip()};
+            fresh.ais().setProperty(AisProperties::MaxTargets, capacity);
+            std::uint32_t n = 0;
+            while (n < std::uint32_t(capacity))
+                fresh.ais().addSentences(station(n++));
+            // The quickest of a few floods, so that another program that takes the processor a while does not count.
+            double quickest = qInf();
+            for (int round = 0; round < 3; ++round) {
+                std::vector<std::vector<std::string>> flood;
+                while (flood.size() < kFlood)
+                    flood.push_back(station(n++));
+                QElapsedTimer timer;
+                timer.start();
+                for (const auto &sentences : flood)
+                    fresh.ais().addSentences(sentences);
+                quickest = std::min(quickest, timer.nsecsElapsed() / 1000.0 / kFlood);
+            }
+            return quickest;
+        };
+        const double small = microsecondsPerStation(kSmall), large = microsecondsPerStation(kLarge);
+        EXPECT_LT(large, 4 * small) << what << ": " << small << " us with " << kSmall << ", " << large << " us with "
+                                    << kLarge;
+    }
 }
 
 TEST_F(Traffic, RadarSentencesPlaceNameAndLoseTargets)

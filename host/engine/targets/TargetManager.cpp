@@ -43,14 +43,6 @@ bool changeRule(TargetRules &rules, int property, const QVariant &value)
     return false;
 }
 
-/// The higher, the sooner a target gives up its place when there are too many.
-std::pair<int, double> dispensability(const TargetState &state)
-{
-    const bool matters = state.isSelected || state.isDangerous || state.aisType == AisTargetType::Sart;
-    const double distanceNm = state.encounter.distanceNm;
-    return {matters ? 0 : 1, qIsNaN(distanceNm) ? 0 : distanceNm};
-}
-
 } // namespace
 
 TargetManager::TargetManager(TargetType type, std::shared_ptr<const OwnShip> ownShip)
@@ -76,9 +68,11 @@ void TargetManager::assess()
         const size_t expired = std::erase_if(targets, [&](const auto &entry) {
             return entry.second->with([&](TargetState &state) {
                 state.assess(own, limits, nowMs);
-                if (state.isExpired(nowMs))
+                const bool isExpired = state.isExpired(nowMs);
+                if (isExpired)
                     entry.second->forget();
-                return state.isExpired(nowMs);
+                m_ranks.with([&](TargetRanks &ranks) { isExpired ? ranks.remove(state.id) : ranks.update(state); });
+                return isExpired;
             });
         });
         return expired + targets.size() > 0;
@@ -89,8 +83,12 @@ void TargetManager::assess()
 
 void TargetManager::changeAll(const Change &change)
 {
-    for (const auto &target : all())
-        target->with(change);
+    for (const auto &target : all()) {
+        target->with([&](TargetState &state) {
+            change(state);
+            m_ranks.with([&](TargetRanks &ranks) { ranks.update(state); });
+        });
+    }
 }
 
 bool TargetManager::getTarget(quint64 id, ITargetSP &target) const
@@ -191,6 +189,7 @@ bool TargetManager::choose(quint64 id, const Change &change)
 bool TargetManager::drop(quint64 id)
 {
     const auto dropped = m_targets.with([id](TargetMap &targets) { return targets.extract(id); });
+    m_ranks.with([id](TargetRanks &ranks) { ranks.remove(id); });
     if (dropped.empty())
         return false;
     dropped.mapped()->forget();
@@ -217,36 +216,30 @@ std::vector<std::shared_ptr<Target>> TargetManager::all() const
     });
 }
 
-void TargetManager::apply(Target &target, const Change &change) const
+void TargetManager::apply(Target &target, const Change &change)
 {
     const Kinematics own = ownShip();
     const TargetRules limits = rules();
     target.with([&](TargetState &state) {
         change(state);
         state.assess(own, limits, support::Clock::steadyMs());
+        m_ranks.with([&](TargetRanks &ranks) { ranks.update(state); });
     });
 }
 
 void TargetManager::keepWithinCapacity()
 {
-    const auto capacity = size_t(rules().capacity);
-    if (m_targets.with([](const TargetMap &targets) { return targets.size(); }) <= capacity)
-        return;
-
     // As many again are kept before their position, so that made-up MMSIs can neither grow the list without end nor
-    // push out a target that is drawn; of those the longest silent gives way, a rescue transmitter last.
-    std::vector<std::pair<std::pair<int, double>, quint64>> ranks;
-    std::vector<std::pair<std::pair<bool, qint64>, quint64>> waiting;
-    changeAll([&](TargetState &state) {
-        if (state.isPlaced())
-            ranks.emplace_back(dispensability(state), state.id);
-        else
-            waiting.emplace_back(std::pair(state.aisType != AisTargetType::Sart, -state.reportedAtMs), state.id);
-    });
-    if (ranks.size() > capacity)
-        drop(std::ranges::max(ranks).second);
-    if (waiting.size() > capacity)
-        drop(std::ranges::max(waiting).second);
+    // push out a target that is drawn.
+    const auto capacity = size_t(rules().capacity);
+    for (const bool isPlaced : {true, false}) {
+        // One that the ranks still hold may have gone meanwhile: the next gives way then.
+        while (const auto id =
+                   m_ranks.with([&](const TargetRanks &ranks) { return ranks.surplus(isPlaced, capacity); })) {
+            if (drop(*id))
+                break;
+        }
+    }
 }
 
 } // namespace host

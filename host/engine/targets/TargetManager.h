@@ -2,6 +2,7 @@
 
 #include "host/engine/layers/Overlay.h"
 #include "host/engine/targets/Target.h"
+#include "host/engine/targets/TargetRanks.h"
 #include "platform/engine/ITargetManagers.h"
 
 #include <functional>
@@ -54,13 +55,15 @@ private:
 
     std::shared_ptr<Target> find(quint64 id) const;
     std::vector<std::shared_ptr<Target>> all() const;
-    void apply(Target &target, const Change &change) const;
+    void apply(Target &target, const Change &change);
     void keepWithinCapacity();
 
     const TargetType m_type;
     const std::shared_ptr<const OwnShip> m_ownShip;
     Guarded<TargetRules> m_rules;
     Guarded<TargetMap> m_targets;
+    /// Locked last, inside a target's lock where both are held.
+    Guarded<TargetRanks> m_ranks;
 };
 
 } // namespace host
