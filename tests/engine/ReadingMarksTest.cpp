@@ -183,6 +183,8 @@ TEST_F(ReadingMarksTest, ReadsApartACellWhoseReadingEndedWithNoFaultHeard)
 // out.
 TEST(ReadingApart, EndsWithItsOwnCodeWhereAnotherProgramSendsItAFaultsSignal)
 {
+    if (test::kIsSanitized)
+        GTEST_SKIP() << "the sanitizers keep the handlers of the faults' signals to themselves";
     const auto hears = [](qint64 pid, int signal) -> bool {
         QFile status(QStringLiteral("/proc/%1/status").arg(pid));
         if (!status.open(QIODevice::ReadOnly))
