@@ -1,5 +1,7 @@
 #include "host/sensors/SourceSelector.h"
 
+#include "platform/support/Clock.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
@@ -27,6 +29,10 @@ constexpr std::int64_t kLongestSilenceMs = 10'000;
 constexpr std::int64_t kGoingOnMs = 500;
 /// The timelines that are remembered of one receiver, the followed one among them.
 constexpr std::size_t kMostTimelines = 4;
+/// A machine's clock that agrees with a timeline this well, as one that a network or the receiver itself sets, tells
+/// which of two that began together is the receiver's own. One that is off by hours, as a board's that nothing has set
+/// or one set to the local time, tells nothing.
+constexpr std::int64_t kClockAgreesMs = 600'000;
 
 /// Messages about others come only when there is something to tell, and each receiver hears different stations:
 /// silence is no fault, and none of them may be dropped in favour of another sensor's.
@@ -104,6 +110,13 @@ std::int64_t aheadMs(const Timeline &line, const Timeline &other, std::int64_t n
 {
     const std::int64_t differenceMs = expectedMs(line, nowMs) - expectedMs(other, nowMs);
     return line.isDated && other.isDated ? differenceMs : differenceMs - nearestDays(differenceMs) * kDayMs;
+}
+
+/// How far the timeline is from the machine's clock by now; within a day where it has no date.
+std::int64_t offTheClockMs(const Timeline &line, std::int64_t nowMs, std::int64_t clockMs)
+{
+    const std::int64_t differenceMs = expectedMs(line, nowMs) - (line.isDated ? clockMs : clockMs % kDayMs);
+    return std::abs(line.isDated ? differenceMs : differenceMs - nearestDays(differenceMs) * kDayMs);
 }
 
 std::int64_t silenceMs(const Timeline &line)
@@ -276,14 +289,24 @@ bool SourceSelector::isOffTimeline(const std::string &sensorId, const GnssLatLon
         return &line != &*other && isGoingOn(line) && distanceMs(line) < distanceMs(*other);
     });
     // Two that began together when the receiver was first heard, as between its fixes and older ones sent beside them,
-    // cannot be told apart by which came first: the newer goes on with the receiver's clock.
+    // cannot be told apart by which came first: the one that the machine's clock agrees with goes on, or where it
+    // agrees with neither, the newer, as the receiver's clock has reached it.
     const bool beganTogether = followed.isFirst && other->firstHeardMs - followed.firstHeardMs < silenceMs(followed);
     const bool isNewer = aheadMs(*other, followed, nowMs) > 0;
-    const bool takesOver = (isSilent && isGoingOn(*other) && isNearest) || (other->wasFollowed && isNewer) ||
-                           (beganTogether && isGoingOn(*other) && isNewer);
+    const std::int64_t clockMs = support::Clock::nowMs();
+    const std::int64_t otherOffMs = offTheClockMs(*other, nowMs, clockMs);
+    const std::int64_t followedOffMs = offTheClockMs(followed, nowMs, clockMs);
+    const bool isTheReceivers =
+        std::min(otherOffMs, followedOffMs) <= kClockAgreesMs ? otherOffMs < followedOffMs : isNewer;
+    const bool settlesTheStart = beganTogether && isGoingOn(*other) && isTheReceivers;
+    const bool takesOver =
+        (isSilent && isGoingOn(*other) && isNearest) || (other->wasFollowed && isNewer) || settlesTheStart;
     if (!takesOver)
         return true;
     other->wasFollowed = true;
+    // The one that the start took was never the receiver's, and is no way back.
+    if (settlesTheStart)
+        lines.front().wasFollowed = false;
     std::iter_swap(lines.begin(), other);
     return false;
 }

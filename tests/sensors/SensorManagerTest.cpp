@@ -550,10 +550,11 @@ TEST(Sources, OnlyTheTimelineThatGoesOnMovesTheShip)
     }
 }
 
-TEST(Sources, AReceiverFirstHeardBesideOlderFixesFollowsItsNewest)
+TEST(Sources, AReceiverFirstHeardBesideOtherFixesFollowsItsOwn)
 {
-    // Heard first between a fix and the older one sent after it, the older timeline is the first one known. A GGA of
-    // the receiver, which has no date, would give the older its date.
+    // Heard first between a fix and another sent beside it, either timeline may be the first one known. A GGA of the
+    // receiver, which has no date, would give the other its date. Older fixes give way to the newer by the receiver's
+    // clock; fixes stamped ahead, to those that the machine's clock agrees with, as it does where a network sets it.
     constexpr double kTrueLatitude = 10, kFarLatitude = 11.8;
     const QDateTime start(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC);
     const auto timeOf = [](const QDateTime &time) { return time.toString("hhmmss.zzz").chopped(1).toStdString(); };
@@ -565,28 +566,42 @@ TEST(Sources, AReceiverFirstHeardBesideOlderFixesFollowsItsNewest)
         return finishSentence("$GPGGA," + timeOf(time) + "," + seacommon::nmea::formatPosition(latitude, 0) +
                               ",1,08,1.0,0,M,0,M,,");
     };
-    for (const bool withGga : {false, true}) {
-        for (const std::int64_t olderByMs : {std::int64_t(86'400'000), std::int64_t(40'000)}) {
-            for (const int rateHz : {1, 5, 10}) {
-                SCOPED_TRACE(std::to_string(olderByMs) + " ms older at " + std::to_string(rateHz) + " Hz" +
-                             (withGga ? " with a GGA" : ""));
-                SensorRig rig;
-                const std::int64_t intervalMs = 1000 / rateHz;
-                std::vector<double> latitudes;
-                for (std::int64_t sinceMs = 0; sinceMs <= 8000; sinceMs += intervalMs) {
-                    rig.feed(rmc(kFarLatitude, start.addMSecs(sinceMs - olderByMs)));
-                    if (withGga)
-                        rig.feed(gga(kTrueLatitude, start.addMSecs(sinceMs)));
-                    rig.feed(rmc(kTrueLatitude, start.addMSecs(sinceMs)));
-                    const auto fixes = rig.take<GnssLatLon>();
-                    // The older is taken until the newer has gone on for half a second.
-                    if (sinceMs > 1000)
-                        std::ranges::transform(fixes, std::back_inserter(latitudes), &GnssLatLon::latitude);
-                    advance(intervalMs);
+    for (const std::int64_t offByMs : {-86'400'000LL, -40'000LL, 3'600'000LL, 86'400'000LL}) {
+        for (const bool doesClockAgree : {false, true}) {
+            // Where no clock agrees, a stream stamped ahead cannot be told from the receiver's own.
+            if (offByMs > 0 && !doesClockAgree)
+                continue;
+            for (const bool isOtherFirst : {true, false}) {
+                for (const bool withGga : {false, true}) {
+                    for (const int rateHz : {1, 5, 10}) {
+                        SCOPED_TRACE(std::to_string(offByMs) + " ms off at " + std::to_string(rateHz) + " Hz" +
+                                     (withGga ? " with a GGA" : "") + (isOtherFirst ? ", heard first" : "") +
+                                     (doesClockAgree ? ", the clock agreeing" : ""));
+                        SensorRig rig;
+                        if (doesClockAgree)
+                            support::Clock::setNow(start);
+                        const std::int64_t intervalMs = 1000 / rateHz;
+                        std::vector<double> latitudes;
+                        for (std::int64_t sinceMs = 0; sinceMs <= 8000; sinceMs += intervalMs) {
+                            const std::string other = rmc(kFarLatitude, start.addMSecs(sinceMs + offByMs));
+                            if (isOtherFirst)
+                                rig.feed(other);
+                            if (withGga)
+                                rig.feed(gga(kTrueLatitude, start.addMSecs(sinceMs)));
+                            rig.feed(rmc(kTrueLatitude, start.addMSecs(sinceMs)));
+                            if (!isOtherFirst)
+                                rig.feed(other);
+                            const auto fixes = rig.take<GnssLatLon>();
+                            // The other is taken until its own has gone on for half a second.
+                            if (sinceMs > 1000)
+                                std::ranges::transform(fixes, std::back_inserter(latitudes), &GnssLatLon::latitude);
+                            advance(intervalMs);
+                        }
+                        EXPECT_THAT(latitudes, testing::Each(kTrueLatitude));
+                        EXPECT_GE(latitudes.size(), std::size_t(7 * rateHz * (withGga ? 2 : 1)));
+                        EXPECT_THAT(rig.events.take<SensorTrouble>(Events::SensorTroubleAdded), IsEmpty());
+                    }
                 }
-                EXPECT_THAT(latitudes, testing::Each(kTrueLatitude));
-                EXPECT_GE(latitudes.size(), std::size_t(7 * rateHz * (withGga ? 2 : 1)));
-                EXPECT_THAT(rig.events.take<SensorTrouble>(Events::SensorTroubleAdded), IsEmpty());
             }
         }
     }
