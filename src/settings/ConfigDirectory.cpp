@@ -20,6 +20,9 @@ bool copyFiles(const QDir &from, const QDir &to)
         // A damaged file kept beside its new copy is the operator's to look at, and part of no set.
         if (support::isKeptDamaged(info.fileName()))
             continue;
+        // A link to a pipe or a device is listed among the files: the copy would wait for ever, or never end.
+        ECS_REQUIRE(info.isFile(), " failed to copy config file " << info.absoluteFilePath() << ": it is no plain file",
+                    return false);
         if (!support::copyFile(info.filePath(), to.filePath(info.fileName()))) {
             ECS_ERROR << " failed to copy config file " << info.absoluteFilePath();
             return false;
