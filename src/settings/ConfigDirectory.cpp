@@ -20,6 +20,9 @@ bool copyFiles(const QDir &from, const QDir &to)
         // A damaged file kept beside its new copy is the operator's to look at, and part of no set.
         if (support::isKeptDamaged(info.fileName()))
             continue;
+        // A link to a pipe or a device is listed among the files: the copy would wait for ever, or never end.
+        ECS_REQUIRE(info.isFile(), " failed to copy config file " << info.absoluteFilePath() << ": it is no plain file",
+                    return false);
         if (!support::copyFile(info.filePath(), to.filePath(info.fileName()))) {
             ECS_ERROR << " failed to copy config file " << info.absoluteFilePath();
             return false;
@@ -81,20 +84,47 @@ bool isListable(const QString &folder)
     return !error;
 }
 
+/// The largest settings file kept elsewhere through a link whose content a failed load gives back; a store reads none
+/// larger.
+constexpr qint64 kLargestLinkedBytes = 1 << 20;
+
+/// The files kept elsewhere through links that have taken new content, each with what it held before.
+using TakenContents = std::vector<std::pair<QString, QByteArray>>;
+
+/// Gives the files that took new content what they held, as a load or save that failed after them is not to change
+/// them either.
+void giveBack(const TakenContents &taken)
+{
+    for (const auto &[link, content] : taken) {
+        const support::WriteResult written = support::writeStoredFile(link, content);
+        if (!written)
+            ECS_ERROR << " failed to give a linked config file back what it held: " << written.error;
+    }
+}
+
 /// What the operator has put in the target stays: a link to a file kept elsewhere, which takes the new content, a
 /// damaged file kept beside its new copy, and, where the subdirectories are kept, a link to a folder kept elsewhere.
-bool carryOver(const QDir &target, const QDir &fresh, Subdirectories targetSubdirectories)
+/// Each file that took new content is added to `taken`.
+bool carryOver(const QDir &target, const QDir &fresh, Subdirectories targetSubdirectories, TakenContents &taken)
 {
     const QDir::Filters folders = targetSubdirectories == Subdirectories::Keep ? QDir::Dirs : QDir::Filters();
     const QFileInfoList entries =
         target.entryInfoList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot | folders);
-    // A link that cannot take its file's new content refuses the whole before any file elsewhere has taken its own.
+    // A link that cannot take its file's new content refuses the whole before any file elsewhere has taken its own, and
+    // what each held is read first, so that a write that fails later can give it back.
+    QMap<QString, QByteArray> held;
     for (const QFileInfo &info : entries) {
         const QString freshPath = fresh.filePath(info.fileName());
         const bool takesContent =
             info.isSymLink() && !info.isDir() && (QFileInfo::exists(freshPath) || QFileInfo(freshPath).isSymLink());
-        ECS_REQUIRE(!takesContent || info.isFile(), " the link " << info.filePath() << " leads to no plain file",
+        if (!takesContent)
+            continue;
+        ECS_REQUIRE(info.isFile(), " the link " << info.filePath() << " leads to no plain file", return false);
+        support::StoredFile before = support::StoredFile::read(info.filePath(), kLargestLinkedBytes);
+        ECS_REQUIRE(!before.isUnreadable() && !before.isAbsent,
+                    " the link " << info.filePath() << " leads to a file that cannot be read: " << before.error,
                     return false);
+        held.insert(info.filePath(), std::move(before.content));
     }
     for (const QFileInfo &info : entries) {
         const QString name = info.fileName();
@@ -111,6 +141,7 @@ bool carryOver(const QDir &target, const QDir &fresh, Subdirectories targetSubdi
             const auto written = content ? support::writeStoredFile(info.filePath(), *content)
                                          : support::WriteResult{freshPath + ": it cannot be read"};
             ECS_REQUIRE(written, " failed to write a linked config file: " << written.error, return false);
+            taken.emplace_back(info.filePath(), held.value(info.filePath()));
             QFile::remove(freshPath);
         }
         std::error_code error;
@@ -156,10 +187,14 @@ bool replaceFiles(const QString &target, const QString &source, Subdirectories t
         return false;
     if (targetSubdirectories == Subdirectories::Keep && !copySubdirectories(targetPath, fresh))
         return false;
-    if (!carryOver(targetPath, fresh, targetSubdirectories))
-        return false;
-    ECS_REQUIRE(swapIn(fresh, targetPath, staging.filePath("old")), " failed to remove current configs", return false);
-    return true;
+    TakenContents taken;
+    const bool carried = carryOver(targetPath, fresh, targetSubdirectories, taken);
+    const bool swapped = carried && swapIn(fresh, targetPath, staging.filePath("old"));
+    if (carried && !swapped)
+        ECS_ERROR << " failed to remove current configs";
+    if (!swapped)
+        giveBack(taken);
+    return swapped;
 }
 
 } // namespace qorvanta::ecs::settings

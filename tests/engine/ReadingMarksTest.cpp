@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <future>
+#include <sys/resource.h>
 #include <thread>
 #include <tuple>
 #include <unistd.h>
@@ -180,20 +181,23 @@ TEST_F(ReadingMarksTest, ReadsApartACellWhoseReadingEndedWithNoFaultHeard)
 
 // A fault's signal that another program sends the reading apart, as a watchdog does to one that it takes to hang, says
 // nothing of the cell: the program ends with a code of its own rather than by the signal, which would leave the cell
-// out.
-TEST(ReadingApart, EndsWithItsOwnCodeWhereAnotherProgramSendsItAFaultsSignal)
+// out. A fault of its own ends it by the signal still.
+TEST(ReadingApart, EndsWithItsOwnCodeOnlyWhereAnotherProgramSendsItAFaultsSignal)
 {
     if (test::kIsSanitized)
         GTEST_SKIP() << "the sanitizers keep the handlers of the faults' signals to themselves";
-    const auto hears = [](qint64 pid, int signal) -> bool {
+    const auto statusOf = [](qint64 pid, const QByteArray &field) -> QByteArray {
         QFile status(QStringLiteral("/proc/%1/status").arg(pid));
         if (!status.open(QIODevice::ReadOnly))
-            return false;
+            return {};
         for (const QByteArray &line : status.readAll().split('\n')) {
-            if (line.startsWith("SigCgt:"))
-                return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+            if (line.startsWith(field + ':'))
+                return line.mid(field.size() + 1).trimmed();
         }
-        return false;
+        return {};
+    };
+    const auto hears = [&](qint64 pid, int signal) -> bool {
+        return (statusOf(pid, "SigCgt").toULongLong(nullptr, 16) >> (signal - 1)) & 1;
     };
     for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
         SCOPED_TRACE(signal);
@@ -211,6 +215,29 @@ TEST(ReadingApart, EndsWithItsOwnCodeWhereAnotherProgramSendsItAFaultsSignal)
         EXPECT_EQ(reading.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(reading.exitCode(), ApartReader::kStoppedFromOutside);
     }
+
+    // A fault of its own still ends it by the fault's signal: here the library aborts as it runs out of memory.
+    QProcess reading;
+    reading.start(ApartReader().program(), {"AA5ONE.000", "0"});
+    ASSERT_TRUE(reading.waitForStarted());
+    QElapsedTimer waited;
+    waited.start();
+    while (!hears(reading.processId(), SIGABRT) && waited.elapsed() < 10'000)
+        std::this_thread::yield();
+    // What it has taken by now, and a little more.
+    const rlim_t roomBytes =
+        (statusOf(reading.processId(), "VmSize").split(' ').value(0).toULongLong() + 32 * 1024) * 1024;
+    const struct rlimit room = {roomBytes, roomBytes};
+    ASSERT_EQ(::prlimit(pid_t(reading.processId()), RLIMIT_AS, &room, nullptr), 0);
+    const QByteArray chunk(1 << 20, '\0');
+    for (int written = 0; written < 1024 && reading.state() == QProcess::Running; ++written) {
+        reading.write(chunk);
+        reading.waitForBytesWritten();
+    }
+    reading.waitForFinished();
+    ASSERT_EQ(reading.state(), QProcess::NotRunning);
+    EXPECT_EQ(reading.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(reading.exitCode(), SIGABRT);
 }
 
 // A mark is not made to outlast a power cut, which may leave it empty or cut short: the cell is read as ever, with

@@ -400,6 +400,48 @@ TEST(OnOwnMounts, DISABLED_AReadOnlyHomeIsRefused)
     }
 }
 
+// Settings files kept elsewhere through links take a loaded configuration all or none: one whose disk is full or
+// read-only refuses the load, and leaves those that took theirs before it as they were.
+TEST(OnOwnMounts, DISABLED_AConfigurationLoadThatALinkedFileRefusesChangesNoFileElsewhere)
+{
+    const QString root = qEnvironmentVariable(test::kHomeVariable) + "/linked";
+    test::Harness h({"--home", root + "/home"});
+    settings::Settings &facade = *app().GetSettings();
+    const QString current = root + "/home/config/application-ecs/current_config/";
+    const QString vessel = current + "vessel.json", elsewhere = root + "/elsewhere/vessel.json";
+    settings::set(settings::VesselSettings::SHIP_NAME, "Petrel");
+    ASSERT_TRUE(facade.saveSettings("summer"));
+    // Named after vessel.json, so that it is written after it.
+    test::writeFile(facade.getCurrentUserDir() + "configs/summer/zz.json", "{}");
+    QDir().mkpath(root + "/elsewhere");
+    facade.finishSaves();
+    ASSERT_TRUE(QFile::rename(vessel, elsewhere) && QFile::link(elsewhere, vessel));
+    settings::set(settings::VesselSettings::SHIP_NAME, "Fulmar");
+    facade.finishSaves();
+    ASSERT_EQ(QJsonDocument::fromJson(test::readFile(elsewhere))["SHIP_NAME"].toString(), "Fulmar");
+
+    const std::pair<const char *, std::function<void(const QString &)>> disks[] = {
+        {"full", [](const QString &disk) { fillDisk(disk); }},
+        {"read-only",
+         [](const QString &disk) {
+             ASSERT_EQ(::mount(nullptr, QFile::encodeName(disk), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+         }},
+    };
+    for (const auto &[kind, spoil] : disks) {
+        SCOPED_TRACE(kind);
+        const QString disk = root + "/" + kind;
+        mountDisk(disk);
+        test::writeFile(disk + "/zz.json", "{\"kept\": true}");
+        QFile::remove(current + "zz.json");
+        ASSERT_TRUE(QFile::link(disk + "/zz.json", current + "zz.json"));
+        spoil(disk);
+        EXPECT_FALSE(facade.loadSettings("summer"));
+        EXPECT_EQ(QJsonDocument::fromJson(test::readFile(elsewhere))["SHIP_NAME"].toString(), "Fulmar");
+        EXPECT_EQ(test::readFile(disk + "/zz.json"), "{\"kept\": true}");
+        EXPECT_TRUE(QFileInfo(vessel).isSymLink() && QFileInfo(current + "zz.json").isSymLink());
+    }
+}
+
 TEST(OnOwnMounts, DISABLED_AMediumThatFillsUpKeepsItsEarlierBackup)
 {
     test::Harness h;

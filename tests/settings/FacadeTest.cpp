@@ -354,25 +354,41 @@ TEST(Facade, LoadingAConfigurationKeepsTheChartPresetsAsTheyAre)
         EXPECT_TRUE(QFileInfo(current).isSymLink());
     }
 
-    // A pipe is no preset, and opening it would wait for a writer for ever.
-    const QString pipe = presets + "older/pipe";
+    // A pipe is no settings file nor preset, and opening it would wait for a writer for ever: wherever it lies, or a
+    // link to it, the configuration is neither loaded nor saved.
+    const QString pipe = elsewhere.filePath("pipe");
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe), 0600), 0);
-    std::atomic<bool> loaded = false;
-    // Lets a reader that waits go, so that the test ends either way.
-    auto writer = std::async(std::launch::async, [&] {
-        while (!loaded) {
-            if (const int end = ::open(QFile::encodeName(pipe), O_WRONLY | O_NONBLOCK); end >= 0)
-                ::close(end);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    });
-    EXPECT_FALSE(facade.loadSettings("summer"));
-    loaded = true;
-    writer.wait();
-    struct stat status {
+    const QString inSet = facade.getCurrentUserDir() + "configs/summer/pipe.json";
+    const std::tuple<const char *, QString, std::function<bool()>> pipes[] = {
+        {"among the presets", presets + "older/pipe", [&] { return facade.loadSettings("summer"); }},
+        {"linked from the configuration", inSet, [&] { return facade.loadSettings("summer"); }},
+        {"linked from the settings", h.settingsDir() + "pipe.json", [&] { return facade.saveSettings("summer"); }},
     };
-    EXPECT_TRUE(::lstat(QFile::encodeName(pipe), &status) == 0 && S_ISFIFO(status.st_mode));
-    EXPECT_EQ(test::readFile(presets + "older/.note"), "kept");
+    for (const auto &[where, at, act] : pipes) {
+        SCOPED_TRACE(where);
+        const bool isLinked = QFileInfo(at).path() != QFileInfo(presets + "older/pipe").path();
+        const QString fifo = isLinked ? pipe : at;
+        ASSERT_TRUE(isLinked ? QFile::link(pipe, at) : ::mkfifo(QFile::encodeName(at), 0600) == 0);
+        std::atomic<bool> ended = false;
+        // Lets a reader that waits go, so that the test ends either way.
+        auto writer = std::async(std::launch::async, [&] {
+            while (!ended) {
+                if (const int end = ::open(QFile::encodeName(fifo), O_WRONLY | O_NONBLOCK); end >= 0)
+                    ::close(end);
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+        EXPECT_FALSE(act());
+        ended = true;
+        writer.wait();
+        struct stat status {
+        };
+        EXPECT_TRUE(::lstat(QFile::encodeName(fifo), &status) == 0 && S_ISFIFO(status.st_mode));
+        EXPECT_EQ(QFileInfo(at).isSymLink(), isLinked);
+        EXPECT_FALSE(QFileInfo(h.settingsDir() + "pipe.json").isFile()) << "no plain file in its place";
+        EXPECT_EQ(test::readFile(presets + "older/.note"), "kept");
+        ASSERT_TRUE(QFile::remove(at));
+    }
 }
 
 } // namespace
