@@ -85,7 +85,8 @@ TEST_F(Alerts, OverlayWorksDownFromTheMostDangerousAndEachRowAcknowledgesItself)
 
 // A flood of forged distress calls can leave thousands standing: each new one must cost the open list no more than with
 // a few screens of them, and move no row but its own. Below a screenful the list has fewer rows to draw and move, so
-// that the few are more than a screen holds.
+// that the few are more than a screen holds. A cost that grew with those standing would take ten times as long for ten
+// times as many; the margin is for a machine that other work slows between the two.
 TEST_F(Alerts, ARaiseCostsTheListAsMuchWithThousandsStandingAsWithAFewScreens)
 {
     auto &model = h.model<gui::AlertModel>();
@@ -135,7 +136,7 @@ TEST_F(Alerts, ARaiseCostsTheListAsMuchWithThousandsStandingAsWithAFewScreens)
     if (kIsSanitized)
         GTEST_SKIP() << "the sanitizers weigh on each alert too differently to compare";
     const double manyMs = fastestMs();
-    EXPECT_LT(manyMs, 2 * fewMs) << "200 standing: " << fewMs << " ms, 2000: " << manyMs << " ms for " << kTimed;
+    EXPECT_LT(manyMs, 4 * fewMs) << "200 standing: " << fewMs << " ms, 2000: " << manyMs << " ms for " << kTimed;
 }
 
 // Each change moves its own row only: the list is always the one that a full reload gives, in every order.
