@@ -112,6 +112,28 @@ TEST_F(Traffic, AFullListKeepsTheNearestAndNeverOwnShip)
     EXPECT_THAT(ais.states(), ElementsAre(Field(&host::TargetState::id, 1), Field(&host::TargetState::id, 3)));
 }
 
+TEST_F(Traffic, AStationThatGivesWayWhileTheListIsWalkedLeavesItsPlaceFree)
+{
+    // A flood's station read while the second's assessment walks the list makes another give way meanwhile; the walk
+    // must not keep the one that went in the count, or the list holds fewer than it may.
+    ais.setProperty(AisProperties::MaxTargets, 2);
+    hear(placed({Kind::ClassA, 1}, 0, 3, 180, 12));
+    hear(placed({Kind::ClassA, 2}, 0, 9));
+    ais.changeAll([&](const host::TargetState &state) {
+        if (state.id == 1)
+            hear(placed({Kind::ClassA, 3}, 0, 5));
+    });
+    ASSERT_THAT(ais.states(), ElementsAre(Field(&host::TargetState::id, 1), Field(&host::TargetState::id, 3)));
+    // The first falls silent and is forgotten, while the other goes on.
+    for (int step = 0; step < 6; ++step) {
+        hear(placed({Kind::ClassA, 3}, 0, 5));
+        support::Clock::advance(30'000);
+    }
+    ASSERT_THAT(ais.states(), ElementsAre(Field(&host::TargetState::id, 3)));
+    hear(placed({Kind::ClassA, 4}, 0, 10));
+    EXPECT_THAT(ais.states(), ElementsAre(Field(&host::TargetState::id, 3), Field(&host::TargetState::id, 4)));
+}
+
 TEST_F(Traffic, OfTheStationsWithoutAPositionTheLongestSilentGivesWayARescueTransmitterLast)
 {
     ais.setProperty(AisProperties::MaxTargets, 2);

@@ -21,6 +21,7 @@ public:
     }
     /// Its manager has dropped it.
     void forget() { m_isForgotten = true; }
+    bool isForgotten() const { return m_isForgotten; }
 
     bool isEqual(ITargetSP other) const override { return hasIdentityOf(other.get()); }
     TargetType getType() const override { return m_type; }

@@ -86,7 +86,7 @@ void TargetManager::changeAll(const Change &change)
     for (const auto &target : all()) {
         target->with([&](TargetState &state) {
             change(state);
-            m_ranks.with([&](TargetRanks &ranks) { ranks.update(state); });
+            rank(*target, state);
         });
     }
 }
@@ -189,10 +189,11 @@ bool TargetManager::choose(quint64 id, const Change &change)
 bool TargetManager::drop(quint64 id)
 {
     const auto dropped = m_targets.with([id](TargetMap &targets) { return targets.extract(id); });
+    if (!dropped.empty())
+        dropped.mapped()->forget();
     m_ranks.with([id](TargetRanks &ranks) { ranks.remove(id); });
     if (dropped.empty())
         return false;
-    dropped.mapped()->forget();
     updateSoon();
     return true;
 }
@@ -223,7 +224,17 @@ void TargetManager::apply(Target &target, const Change &change)
     target.with([&](TargetState &state) {
         change(state);
         state.assess(own, limits, support::Clock::steadyMs());
-        m_ranks.with([&](TargetRanks &ranks) { ranks.update(state); });
+        rank(target, state);
+    });
+}
+
+void TargetManager::rank(const Target &target, const TargetState &state)
+{
+    // One that was dropped meanwhile, as while the list was walked or a report waited for it, holds no rank again; it
+    // is told it has gone before its rank is taken back.
+    m_ranks.with([&](TargetRanks &ranks) {
+        if (!target.isForgotten())
+            ranks.update(state);
     });
 }
 

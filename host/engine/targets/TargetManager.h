@@ -56,6 +56,8 @@ private:
     std::shared_ptr<Target> find(quint64 id) const;
     std::vector<std::shared_ptr<Target>> all() const;
     void apply(Target &target, const Change &change);
+    /// Files the target as it is now in the ranks, while it is still kept. Inside the target's lock.
+    void rank(const Target &target, const TargetState &state);
     void keepWithinCapacity();
 
     const TargetType m_type;
