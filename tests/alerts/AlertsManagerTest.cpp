@@ -277,7 +277,8 @@ TEST(AlertSound, ACautionStandsForAsLongAsNothingCanSound)
         EXPECT_THAT(h.item("alertMostDangerousView").property("iconSource").toString().toStdString(),
                     testing::HasSubstr("alarm_sil_"));
         h.click("alertMostDangerousView");
-        EXPECT_THAT(h.item("alertIcon0").property("source").toString().toStdString(), testing::HasSubstr("alarm_sil_"))
+        EXPECT_THAT(h.itemInRow("alertTable", 0, "alertIcon").property("source").toString().toStdString(),
+                    testing::HasSubstr("alarm_sil_"))
             << "in the list";
     }
     h.advance(host::AlertSounder::kCheckIntervalMs);
@@ -286,7 +287,8 @@ TEST(AlertSound, ACautionStandsForAsLongAsNothingCanSound)
     EXPECT_TRUE(h.isShown("alertMute"));
     EXPECT_THAT(h.item("alertMostDangerousView").property("iconSource").toString().toStdString(),
                 testing::HasSubstr("alarm_unackn_"));
-    EXPECT_THAT(h.item("alertIcon0").property("source").toString().toStdString(), testing::HasSubstr("alarm_unackn_"));
+    EXPECT_THAT(h.itemInRow("alertTable", 0, "alertIcon").property("source").toString().toStdString(),
+                testing::HasSubstr("alarm_unackn_"));
 
     const test::ScopedVariable noDevice("ALSA_CONFIG_PATH", "/dev/null");
     h.advance(host::AlertSounder::kCheckIntervalMs);

@@ -62,9 +62,10 @@ TEST_F(Alerts, OverlayWorksDownFromTheMostDangerousAndEachRowAcknowledgesItself)
     EXPECT_EQ(h.model<gui::AlertModel>().getAlertsCount(), (QVariantList{1, 2, 1}));
 
     h.click("alertMessage");
-    h.click("alertRowAck1");
+    h.click(h.centerOf(h.itemInRow("alertTable", 1, "alertRowAck")));
     EXPECT_THAT(rows(), ElementsAre("4:250", "3:121", "2:150", testing::_));
-    EXPECT_TRUE(h.item("alertIcon1").property("source").toString().endsWith("warning_ackn_on.png"));
+    EXPECT_TRUE(
+        h.itemInRow("alertTable", 1, "alertIcon").property("source").toString().endsWith("warning_ackn_on.png"));
     h.evaluate("basement.close()");
 
     EXPECT_THAT(h.texts("alertMostDangerousView"), Contains("An alarm"));

@@ -230,6 +230,16 @@ QQuickItem &Harness::itemWithText(const QString &text) const
     return waitForItem([&] { return topmostItem(window()->contentItem(), true, matches); }, "showing " + text);
 }
 
+QQuickItem &Harness::itemInRow(const QString &list, int row, const QString &name) const
+{
+    const auto inRow = [&]() -> QQuickItem * {
+        QQuickItem *delegate = nullptr;
+        QMetaObject::invokeMethod(&item(list), "itemAtIndex", Q_RETURN_ARG(QQuickItem *, delegate), Q_ARG(int, row));
+        return delegate ? namedItem(delegate, name, true) : nullptr;
+    };
+    return waitForItem(inRow, QStringLiteral("named %1 in row %2 of %3").arg(name).arg(row).arg(list));
+}
+
 bool Harness::isShown(const QString &name) const
 {
     return namedItem(window()->contentItem(), name, true) != nullptr;

@@ -93,6 +93,8 @@ public:
     QQuickItem &item(const QString &name) const;
     /// The same for the topmost visible item that shows exactly that text.
     QQuickItem &itemWithText(const QString &text) const;
+    /// The same for an item inside a row of a list, the row where the list has it now.
+    QQuickItem &itemInRow(const QString &list, int row, const QString &name) const;
     bool isShown(const QString &name) const;
     /// The texts that are visible in the window, or inside the named item.
     QStringList texts(const QString &name = {}) const;

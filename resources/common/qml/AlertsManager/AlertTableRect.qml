@@ -10,6 +10,7 @@ Item {
 
     // Type, id, alert, time, acknowledgement.
     readonly property var columnWidths: [5, 10, 35, 35, 15].map(percent => width * percent / 100)
+    readonly property real rowHeight: 35 * sf
 
     signal hazardsRequested()
 
@@ -28,6 +29,28 @@ Item {
         AlertHeaderCell { width: root.columnWidths[4]; text: qsTr("ACK"); isLast: true }
     }
 
+    // The rows' stripes lie under the list, as far down as it has rows, rather than in the rows themselves: a row that
+    // comes in above then gives no row below it a colour, a name or anything else to work out again.
+    Item {
+        x: table.x
+        y: table.y
+        width: table.width
+        height: Math.max(0, Math.min(table.height, table.contentHeight - (table.contentY - table.originY)))
+        clip: true
+
+        Repeater {
+            model: Math.ceil(table.height / root.rowHeight) + 2
+
+            Rectangle {
+                width: parent.width
+                height: root.rowHeight
+                y: index * root.rowHeight - (table.contentY - table.originY) % (2 * root.rowHeight)
+                color: index % 2 ? styles.tableWidget.colorRowBackgroundSecond
+                                 : styles.tableWidget.colorRowBackgroundFirst
+            }
+        }
+    }
+
     ListView {
         id: table
         objectName: "alertTable"
@@ -37,7 +60,7 @@ Item {
         model: AlertModel
         ScrollBar.vertical: ThemedScrollBar {}
 
-        delegate: Rectangle {
+        delegate: Item {
             id: row
 
             readonly property int priority: Number(alertDataRole[0])
@@ -45,9 +68,7 @@ Item {
             readonly property bool steady: alertIsAcknoledgedRole && priority !== AlertLook.EMERGENCY
 
             width: table.width
-            height: 35 * sf
-            color: index % 2 ? styles.tableWidget.colorRowBackgroundSecond
-                             : styles.tableWidget.colorRowBackgroundFirst
+            height: root.rowHeight
 
             Row {
                 height: parent.height
@@ -57,7 +78,7 @@ Item {
                     height: row.height
 
                     Image {
-                        objectName: "alertIcon" + index
+                        objectName: "alertIcon"
                         anchors.centerIn: parent
                         width: 30 * sf
                         height: width
@@ -110,7 +131,7 @@ Item {
                     height: row.height
 
                     ButtonVimera {
-                        objectName: "alertRowAck" + index
+                        objectName: "alertRowAck"
                         anchors.centerIn: parent
                         width: Math.max(parent.width / 3, 50 * sf)
                         height: row.height - 6 * sf
