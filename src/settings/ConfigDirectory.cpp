@@ -132,7 +132,11 @@ bool carryOver(const QDir &target, const QDir &fresh, Subdirectories targetSubdi
         if (info.isDir() && !info.isSymLink())
             continue;
         if (!info.isSymLink()) {
-            if (support::isKeptDamaged(name) && !support::copyFile(info.filePath(), freshPath))
+            if (!support::isKeptDamaged(name))
+                continue;
+            // A pipe or a device under such a name would keep the copy waiting for ever, and is no file to copy.
+            ECS_REQUIRE(info.isFile(), " failed to keep " << info.filePath() << ": it is no plain file", return false);
+            if (!support::copyFile(info.filePath(), freshPath))
                 return false;
             continue;
         }

@@ -359,14 +359,17 @@ TEST(Facade, LoadingAConfigurationKeepsTheChartPresetsAsTheyAre)
     const QString pipe = elsewhere.filePath("pipe");
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe), 0600), 0);
     const QString inSet = facade.getCurrentUserDir() + "configs/summer/pipe.json";
-    const std::tuple<const char *, QString, std::function<bool()>> pipes[] = {
-        {"among the presets", presets + "older/pipe", [&] { return facade.loadSettings("summer"); }},
-        {"linked from the configuration", inSet, [&] { return facade.loadSettings("summer"); }},
-        {"linked from the settings", h.settingsDir() + "pipe.json", [&] { return facade.saveSettings("summer"); }},
+    const auto load = [&] { return facade.loadSettings("summer"); };
+    const std::tuple<const char *, QString, bool, std::function<bool()>> pipes[] = {
+        {"among the presets", presets + "older/pipe", false, load},
+        {"linked from the configuration", inSet, true, load},
+        {"linked from the settings", h.settingsDir() + "pipe.json", true,
+         [&] { return facade.saveSettings("summer"); }},
+        // Named as a damaged file that was kept, which the settings keep through a load.
+        {"named as a kept damaged file", h.settingsDir() + "vessel.json.damaged-20260101-000000", false, load},
     };
-    for (const auto &[where, at, act] : pipes) {
+    for (const auto &[where, at, isLinked, act] : pipes) {
         SCOPED_TRACE(where);
-        const bool isLinked = QFileInfo(at).path() != QFileInfo(presets + "older/pipe").path();
         const QString fifo = isLinked ? pipe : at;
         ASSERT_TRUE(isLinked ? QFile::link(pipe, at) : ::mkfifo(QFile::encodeName(at), 0600) == 0);
         std::atomic<bool> ended = false;
