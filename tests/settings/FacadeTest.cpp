@@ -312,6 +312,29 @@ TEST(Facade, SettingsFoldersKeptElsewhereStayLinksAndTakeWhatIsSavedLoadedAndRes
     EXPECT_FALSE(QFile::exists(elsewhere.filePath("gone")));
 }
 
+// A settings file kept elsewhere through a link that cannot be read is never written over: the configuration is not
+// loaded.
+TEST(Facade, ASettingsFileKeptElsewhereThatCannotBeReadTakesNoConfiguration)
+{
+    test::Harness h;
+    Settings &facade = *app().GetSettings();
+    ASSERT_TRUE(facade.saveSettings("summer"));
+    const QTemporaryDir elsewhere;
+    const QString kept = elsewhere.filePath("vessel.json"), vessel = h.settingsDir() + "vessel.json";
+    facade.finishSaves();
+    test::writeFile(kept, R"({"SHIP_NAME": "Skua"})");
+    ASSERT_TRUE(QFile::remove(vessel) && QFile::link(kept, vessel));
+    const QFile::Permissions permissions = QFile::permissions(kept);
+    ASSERT_TRUE(QFile::setPermissions(kept, {}));
+    {
+        const test::WithoutPermissionOverride asAnyone;
+        EXPECT_FALSE(facade.loadSettings("summer"));
+    }
+    ASSERT_TRUE(QFile::setPermissions(kept, permissions));
+    EXPECT_EQ(test::readFile(kept), R"({"SHIP_NAME": "Skua"})");
+    EXPECT_TRUE(QFileInfo(vessel).isSymLink());
+}
+
 // The operator's chart presets stay as they are when a configuration is loaded into the settings folder, wherever that
 // is kept: a link among them stays a link, a hidden file stays, and a folder that cannot be read stops the loading
 // rather than being left behind.
