@@ -47,26 +47,53 @@ WriteResult writeFile(const QString &path, const QByteArray &content, FileAccess
 WriteResult writeFile(const QString &path, const std::function<bool(QFileDevice &)> &write, FileAccess access,
                       Durability durability)
 {
+    PendingFile file;
+    if (WriteResult written = file.write(path, write, access, durability); !written)
+        return written;
+    return file.putInPlace();
+}
+
+PendingFile::PendingFile() = default;
+PendingFile::~PendingFile() = default;
+PendingFile::PendingFile(PendingFile &&) noexcept = default;
+PendingFile &PendingFile::operator=(PendingFile &&) noexcept = default;
+
+WriteResult PendingFile::write(const QString &path, const std::function<bool(QFileDevice &)> &write, FileAccess access,
+                               Durability durability)
+{
+    m_path = path;
+    m_durability = durability;
     // QSaveFile would refuse a read-only target.
     const QString folder = QFileInfo(path).absolutePath();
-    QTemporaryFile file(folder + '/' + kUnfinishedPrefix + QString(kUnfinishedSuffixLength, 'X'));
+    m_file = std::make_unique<QTemporaryFile>(folder + '/' + kUnfinishedPrefix + QString(kUnfinishedSuffixLength, 'X'));
+    QTemporaryFile &file = *m_file;
+    const auto fail = [this](const QString &reason) {
+        m_file.reset();
+        return failure(m_path, reason);
+    };
     if (!file.open())
-        return failure(path, file.errorString());
-    const QString temporaryPath = file.fileName();
+        return fail(file.errorString());
 
     if (access == FileAccess::Everyone)
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     file.unsetError(); // media without permissions refuse the call above
     if (!write(file) || !file.flush() || file.error() != QFile::NoError)
-        return failure(path, file.errorString());
-    const bool lasts = durability == Durability::SurvivesPowerCut;
-    if ((lasts && ::fsync(file.handle()) != 0) ||
-        ::rename(QFile::encodeName(temporaryPath), QFile::encodeName(path)) != 0)
-        return failure(path, qt_error_string(errno));
+        return fail(file.errorString());
+    if (durability == Durability::SurvivesPowerCut && ::fsync(file.handle()) != 0)
+        return fail(qt_error_string(errno));
+    return {};
+}
 
-    file.setAutoRemove(false);
-    if (lasts && !syncFolder(folder))
-        return failure(path, qt_error_string(EIO));
+WriteResult PendingFile::putInPlace()
+{
+    if (!m_file)
+        return failure(m_path, QStringLiteral("it was not written"));
+    if (::rename(QFile::encodeName(m_file->fileName()), QFile::encodeName(m_path)) != 0)
+        return failure(m_path, qt_error_string(errno));
+    m_file->setAutoRemove(false);
+    m_file.reset();
+    if (m_durability == Durability::SurvivesPowerCut && !syncFolder(QFileInfo(m_path).absolutePath()))
+        return failure(m_path, qt_error_string(EIO));
     return {};
 }
 

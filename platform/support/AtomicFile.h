@@ -5,7 +5,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+class QTemporaryFile;
 
 namespace support {
 
@@ -34,6 +37,28 @@ WriteResult writeFile(const QString &path, const std::function<bool(QFileDevice 
 
 /// The same for a copy of another file or resource.
 WriteResult copyFile(const QString &from, const QString &to);
+
+/// A file's new content, written and made to last beside it, in its own folder, but not yet in its place: files on
+/// several disks can then take their new content all or none, as each is written before any is put in place, and
+/// putting one in place wants no room. Dropped unless put in place. Any thread.
+class PendingFile
+{
+public:
+    PendingFile();
+    ~PendingFile();
+    PendingFile(PendingFile &&) noexcept;
+    PendingFile &operator=(PendingFile &&) noexcept;
+
+    WriteResult write(const QString &path, const std::function<bool(QFileDevice &)> &write,
+                      FileAccess access = FileAccess::Everyone, Durability durability = Durability::SurvivesPowerCut);
+    /// Renames it into its place, as the last step of writeFile.
+    WriteResult putInPlace();
+
+private:
+    QString m_path;
+    Durability m_durability = Durability::SurvivesPowerCut;
+    std::unique_ptr<QTemporaryFile> m_file;
+};
 
 /// Whether the file name is that of a temporary file of writeFile, left behind by a write that was cut short.
 bool isUnfinishedWrite(const QString &fileName);

@@ -136,6 +136,15 @@ WriteResult copyToStoredFile(const QString &from, const QString &to)
     return target ? copyFile(from, *target) : WriteResult{error};
 }
 
+WriteResult prepareStoredFile(const QString &path, const QByteArray &content, PendingFile &pending)
+{
+    QString error;
+    const std::optional<QString> target = writablePathOf(path, error);
+    return target
+               ? pending.write(*target, [&content](QFileDevice &file) { return file.write(content) == content.size(); })
+               : WriteResult{error};
+}
+
 QString keepDamaged(const QString &path, const QByteArray &content, QString &error)
 {
     QString ignored;

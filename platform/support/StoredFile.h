@@ -47,6 +47,8 @@ WriteResult writeStoredFile(const QString &path, const std::function<bool(QFileD
                             FileAccess access = FileAccess::Everyone);
 /// The same for a copy of another file or resource.
 WriteResult copyToStoredFile(const QString &from, const QString &to);
+/// The same, written beside the file that takes it, but put in its place only by `pending.putInPlace()`.
+WriteResult prepareStoredFile(const QString &path, const QByteArray &content, PendingFile &pending);
 
 /// Keeps the content of a damaged stored file whole, beside the file that a link at `path` names or else beside `path`,
 /// under its name followed by ".damaged-" and the time, so that a new file can take its place and nothing of the old

@@ -84,35 +84,21 @@ bool isListable(const QString &folder)
     return !error;
 }
 
-/// The largest settings file kept elsewhere through a link whose content a failed load gives back; a store reads none
-/// larger.
+/// The largest settings file that a store reads; one larger, kept elsewhere through a link, cannot be read and is no
+/// file to write over.
 constexpr qint64 kLargestLinkedBytes = 1 << 20;
-
-/// The files kept elsewhere through links that have taken new content, each with what it held before.
-using TakenContents = std::vector<std::pair<QString, QByteArray>>;
-
-/// Gives the files that took new content what they held, as a load or save that failed after them is not to change
-/// them either.
-void giveBack(const TakenContents &taken)
-{
-    for (const auto &[link, content] : taken) {
-        const support::WriteResult written = support::writeStoredFile(link, content);
-        if (!written)
-            ECS_ERROR << " failed to give a linked config file back what it held: " << written.error;
-    }
-}
 
 /// What the operator has put in the target stays: a link to a file kept elsewhere, which takes the new content, a
 /// damaged file kept beside its new copy, and, where the subdirectories are kept, a link to a folder kept elsewhere.
-/// Each file that took new content is added to `taken`.
-bool carryOver(const QDir &target, const QDir &fresh, Subdirectories targetSubdirectories, TakenContents &taken)
+/// The new content of each such file is written beside it into `pending`, to be put in place once the whole is.
+bool carryOver(const QDir &target, const QDir &fresh, Subdirectories targetSubdirectories,
+               std::vector<support::PendingFile> &pending)
 {
     const QDir::Filters folders = targetSubdirectories == Subdirectories::Keep ? QDir::Dirs : QDir::Filters();
     const QFileInfoList entries =
         target.entryInfoList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot | folders);
-    // A link that cannot take its file's new content refuses the whole before any file elsewhere has taken its own, and
-    // what each held is read first, so that a write that fails later can give it back.
-    QMap<QString, QByteArray> held;
+    // A link that cannot take its file's new content refuses the whole, and a file that cannot be read is no file to
+    // write over.
     for (const QFileInfo &info : entries) {
         const QString freshPath = fresh.filePath(info.fileName());
         const bool takesContent =
@@ -120,11 +106,10 @@ bool carryOver(const QDir &target, const QDir &fresh, Subdirectories targetSubdi
         if (!takesContent)
             continue;
         ECS_REQUIRE(info.isFile(), " the link " << info.filePath() << " leads to no plain file", return false);
-        support::StoredFile before = support::StoredFile::read(info.filePath(), kLargestLinkedBytes);
+        const support::StoredFile before = support::StoredFile::read(info.filePath(), kLargestLinkedBytes);
         ECS_REQUIRE(!before.isUnreadable() && !before.isAbsent,
                     " the link " << info.filePath() << " leads to a file that cannot be read: " << before.error,
                     return false);
-        held.insert(info.filePath(), std::move(before.content));
     }
     for (const QFileInfo &info : entries) {
         const QString name = info.fileName();
@@ -132,16 +117,19 @@ bool carryOver(const QDir &target, const QDir &fresh, Subdirectories targetSubdi
         if (info.isDir() && !info.isSymLink())
             continue;
         if (!info.isSymLink()) {
-            if (support::isKeptDamaged(name) && !support::copyFile(info.filePath(), freshPath))
+            if (!support::isKeptDamaged(name))
+                continue;
+            // A pipe or a device under such a name would keep the copy waiting for ever, and is no file to copy.
+            ECS_REQUIRE(info.isFile(), " failed to keep " << info.filePath() << ": it is no plain file", return false);
+            if (!support::copyFile(info.filePath(), freshPath))
                 return false;
             continue;
         }
         if (!info.isDir() && (QFileInfo::exists(freshPath) || QFileInfo(freshPath).isSymLink())) {
             const std::optional<QByteArray> content = support::readFile(freshPath);
-            const auto written = content ? support::writeStoredFile(info.filePath(), *content)
+            const auto written = content ? support::prepareStoredFile(info.filePath(), *content, pending.emplace_back())
                                          : support::WriteResult{freshPath + ": it cannot be read"};
             ECS_REQUIRE(written, " failed to write a linked config file: " << written.error, return false);
-            taken.emplace_back(info.filePath(), held.value(info.filePath()));
             QFile::remove(freshPath);
         }
         std::error_code error;
@@ -187,14 +175,20 @@ bool replaceFiles(const QString &target, const QString &source, Subdirectories t
         return false;
     if (targetSubdirectories == Subdirectories::Keep && !copySubdirectories(targetPath, fresh))
         return false;
-    TakenContents taken;
-    const bool carried = carryOver(targetPath, fresh, targetSubdirectories, taken);
-    const bool swapped = carried && swapIn(fresh, targetPath, staging.filePath("old"));
-    if (carried && !swapped)
-        ECS_ERROR << " failed to remove current configs";
-    if (!swapped)
-        giveBack(taken);
-    return swapped;
+    // The files kept elsewhere take their new content only once the whole is in place: until then none has changed,
+    // and putting each in its place wants no room on its disk.
+    std::vector<support::PendingFile> pending;
+    if (!carryOver(targetPath, fresh, targetSubdirectories, pending))
+        return false;
+    ECS_REQUIRE(swapIn(fresh, targetPath, staging.filePath("old")), " failed to remove current configs", return false);
+    bool isWhole = true;
+    for (support::PendingFile &file : pending) {
+        if (const support::WriteResult written = file.putInPlace(); !written) {
+            ECS_ERROR << " failed to write a linked config file: " << written.error;
+            isWhole = false;
+        }
+    }
+    return isWhole;
 }
 
 } // namespace qorvanta::ecs::settings

@@ -440,6 +440,19 @@ TEST(OnOwnMounts, DISABLED_AConfigurationLoadThatALinkedFileRefusesChangesNoFile
         EXPECT_EQ(test::readFile(disk + "/zz.json"), "{\"kept\": true}");
         EXPECT_TRUE(QFileInfo(vessel).isSymLink() && QFileInfo(current + "zz.json").isSymLink());
     }
+
+    // Nor one whose disk would have no room to take its old content back: here that content stays there under a second
+    // name, so that taking the new frees nothing.
+    const QString shared = root + "/shared";
+    mountDisk(shared);
+    const QByteArray held = "{\"SHIP_NAME\": \"Skua\", \"NOTE\": \"" + QByteArray(900'000, 'n') + "\"}";
+    test::writeFile(shared + "/vessel.json", held);
+    ASSERT_EQ(::link(QFile::encodeName(shared + "/vessel.json"), QFile::encodeName(shared + "/second")), 0);
+    ASSERT_TRUE(QFile::remove(vessel) && QFile::link(shared + "/vessel.json", vessel));
+    leaveFree(shared, 100'000);
+    EXPECT_FALSE(facade.loadSettings("summer"));
+    EXPECT_EQ(test::readFile(shared + "/vessel.json"), held);
+    EXPECT_TRUE(QFileInfo(vessel).isSymLink());
 }
 
 TEST(OnOwnMounts, DISABLED_AMediumThatFillsUpKeepsItsEarlierBackup)

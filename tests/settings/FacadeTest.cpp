@@ -312,6 +312,29 @@ TEST(Facade, SettingsFoldersKeptElsewhereStayLinksAndTakeWhatIsSavedLoadedAndRes
     EXPECT_FALSE(QFile::exists(elsewhere.filePath("gone")));
 }
 
+// A settings file kept elsewhere through a link that cannot be read is never written over: the configuration is not
+// loaded.
+TEST(Facade, ASettingsFileKeptElsewhereThatCannotBeReadTakesNoConfiguration)
+{
+    test::Harness h;
+    Settings &facade = *app().GetSettings();
+    ASSERT_TRUE(facade.saveSettings("summer"));
+    const QTemporaryDir elsewhere;
+    const QString kept = elsewhere.filePath("vessel.json"), vessel = h.settingsDir() + "vessel.json";
+    facade.finishSaves();
+    test::writeFile(kept, R"({"SHIP_NAME": "Skua"})");
+    ASSERT_TRUE(QFile::remove(vessel) && QFile::link(kept, vessel));
+    const QFile::Permissions permissions = QFile::permissions(kept);
+    ASSERT_TRUE(QFile::setPermissions(kept, {}));
+    {
+        const test::WithoutPermissionOverride asAnyone;
+        EXPECT_FALSE(facade.loadSettings("summer"));
+    }
+    ASSERT_TRUE(QFile::setPermissions(kept, permissions));
+    EXPECT_EQ(test::readFile(kept), R"({"SHIP_NAME": "Skua"})");
+    EXPECT_TRUE(QFileInfo(vessel).isSymLink());
+}
+
 // The operator's chart presets stay as they are when a configuration is loaded into the settings folder, wherever that
 // is kept: a link among them stays a link, a hidden file stays, and a folder that cannot be read stops the loading
 // rather than being left behind.
@@ -359,14 +382,17 @@ TEST(Facade, LoadingAConfigurationKeepsTheChartPresetsAsTheyAre)
     const QString pipe = elsewhere.filePath("pipe");
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe), 0600), 0);
     const QString inSet = facade.getCurrentUserDir() + "configs/summer/pipe.json";
-    const std::tuple<const char *, QString, std::function<bool()>> pipes[] = {
-        {"among the presets", presets + "older/pipe", [&] { return facade.loadSettings("summer"); }},
-        {"linked from the configuration", inSet, [&] { return facade.loadSettings("summer"); }},
-        {"linked from the settings", h.settingsDir() + "pipe.json", [&] { return facade.saveSettings("summer"); }},
+    const auto load = [&] { return facade.loadSettings("summer"); };
+    const std::tuple<const char *, QString, bool, std::function<bool()>> pipes[] = {
+        {"among the presets", presets + "older/pipe", false, load},
+        {"linked from the configuration", inSet, true, load},
+        {"linked from the settings", h.settingsDir() + "pipe.json", true,
+         [&] { return facade.saveSettings("summer"); }},
+        // Named as a damaged file that was kept, which the settings keep through a load.
+        {"named as a kept damaged file", h.settingsDir() + "vessel.json.damaged-20260101-000000", false, load},
     };
-    for (const auto &[where, at, act] : pipes) {
+    for (const auto &[where, at, isLinked, act] : pipes) {
         SCOPED_TRACE(where);
-        const bool isLinked = QFileInfo(at).path() != QFileInfo(presets + "older/pipe").path();
         const QString fifo = isLinked ? pipe : at;
         ASSERT_TRUE(isLinked ? QFile::link(pipe, at) : ::mkfifo(QFile::encodeName(at), 0600) == 0);
         std::atomic<bool> ended = false;
