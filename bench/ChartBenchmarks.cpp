@@ -103,7 +103,7 @@ HALCYRA_BENCHMARK(redraw, 2.0)
     return {bench::medianMs(kRuns, redraw), plainPassMs(*cell, view), "ms"};
 }
 
-HALCYRA_BENCHMARK(cell_load, 1.5)
+HALCYRA_BENCHMARK_ROUNDS(cell_load, 1.5, 5, Median)
 {
     const QString path = test::dataPath(kDenseCell);
     if (!QFileInfo::exists(path))

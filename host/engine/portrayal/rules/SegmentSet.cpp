@@ -19,9 +19,27 @@ quint64 keyOf(QPointF point)
     return scrambled(scrambled(std::bit_cast<quint64>(point.x())) + std::bit_cast<quint64>(point.y()));
 }
 
-quint64 keyOf(QPointF a, QPointF b)
+/// The same either way round, from the keys of its ends.
+quint64 segmentKeyOf(quint64 a, quint64 b)
 {
-    return (keyOf(a) + keyOf(b)) | quint64(1) << 63;
+    return (a + b) | quint64(1) << 63;
+}
+
+/// Calls `visit` with the key of each segment of the line in turn, working out each point's key once; stops where
+/// `visit` returns false, and tells whether it did.
+template <typename Visit>
+bool forEachSegment(const QPolygonF &line, const Visit &visit)
+{
+    if (line.size() < 2)
+        return true;
+    quint64 previous = keyOf(line.front());
+    for (int i = 1; i < line.size(); ++i) {
+        const quint64 point = keyOf(line[i]);
+        if (!visit(i, segmentKeyOf(previous, point)))
+            return false;
+        previous = point;
+    }
+    return true;
 }
 
 } // namespace
@@ -34,33 +52,43 @@ SegmentSet::SegmentSet(const std::vector<QPolygonF> &lines)
     m_slots.resize(std::bit_ceil(2 * count + 1));
 
     for (const QPolygonF &line : lines) {
-        for (int i = 1; i < line.size(); ++i) {
-            const quint64 key = keyOf(line[i - 1], line[i]);
+        forEachSegment(line, [this](int, quint64 key) {
             m_slots[slotOf(key)] = key;
-        }
+            return true;
+        });
     }
 }
 
 bool SegmentSet::contains(QPointF a, QPointF b) const
 {
-    return m_slots[slotOf(keyOf(a, b))] != 0;
+    return containsKey(segmentKeyOf(keyOf(a), keyOf(b)));
+}
+
+bool SegmentSet::containsKey(quint64 key) const
+{
+    return m_slots[slotOf(key)] != 0;
 }
 
 bool SegmentSet::containsAnyOf(const std::vector<QPolygonF> &lines) const
 {
-    const auto isMember = [this](QPointF a, QPointF b) { return contains(a, b); };
-    return std::any_of(lines.begin(), lines.end(), [&isMember](const QPolygonF &line) {
-        return std::adjacent_find(line.begin(), line.end(), isMember) != line.end();
+    return std::ranges::any_of(lines, [this](const QPolygonF &line) {
+        return !forEachSegment(line, [this](int, quint64 key) { return !containsKey(key); });
     });
 }
 
 std::vector<QPolygonF> SegmentSet::stretches(const std::vector<QPolygonF> &lines, bool inSet) const
 {
     std::vector<QPolygonF> found;
+    std::vector<bool> isMember;
     for (const QPolygonF &line : lines) {
+        isMember.assign(line.size(), false);
+        forEachSegment(line, [&](int i, quint64 key) {
+            isMember[i] = containsKey(key);
+            return true;
+        });
         int start = 0;
         for (int i = 1; i <= line.size(); ++i) {
-            if (i < line.size() && contains(line[i - 1], line[i]) == inSet)
+            if (i < line.size() && isMember[i] == inSet)
                 continue;
             if (i - start > 1)
                 found.emplace_back(line.mid(start, i - start));

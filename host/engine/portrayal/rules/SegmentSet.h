@@ -20,6 +20,7 @@ public:
     std::vector<QPolygonF> stretches(const std::vector<QPolygonF> &lines, bool inSet) const;
 
 private:
+    bool containsKey(quint64 key) const;
     size_t slotOf(quint64 key) const;
 
     std::vector<quint64> m_slots = {0}; ///< open addressing; 0 is free
