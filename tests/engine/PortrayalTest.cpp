@@ -4,6 +4,7 @@
 #include "host/engine/portrayal/DisplayGroups.h"
 #include "host/engine/portrayal/Quilt.h"
 #include "host/engine/portrayal/rules/Depths.h"
+#include "host/engine/portrayal/rules/Drawing.h"
 #include "host/engine/portrayal/rules/Lights.h"
 #include "platform/engine/DisplayGroup.h"
 
@@ -98,6 +99,32 @@ TEST_F(Portrayal, ShadesTheWaterAndDrawsTheNextDeeperContourBold)
         for (const double border : {0.01, 0.02, 0.03, 0.04})
             EXPECT_EQ(isNear(DEPSC, {border, 0.01}, 4), border == c.boldAt) << border;
     }
+}
+
+TEST_F(Portrayal, DrawsNoCoastlineWhereLandMeetsTheEdgeOfTheCell)
+{
+    // The land fills the west of the cell: three of its sides are the cell's edge, the east side is the coast.
+    demo::CellBuilder cell({.name = "AA5EDGE", .scale = 20000});
+    cell.coverage({{0, 0}, {0.02, 0}, {0.02, 0.01}, {0.02, 0.04}, {0, 0.04}, {0, 0.01}});
+    cell.area("LNDARE", box(0, 0, 0.02, 0.01));
+    cell.area("DEPARE", box(0, 0.01, 0.02, 0.04), {{"DRVAL1", 5}, {"DRVAL2", 10}});
+    const CellPtr loaded = library->snapshot().load(*install(cell));
+    ASSERT_TRUE(loaded);
+
+    const double coastX = mercator::project({0.01, 0}).x();
+    std::vector<double> coastXs;
+    for (const Figure &figure : symbolize(loaded, style).figures) {
+        const auto *line = std::get_if<Line>(&figure.paint);
+        if (!line || line->colour != CSTLN)
+            continue;
+        for (const QPolygonF &part : figure.outline->parts) {
+            for (const QPointF &point : part)
+                coastXs.push_back(point.x());
+        }
+    }
+    ASSERT_FALSE(coastXs.empty());
+    for (const double x : coastXs)
+        EXPECT_NEAR(x, coastX, 1) << "a coastline drawn away from the coast";
 }
 
 TEST_F(Portrayal, MarksDangersInSafeWaterAtAnyScaleAndInTheBaseDisplay)
